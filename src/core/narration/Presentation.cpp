@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstring>
 #include <exception>
+#include <utility>
 
 #include "data/NumText.h"
 #include "data/Paths.h"
@@ -41,7 +42,6 @@ PresentationRoutines DefaultPresentationRoutines() {
 namespace {
 
 constexpr int kLastLine = PlayByPlayBuffer::kMaxLines;
-constexpr auto kCodes = static_cast<std::size_t>(PlayByPlayBuffer::kCodeEntries);
 
 std::size_t At(int line) { return static_cast<std::size_t>(std::clamp(line, 0, PlayByPlayBuffer::kCodeEntries - 1)); }
 
@@ -69,7 +69,8 @@ bool IsBallSound(int code) {
 }
 
 // Keeps `code` on the last of lines 1..50 that carries it and clears it on the others.
-void KeepLastOnly(std::array<std::int16_t, kCodes>& codes, int code) {
+template <class Codes>
+void KeepLastOnly(Codes& codes, int code) {
   // Usually the code is on one line or none: nothing to clear then. Counted in 16 bits, which
   // the compiler does eight lines at a time (a count in a wider type widens every lane).
   std::uint16_t times = 0;
@@ -230,12 +231,6 @@ constexpr std::array<Sentence, 6> kSentences{{
     {&Game::SubstitutionSpeech, &SettingsRecord::NarrateLineupChanges, &SettingsRecord::NarrateLineupChanges},
 }};
 
-// Whether one of the four 16-bit entries of `w` is `v`.
-bool HasEntry(std::uint64_t w, std::uint16_t v) {
-  const std::uint64_t x = w ^ (0x0001000100010001ull * v);
-  return ((x - 0x0001000100010001ull) & ~x & 0x8000800080008000ull) != 0;
-}
-
 // The steps of the preparation that a play on the game screen or a manual entry takes are kept
 // out of line, away from the steps of every play (an instant game runs none of them).
 
@@ -341,19 +336,11 @@ void WaitForClientAnswer(Session& s, std::int16_t& answer) {
 }  // namespace
 
 void MarkThrowsAtTheBasket(PlayByPlayBuffer& lines, int thrower) {
-  // Lines 1..kLastLine lie side by side; the ball is seldom at the basket, so four lines are
-  // looked at with one test and a group without it is passed over (this runs every play).
-  const std::int16_t* ball = &lines.BallPosition(1);
-  int i = 1;
-  for (; i + 3 <= kLastLine; i += 4) {
-    std::uint64_t w;
-    std::memcpy(&w, ball + (i - 1), sizeof w);
-    if (!HasEntry(w, 6)) continue;
-    for (int k = i; k < i + 4; ++k)
-      if (lines.BallPosition(k) == 6) lines.BallPosition(k - 1) = static_cast<std::int16_t>(thrower);
-  }
-  for (; i <= kLastLine; ++i)
-    if (lines.BallPosition(i) == 6) lines.BallPosition(i - 1) = static_cast<std::int16_t>(thrower);
+  // Only the first few lines' ball positions are ever set in a play: the look stops at the
+  // last one that may be.
+  const int last = std::min(lines.LastBallEntry(), kLastLine);
+  for (int i = 1; i <= last; ++i)
+    if (std::as_const(lines).BallPosition(i) == 6) lines.BallPosition(i - 1) = static_cast<std::int16_t>(thrower);
 }
 
 bool PreparePlayDisplay(Session& s) {

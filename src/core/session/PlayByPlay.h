@@ -7,12 +7,49 @@
 // The texts (shown and spoken) are written only on entry 0 and on lines opened by OpenLine:
 // the buffer keeps the highest line opened since its texts were last cleared, and ClearLines
 // empties the texts up to that line only (a play opens a few of the fifty).
+#include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
 namespace zo {
+
+// A per-line code array that remembers the furthest entry a writer has reached through it:
+// emptying it stores zeros only that far (a play sets the codes of its first few lines, and
+// the buffer is emptied on every play). Reading through a non-const buffer counts as reaching
+// too, which only makes the next emptying longer.
+template <class T, std::size_t N>
+class LineCodes {
+ public:
+  T& operator[](std::size_t entry) {
+    if (entry >= reached_) reached_ = entry + 1;
+    return values_[entry];
+  }
+  const T& operator[](std::size_t entry) const { return values_[entry]; }
+  static constexpr std::size_t size() { return N; }
+  const std::array<T, N>& values() const { return values_; }
+  // The entries from here on are 0.
+  std::size_t reached() const { return reached_; }
+  operator const std::array<T, N>&() const { return values_; }  // NOLINT: read like the array it is
+
+  void fill(T value) {
+    if (value == T{}) {
+      std::fill_n(values_.begin(), reached_, T{});
+      reached_ = 0;
+    } else {
+      values_.fill(value);
+      reached_ = N;
+    }
+  }
+
+  bool operator==(const LineCodes& other) const { return values_ == other.values_; }
+
+ private:
+  std::array<T, N> values_{};
+  std::size_t reached_ = 0;
+};
 
 struct PlayByPlayBuffer {
   // Lines 1..50 are the play's lines; entry 0 is never shown.
@@ -26,16 +63,16 @@ struct PlayByPlayBuffer {
   // The spoken form of each line (filled by the writers that speak a line, then by the
   // presentation).
   std::array<std::string, kCodeEntries> PlayByPlaySpeechLines{};
-  std::array<std::uint8_t, kCodeEntries> PlayByPlaySpeechCodes{};
+  LineCodes<std::uint8_t, kCodeEntries> PlayByPlaySpeechCodes{};
   std::array<std::int16_t, kCodeEntries> LineSides{};  // 1 or 2: the team colours of the line
   std::array<std::int16_t, kCodeEntries> LineSoundCodes{};
-  std::array<std::int16_t, kCodeEntries> LineEventCodes{};
+  LineCodes<std::int16_t, kCodeEntries> LineEventCodes{};
   std::array<std::int16_t, kCodeEntries> LineCrowdReactions{};
   std::array<float, kCodeEntries> LineCrowdVolumes{};
-  std::array<std::int16_t, kCodeEntries> PlayByPlayAnimationCodes{};
-  std::array<std::int16_t, kCodeEntries> PlayByPlayTeamSoundSides{};
-  std::array<std::int16_t, kCodeEntries> PlayByPlayDriveLines{};
-  std::array<std::int16_t, kCodeEntries> PlayByPlayCutLines{};
+  LineCodes<std::int16_t, kCodeEntries> PlayByPlayAnimationCodes{};
+  LineCodes<std::int16_t, kCodeEntries> PlayByPlayTeamSoundSides{};
+  LineCodes<std::int16_t, kCodeEntries> PlayByPlayDriveLines{};
+  LineCodes<std::int16_t, kCodeEntries> PlayByPlayCutLines{};
   // Marks the line of the toss at a tip-off (where the display runs the tip animation).
   std::array<std::int16_t, kCodeEntries> PlayByPlayTipLines{};
 
@@ -81,7 +118,9 @@ struct PlayByPlayBuffer {
   // Ball positions are kept for entries -1..101: one writer family sets the entry after the
   // line, the other the one before it.
   std::int16_t& BallPosition(int entry) { return PlayByPlayBallPositions[ClampBall(entry)]; }
-  std::int16_t BallPosition(int entry) const { return PlayByPlayBallPositions[ClampBall(entry)]; }
+  std::int16_t BallPosition(int entry) const { return PlayByPlayBallPositions.values()[ClampBall(entry)]; }
+  // The furthest entry whose ball position may be set: those past it are 0.
+  int LastBallEntry() const { return static_cast<int>(PlayByPlayBallPositions.reached()) - 2; }
 
   // ---- clearing (each caller clears the groups its own step names) ----
   // The count, the texts, the spoken lines and speech codes, the event codes, the ball
@@ -104,7 +143,7 @@ struct PlayByPlayBuffer {
 
  private:
   static int ClampBall(int entry) { return entry < -1 ? 0 : entry > kCodeEntries ? kCodeEntries + 1 : entry + 1; }
-  std::array<std::int16_t, kCodeEntries + 2> PlayByPlayBallPositions{};
+  LineCodes<std::int16_t, kCodeEntries + 2> PlayByPlayBallPositions{};
   int current_ = 0;
   // Bookkeeping only: two buffers with the same lines are equal whatever they opened before.
   struct OpenedMark {

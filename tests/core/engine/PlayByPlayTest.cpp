@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 #include <string_view>
 
 #include "session/GameCode.h"
@@ -124,6 +125,49 @@ TEST(PlayByPlayBuffer, ClearingEmptiesEveryLineOpenedSinceTheLast) {
       EXPECT_EQ(b.PlayByPlaySpeechLines[static_cast<std::size_t>(line)], "") << c.what << ", line " << line;
     }
     EXPECT_EQ(b, PlayByPlayBuffer{}) << c.what;
+  }
+}
+
+// The code arrays and the ball positions are emptied as far as any entry was written, by
+// index, by a whole fill or past the lines opened, however often they were emptied before.
+TEST(PlayByPlayBuffer, EmptyingReachesEveryCodeWritten) {
+  struct Case {
+    const char* what;
+    std::vector<int> entries;  // code entries written (ball positions: the same lines)
+    bool filledFirst;          // the arrays filled with a code over all entries first
+  };
+  const Case cases[] = {
+      {"nothing written", {}, false},
+      {"the first lines", {0, 1, 2, 3}, false},
+      {"one entry far past the lines", {100}, false},
+      {"lines out of order", {7, 2, 40}, false},
+      {"a whole fill", {}, true},
+      {"a whole fill, then a few lines", {1, 2}, true},
+  };
+  for (const Case& c : cases) {
+    PlayByPlayBuffer b;
+    for (int round = 1; round <= 2; ++round) {  // emptied once, then written and emptied again
+      if (c.filledFirst) {
+        b.LineEventCodes.fill(5);
+        b.PlayByPlayCutLines.fill(5);
+      }
+      for (const int e : c.entries) {
+        const auto at = static_cast<std::size_t>(e);
+        b.PlayByPlaySpeechCodes[at] = 9;
+        b.LineEventCodes[at] = 9;
+        b.PlayByPlayTeamSoundSides[at] = 9;
+        b.PlayByPlayAnimationCodes[at] = 9;
+        b.PlayByPlayDriveLines[at] = 9;
+        b.PlayByPlayCutLines[at] = 9;
+        b.BallPosition(e - 1) = 6;
+        b.BallPosition(e + 1) = 6;
+      }
+      b.ClearLines();
+      b.ClearAnimationCues();
+      EXPECT_EQ(b, PlayByPlayBuffer{}) << c.what << ", round " << round;
+      for (int e = -1; e <= PlayByPlayBuffer::kCodeEntries; ++e) EXPECT_EQ(b.BallPosition(e), 0) << c.what << ", entry " << e;
+      EXPECT_LT(b.LastBallEntry(), 0) << c.what;
+    }
   }
 }
 
