@@ -165,8 +165,9 @@ TEST(PlayByPlayBuffer, EmptyingReachesEveryCodeWritten) {
       b.ClearLines();
       b.ClearAnimationCues();
       EXPECT_EQ(b, PlayByPlayBuffer{}) << c.what << ", round " << round;
-      for (int e = -1; e <= PlayByPlayBuffer::kCodeEntries; ++e) EXPECT_EQ(b.BallPosition(e), 0) << c.what << ", entry " << e;
-      EXPECT_LT(b.LastBallEntry(), 0) << c.what;
+      const PlayByPlayBuffer& seen = b;  // read without reaching
+      for (int e = -1; e <= PlayByPlayBuffer::kCodeEntries; ++e) EXPECT_EQ(seen.BallPosition(e), 0) << c.what << ", entry " << e;
+      EXPECT_LT(seen.LastBallEntry(), 0) << c.what;
     }
   }
 }
