@@ -420,13 +420,23 @@ ReportWriter& ReportWriter::Print(std::string_view s) {
 }
 ReportWriter& ReportWriter::PrintNumber(double v) { return Print(Str(v) + " "); }
 ReportWriter& ReportWriter::PrintNumber(long long v) { return Print(Str(v) + " "); }
+// The blanks are appended in place: one character each, no text to make and count.
 ReportWriter& ReportWriter::Tab(int column) {
   if (column < 1) column = 1;
   if (column_ > column) EndLine();
-  if (column_ < column) Print(std::string(static_cast<std::size_t>(column - column_), ' '));
+  if (column_ < column) {
+    text_.append(static_cast<std::size_t>(column - column_), ' ');
+    column_ = column;
+  }
   return *this;
 }
-ReportWriter& ReportWriter::Spc(int n) { return n > 0 ? Print(std::string(static_cast<std::size_t>(n), ' ')) : *this; }
+ReportWriter& ReportWriter::Spc(int n) {
+  if (n > 0) {
+    text_.append(static_cast<std::size_t>(n), ' ');
+    column_ += n;
+  }
+  return *this;
+}
 ReportWriter& ReportWriter::NextZone() {
   int next = ((column_ - 1) / 14 + 1) * 14 + 1;
   return Tab(next);
