@@ -14,19 +14,20 @@ struct ResultBranch {
   RecorderStageFn branch;
 };
 
+// The most frequent codes come first: the look-up runs every play and stops at its code.
 constexpr std::array<ResultBranch, 22> kResultBranches = {{
     {"G", &RecordMadeBasket},
-    {"G3", &RecordMadeBasket},
-    {"GF", &RecordShotWithFoul},
-    {"G3F", &RecordShotWithFoul},
-    {"MF", &RecordShotWithFoul},
-    {"M3F", &RecordShotWithFoul},
     {"M", &RecordMissedTwo},
-    {"M3", &RecordMissedThree},
     {"FTG", &RecordFreeThrow},
     {"FTM", &RecordFreeThrow},
-    {"ST", &RecordTurnover},
+    {"M3", &RecordMissedThree},
+    {"G3", &RecordMadeBasket},
     {"TO", &RecordTurnover},
+    {"ST", &RecordTurnover},
+    {"MF", &RecordShotWithFoul},
+    {"GF", &RecordShotWithFoul},
+    {"M3F", &RecordShotWithFoul},
+    {"G3F", &RecordShotWithFoul},
     {"OF", &RecordTurnover},
     // The fouls without a shot, the dead balls and the held ball.
     {"F0", &RecordFoulOrDeadBallResult},
