@@ -26,8 +26,11 @@ std::string GameClockText(int tenths, bool displayTenths) {
   // Without tenths the last second stays on the clock until it reaches zero.
   if (!displayTenths && s == 0 && n > 0) s = 1;
 
-  // Written into one small buffer: the event log and the narration ask for it on every play.
-  char text[24];
+  // Written straight into the text's own small buffer (15 characters, more than the longest
+  // clock needs), then cut to what was written: the event log and the narration ask for it on
+  // every play.
+  std::string clock(15, ' ');
+  char* const text = clock.data();
   char* out = text;
   if (m != 0) {
     if (m < 10) {
@@ -36,7 +39,7 @@ std::string GameClockText(int tenths, bool displayTenths) {
       *out++ = static_cast<char>('0' + m / 10);
       *out++ = static_cast<char>('0' + m % 10);
     } else {
-      out = LongMinutes(out, text + 16, m);
+      out = LongMinutes(out, text + 8, m);
     }
     *out++ = ':';
   } else if (!displayTenths) {
@@ -48,7 +51,8 @@ std::string GameClockText(int tenths, bool displayTenths) {
     *out++ = '.';
     *out++ = static_cast<char>('0' + n);
   }
-  return std::string(text, out);
+  clock.resize(static_cast<std::size_t>(out - text));
+  return clock;
 }
 
 std::string FormatGameClock(const Session& s) {

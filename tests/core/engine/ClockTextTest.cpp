@@ -22,6 +22,7 @@ TEST(GameClockText, TableOfClockValues) {
       // Minutes of one, two and more digits.
       {5999, "9:59", "9:59"},   {6000, "10:00", "10:00"}, {32767, "54:36", "54:36"}, {59999, "99:59", "99:59"},
       {60000, "100:00", "100:00"}, {600015, "1000:01", "1000:01"}, {600005, "1000:00", "1000:01"},
+      {2147483647, "3579139:24", "3579139:24"},  // the widest clock of all
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.tenths);
