@@ -70,13 +70,18 @@ static_assert(std::is_same_v<decltype(GameSide::OnCourtLineups), std::array<std:
     ten[i] = memo.lineups[i / 5][i % 5 + 1];
     if (ten[i] > 0 && ten[i] < RosterBlock::kSlots) surnames[i] = TrimPaddedView(SidePlayer(s, i < 5 ? 1 : 2, ten[i]).LastName);
   }
+  // Each surname's length and first letter in one number (0 for none): the 45 pairs are told
+  // apart by these first, and only the few that match are compared.
+  std::array<std::uint32_t, 10> keys{};
+  for (std::size_t i = 0; i < ten.size(); ++i)
+    if (!surnames[i].empty())
+      keys[i] = static_cast<std::uint32_t>(surnames[i].size() << 8) | static_cast<unsigned char>(surnames[i][0]);
   std::array<bool, 10> shared{};
   for (std::size_t i = 0; i < ten.size(); ++i)
     for (std::size_t k = i + 1; k < ten.size(); ++k) {
+      if (keys[i] == 0 || keys[k] != keys[i]) continue;
       const bool samePlayer = ten[k] == ten[i] && (i < 5) == (k < 5);
-      // Their first letters first: most surnames of one length differ there.
-      const std::string_view a = surnames[i], b = surnames[k];
-      if (!samePlayer && !a.empty() && a.size() == b.size() && a[0] == b[0] && a == b) shared[i] = shared[k] = true;
+      if (!samePlayer && surnames[k] == surnames[i]) shared[i] = shared[k] = true;
     }
   memo.shortName = {};
   memo.names = {};
