@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "data/Cp1252.h"
+#include "data/PaddedText.h"
 #include "data/PlainAscii.h"
 
 namespace zo {
@@ -453,23 +454,7 @@ std::string ReportWriter::Take() {
   return t;
 }
 
-std::string_view RTrimPaddedView(std::string_view s) {
-  constexpr std::uint64_t kBlanks = 0x2020202020202020ULL;
-  std::size_t n = s.size();
-  for (; n >= 8; n -= 8) {
-    std::uint64_t word;
-    std::memcpy(&word, s.data() + n - 8, sizeof word);
-    const std::uint64_t other = word ^ kBlanks;
-    if (other == 0) continue;
-    // On a little-endian machine the word's last byte is its highest: the bytes that are
-    // blanks at the end are its leading zero bytes.
-    if constexpr (std::endian::native == std::endian::little)
-      return std::string_view(s.data(), n - static_cast<std::size_t>(std::countl_zero(other) / 8));
-    break;
-  }
-  while (n > 0 && s[n - 1] == ' ') --n;
-  return std::string_view(s.data(), n);
-}
+std::string_view RTrimPaddedView(std::string_view s) { return WithoutEndPadding(s); }
 
 std::string OrdinalWord(int n) {
   std::string suffix = "th";

@@ -1,6 +1,8 @@
 #include "engine/PlayCaches.h"
 
+#include <cstring>
 #include <new>
+#include <type_traits>
 
 #include "session/Game.h"
 #include "session/GameAccess.h"
@@ -56,44 +58,81 @@ std::span<const std::uint8_t> OwnPlayerSlots(Session& s, int side) {
 
 namespace {
 
-// For each of the ten, whether another of them (a different player) has the same surname that
-// is not empty: what CourtSurname's comparison with the others on the court finds.
-void MarkSharedSurnames(const Session& s, CourtSurnamesMemo& memo) {
-  const auto& ten = memo.ten;
-  std::array<std::string_view, 10> names{};
+static_assert(std::is_same_v<decltype(GameSide::OnCourtLineups), std::array<std::int16_t, 6>>);
+
+// What CourtSurname calls each of the ten: his surname, or his short name (when it is not
+// empty) if another of the ten, a different player, has the same surname that is not empty.
+// Out of line: it runs only when a lineup changes, and the lookup that calls it stays short.
+[[gnu::noinline]] void KeepCourtSurnames(const Session& s, CourtSurnamesMemo& memo) {
+  std::array<std::string_view, 10> surnames{};
+  std::array<std::int16_t, 10> ten{};
+  for (std::size_t i = 0; i < ten.size(); ++i) {
+    ten[i] = memo.lineups[i / 5][i % 5 + 1];
+    if (ten[i] > 0 && ten[i] < RosterBlock::kSlots) surnames[i] = TrimPaddedView(SidePlayer(s, i < 5 ? 1 : 2, ten[i]).LastName);
+  }
+  // Each surname's length and first letter in one number (0 for none): the 45 pairs are told
+  // apart by these first, and only the few that match are compared.
+  std::array<std::uint32_t, 10> keys{};
   for (std::size_t i = 0; i < ten.size(); ++i)
-    if (ten[i] > 0 && ten[i] < RosterBlock::kSlots) names[i] = TrimPaddedView(SidePlayer(s, i < 5 ? 1 : 2, ten[i]).LastName);
-  memo.shared.fill(false);
+    if (!surnames[i].empty())
+      keys[i] = static_cast<std::uint32_t>(surnames[i].size() << 8) | static_cast<unsigned char>(surnames[i][0]);
+  std::array<bool, 10> shared{};
   for (std::size_t i = 0; i < ten.size(); ++i)
     for (std::size_t k = i + 1; k < ten.size(); ++k) {
+      if (keys[i] == 0 || keys[k] != keys[i]) continue;
       const bool samePlayer = ten[k] == ten[i] && (i < 5) == (k < 5);
-      if (!samePlayer && !names[i].empty() && names[k] == names[i]) memo.shared[i] = memo.shared[k] = true;
+      if (!samePlayer && surnames[k] == surnames[i]) shared[i] = shared[k] = true;
     }
+  memo.shortName = {};
+  memo.names = {};
+  for (std::size_t i = 0; i < ten.size(); ++i) {
+    if (ten[i] <= 0 || ten[i] >= RosterBlock::kSlots) continue;
+    const PlayerRecord& player = SidePlayer(s, i < 5 ? 1 : 2, ten[i]);
+    bool& byShortName = memo.shortName[i / 5][i % 5 + 1];
+    std::string_view name = surnames[i];
+    if (shared[i]) {
+      const std::string_view called = TrimPaddedView(player.ShortName);
+      if (!called.empty()) {
+        name = called;
+        byShortName = true;
+      }
+    }
+    memo.names[i / 5][i % 5 + 1] = FieldPiece::Of(byShortName ? player.ShortName : player.LastName, name);
+  }
+}
+
+// A kept lineup and the lineup now, compared whole in two loads each (the arrays' own
+// comparison is a call to memcmp, or a test a position: this runs twice a play).
+bool SameLineup(const std::array<std::int16_t, 6>& kept, const std::array<std::int16_t, 6>& now) {
+  static_assert(sizeof kept == 12);
+  std::uint64_t keptLow, nowLow;
+  std::uint32_t keptHigh, nowHigh;
+  std::memcpy(&keptLow, kept.data(), 8);
+  std::memcpy(&nowLow, now.data(), 8);
+  std::memcpy(&keptHigh, kept.data() + 4, 4);
+  std::memcpy(&nowHigh, now.data() + 4, 4);
+  return ((keptLow ^ nowLow) | (keptHigh ^ nowHigh)) == 0;
 }
 
 }  // namespace
 
 std::string_view KeptCourtSurname(Session& s, int side, int slot) {
   if ((side == 1 || side == 2) && slot > 0 && slot < RosterBlock::kSlots) {
-    std::array<std::int16_t, 10> ten{};
-    for (int p = 1; p <= 5; ++p) {
-      ten[static_cast<std::size_t>(p - 1)] = static_cast<std::int16_t>(OnCourt(s, 1, p));
-      ten[static_cast<std::size_t>(p + 4)] = static_cast<std::int16_t>(OnCourt(s, 2, p));
+    CourtSurnamesMemo& memo = s.game.Caches.Get().courtSurnames;
+    const auto& one = s.game.Side(1).OnCourtLineups;
+    const auto& two = s.game.Side(2).OnCourtLineups;
+    if (!memo.kept || !SameLineup(memo.lineups[0], one) || !SameLineup(memo.lineups[1], two)) {
+      memo.lineups = {one, two};
+      KeepCourtSurnames(s, memo);
+      memo.kept = true;
     }
-    const std::size_t first = side == 1 ? 0 : 5;
-    for (std::size_t i = first; i < first + 5; ++i) {
-      if (ten[i] != slot) continue;
-      CourtSurnamesMemo& memo = s.game.Caches.Get().courtSurnames;
-      if (!memo.kept || memo.ten != ten) {
-        memo.ten = ten;
-        MarkSharedSurnames(s, memo);
-        memo.kept = true;
-      }
+    const auto k = static_cast<std::size_t>(side - 1);
+    for (std::size_t position = 1; position <= 5; ++position) {
+      if (memo.lineups[k][position] != slot) continue;
       const PlayerRecord& player = SidePlayer(s, side, slot);
-      const std::string_view last = TrimPaddedView(player.LastName);
-      if (!memo.shared[i]) return last;
-      const std::string_view called = TrimPaddedView(player.ShortName);
-      return called.empty() ? last : called;
+      std::string_view name;
+      if (memo.names[k][position].In(memo.shortName[k][position] ? player.ShortName : player.LastName, name)) return name;
+      break;
     }
   }
   // Off the court (or no player): compared with the ten as they stand.

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace zo {
@@ -201,12 +202,30 @@ struct ShotSpotMarks {
   }
 };
 
-// Which of the ten on the court share their surname with another of the ten and are called
-// by their short names (`KeptCourtSurname`), kept with the ten slots it was worked out for.
+// A trimmed piece of a record's padded text field, kept as its place in the field: a view
+// would point into a field that a new game's records may have moved.
+struct FieldPiece {
+  std::uint32_t start = 0, length = 0;
+
+  static FieldPiece Of(const std::string& field, std::string_view piece) {
+    return {static_cast<std::uint32_t>(piece.data() - field.data()), static_cast<std::uint32_t>(piece.size())};
+  }
+  // The piece in `field`; false when the field no longer reaches that far.
+  bool In(const std::string& field, std::string_view& piece) const {
+    if (std::size_t{start} + length > field.size()) return false;
+    piece = std::string_view(field.data() + start, length);
+    return true;
+  }
+};
+
+// What the ten on the court are called (`KeptCourtSurname`): each one's surname, or his short
+// name when another of the ten shares it. Kept with the two sides' court lineups as they stand
+// (compared whole, as the game holds them: a play asks twice, and the lineups seldom change).
 struct CourtSurnamesMemo {
   bool kept = false;
-  std::array<std::int16_t, 10> ten{};  // sides 1 and 2, positions 1..5
-  std::array<bool, 10> shared{};
+  std::array<std::array<std::int16_t, 6>, 2> lineups{};  // sides 1 and 2: slot by court position
+  std::array<std::array<bool, 6>, 2> shortName{};        // the name is in his short name's field
+  std::array<std::array<FieldPiece, 6>, 2> names{};
 };
 
 // The event row's score text (`WriteEventScore`), kept with the two scores it was made from:

@@ -1,6 +1,7 @@
 #include "narration/FilmFrames.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 #include "data/Cp1252.h"
@@ -85,15 +86,18 @@ void FillFrame(Session& s, int at, int lineCount, int firstLine, int slots) {
   frame.LineCount = Saturate<std::uint8_t>(lineCount);
   // Every slot takes its buffer line, shown or not (a dropped line's text stays behind in the
   // buffer); only the texts up to the last one that is not blank are kept.
-  // Each side code cut to 0..255, as Saturate does, for the frame's every slot: a fixed count,
-  // which the compiler lays out whole, mostly several at a time (the slots past `slots` are
-  // cleared below; the buffer's codes reach far enough for the second frame's).
-  static_assert(31 + FilmRecord::kLines <= PlayByPlayBuffer::kCodeEntries);
+  // Each side code cut to 0..255, as Saturate does, for the frame's every slot: 32 codes at
+  // once, a count the compiler lays out in four vector steps (the slots past `slots` are cleared
+  // below; the buffer's codes reach far enough for the second frame's 32).
+  constexpr std::size_t kCut = 32;
+  static_assert(kCut >= FilmRecord::kLines && 31 + kCut <= PlayByPlayBuffer::kCodeEntries);
   const std::int16_t* sides = lines.LineSides.data() + firstLine;
-  for (std::size_t k = 0; k < FilmRecord::kLines; ++k) {
+  std::array<std::uint8_t, kCut> cut;
+  for (std::size_t k = 0; k < kCut; ++k) {
     const int side = sides[k];
-    frame.LineSides[k] = static_cast<std::uint8_t>(side < 0 ? 0 : side > 255 ? 255 : side);
+    cut[k] = static_cast<std::uint8_t>(side < 0 ? 0 : side > 255 ? 255 : side);
   }
+  std::memcpy(frame.LineSides.data(), cut.data(), FilmRecord::kLines);
   // The last slot whose text is not all blanks, looked for from the end. The texts past the
   // highest line the buffer opened since it last cleared them are empty: the search starts
   // there (most plays open the first few lines only).

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "data/PaddedText.h"
 #include "data/PhraseTable.h"
 #include "data/PlainAscii.h"
 #include "session/GameAccess.h"
@@ -54,7 +55,7 @@ void AppendPiece(std::string& out, NamePiece name) {
 }
 
 std::string_view TrimPaddedView(std::string_view s) {
-  s = RTrimPaddedView(s);
+  s = WithoutEndPadding(s);
   std::size_t b = 0;
   while (b < s.size() && s[b] == ' ') ++b;
   return s.substr(b);
