@@ -20,15 +20,12 @@ using Weight = std::int16_t;
 void Times(Weight& w, double f) { w = Round16(w * f); }
 void Divide(Weight& w, double f) { w = Round16(w / f); }
 
-// The steps both the turnover and the foul weight take, one after the other in every play:
-// one copy of each, called from both, is fetched once a play instead of two inlined copies
-// (nor a copy specialised for each caller's constants).
-#define Shared [[gnu::noinline, gnu::noclone]]
-
 // ---- rules the turnover and foul weights share ----
+// Inline, each into both weights: a call that takes the play's people by reference makes the
+// weight keep every one of them in memory, and costs more instructions than the copies save.
 
 // Re-expresses the weight from the ball handler's era in the game's era.
-Shared void EraStep(PlayPeople& c, Weight& w, float EraSeasonRecord::*field, double GameSide::*mean) {
+inline void EraStep(PlayPeople& c, Weight& w, float EraSeasonRecord::*field, double GameSide::*mean) {
   PlayState& play = c.play;
   play.LeagueAverageTarget = (c.g.Side(1).*mean + c.g.Side(2).*mean) / 2;
   const EraTable& table = EraTableOf(c.s, c.handler);
@@ -49,7 +46,7 @@ Shared void EraStep(PlayPeople& c, Weight& w, float EraSeasonRecord::*field, dou
 }
 
 // Two players of different seasons on the court at once.
-Shared void SeasonPair(PlayPeople& c, Weight& w, double f) {
+inline void SeasonPair(PlayPeople& c, Weight& w, double f) {
   if (c.g.EstimateMode != 0) return;
   int p = c.rng.RandomNumber(5);
   int q = c.rng.RandomNumber(5);
@@ -59,7 +56,7 @@ Shared void SeasonPair(PlayPeople& c, Weight& w, double f) {
 }
 
 // The usage-over levels of the ball handler and his defender.
-Shared void UsageLevels(PlayPeople& c, Weight& w, double a, double d) {
+inline void UsageLevels(PlayPeople& c, Weight& w, double a, double d) {
   int level = c.play.BallHandlerUsageLevel;
   if (level >= 1) Times(w, 1 + a * std::pow(level, 1.5));
   level = c.play.DefenderUsageLevel;
@@ -67,7 +64,7 @@ Shared void UsageLevels(PlayPeople& c, Weight& w, double a, double d) {
 }
 
 // Fatigue of the ball handler and his defender.
-Shared void Fatigue(PlayPeople& c, Weight& w, double a, double d) {
+inline void Fatigue(PlayPeople& c, Weight& w, double a, double d) {
   if (c.rules.FatiguePenalties != 1) return;
   int e = c.handlerGame.PlayerEnergy;
   if (e <= 79) Times(w, 1 + a * (80 - e));
@@ -76,7 +73,7 @@ Shared void Fatigue(PlayPeople& c, Weight& w, double a, double d) {
 }
 
 // Whole-number steps with the sides' out-of-position flags.
-Shared void OutOfPosition(PlayPeople& c, Weight& w, int sOff, int sDef) {
+inline void OutOfPosition(PlayPeople& c, Weight& w, int sOff, int sDef) {
   w = Whole16(w + sOff * static_cast<long long>(c.offSide.OutOfPositionFlags * w) * 2);
   w = Whole16(w + sDef * static_cast<long long>(c.defSide.OutOfPositionFlags * w) * 2);
 }
@@ -143,7 +140,7 @@ const HandlerWeightFacts& HandlerFacts(Session& s, int side, int slot) {
 namespace {
 
 // The value of his shot mix.
-Shared double ShotMix(PlayPeople& c, double t, double cR, double cI, double cD, double cO, double fastbreakTerm) {
+inline double ShotMix(PlayPeople& c, double t, double cR, double cI, double cD, double cO, double fastbreakTerm) {
   const GamePlayer& h = c.handlerGame;
   double v = cR * h.OffensiveReboundShotShares + cI * h.InsideShotShares + cD * h.DriveShotShares +
              cO * h.OutsideShotShares + fastbreakTerm;
@@ -152,7 +149,7 @@ Shared double ShotMix(PlayPeople& c, double t, double cR, double cI, double cD, 
 }
 
 // His shooting ratings against the average, weighted by his shot mix.
-Shared void RatingTerms(PlayPeople& c, Weight& a, double t, double k) {
+inline void RatingTerms(PlayPeople& c, Weight& a, double t, double k) {
   const GamePlayer& h = c.handlerGame;
   const PlayerRecord& p = c.handler;
   a = Round16(a - (1 - t) * h.InsideShotShares * (p.InsideRating - 5.7) * k);
@@ -183,7 +180,7 @@ void RealRateDraw(PlayPeople& c, Weight& w, double x) {
 }
 
 // A league game of the blended era fits the weight to the era and to the real rate.
-Shared void LeagueGameFit(PlayPeople& c, Weight& w, double factor, std::int16_t StatLine::*stat) {
+inline void LeagueGameFit(PlayPeople& c, Weight& w, double factor, std::int16_t StatLine::*stat) {
   if (!(c.g.GameMode == "L" && c.g.EstimateMode == 0 && c.rules.GameEra == 0 && c.g.MixedSeasonLeague == 0)) return;
   Times(w, factor);
   const StatLine& real = Real(c.handler);
@@ -212,7 +209,7 @@ constexpr Column kTurnoverColumn{1.4, 1.8, 1.4, 1.8, 1.4, 1.03, 0.97, 0.25, 1.35
 constexpr Column kFoulColumn{0.9, 0.8, 0.9, 0.8, 0.9, 0.96, 1.04, 0.1, 0.8, 0.85, 0.8};
 
 // The ball handler takes a shot he was not set up for.
-Shared void ShotKindMismatch(PlayPeople& c, Weight& w, const Column& col) {
+inline void ShotKindMismatch(PlayPeople& c, Weight& w, const Column& col) {
   const GameCode& kind = c.g.PlayKind;
   int preferred = c.handlerGame.PreferredShotKinds;
   if (kind == "INSIDE") {
@@ -227,7 +224,7 @@ Shared void ShotKindMismatch(PlayPeople& c, Weight& w, const Column& col) {
 }
 
 // Home court.
-Shared void NeutralCourtStep(PlayPeople& c, Weight& w, const Column& col) {
+inline void NeutralCourtStep(PlayPeople& c, Weight& w, const Column& col) {
   if (c.g.NeutralCourt) return;
   if (c.off == 1) Times(w, col.neutralVisitor);
   else if (c.off == 2) Times(w, col.neutralHome);
@@ -318,12 +315,12 @@ inline SideFacts SideFactsOf(PlayPeople& c) {
   return {KeptTeamFacts(c.s), static_cast<std::size_t>(c.off), static_cast<std::size_t>(c.def)};
 }
 
-Shared void LeagueTypes(const SideFacts& t, Weight& w, bool turnover) {
+inline void LeagueTypes(const SideFacts& t, Weight& w, bool turnover) {
   const auto& factors = turnover ? t.teams.turnoverLeagueType : t.teams.foulLeagueType;
   if (double f = factors[t.off]; f != 1.0) Times(w, f);
   if (double f = factors[t.def]; f != 1.0) Divide(w, f);
 }
-Shared void SexStep(const SideFacts& t, Weight& w, const Column& col) {
+inline void SexStep(const SideFacts& t, Weight& w, const Column& col) {
   if (t.teams.women[t.off]) Times(w, col.women);
   if (t.teams.women[t.def]) Divide(w, col.women);
 }
@@ -788,7 +785,5 @@ void FindFoulWeight(Session& s) {
   if (g.EstimateMode == 0 && g.GameClock < 30) w = 0;
   play.FoulWeight = w;
 }
-
-#undef Shared
 
 }  // namespace zo
