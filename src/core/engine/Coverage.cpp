@@ -76,18 +76,24 @@ void FindCoverageFactors(Session& s) {
   const int def = g.DefenseSide;
   const GameSide& defSide = g.Side(def);
 
-  // The man on the ball, and the help of the other four by where their men are set up.
+  // The man on the ball, and the help of the other four by where their men are set up; the
+  // five matchups by slot are the team defense's key.
   play.CoverageRatings.fill(0);
+  TeamDefenseInputs ten;
+  ten.offense = static_cast<std::int16_t>(off);
   for (int p = 1; p <= 5; ++p) {
-    int o = OnCourt(s, off, p);
-    int d = MatchedDefender(s, def, p);
-    const PlayerRecord& defender = SidePlayer(s, def, PlayerSlot(d));
-    if (d == play.DefenderSlot) {
+    const int o = PlayerSlot(OnCourt(s, off, p));
+    const int matched = MatchedDefender(s, def, p);
+    const int d = PlayerSlot(matched);
+    ten.attackers[static_cast<std::size_t>(p - 1)] = static_cast<std::int16_t>(o);
+    ten.defenders[static_cast<std::size_t>(p - 1)] = static_cast<std::int16_t>(d);
+    const PlayerRecord& defender = SidePlayer(s, def, d);
+    if (matched == play.DefenderSlot) {
       play.CoverageRatings[1] = defender.DefenseOutsideRating;
       play.CoverageRatings[2] = defender.DefenseInsideRating;
       continue;
     }
-    const GamePlayer& man = g.Player(off, PlayerSlot(o));
+    const GamePlayer& man = g.Player(off, o);
     int first;
     int code;
     switch (man.ShotKinds) {
@@ -104,12 +110,6 @@ void FindCoverageFactors(Session& s) {
   }
 
   // Kept while the same five face the same matched defenders.
-  TeamDefenseInputs ten;
-  ten.offense = static_cast<std::int16_t>(off);
-  for (int p = 1; p <= 5; ++p) {
-    ten.attackers[static_cast<std::size_t>(p - 1)] = static_cast<std::int16_t>(PlayerSlot(OnCourt(s, off, p)));
-    ten.defenders[static_cast<std::size_t>(p - 1)] = static_cast<std::int16_t>(PlayerSlot(MatchedDefender(s, def, p)));
-  }
   PlayCaches& caches = g.Caches.Get();
   const auto k = static_cast<std::size_t>(def == 2 ? 2 : 1);
   if (!caches.teamDefenseKept[k] || caches.teamDefenseInputs[k] != ten) {

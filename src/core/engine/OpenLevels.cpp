@@ -240,7 +240,7 @@ void SetOpenStatus(Session& s) {
 
   const int diff = std::abs(g.Side(1).GameScores - g.Side(2).GameScores);
   const int trail = g.Side(g.DefenseSide).GameScores - g.Side(off).GameScores;
-  if (g.Side(off).CoachTypes == "C" && rules.ThreePointShot == 1 && g.Period == rules.PeriodsPerGame &&
+  if (g.Side(off).ComputerCoached() && rules.ThreePointShot == 1 && g.Period == rules.PeriodsPerGame &&
       g.GameClock < 300 && (trail == 3 || trail == 6)) {
     for (int p = 1; p <= 5; ++p) {
       const int slot = OnCourt(s, off, p);

@@ -95,7 +95,7 @@ OutcomeBands AdjustShares(Session& s) {
 
   if (defense.QuickFoulChoices == 0) AdjustLateGameFouls(s);
 
-  const bool computerDefense = defense.CoachTypes == "C" || RunsBothDefenses(s);
+  const bool computerDefense = defense.ComputerCoached() || RunsBothDefenses(s);
   if (computerDefense && defense.QuickFoulChoices >= 1 && play.FoulWeight < 1000) {
     play.FoulWeight = 999;
     const int clockDraw = rng.RandomNumber(10);

@@ -20,15 +20,12 @@ using Weight = std::int16_t;
 void Times(Weight& w, double f) { w = Round16(w * f); }
 void Divide(Weight& w, double f) { w = Round16(w / f); }
 
-// The steps both the turnover and the foul weight take, one after the other in every play:
-// one copy of each, called from both, is fetched once a play instead of two inlined copies
-// (nor a copy specialised for each caller's constants).
-#define Shared [[gnu::noinline, gnu::noclone]]
-
 // ---- rules the turnover and foul weights share ----
+// Inline, each into both weights: a call that takes the play's people by reference makes the
+// weight keep every one of them in memory, and costs more instructions than the copies save.
 
 // Re-expresses the weight from the ball handler's era in the game's era.
-Shared void EraStep(PlayPeople& c, Weight& w, float EraSeasonRecord::*field, double GameSide::*mean) {
+inline void EraStep(PlayPeople& c, Weight& w, float EraSeasonRecord::*field, double GameSide::*mean) {
   PlayState& play = c.play;
   play.LeagueAverageTarget = (c.g.Side(1).*mean + c.g.Side(2).*mean) / 2;
   const EraTable& table = EraTableOf(c.s, c.handler);
@@ -49,7 +46,7 @@ Shared void EraStep(PlayPeople& c, Weight& w, float EraSeasonRecord::*field, dou
 }
 
 // Two players of different seasons on the court at once.
-Shared void SeasonPair(PlayPeople& c, Weight& w, double f) {
+inline void SeasonPair(PlayPeople& c, Weight& w, double f) {
   if (c.g.EstimateMode != 0) return;
   int p = c.rng.RandomNumber(5);
   int q = c.rng.RandomNumber(5);
@@ -59,7 +56,7 @@ Shared void SeasonPair(PlayPeople& c, Weight& w, double f) {
 }
 
 // The usage-over levels of the ball handler and his defender.
-Shared void UsageLevels(PlayPeople& c, Weight& w, double a, double d) {
+inline void UsageLevels(PlayPeople& c, Weight& w, double a, double d) {
   int level = c.play.BallHandlerUsageLevel;
   if (level >= 1) Times(w, 1 + a * std::pow(level, 1.5));
   level = c.play.DefenderUsageLevel;
@@ -67,7 +64,7 @@ Shared void UsageLevels(PlayPeople& c, Weight& w, double a, double d) {
 }
 
 // Fatigue of the ball handler and his defender.
-Shared void Fatigue(PlayPeople& c, Weight& w, double a, double d) {
+inline void Fatigue(PlayPeople& c, Weight& w, double a, double d) {
   if (c.rules.FatiguePenalties != 1) return;
   int e = c.handlerGame.PlayerEnergy;
   if (e <= 79) Times(w, 1 + a * (80 - e));
@@ -76,7 +73,7 @@ Shared void Fatigue(PlayPeople& c, Weight& w, double a, double d) {
 }
 
 // Whole-number steps with the sides' out-of-position flags.
-Shared void OutOfPosition(PlayPeople& c, Weight& w, int sOff, int sDef) {
+inline void OutOfPosition(PlayPeople& c, Weight& w, int sOff, int sDef) {
   w = Whole16(w + sOff * static_cast<long long>(c.offSide.OutOfPositionFlags * w) * 2);
   w = Whole16(w + sDef * static_cast<long long>(c.defSide.OutOfPositionFlags * w) * 2);
 }
@@ -143,7 +140,7 @@ const HandlerWeightFacts& HandlerFacts(Session& s, int side, int slot) {
 namespace {
 
 // The value of his shot mix.
-Shared double ShotMix(PlayPeople& c, double t, double cR, double cI, double cD, double cO, double fastbreakTerm) {
+inline double ShotMix(PlayPeople& c, double t, double cR, double cI, double cD, double cO, double fastbreakTerm) {
   const GamePlayer& h = c.handlerGame;
   double v = cR * h.OffensiveReboundShotShares + cI * h.InsideShotShares + cD * h.DriveShotShares +
              cO * h.OutsideShotShares + fastbreakTerm;
@@ -152,7 +149,7 @@ Shared double ShotMix(PlayPeople& c, double t, double cR, double cI, double cD, 
 }
 
 // His shooting ratings against the average, weighted by his shot mix.
-Shared void RatingTerms(PlayPeople& c, Weight& a, double t, double k) {
+inline void RatingTerms(PlayPeople& c, Weight& a, double t, double k) {
   const GamePlayer& h = c.handlerGame;
   const PlayerRecord& p = c.handler;
   a = Round16(a - (1 - t) * h.InsideShotShares * (p.InsideRating - 5.7) * k);
@@ -161,9 +158,11 @@ Shared void RatingTerms(PlayPeople& c, Weight& a, double t, double k) {
   a = Round16(a - (p.ThreeRating - 5.5) * t * k);
 }
 
+const TeamPairFacts& KeptTeamFacts(Session& s);
+
 // Pulls the weight towards the ball handler's real rate when his replay rate runs off.
 void RealRateDraw(PlayPeople& c, Weight& w, double x) {
-  if (IsDraftTeam(c.offTeam)) {
+  if (KeptTeamFacts(c.s).draftTeam[static_cast<std::size_t>(c.off)]) {
     float r = c.rng.Next();
     if (1.05 + 0.15 * r < x) return Times(w, 0.9);
     r = c.rng.Next();
@@ -181,7 +180,7 @@ void RealRateDraw(PlayPeople& c, Weight& w, double x) {
 }
 
 // A league game of the blended era fits the weight to the era and to the real rate.
-Shared void LeagueGameFit(PlayPeople& c, Weight& w, double factor, std::int16_t StatLine::*stat) {
+inline void LeagueGameFit(PlayPeople& c, Weight& w, double factor, std::int16_t StatLine::*stat) {
   if (!(c.g.GameMode == "L" && c.g.EstimateMode == 0 && c.rules.GameEra == 0 && c.g.MixedSeasonLeague == 0)) return;
   Times(w, factor);
   const StatLine& real = Real(c.handler);
@@ -210,7 +209,7 @@ constexpr Column kTurnoverColumn{1.4, 1.8, 1.4, 1.8, 1.4, 1.03, 0.97, 0.25, 1.35
 constexpr Column kFoulColumn{0.9, 0.8, 0.9, 0.8, 0.9, 0.96, 1.04, 0.1, 0.8, 0.85, 0.8};
 
 // The ball handler takes a shot he was not set up for.
-Shared void ShotKindMismatch(PlayPeople& c, Weight& w, const Column& col) {
+inline void ShotKindMismatch(PlayPeople& c, Weight& w, const Column& col) {
   const GameCode& kind = c.g.PlayKind;
   int preferred = c.handlerGame.PreferredShotKinds;
   if (kind == "INSIDE") {
@@ -225,7 +224,7 @@ Shared void ShotKindMismatch(PlayPeople& c, Weight& w, const Column& col) {
 }
 
 // Home court.
-Shared void NeutralCourtStep(PlayPeople& c, Weight& w, const Column& col) {
+inline void NeutralCourtStep(PlayPeople& c, Weight& w, const Column& col) {
   if (c.g.NeutralCourt) return;
   if (c.off == 1) Times(w, col.neutralVisitor);
   else if (c.off == 2) Times(w, col.neutralHome);
@@ -245,30 +244,59 @@ double LeagueTypeFactor(const TeamRecord& t, bool turnover, const Column& col) {
 
 namespace {
 
+// Three stock defenses known for taking the ball away.
+bool TakesTheBallAway(const TeamRecord& team) {
+  if (team.TeamType != "P") return false;
+  struct Named {
+    std::string_view city;
+    int season;
+  };
+  static constexpr Named kNamed[] = {{"New York", 1992}, {"Chicago", 1992}, {"Los Angeles L", 2009}};
+  const std::string_view city = TrimView(team.City);
+  for (const Named& n : kNamed)
+    if (city == n.city && team.SeasonYear == n.season) return true;
+  return false;
+}
+
 // The team facts worked out afresh into the kept entry.
 [[gnu::noinline]] const TeamPairFacts& WorkOutTeamFacts(Session& s, TeamPairFacts& kept) {
   TeamPairFacts f;
   f.kept = true;
-  f.teams = {0, s.SideTeams[1], s.SideTeams[2]};
+  f.teams = {s.SideTeams[0], s.SideTeams[1], s.SideTeams[2]};
   const TeamRecord& t1 = SideTeam(s, 1);
   const TeamRecord& t2 = SideTeam(s, 2);
   f.bothDraftTeams = IsDraftTeam(t1) && IsDraftTeam(t2);
   f.bothCollege = t1.TeamType == "C" && t2.TeamType == "C";
   f.bothOther = t1.TeamType == "O" && t2.TeamType == "O";
-  for (int side = 1; side <= 2; ++side) {
+  const bool proSeason = t1.TeamType == "P" && t2.TeamType == "P" && t1.SeasonYear == t2.SeasonYear;
+  const double cs = ConferenceStrength(s, t1.SeasonYear);
+  for (int side = 0; side <= 2; ++side) {
     const std::size_t k = static_cast<std::size_t>(side);
     const TeamRecord& team = SideTeam(s, side);
     f.historicalDefense[k] = IsHistoricalDefense(s, side);
     f.turnoverLeagueType[k] = LeagueTypeFactor(team, true, kTurnoverColumn);
     f.foulLeagueType[k] = LeagueTypeFactor(team, false, kFoulColumn);
+    f.draftTeam[k] = IsDraftTeam(team);
+    f.women[k] = team.Sex == "W";
+    f.otherOrCollege[k] = team.TeamType == "O" || team.TeamType == "C";
+    f.secondLeague[k] = team.TeamType == "A";
+    f.ballHawks[k] = TakesTheBallAway(team);
+    if (proSeason) {
+      switch (ConferenceOf(s, side)) {
+        case 1: f.conferenceShift[k] = (cs - 0.5) * 10; break;
+        case 2: f.conferenceShift[k] = (1 - cs - 0.5) * 10; break;
+        default: break;
+      }
+    }
   }
   kept = f;
   return kept;
 }
 
-inline const TeamPairFacts& KeptTeamFacts(Session& s) {
+const TeamPairFacts& KeptTeamFacts(Session& s) {
   TeamPairFacts& kept = s.game.Caches.Get().teamPairFacts;
-  if (kept.kept && kept.teams[1] == s.SideTeams[1] && kept.teams[2] == s.SideTeams[2]) return kept;
+  if (kept.kept && kept.teams[0] == s.SideTeams[0] && kept.teams[1] == s.SideTeams[1] && kept.teams[2] == s.SideTeams[2])
+    return kept;
   return WorkOutTeamFacts(s, kept);
 }
 
@@ -278,24 +306,24 @@ const TeamPairFacts& TeamFactsOf(Session& s) { return KeptTeamFacts(s); }
 
 namespace {
 
-Shared void LeagueTypes(PlayPeople& c, Weight& w, bool turnover) {
-  const Column& col = turnover ? kTurnoverColumn : kFoulColumn;
-  if (c.off < 1 || c.off > 2 || c.def < 1 || c.def > 2) {
-    if (double f = LeagueTypeFactor(c.offTeam, turnover, col); f != 1.0) Times(w, f);
-    if (double f = LeagueTypeFactor(c.defTeam, turnover, col); f != 1.0) Divide(w, f);
-    return;
-  }
-  const TeamPairFacts& teams = KeptTeamFacts(c.s);
-  const auto& factors = turnover ? teams.turnoverLeagueType : teams.foulLeagueType;
-  if (double f = factors[static_cast<std::size_t>(c.off)]; f != 1.0) Times(w, f);
-  if (double f = factors[static_cast<std::size_t>(c.def)]; f != 1.0) Divide(w, f);
-}
-Shared void SexStep(PlayPeople& c, Weight& w, const Column& col) {
-  if (c.offTeam.Sex == "W") Times(w, col.women);
-  if (c.defTeam.Sex == "W") Divide(w, col.women);
+// The kept team facts of the offense and the defense.
+struct SideFacts {
+  const TeamPairFacts& teams;
+  std::size_t off, def;
+};
+inline SideFacts SideFactsOf(PlayPeople& c) {
+  return {KeptTeamFacts(c.s), static_cast<std::size_t>(c.off), static_cast<std::size_t>(c.def)};
 }
 
-bool BothDraftTeams(Session& s) { return KeptTeamFacts(s).bothDraftTeams; }
+inline void LeagueTypes(const SideFacts& t, Weight& w, bool turnover) {
+  const auto& factors = turnover ? t.teams.turnoverLeagueType : t.teams.foulLeagueType;
+  if (double f = factors[t.off]; f != 1.0) Times(w, f);
+  if (double f = factors[t.def]; f != 1.0) Divide(w, f);
+}
+inline void SexStep(const SideFacts& t, Weight& w, const Column& col) {
+  if (t.teams.women[t.off]) Times(w, col.women);
+  if (t.teams.women[t.def]) Divide(w, col.women);
+}
 
 bool IsShotPlay(const GameCode& kind) { return kind.IsOneOf({"INSIDE", "OUTSIDE", "THREE", "DRIVE"}); }
 
@@ -368,14 +396,15 @@ void FindShotWeight(Session& s) {
   if (play.EraAverageRatio != 0) w = Round16(play.LeagueAverageTarget / play.EraAverageRatio * w);
   if (w < 10) w = 10;
 
-  if (BothDraftTeams(s)) Times(w, 1.05);
+  const SideFacts teams = SideFactsOf(c);
+  if (teams.teams.bothDraftTeams) Times(w, 1.05);
 
   // The offense rating of the five on court, only for a busy shooter.
   double r = c.offSide.TeamOffenseRatings;
   double x = 0;
   if (r < 240) x = (r - 240) * 0.4;
   if (r > 260) x = (r - 260) * 0.4;
-  if ((r < 240 || r > 260) && !IsDraftTeam(c.offTeam)) x = (x + 3) / 4;
+  if ((r < 240 || r > 260) && !teams.teams.draftTeam[teams.off]) x = (x + 3) / 4;
   x = std::clamp(x, -30.0, 30.0);
   if (w > 300) w = Round16(w + x);
 
@@ -404,6 +433,8 @@ void FindTurnoverWeight(Session& s) {
   const PlayerRecord& h = c.handler;
   const StatLine& real = Real(h);
   const GameCode& kind = g.PlayKind;
+  const SideFacts teams = SideFactsOf(c);
+  const TeamPairFacts& pair = teams.teams;
 
   Weight w = Round16((g.FgaGoalFactor + 1) * real.Turnovers / 2);
   Times(w, 0.8);
@@ -433,7 +464,7 @@ void FindTurnoverWeight(Session& s) {
       }
     }
     // What a player is paid against his team's record.
-    if (rules.GameEra == 0 && g.MixedSeasonLeague == 0 && !IsDraftTeam(SideTeam(s, 1)) && !IsDraftTeam(SideTeam(s, 2))) {
+    if (rules.GameEra == 0 && g.MixedSeasonLeague == 0 && !pair.draftTeam[1] && !pair.draftTeam[2]) {
       for (int side : {c.off, c.def}) {
         const TeamRecord& team = SideTeam(s, side);
         int games = team.Wins + team.Losses;
@@ -469,7 +500,7 @@ void FindTurnoverWeight(Session& s) {
   tallies.TeamTurnoverDefenseTotal += c.defSide.TeamForceTurnoverRatings;
 
   // College and other teams whose five come from different seasons.
-  if (c.offTeam.TeamType == "O" || c.offTeam.TeamType == "C") {
+  if (pair.otherOrCollege[teams.off]) {
     int first = SidePlayer(s, c.off, PlayerSlot(OnCourt(s, c.off, 1))).SeasonYear;
     bool mixed = false;
     for (int p = 2; p <= 5; ++p)
@@ -485,10 +516,10 @@ void FindTurnoverWeight(Session& s) {
   double f = 1;
   if (r < 240) f = 1 + (240 - r) * 0.0035;
   if (r > 260) f = 1 - (r - 260) * 0.0035;
-  if ((r < 240 || r > 260) && !IsDraftTeam(c.offTeam)) f = (f + 3) / 4;
+  if ((r < 240 || r > 260) && !pair.draftTeam[teams.off]) f = (f + 3) / 4;
   Times(w, std::clamp(f, 0.7, 1.3));
 
-  if (BothDraftTeams(s)) {
+  if (pair.bothDraftTeams) {
     Times(w, 1.03);
     if (s.league.Structure.LeagueTeamCount <= 24) Times(w, 1.03);
     if (s.league.Structure.LeagueTeamCount <= 12) Times(w, 1.03);
@@ -498,8 +529,8 @@ void FindTurnoverWeight(Session& s) {
   NeutralCourtStep(c, w, kTurnoverColumn);
   if (c.defSide.NoFoulsFlags == 1) Times(w, kTurnoverColumn.noFouls);
   if (c.defSide.StealFoulFlags == 1) Times(w, 1.2);
-  LeagueTypes(c, w, true);
-  SexStep(c, w, kTurnoverColumn);
+  LeagueTypes(teams, w, true);
+  SexStep(teams, w, kTurnoverColumn);
 
   if (rules.AlternateReality == 1) {
     w = Round16((h.AlternateRealityFactors[2] + 20) / 30.0 * w);
@@ -507,7 +538,7 @@ void FindTurnoverWeight(Session& s) {
   }
 
   // Strength of schedule between college or other teams.
-  if ((c.offTeam.TeamType == "O" && c.defTeam.TeamType == "O") || (c.offTeam.TeamType == "C" && c.defTeam.TeamType == "C")) {
+  if (pair.bothOther || pair.bothCollege) {
     int d = c.offSide.SideScheduleStrengths - c.defSide.SideScheduleStrengths;
     static constexpr double kStronger[] = {1.0, 0.95, 0.9, 0.85, 0.8, 0.75, 0.7, 0.65};  // d = 0..7
     static constexpr double kWeaker[] = {1.0, 1.05, 1.05, 1.15, 1.2, 1.25, 1.3, 1.35};   // d = 0..-7
@@ -587,33 +618,11 @@ void FindTurnoverWeight(Session& s) {
   adj = Round16(adj + kindValue);
   adj = Round16(adj - mix);
 
-  const TeamRecord& t1 = SideTeam(s, 1);
-  const TeamRecord& t2 = SideTeam(s, 2);
-  if (t1.TeamType == "P" && t2.TeamType == "P" && t1.SeasonYear == t2.SeasonYear) {
-    double cs = ConferenceStrength(s, t1.SeasonYear);
-    switch (ConferenceOf(s, c.off)) {
-      case 1: adj = Round16(adj - (cs - 0.5) * 10); break;
-      case 2: adj = Round16(adj - (1 - cs - 0.5) * 10); break;
-      default: break;
-    }
-    switch (ConferenceOf(s, c.def)) {
-      case 1: adj = Round16(adj + (cs - 0.5) * 10); break;
-      case 2: adj = Round16(adj + (1 - cs - 0.5) * 10); break;
-      default: break;
-    }
-  }
+  // The stronger conference (a shift of 0 leaves the whole number as it is).
+  adj = Round16(adj - pair.conferenceShift[teams.off]);
+  adj = Round16(adj + pair.conferenceShift[teams.def]);
 
-  // Three stock defenses known for taking the ball away.
-  if (c.defTeam.TeamType == "P") {
-    struct Named {
-      std::string_view city;
-      int season;
-    };
-    static constexpr Named kNamed[] = {{"New York", 1992}, {"Chicago", 1992}, {"Los Angeles L", 2009}};
-    std::string_view city = TrimView(c.defTeam.City);
-    for (const Named& n : kNamed)
-      if (city == n.city && c.defTeam.SeasonYear == n.season) Times(w, 1.05);
-  }
+  if (pair.ballHawks[teams.def]) Times(w, 1.05);
   adj = Round16(adj * scale);
   w = Whole16(w + adj);
 
@@ -663,9 +672,10 @@ void FindFoulWeight(Session& s) {
     Times(w, 0.9);
     if (h.PassingRating == 10) Times(w, 0.9);
   }
-  if (c.offTeam.TeamType == "A" && h.SeasonYear == 1972) Times(w, 0.8);
-  LeagueTypes(c, w, false);
-  SexStep(c, w, kFoulColumn);
+  const SideFacts teams = SideFactsOf(c);
+  if (teams.teams.secondLeague[teams.off] && h.SeasonYear == 1972) Times(w, 0.8);
+  LeagueTypes(teams, w, false);
+  SexStep(teams, w, kFoulColumn);
   SeasonPair(c, w, 0.9);
 
   // Rebounders draw fewer fouls, except in eras with many misses.
@@ -684,13 +694,13 @@ void FindFoulWeight(Session& s) {
 
   if (IsCollege(h)) Times(w, 1.01);
   if (rules.PeriodsPerGame == 4) Times(w, g.Period == 1 ? 0.91 : 1.03);
-  if (BothDraftTeams(s)) Times(w, 0.95);
+  if (teams.teams.bothDraftTeams) Times(w, 0.95);
   EraStep(c, w, &EraSeasonRecord::PersonalFouls, &GameSide::SideEraPersonalFouls);
   if (IsCollege(h)) {
     Times(w, 1.2);
     if (h.SeasonYear >= 2015) Times(w, 1.1);
   }
-  if (IsDraftTeam(c.offTeam)) Times(w, 0.9);
+  if (teams.teams.draftTeam[teams.off]) Times(w, 0.9);
 
   // The defense's team fouls.
   int teamFouls = c.defSide.TeamFouls;
@@ -775,7 +785,5 @@ void FindFoulWeight(Session& s) {
   if (g.EstimateMode == 0 && g.GameClock < 30) w = 0;
   play.FoulWeight = w;
 }
-
-#undef Shared
 
 }  // namespace zo

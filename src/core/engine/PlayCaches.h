@@ -109,6 +109,16 @@ struct TeamPairFacts {
   std::array<bool, 3> historicalDefense{};     // [side]
   std::array<double, 3> turnoverLeagueType{};  // [side]: the team's league-type factor
   std::array<double, 3> foulLeagueType{};      // [side]
+  // The team tests the weights make on every play, by side (index 0 too: a side outside the
+  // game's two reads the team of its own number).
+  std::array<bool, 3> draftTeam{};
+  std::array<bool, 3> women{};
+  std::array<bool, 3> otherOrCollege{};  // team type "O" or "C"
+  std::array<bool, 3> secondLeague{};    // team type "A"
+  std::array<bool, 3> ballHawks{};       // a stock defense known for taking the ball away
+  // The turnover weight's step for the team's conference when both sides are pro teams of one
+  // season, (cs - 0.5) * 10 or (1 - cs - 0.5) * 10; 0 otherwise.
+  std::array<double, 3> conferenceShift{};
 };
 
 // The era figures of a player's season that the assister and rebounder weights use, kept per

@@ -308,14 +308,17 @@ TEST(KeptHandlerWeightFacts, AreEachSlotsOwnAndANewGameForgetsThem) {
 TEST(KeptTeamPairFacts, FollowTheSidesTeams) {
   auto facts = [](Session& s) {
     const TeamPairFacts& f = TeamFactsOf(s);
-    return std::vector<double>{double(f.bothDraftTeams), double(f.bothCollege), double(f.bothOther),
-                               double(f.historicalDefense[1]), double(f.historicalDefense[2]),
-                               f.turnoverLeagueType[1], f.turnoverLeagueType[2], f.foulLeagueType[1],
-                               f.foulLeagueType[2]};
+    std::vector<double> v{double(f.bothDraftTeams), double(f.bothCollege), double(f.bothOther)};
+    for (std::size_t side : {1u, 2u})
+      v.insert(v.end(), {double(f.historicalDefense[side]), f.turnoverLeagueType[side], f.foulLeagueType[side],
+                         double(f.draftTeam[side]), double(f.women[side]), double(f.otherOrCollege[side]),
+                         double(f.secondLeague[side]), double(f.ballHawks[side]), f.conferenceShift[side]});
+    return v;
   };
   struct Other {
     const char* what;
     void (*make)(TeamRecord&);
+    bool conferences = false;  // the sides' teams in a conference; the other team in none
   };
   const Other others[] = {
       {"a draft team", [](TeamRecord& t) { t.DraftType = "D"; }},
@@ -323,6 +326,9 @@ TEST(KeptTeamPairFacts, FollowTheSidesTeams) {
       {"an other amateur team", [](TeamRecord& t) { t.TeamType = "O"; }},
       {"an early second league team", [](TeamRecord& t) { t.TeamType = "A", t.SeasonYear = 1968; }},
       {"a stock defense", [](TeamRecord& t) { t.TeamType = "P", t.City = "Chicago", t.SeasonYear = 1995; }},
+      {"a ball-hawking defense", [](TeamRecord& t) { t.TeamType = "P", t.City = "New York", t.SeasonYear = 1992; }},
+      {"a women's team", [](TeamRecord& t) { t.Sex = "W"; }},
+      {"a team of no conference", [](TeamRecord&) {}, true},
   };
   for (const Other& other : others)
   for (int side = 1; side <= 2; ++side) {
@@ -338,6 +344,13 @@ TEST(KeptTeamPairFacts, FollowTheSidesTeams) {
     TeamRecord& team = s->league.TeamTable[static_cast<std::size_t>(spare)];
     team = s->league.TeamTable[static_cast<std::size_t>(s->SideTeams[static_cast<std::size_t>(side)])];
     other.make(team);
+    if (other.conferences) {
+      // Both sides pro teams of one season in the first conference, in a season of uneven ones;
+      // the other team's number lies past the conference table.
+      ASSERT_GE(static_cast<std::size_t>(spare), s->league.Structure.TeamConferences.size());
+      for (int both : {1, 2}) s->league.Structure.TeamConferences.at(static_cast<std::size_t>(s->SideTeams[static_cast<std::size_t>(both)])) = 1;
+      s->settings.ConferenceStrengths.at(static_cast<std::size_t>(team.SeasonYear)) = 0.6;
+    }
     const auto before = facts(*s);
     s->SideTeams[static_cast<std::size_t>(side)] = spare;
     const auto after = facts(*s);
