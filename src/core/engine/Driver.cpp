@@ -20,7 +20,7 @@ void Run(const EngineServices::Routine& routine, Session& s) {
   if (routine) routine(s);
 }
 
-bool IsComputer(const Session& s, int side) { return s.game.Side(side).CoachTypes == "C"; }
+bool IsComputer(const Session& s, int side) { return s.game.Side(side).ComputerCoached(); }
 
 bool IsFreeThrowState(const GameCode& state) { return state == "FREETHROW-WAIT" || state == "FREETHROW-SHOOT"; }
 // The timeout, dead-ball, period, jump-ball and free-throw states.
