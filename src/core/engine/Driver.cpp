@@ -20,7 +20,7 @@ void Run(const EngineServices::Routine& routine, Session& s) {
   if (routine) routine(s);
 }
 
-bool IsComputer(const Session& s, int side) { return s.game.Side(side).CoachTypes == "C"; }
+bool IsComputer(const Session& s, int side) { return s.game.Side(side).ComputerCoached(); }
 
 bool IsFreeThrowState(const GameCode& state) { return state == "FREETHROW-WAIT" || state == "FREETHROW-SHOOT"; }
 // The timeout, dead-ball, period, jump-ball and free-throw states.
@@ -97,8 +97,8 @@ void SetBallPosition(Session& s) {
 void SetPossessionFacts(Session& s) {
   Game& g = s.game;
   const RulesRecord& rules = Rules(s);
-  // Kept while the same five have the ball: the search runs on every pass.
-  PoorShooterKept& kept = g.Caches.Get().poorShooter;
+  // Kept for each side while its same five are on the court: the search runs on every pass.
+  PoorShooterKept& kept = g.Caches.Get().poorShooter[static_cast<std::size_t>(g.OffenseSide == 2 ? 2 : 1)];
   const auto& lineup = g.Side(g.OffenseSide).OnCourtLineups;
   const std::array<std::int16_t, 5> five{lineup[1], lineup[2], lineup[3], lineup[4], lineup[5]};
   if (!kept.kept || kept.side != g.OffenseSide || kept.slots != five) {

@@ -356,7 +356,7 @@ void FinishGame(Session& s) {
   g.GameResultsProcessed = true;
 
   GameView& view = s.gameView();
-  const bool bothComputer = g.Side(1).CoachTypes == "C" && g.Side(2).CoachTypes == "C";
+  const bool bothComputer = g.Side(1).ComputerCoached() && g.Side(2).ComputerCoached();
   bool show = !(bothComputer && g.ScheduledGame && g.QuickPlayMode == 1);
   if ((g.GameMode == "E" && g.QuickPlayMode == 1) || g.GameRunning == 1 || view.GameScreenVisible()) show = true;
   if (!show) return;

@@ -351,13 +351,13 @@ void InitializeGame(Session& s) {
   // the league limits it.
   for (int side = 1; side <= 2; ++side) UpdateTeamPayroll(s, side);
   for (int side = 1; side <= 2; ++side)
-    if (g.Side(side).CoachTypes == "C" && rules.ActiveRosterLimit != 0 && s.services.SetComputerActiveRoster)
+    if (g.Side(side).ComputerCoached() && rules.ActiveRosterLimit != 0 && s.services.SetComputerActiveRoster)
       s.services.SetComputerActiveRoster(s, side);
 
   // A human coach's automatic substitutions follow the preferences; a computer keeps its own.
   for (int side = 1; side <= 2; ++side) {
     GameSide& gs = g.Side(side);
-    if (gs.CoachTypes != "H") continue;
+    if (!gs.HumanCoached()) continue;
     gs.AutoSubTiredFlags = setup.AutoSubWhenTired;
     gs.AutoSubFoulTroubleFlags = setup.AutoSubInFoulTrouble;
     gs.UseRotationGridFlags = setup.AutoSubRotationGrid;
@@ -497,7 +497,7 @@ void StartGame(Session& s) {
   if (shown) view.HidePauseButton();
 
   // A game of two computer coaches that the user watches waits for his Start.
-  if (g.Side(1).CoachTypes == "C" && g.Side(2).CoachTypes == "C" && Setup(s).ViewComputerGames == 1) {
+  if (g.Side(1).ComputerCoached() && g.Side(2).ComputerCoached() && Setup(s).ViewComputerGames == 1) {
     g.OffenseSide = 1;
     g.DefenseSide = 2;
     g.GameOver = false;

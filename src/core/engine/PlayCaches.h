@@ -181,8 +181,8 @@ struct PowerMemo {
 };
 
 // The offense's poorest free-throw shooter on the court (`SetPossessionFacts`, the driver's
-// pass): kept with the offense side and its five slots; the real season's free throws it
-// compares are part of the players' records.
+// pass): kept for each side with its five slots, as the ball goes back and forth; the real
+// season's free throws it compares are part of the players' records.
 struct PoorShooterKept {
   bool kept = false;
   std::int16_t side = 0;
@@ -287,7 +287,7 @@ struct PlayCaches {
   std::array<DefenderFoulRates, 3> defenderFoulRates{};
 
   std::array<PowerMemo, 2> playTimePowers{};  // [0] the era factor, [1] the shot rate
-  PoorShooterKept poorShooter{};
+  std::array<PoorShooterKept, 3> poorShooter{};  // [side with the ball]
   ShotSpotMarks shotSpots{};
   // Whether every player of the side holds a stored usage level / an in-game injury of zero
   // since the preparation of a play last reset them all (`PreparePlayRun`): the reset passes

@@ -65,8 +65,8 @@ void DecidePrePlayPasses(Session& s) {
   const int humanDraw = rng.RandomNumber(4);
   const bool clockRunning = (rules.ShotClockSeconds == 0 && g.ShotClock > 100) || g.ShotClock < fullShotClock ||
                             (g.ShotClock == fullShotClock && fullClockDraw == 1);
-  const std::string& coach = g.Side(g.OffenseSide).CoachTypes;
-  const bool coachAsks = coach == "C" || (coach == "H" && humanDraw == 1);
+  const GameSide& offense = g.Side(g.OffenseSide);
+  const bool coachAsks = offense.ComputerCoached() || (offense.HumanCoached() && humanDraw == 1);
   bool driveAssistRan = false;
   if (g.GameState == "OFFENSE" && g.GameClock > 100 && g.ShotClock > shotClockDraw + 30 && clockRunning && coachAsks) {
     if (s.services.FindInsideAssist) s.services.FindInsideAssist(s);
@@ -276,7 +276,7 @@ void CheckLateGameFouling(Session& s) {
     defense.QuickFoulChoices = 0;
     defense.StealFoulFlags = 0;
   }
-  if (defense.CoachTypes != "C" || g.Period < Rules(s).PeriodsPerGame) return;
+  if (!defense.ComputerCoached() || g.Period < Rules(s).PeriodsPerGame) return;
   if (defense.StealFoulFlags != 1 && defense.QuickFoulChoices < 1) return;
   g.ScoreMargin = Saturate<std::int16_t>(std::abs(g.Side(1).GameScores - g.Side(2).GameScores));
   const int m = g.ScoreMargin, c = g.GameClock;

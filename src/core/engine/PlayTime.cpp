@@ -312,7 +312,7 @@ void CalculatePlayTime(Session& s) {
     }
   }
   {
-    const bool human = offSide.CoachTypes == "H";
+    const bool human = offSide.HumanCoached();
     const double u = c.U();
     if (human && c.scs > 0 && (u * 0.15 + 0.85) * c.scs * 10 <= g.ShotClock && f > 100) {
       const double u1 = c.U();

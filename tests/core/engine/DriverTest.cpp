@@ -385,7 +385,19 @@ TEST(SetPlayBox, ThePoorFreeThrowShooterFollowsTheFiveWithTheBall) {
   g.OffenseSide = 1;
   g.DefenseSide = 2;
   g.Side(1).OnCourtLineups = lineup;
-  EXPECT_EQ(pass(), lowest());
+  const int visitorPoorest = lowest();
+  EXPECT_EQ(pass(), visitorPoorest);
+
+  // The ball back with the home side, whose five changed meanwhile, and back again.
+  const std::int16_t homeSlot = *at;
+  *at = 11;
+  g.OffenseSide = 2;
+  g.DefenseSide = 1;
+  EXPECT_EQ(pass(), 11);
+  *at = homeSlot;
+  g.OffenseSide = 1;
+  g.DefenseSide = 2;
+  EXPECT_EQ(pass(), visitorPoorest);
 
   // A record replaced under the game (a restored box) is read again once the game forgets.
   SidePlayer(*s, 1, highest()).Stats[0].FreeThrowsMade = 1;
