@@ -153,7 +153,7 @@ void AdjustSideFlags(Session& s, Rng& rng, int side) {
   // 13. an early timeout when falling behind
   {
     const int r = rng.RandomNumber(3);
-    if (g.GameClock < rules.MinutesPerPeriod * 0.7 * 600 && g.GameClock > 1800 && g.GameClock < 10000 && r == 1) {
+    if (r == 1 && g.GameClock < rules.MinutesPerPeriod * 0.7 * 600 && g.GameClock > 1800 && g.GameClock < 10000) {
       const int kept = g.Period == 1 ? 0 : g.Period == 2 ? 1 : g.Period == 3 ? 2 : -1;
       const int behind = g.Period == 1 ? 7 : g.Period == 2 ? 9 : 11;
       if (kept >= 0 && gs.TimeoutsLeft >= rules.RegulationTimeouts - kept) {

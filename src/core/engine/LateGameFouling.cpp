@@ -10,45 +10,37 @@ namespace zo {
 
 using namespace resolution;
 
-void DecideLateGameFoul(Session& s) {
+namespace {
+
+// The two parts below run in the last minutes of a close game only. Out of line, so that the
+// calls of the rest of a game, which end before them, need not save the registers they use.
+
+// Foul the poorest free-throw shooter on the floor while there is time for it.
+[[gnu::noinline]] void ChoosePoorShooterFoul(Session& s, GameSide& gs, int behind) {
   Game& g = s.game;
-  const int side = g.CurrentSide == 2 ? 2 : 1;
-  GameSide& gs = g.Side(side);
-  if (!(gs.ComputerCoached() || RunsBothDefenses(s))) return;
   RandomSource& rng = s.rng();
-  const RulesRecord& rules = Rules(s);
-
-  gs.QuickFoulChoices = 0;
-  gs.StealFoulFlags = 0;
-  const int margin = gs.GameScores - g.Side(OtherSide(side)).GameScores;
-  g.ScoreMargin = Saturate<std::int16_t>(margin);
-  const int behind = -margin;
-  const bool lateGame = g.Period >= rules.PeriodsPerGame;
-  const bool trailingClose = lateGame && behind >= 1 && behind <= 12;
-  const int shotClock = rules.ShotClockSeconds;
-
-  // Foul the poorest free-throw shooter on the floor while there is time for it.
-  if (trailingClose && g.GameClock <= 450) {
-    const int attemptsDraw = rng.RandomNumber(100);
-    const int marginDraw = rng.RandomNumber(5);
-    const StatLine& real = Real(SidePlayer(s, g.OffenseSide, PlayerSlot(g.PoorShooterSlot)));
-    if (g.PoorShooterSlot > 0 && real.FreeThrowsAttempted >= 5 + attemptsDraw && behind < 9 + marginDraw) {
-      const double u = rng.Next();
-      if (static_cast<double>(real.FreeThrowsMade) / real.FreeThrowsAttempted < 0.551 + 0.101 * u) {
-        const int early = rng.RandomNumber(100);
-        const int late = rng.RandomNumber(180);
-        if (g.GameClock > 100 + early && g.GameClock < 300 + late) gs.QuickFoulChoices = 2;
-      }
+  const int attemptsDraw = rng.RandomNumber(100);
+  const int marginDraw = rng.RandomNumber(5);
+  const StatLine& real = Real(SidePlayer(s, g.OffenseSide, PlayerSlot(g.PoorShooterSlot)));
+  if (g.PoorShooterSlot > 0 && real.FreeThrowsAttempted >= 5 + attemptsDraw && behind < 9 + marginDraw) {
+    const double u = rng.Next();
+    if (static_cast<double>(real.FreeThrowsMade) / real.FreeThrowsAttempted < 0.551 + 0.101 * u) {
+      const int early = rng.RandomNumber(100);
+      const int late = rng.RandomNumber(180);
+      if (g.GameClock > 100 + early && g.GameClock < 300 + late) gs.QuickFoulChoices = 2;
     }
   }
+}
 
+// The foul chosen or called off for a side `margin` points up in a close finish (or with the
+// poor shooter's foul chosen), `secondsDraw` added to the seconds left.
+[[gnu::noinline]] void ChooseFinishFoul(Session& s, GameSide& gs, int margin, bool closeFinish, int secondsDraw) {
+  Game& g = s.game;
+  RandomSource& rng = s.rng();
+  const RulesRecord& rules = Rules(s);
+  const int shotClock = rules.ShotClockSeconds;
   // t: seconds left and a little; n: possessions needed; q: the time a possession takes
   // without a shot clock.
-  const int secondsDraw = rng.RandomNumber(10);
-  // Away from a close finish nothing below can choose a foul, only call one off: with none
-  // chosen there is nothing left to do (the draw above is made all the same).
-  const bool closeFinish = trailingClose && g.GameClock <= 600;
-  if (!closeFinish && gs.QuickFoulChoices == 0) return;
   const double t = g.GameClock / 10.0 + secondsDraw;
   const int n = static_cast<int>(std::floor(std::abs(margin) / (rules.ThreePointShot == 0 ? 2.0 : 3.0) + 0.99));
   const double q = shotClock == 0 ? 30 + 5 * std::abs(margin) : 0;
@@ -73,6 +65,29 @@ void DecideLateGameFoul(Session& s) {
   if (size >= 12 || (size >= 10 && g.GameClock < 200) || (size >= 8 && g.GameClock < 100) ||
       (size >= 7 && g.GameClock < 35) || (size >= 4 && g.GameClock < 15))
     choice = 0;
+}
+
+}  // namespace
+
+void DecideLateGameFoul(Session& s) {
+  Game& g = s.game;
+  const int side = g.CurrentSide == 2 ? 2 : 1;
+  GameSide& gs = g.Side(side);
+  if (!(gs.ComputerCoached() || RunsBothDefenses(s))) return;
+
+  gs.QuickFoulChoices = 0;
+  gs.StealFoulFlags = 0;
+  const int margin = gs.GameScores - g.Side(OtherSide(side)).GameScores;
+  g.ScoreMargin = Saturate<std::int16_t>(margin);
+  const int behind = -margin;
+  const bool lateGame = g.Period >= Rules(s).PeriodsPerGame;
+  const bool trailingClose = lateGame && behind >= 1 && behind <= 12;
+  if (trailingClose && g.GameClock <= 450) ChoosePoorShooterFoul(s, gs, behind);
+  const int secondsDraw = s.rng().RandomNumber(10);
+  // Away from a close finish nothing can choose a foul, only call one off: with none chosen
+  // there is nothing left to do (the draw above is made all the same).
+  const bool closeFinish = trailingClose && g.GameClock <= 600;
+  if (closeFinish || gs.QuickFoulChoices != 0) ChooseFinishFoul(s, gs, margin, closeFinish, secondsDraw);
 }
 
 }  // namespace zo
