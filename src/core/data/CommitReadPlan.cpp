@@ -320,6 +320,7 @@ void LeagueCommit::LayPlannedRange(std::size_t index, const FileState* inBase, s
 
 bool LeagueCommit::ForEachInPlaceWrite(
     std::string_view file, const std::function<void(std::uint64_t, const std::uint8_t*, std::size_t)>& each) const {
+  if (!sealed_) throw std::logic_error("A commit's writes are read only once it is sealed.");
   std::vector<std::size_t> picked;
   for (const FileState& f : files_) {
     if (!EqualsNoCase(f.name, file)) continue;
@@ -329,6 +330,29 @@ bool LeagueCommit::ForEachInPlaceWrite(
   std::sort(picked.begin(), picked.end());
   for (const std::size_t i : picked) each(ops_[i].offset, journal_.data() + ops_[i].data, static_cast<std::size_t>(ops_[i].size));
   return true;
+}
+
+bool LeagueCommit::FindInPlaceWrites(std::string_view file, std::size_t& index, std::uint64_t& end, bool& any) const {
+  if (!sealed_) throw std::logic_error("A commit's writes are read only once it is sealed.");
+  index = kNoFile;
+  end = 0;
+  any = false;
+  for (std::size_t i = 0; i < files_.size(); ++i) {
+    const FileState& f = files_[i];
+    if (!EqualsNoCase(f.name, file)) continue;
+    if (f.ops.empty()) continue;  // read, not written
+    if (f.lastWhole != kNoOp || f.removed || index != kNoFile) return false;
+    index = i;
+    for (const std::size_t op : f.ops) {
+      end = std::max(end, ops_[op].offset + ops_[op].size);
+      any = any || ops_[op].size > 0;
+    }
+  }
+  return true;
+}
+
+void LeagueCommit::LayInPlaceWrites(std::size_t index, std::uint64_t offset, std::uint8_t* out, std::size_t size) const {
+  if (index < files_.size() && size > 0) ApplyPlannedRange(index, offset, out, size);
 }
 
 }  // namespace zo

@@ -207,13 +207,21 @@ class LeagueCommit {
   void ReadAhead(std::string_view file, std::uint64_t offset, std::size_t size);
   // True when this commit, or the sealed one it is built on, writes the file.
   bool Touches(std::string_view file);
-  // The in-place writes added so far to `file` (looked up ignoring letter case), in the order the
-  // commit makes them, each as its offset and bytes: laid over the file as it is before the
-  // commit, they give it as the commit leaves it, once no more writes to it are added. False,
-  // giving none, when the commit replaces or removes the file; true, giving none, when it does
-  // not write it.
+  // The in-place writes of this sealed commit to `file` (looked up ignoring letter case), in the
+  // order it makes them, each as its offset and bytes: laid over the file as it is before the
+  // commit, they give it as the commit leaves it. False, giving none, when the commit replaces or
+  // removes the file; true, giving none, when it does not write it.
   bool ForEachInPlaceWrite(std::string_view file,
                            const std::function<void(std::uint64_t, const std::uint8_t*, std::size_t)>& each) const;
+  // The same writes where this sealed commit holds them, for readers of the file while it is
+  // made (any number of threads, nothing copied): false when the commit replaces or removes the
+  // file, or names it in more than one spelling; else `index` (kNoFile when it does not write the
+  // file), where its writes end (`end`, 0 for none) and whether any has bytes.
+  static constexpr std::size_t kNoFile = static_cast<std::size_t>(-1);
+  bool FindInPlaceWrites(std::string_view file, std::size_t& index, std::uint64_t& end, bool& any) const;
+  // Lays the writes to file `index` (as found above) over `size` bytes read from `offset` of the
+  // file as it was before the commit.
+  void LayInPlaceWrites(std::size_t index, std::uint64_t offset, std::uint8_t* out, std::size_t size) const;
   // Where the file lies on the disk (its name as spelled there).
   std::filesystem::path DiskPath(std::string_view file);
   // The name of a file of the league folder as it is spelled on the disk (looked up ignoring

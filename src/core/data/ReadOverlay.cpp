@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "data/LeagueCommit.h"
 #include "data/NumText.h"
 
 namespace zo {
@@ -52,8 +53,18 @@ void ReadOverlay::Add(std::string_view file, std::uint64_t offset, const std::ui
   f.pages.Add(offset, size, index);
 }
 
+ReadOverlay::ReadOverlay(std::shared_ptr<const LeagueCommit> commit, std::vector<std::pair<std::string, std::size_t>> files)
+    : commit_(std::move(commit)), commitFiles_(std::move(files)) {}
+
 void ReadOverlay::Lay(std::string_view file, std::uint64_t offset, std::uint8_t* out, std::size_t size) const {
   if (size == 0) return;
+  if (commit_) {
+    for (const auto& [name, index] : commitFiles_)
+      if (EqualsNoCase(name, file)) {
+        commit_->LayInPlaceWrites(index, offset, out, size);
+        return;
+      }
+  }
   const File* f = Find(file);
   if (!f) return;
   const std::uint64_t end = offset + size;

@@ -57,14 +57,21 @@ class PageIndex {
   std::unordered_map<std::uint64_t, Chain> far_;
 };
 
+class LeagueCommit;
+
 class ReadOverlay {
  public:
+  ReadOverlay() = default;
+  // The in-place writes of a sealed commit under way to some files (each name with the file's
+  // index in the commit, see LeagueCommit::FindInPlaceWrites), read where the commit holds them:
+  // a day's thousands of writes are not copied. Other files get nothing laid.
+  ReadOverlay(std::shared_ptr<const LeagueCommit> commit, std::vector<std::pair<std::string, std::size_t>> files);
   // Adds a write to `file` (a plain name, compared ignoring letter case); later writes lie over
   // earlier ones.
   void Add(std::string_view file, std::uint64_t offset, const std::uint8_t* bytes, std::size_t size);
   // Lays the writes to `file` over `size` bytes read from `offset` of it.
   void Lay(std::string_view file, std::uint64_t offset, std::uint8_t* out, std::size_t size) const;
-  bool Empty() const { return files_.empty(); }
+  bool Empty() const { return files_.empty() && !commit_; }
 
  private:
   struct Write {
@@ -80,6 +87,8 @@ class ReadOverlay {
   };
   const File* Find(std::string_view file) const;
   std::vector<File> files_;
+  std::shared_ptr<const LeagueCommit> commit_;
+  std::vector<std::pair<std::string, std::size_t>> commitFiles_;
   std::size_t last_ = 0;  // the file Add found last: a commit's writes come file by file
 };
 

@@ -560,42 +560,27 @@ void WriteChangesKept(LeagueCommit& commit, std::string_view file, PlannedFileKe
     kept.mark.reset();
 }
 
-ScheduleSave TakeScheduleSave(Session& s) {
-  ScheduleSave save;
-  save.notes = SaveSchedule(
+std::vector<std::string> SaveScheduleInto(Session& s, LeagueCommit& commit) {
+  const auto text = [](const std::vector<std::uint8_t>& bytes) {
+    return std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  };
+  return SaveSchedule(
       s.league, s.rng(),
       [&](const std::filesystem::path& path, const std::filesystem::path& backup, const std::vector<std::uint8_t>& bytes) {
-        save.files.push_back({path.filename().string(), backup.filename().string(), bytes});
+        const std::string file = path.filename().string(), copy = backup.filename().string();
+        // A season's day changes a few games of the same number: while both files keep their
+        // length, only the bytes that differ are written, in place, rather than both files anew
+        // (a day's two new files of a quarter of a megabyte, and the old ones' pages freed).
+        if (!bytes.empty() && commit.PlannedLength(file) == bytes.size() && commit.PlannedLength(copy) == bytes.size()) {
+          commit.WriteSlotChanges(file, bytes.size(), 1, bytes);
+          commit.WriteSlotChanges(copy, bytes.size(), 1, bytes);
+          return;
+        }
+        commit.ReplaceFiles({file, copy}, text(bytes));
       },
       [&](const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
-        save.files.push_back({path.filename().string(), {}, bytes});
+        commit.ReplaceFile(path.filename().string(), text(bytes));
       });
-  return save;
-}
-
-void WriteScheduleSave(const ScheduleSave& save, LeagueCommit& commit) {
-  for (const ScheduleSave::File& f : save.files) {
-    const std::string_view text(reinterpret_cast<const char*>(f.bytes.data()), f.bytes.size());
-    if (f.copy.empty()) {
-      commit.ReplaceFile(f.name, text);
-      continue;
-    }
-    // A season's day changes a few games of the same number: while both files keep their
-    // length, only the bytes that differ are written, in place, rather than both files anew
-    // (a day's two new files of a quarter of a megabyte, and the old ones' pages freed).
-    if (!f.bytes.empty() && commit.PlannedLength(f.name) == f.bytes.size() && commit.PlannedLength(f.copy) == f.bytes.size()) {
-      commit.WriteSlotChanges(f.name, f.bytes.size(), 1, f.bytes);
-      commit.WriteSlotChanges(f.copy, f.bytes.size(), 1, f.bytes);
-      continue;
-    }
-    commit.ReplaceFiles({f.name, f.copy}, text);
-  }
-}
-
-std::vector<std::string> SaveScheduleInto(Session& s, LeagueCommit& commit) {
-  ScheduleSave save = TakeScheduleSave(s);
-  WriteScheduleSave(save, commit);
-  return std::move(save.notes);
 }
 
 PostGameSteps DefaultPostGameSteps() {

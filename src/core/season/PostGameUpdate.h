@@ -168,20 +168,6 @@ void RunGameLocalSteps(Session& s, PostGameLocal& local);
 // The schedule file (and its copy and tables) as the update saves it, into a commit; the
 // notes of the save. Files that keep their length get only their changed bytes, in place.
 std::vector<std::string> SaveScheduleInto(Session& s, LeagueCommit& commit);
-// The same in two steps: the save taken from the league (which it changes: the games' year,
-// the tournament's games added when due), its files held as bytes; then those written into a
-// commit, which may be later and on another thread, for they read nothing of the session.
-struct ScheduleSave {
-  struct File {
-    std::string name;
-    std::string copy;  // the file written with the same bytes beside it, or empty
-    std::vector<std::uint8_t> bytes;
-  };
-  std::vector<File> files;
-  std::vector<std::string> notes;
-};
-ScheduleSave TakeScheduleSave(Session& s);
-void WriteScheduleSave(const ScheduleSave& save, LeagueCommit& commit);
 
 // ---- the update's own steps, in the order it runs them ----
 

@@ -27,22 +27,27 @@ bool GameLoadReads(std::string_view file) {
   return false;
 }
 
-std::shared_ptr<const ReadOverlay> DayLoadOverlay(const LeagueCommit& commit, const League& league) {
-  auto overlay = std::make_shared<ReadOverlay>();
+std::shared_ptr<const ReadOverlay> DayLoadOverlay(std::shared_ptr<const LeagueCommit> commit, const League& league) {
+  std::vector<std::pair<std::string, std::size_t>> files;
   bool any = false;
   for (std::string_view name : kGameLoadFiles) {
     std::error_code ec;
     const std::uint64_t length = std::filesystem::file_size(LeagueFile(league, name), ec);
-    bool past = false;
-    const bool inPlace = commit.ForEachInPlaceWrite(name, [&](std::uint64_t offset, const std::uint8_t* bytes, std::size_t size) {
-      past = past || ec || offset + size > length;
-      any = any || size > 0;
-      overlay->Add(name, offset, bytes, size);
-    });
-    if (!inPlace || past) return nullptr;
+    std::size_t index = LeagueCommit::kNoFile;
+    std::uint64_t end = 0;
+    bool bytes = false;
+    if (!commit->FindInPlaceWrites(name, index, end, bytes)) return nullptr;
+    if (index == LeagueCommit::kNoFile) continue;
+    if (ec || end > length) return nullptr;
+    any = any || bytes;
+    files.emplace_back(std::string(name), index);
   }
   if (!any) return nullptr;
-  return overlay;
+  return std::make_shared<ReadOverlay>(std::move(commit), std::move(files));
+}
+
+std::shared_ptr<const ReadOverlay> DayLoadOverlay(const LeagueCommit& commit, const League& league) {
+  return DayLoadOverlay(std::shared_ptr<const LeagueCommit>(std::shared_ptr<void>(), &commit), league);
 }
 
 }  // namespace zo

@@ -108,15 +108,11 @@ struct FollowingView : GameView {
 
 }  // namespace
 
-// A day's commit, finished and made on its own thread: the day's schedule written into it and
-// sealed there, so the next day's games start as soon as the day is counted. It owns every
-// byte it writes (the journal, the staged files, the schedule's) and reads nothing of the
-// session.
+// A day's commit, made on its own thread. It owns every byte it writes (the journal, the staged
+// files) and reads nothing of the session.
 struct SeasonRunner::CommitInFlight {
+  // Shared with the overlay the next day's loads read its writes through.
   std::shared_ptr<LeagueCommit> commit;
-  // The day before's commit, made already, which this one reads through until it is sealed.
-  std::shared_ptr<LeagueCommit> base;
-  std::optional<ScheduleSave> schedule;
   KeptThreads& thread;
   bool joined = false;
   std::mutex mutex;
@@ -131,16 +127,9 @@ struct SeasonRunner::CommitInFlight {
   // Its writes to the files a game's load reads, taken before it starts (null: none to lay).
   std::shared_ptr<const ReadOverlay> overlay;
 
-  CommitInFlight(KeptThreads& on, std::shared_ptr<LeagueCommit> day, std::shared_ptr<LeagueCommit> dayBefore,
-                 std::optional<ScheduleSave> daySchedule, bool holdUntilReleased, bool gatedUntilAwaited,
+  CommitInFlight(KeptThreads& on, std::shared_ptr<LeagueCommit> day, bool holdUntilReleased, bool gatedUntilAwaited,
                  std::shared_ptr<const ReadOverlay> writes)
-      : commit(std::move(day)),
-        base(std::move(dayBefore)),
-        schedule(std::move(daySchedule)),
-        thread(on),
-        hold(holdUntilReleased),
-        gated(gatedUntilAwaited),
-        overlay(std::move(writes)) {
+      : commit(std::move(day)), thread(on), hold(holdUntilReleased), gated(gatedUntilAwaited), overlay(std::move(writes)) {
     thread.Start(1, [this](std::size_t) {
       {
         std::unique_lock lock(mutex);
@@ -152,9 +141,6 @@ struct SeasonRunner::CommitInFlight {
       const auto applyFirst = overlay ? std::function<bool(std::string_view)>([](std::string_view) { return false; })
                                       : std::function<bool(std::string_view)>(GameLoadReads);
       try {
-        if (schedule) WriteScheduleSave(*schedule, *commit);
-        commit->Seal();
-        base.reset();
         commit->Commit(applyFirst, [this] {
           TellReadable();
           std::unique_lock lock(mutex);
@@ -659,14 +645,12 @@ bool SeasonRunner::PlayBatch(const std::vector<int>& batch, SeasonRunResult& res
     ++done_;
     if (observer_) observer_->GamePlayed(s_, index);
   }
-  // The day's schedule entries, saved once with the day's other writes: taken from the league
-  // here (the next day's choice reads it, with any games the save adds), written into the day's
-  // commit on the commit's thread.
-  std::optional<ScheduleSave> schedule;
-  if (day && scheduleChanged) {
+  if (day) {
     try {
-      schedule = TakeScheduleSave(s_);
-      for (const std::string& note : schedule->notes) s_.box.Note(note);
+      // The day's schedule entries, saved once with the day's other writes.
+      if (scheduleChanged)
+        for (const std::string& note : SaveScheduleInto(s_, *day)) s_.box.Note(note);
+      day->Seal();
     } catch (const std::exception& e) {
       result = Stop(RunEnd::Failed, "Results not saved", std::string("The day's results were not saved: ") + e.what());
       return false;
@@ -693,8 +677,6 @@ bool SeasonRunner::PlayBatch(const std::vector<int>& batch, SeasonRunResult& res
   }
   if (day) {
     // One commit at a time, in the days' order: the day before's ends before this one starts.
-    // This one reads through it until sealed.
-    std::shared_ptr<LeagueCommit> base = inFlight_ ? inFlight_->commit : nullptr;
     if (std::string problem = FinishCommitInFlight(); !problem.empty()) {
       result = Stop(RunEnd::Failed, "Results not saved", std::move(problem));
       return false;
@@ -704,10 +686,10 @@ bool SeasonRunner::PlayBatch(const std::vector<int>& batch, SeasonRunResult& res
       result = Stop(RunEnd::Failed, kLeagueFolderGoneTitle, std::move(gone));
       return false;
     }
-    std::shared_ptr<const ReadOverlay> writes = filesUnsettled_ ? nullptr : DayLoadOverlay(*day, league);
+    auto sealed = std::make_shared<LeagueCommit>(std::move(*day));
+    std::shared_ptr<const ReadOverlay> writes = filesUnsettled_ ? nullptr : DayLoadOverlay(sealed, league);
     if (!commitThread_) commitThread_ = std::make_unique<KeptThreads>();
-    inFlight_ = std::make_unique<CommitInFlight>(*commitThread_, std::make_shared<LeagueCommit>(std::move(*day)),
-                                                 std::move(base), std::move(schedule), options_.holdCommits,
+    inFlight_ = std::make_unique<CommitInFlight>(*commitThread_, std::move(sealed), options_.holdCommits,
                                                  options_.commitsAfterNextDayPlayed, std::move(writes));
   }
   // The day's games were played from its first game's start to its last game's end; before

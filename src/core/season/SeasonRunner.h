@@ -281,12 +281,13 @@ std::string OpenSeasonLeague(Session& s, const std::string& folder, std::vector<
 // What a run refused because another holds the league in `folder` says.
 std::string LeagueInUseMessage(const std::string& folder);
 
-// What a day's commit writes into the files a game's load reads (`ZOTEAMS`, `ZOgameplan`,
-// `ZOPLAYER`, `ZoDaily`), copied, for the next day's games to load over while it is made; null
-// when it replaces or removes one of them or writes past its end (a load would see the file's
-// length change), or writes none of them. The files must be as the commit found them. The
-// commit may still be built (the day's schedule still to be written into it) as long as it adds
-// no more writes to those files: the overlay holds nothing of it.
+// What a sealed day's commit writes into the files a game's load reads (`ZOTEAMS`, `ZOgameplan`,
+// `ZOPLAYER`, `ZoDaily`), for the next day's games to load over while it is made; null when it
+// replaces or removes one of them or writes past its end (a load would see the file's length
+// change), or writes none of them. The files must be as the commit found them.
+// The overlay reads the writes where the commit holds them, and keeps it.
+std::shared_ptr<const ReadOverlay> DayLoadOverlay(std::shared_ptr<const LeagueCommit> commit, const League& league);
+// The same over a commit the caller keeps while the overlay is read.
 std::shared_ptr<const ReadOverlay> DayLoadOverlay(const LeagueCommit& commit, const League& league);
 // Whether `file` is one of the league files a game's load reads (its teams, game plans, players
 // and their daily records): a day's commit applies them first, and the next day's games wait

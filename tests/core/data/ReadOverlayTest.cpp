@@ -1,4 +1,4 @@
-// A commit's in-place writes taken out of it (`ForEachInPlaceWrite`) and laid over the
+// A sealed commit's in-place writes taken out of it (`ForEachInPlaceWrite`) and laid over the
 // file as it was (`ReadOverlay`): any stretch of the file read that way is the file as the
 // commit leaves it.
 #include <gtest/gtest.h>
@@ -124,29 +124,11 @@ TEST(ReadOverlay, ACommitThatReplacesOrRemovesTheFileHasNoInPlaceWritesToGive) {
   }
 }
 
-// A commit still being built gives the writes added so far: taken then, they are the file as
-// those writes leave it, whatever the commit adds to other files before it is made.
-TEST(ReadOverlay, ACommitStillBeingBuiltGivesTheWritesAddedSoFar) {
-  const std::string old = OldFile();
+TEST(ReadOverlay, ACommitStillBeingBuiltGivesNoWrites) {
   const fs::path folder = test::FreshFolder("overlay-open");
-  test::WriteFileBytes(folder / "ZOPLAYER", old);
-  test::WriteFileBytes(folder / "ZOTEAMS", old);
   LeagueCommit commit(folder, CommitOptions{.sync = false});
-  commit.WriteSlot("ZOPLAYER", kSlot, 3, test::ByteVector(std::string(kSlot, 'Q')));
-  const std::vector<std::uint8_t> b = test::ByteVector("across");
-  commit.Write("ZOPLAYER", 4093, b.data(), b.size());
-  const std::string planned = commit.PlannedBytes("ZOPLAYER");
-  ReadOverlay overlay;
-  EXPECT_TRUE(commit.ForEachInPlaceWrite("ZOPLAYER", [&](std::uint64_t offset, const std::uint8_t* bytes, std::size_t n) {
-    overlay.Add("ZOPLAYER", offset, bytes, n);
-  }));
-  commit.WriteSlot("ZOTEAMS", kSlot, 2, test::ByteVector(std::string(kSlot, 'T')));
-  commit.Seal();
-  commit.Commit();
-  EXPECT_EQ(ReadOver(overlay, "ZOPLAYER", old, 0, old.size()), planned);
-  EXPECT_EQ(ReadOver(overlay, "ZOPLAYER", old, 4000, 50), planned);
-  EXPECT_EQ(ReadWholeFile(folder / "ZOPLAYER"), planned);
-  EXPECT_EQ(ReadOver(overlay, "ZOTEAMS", old, 0, old.size()), old);
+  EXPECT_THROW(commit.ForEachInPlaceWrite("ZOPLAYER", [](std::uint64_t, const std::uint8_t*, std::size_t) {}),
+               std::logic_error);
 }
 
 }  // namespace

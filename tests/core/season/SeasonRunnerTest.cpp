@@ -352,11 +352,9 @@ TEST(SeasonRun, TheNextDaysLoadsLayTheDaysInPlaceWritesOnly) {
   }
 }
 
-// The overlay is taken from the day's commit before the day's schedule is written into it, and
-// holds its own copy of the writes: the commit's later writes, its making and its end change
-// nothing of it. It lays only the four files' writes, and each byte read is the commit's last
-// write of it.
-TEST(SeasonRun, TheNextDaysOverlayHoldsItsOwnCopyAndLaysOnlyTheLoadsFiles) {
+// The overlay reads the writes where the commit holds them and keeps the commit while it is
+// read; it lays only the four files' writes, and each byte read is the commit's last write of it.
+TEST(SeasonRun, TheNextDaysOverlayKeepsTheCommitItReadsAndLaysOnlyTheLoadsFiles) {
   const std::string old(9000, 'o');
   League league;
   league.LeagueFolder = test::FreshFolder("day-overlay-kept").string() + "/";
@@ -372,11 +370,9 @@ TEST(SeasonRun, TheNextDaysOverlayHoldsItsOwnCopyAndLaysOnlyTheLoadsFiles) {
   write("ZoOther", 0, "other");
   std::map<std::string_view, std::string> planned;
   for (std::string_view name : {kTeamFile, kGamePlanFile, kPlayerFile, kDailyFile}) planned[name] = commit->PlannedBytes(name);
-  std::shared_ptr<const ReadOverlay> overlay = DayLoadOverlay(*commit, league);
-  ASSERT_NE(overlay, nullptr);
-  write("ZoOther", 4095, "the schedule's bytes, later");
   commit->Seal();
-  commit->Commit();
+  std::shared_ptr<const ReadOverlay> overlay = DayLoadOverlay(std::shared_ptr<const LeagueCommit>(commit), league);
+  ASSERT_NE(overlay, nullptr);
   commit.reset();
   for (const auto& [name, bytes] : planned)
     for (const auto& [from, size] : {std::pair<std::size_t, std::size_t>{0, old.size()}, {4095, 12}, {4102, 1}}) {
