@@ -1,10 +1,11 @@
 #pragma once
 // What the possession's shot kinds (`ChoosePossessionShotKinds`, engine/ShotKinds.cpp) work
 // out for each of the offense's five before their draws, kept between possessions in
-// `PlayCaches`: a player's plan is read from his record (which does not change within a game),
-// his slot and court position, the rules, the offense's game plan, the defense's zone, the ball
-// handler's and defender's seasons and whether the game's last minutes have come, so it stands
-// while none of these changes.
+// `PlayCaches`: a player's plan is read from his record, his slot and court position, the
+// rules, the offense's game plan, the defense's zone, the ball handler's and defender's seasons
+// and whether the game's last minutes have come, so it stands while none of these changes. Of
+// his record only his replay season grows within a game (a season's game adds to it as it is
+// played), so the replay figures a plan reads are kept with it.
 #include <array>
 #include <cstdint>
 
@@ -43,7 +44,6 @@ struct TendencyMemo {
 struct InsidePlan {
   bool tested = false;
   double q = 0;
-  double insideShare = 0;  // the game share q was worked out from
   std::array<double, 3> pct{};  // 0 as it stands, 1 lowered, 2 raised (these two only when tested)
 };
 
@@ -63,9 +63,18 @@ struct ShotKindsContext {
   bool operator==(const ShotKindsContext&) const = default;
 };
 
+// What a plan reads of a player besides the parts of his record that stay the same in a game.
+struct ShotKindPlanInputs {
+  std::int16_t replayAttempts = 0, replayThrees = 0, replayMinutes = 0;
+  std::int16_t replayInsideAttempts = 0;
+  double insideShare = 0;  // his game share of inside shots
+  bool operator==(const ShotKindPlanInputs&) const = default;
+};
+
 // One court position's plan, for the slot it was made for (0: none kept).
 struct ShotKindPlan {
   std::int16_t slot = 0;
+  ShotKindPlanInputs inputs;
   std::int16_t plays = 0;  // his half-court play count P
   TendencyPlan tendency;
   TendencyMemo tendencies;

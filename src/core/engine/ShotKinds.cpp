@@ -232,11 +232,9 @@ void PlanInside(const PlayerRecord& player, const GamePlayer& gp, int zone, doub
   const int replayTwos = TwoPointAttempts(Replay(player));
   plan.tested = false;
   plan.q = 0;
-  plan.insideShare = 0;
   if (pref[0] == 3 && pref[1] == 3 && pref[3] == 3 && replayTwos >= 10) {
     const double insideAttempts = player.ShotCounts[0][0];  // replay season, inside attempts
     plan.tested = true;
-    plan.insideShare = gp.InsideShotShares;
     plan.q = insideAttempts / replayTwos / (gp.InsideShotShares + 0.001);
   }
   const double start[3] = {real, 0.8 * real - 2, 1.2 * real + 2};
@@ -339,12 +337,14 @@ void ChoosePossessionShotKinds(Session& s) {
     f = {&player, &gp, &plan};
     // His current-game minutes.
     player.Stats[2].Minutes = Saturate<std::int16_t>(Int(gp.PlayingTimes / 600.0 + 0.5));
-    // A calibrating plan reads his current-game line, the inside test his game share.
-    if (plan.slot == slot && !plan.tendency.calibrates &&
-        (!plan.inside.tested || plan.inside.insideShare == gp.InsideShotShares))
-      continue;
+    // A calibrating plan reads his current-game line: it is made again every time.
+    const StatLine& replay = Replay(player);
+    const ShotKindPlanInputs inputs{replay.FieldGoalsAttempted, replay.ThreesAttempted, replay.Minutes,
+                                    player.ShotCounts[0][0], gp.InsideShotShares};
+    if (plan.slot == slot && plan.inputs == inputs && !plan.tendency.calibrates) continue;
 
     plan.slot = static_cast<std::int16_t>(slot);
+    plan.inputs = inputs;
     const StatLine& real = Real(player);
     const bool college = IsCollege(player);
     TablePlan& table = tables[college ? 1 : 0];

@@ -277,6 +277,17 @@ TEST(ChoosePossessionShotKindsKeptPlans, FollowEveryChangeOfWhatTheyAreMadeFrom)
        [](Session& s, SeededRandom& pick) {
          for (int slot = 1; slot <= 5; ++slot) s.game.Player(s.game.OffenseSide, slot).InsideShotShares = pick.RandomNumber(10) / 10.0;
        }},
+      {"the five's replay season growing as the game is played",
+       [](Session& s, SeededRandom& pick) {
+         for (int slot = 1; slot <= 5; ++slot) {
+           PlayerRecord& p = SidePlayer(s, s.game.OffenseSide, slot);
+           StatLine& replay = p.Stats[1];
+           replay.FieldGoalsAttempted = static_cast<std::int16_t>(replay.FieldGoalsAttempted + pick.RandomNumber(40));
+           replay.ThreesAttempted = static_cast<std::int16_t>(replay.ThreesAttempted + pick.RandomNumber(10));
+           replay.Minutes = static_cast<std::int16_t>(replay.Minutes + pick.RandomNumber(100));
+           p.ShotCounts[0][0] = static_cast<std::int16_t>(p.ShotCounts[0][0] + pick.RandomNumber(20));
+         }
+       }},
       {"the five's current-game lines, where they calibrate",
        [](Session& s, SeededRandom& pick) {
          for (int slot = 1; slot <= 5; ++slot) {
