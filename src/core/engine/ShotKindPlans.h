@@ -4,8 +4,9 @@
 // `PlayCaches`: a player's plan is read from his record, his slot and court position, the
 // rules, the offense's game plan, the defense's zone, the ball handler's and defender's seasons
 // and whether the game's last minutes have come, so it stands while none of these changes. Of
-// his record only his replay season grows within a game (a season's game adds to it as it is
-// played), so the replay figures a plan reads are kept with it.
+// his record his replay season grows within a game (a season's game adds to it as it is
+// played) and his usage may be set from the game screen's roster, so the replay figures and
+// the usage a plan reads are kept with it.
 #include <array>
 #include <cstdint>
 
@@ -67,6 +68,7 @@ struct ShotKindsContext {
 struct ShotKindPlanInputs {
   std::int16_t replayAttempts = 0, replayThrees = 0, replayMinutes = 0;
   std::int16_t replayInsideAttempts = 0;
+  std::uint64_t usage = 0;  // his five offense preferences, a byte each (UsageCode)
   double insideShare = 0;  // his game share of inside shots
   bool operator==(const ShotKindPlanInputs&) const = default;
 };

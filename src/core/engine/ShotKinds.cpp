@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 
 #include "engine/LocalDraws.h"
 #include "engine/PlayCaches.h"
@@ -23,6 +24,13 @@ using resolution::ThisGame;
 constexpr int kMaxGroupDraws = 1000;
 
 int TwoPointAttempts(const StatLine& line) { return line.FieldGoalsAttempted - line.ThreesAttempted; }
+
+// A player's five offense preferences as one number, for a plan's inputs to compare at once.
+std::uint64_t UsageCode(const PlayerRecord& player) {
+  std::uint64_t code = 0;
+  std::memcpy(&code, player.OffensePreferences.data(), sizeof player.OffensePreferences);
+  return code;
+}
 
 // The offense's game-plan slider `slider` (0..4, 2 neutral) in force against the defense.
 int OffenseSlider(const Session& s, int slider) {
@@ -340,7 +348,7 @@ void ChoosePossessionShotKinds(Session& s) {
     // A calibrating plan reads his current-game line: it is made again every time.
     const StatLine& replay = Replay(player);
     const ShotKindPlanInputs inputs{replay.FieldGoalsAttempted, replay.ThreesAttempted, replay.Minutes,
-                                    player.ShotCounts[0][0], gp.InsideShotShares};
+                                    player.ShotCounts[0][0], UsageCode(player), gp.InsideShotShares};
     if (plan.slot == slot && plan.inputs == inputs && !plan.tendency.calibrates) continue;
 
     plan.slot = static_cast<std::int16_t>(slot);

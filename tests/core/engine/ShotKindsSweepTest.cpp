@@ -288,6 +288,12 @@ TEST(ChoosePossessionShotKindsKeptPlans, FollowEveryChangeOfWhatTheyAreMadeFrom)
            p.ShotCounts[0][0] = static_cast<std::int16_t>(p.ShotCounts[0][0] + pick.RandomNumber(20));
          }
        }},
+      {"the five's usage set on the roster during the game",
+       [](Session& s, SeededRandom& pick) {
+         for (int slot = 1; slot <= 5; ++slot)
+           for (auto& pref : SidePlayer(s, s.game.OffenseSide, slot).OffensePreferences)
+             pref = static_cast<std::uint8_t>(pick.RandomNumber(2) == 1 ? pick.RandomNumber(5) : 3);
+       }},
       {"the five's current-game lines, where they calibrate",
        [](Session& s, SeededRandom& pick) {
          for (int slot = 1; slot <= 5; ++slot) {
