@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/ShotKindPlans.h"
+
 namespace zo {
 
 // The ten on-court ratings of one side (`CalculateGameRatings`), kept with what they depend
@@ -302,6 +304,7 @@ struct PlayCaches {
   std::array<bool, 3> substitutionFlagsZero{};  // [side]
   CourtSurnamesMemo courtSurnames{};
   ScoreTextMemo scoreText{};
+  std::array<ShotKindPlans, 3> shotKindPlans{};  // [offense side]
 };
 
 struct Session;

@@ -316,7 +316,7 @@ double AssisterWeight(Session& s, Rng& rng, int p, int slot) {
 
   // Late in a close game a leading computer team keeps the ball from poor free-throw shooters.
   const GameSide& side = g.Side(off);
-  if (side.CoachTypes == "C" && g.CrunchTimeFlag == 1 && side.GameScores > g.Side(OtherSide(off)).GameScores) {
+  if (side.ComputerCoached() && g.CrunchTimeFlag == 1 && side.GameScores > g.Side(OtherSide(off)).GameScores) {
     const double u = rng.Next();
     if (0.501 + 0.101 * u > FreeThrowRate(player) && player.DepthChart[static_cast<std::size_t>(p - 1)] <= 5) w *= 0.01;
   }

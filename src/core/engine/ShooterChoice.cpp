@@ -27,7 +27,14 @@ constexpr DateShooter kDateShooters[] = {{"", 0, 0, 0}};
 // The calendar month of a season month (1 September .. 12 August).
 int CalendarMonth(int seasonMonth) { return (seasonMonth + 7) % 12 + 1; }
 
+constexpr bool AnyDateShooter() {
+  for (const DateShooter& d : kDateShooters)
+    if (*d.shortName != '\0') return true;
+  return false;
+}
+
 bool IsDateShooter(const Game& g, const PlayerRecord& player) {
+  if constexpr (!AnyDateShooter()) return false;  // the empty table costs no candidate a look
   for (const DateShooter& d : kDateShooters)
     if (*d.shortName != '\0' && player.SeasonYear == d.seasonYear && TrimView(player.ShortName) == d.shortName &&
         g.GameDay == d.day && CalendarMonth(g.SeasonMonth) == d.month)
@@ -242,7 +249,7 @@ bool FastBreakChoice(Session& s) {
   play.BallHandlerSlot = 0;
   g.PlayKind = "FASTBREAK";
   const bool draftTeam = IsDraftTeam(SideTeam(s, off));
-  const bool protectLead = g.Side(off).CoachTypes == "C" && g.CrunchTimeFlag == 1 && OffenseLeads(g);
+  const bool protectLead = g.Side(off).ComputerCoached() && g.CrunchTimeFlag == 1 && OffenseLeads(g);
   std::array<int, kCourtPositions> running{};
   for (int p = 1; p <= 5; ++p) {
     const int slot = OnCourt(s, off, p);

@@ -2,8 +2,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 
 #include "engine/LocalDraws.h"
+#include "engine/PlayCaches.h"
 #include "engine/PossessionSetup.h"
 #include "engine/ResolutionCommon.h"
 
@@ -22,6 +24,13 @@ using resolution::ThisGame;
 constexpr int kMaxGroupDraws = 1000;
 
 int TwoPointAttempts(const StatLine& line) { return line.FieldGoalsAttempted - line.ThreesAttempted; }
+
+// A player's five offense preferences as one number, for a plan's inputs to compare at once.
+std::uint64_t UsageCode(const PlayerRecord& player) {
+  std::uint64_t code = 0;
+  std::memcpy(&code, player.OffensePreferences.data(), sizeof player.OffensePreferences);
+  return code;
+}
 
 // The offense's game-plan slider `slider` (0..4, 2 neutral) in force against the defense.
 int OffenseSlider(const Session& s, int slider) {
@@ -78,32 +87,10 @@ void PlanTable(const Session& s, const PassContext& c, const EraTable& table, Ta
   t.ready = true;
 }
 
-// What step 3 needs of one player that does not change while the groups are redrawn: every
-// value that comes before, between or after its draws without depending on them.
-// Every field is set by PlanTendency (none is read before), so the five plans are not
-// initialised twice.
-struct TendencyPlan {
-  std::int32_t start;        // T before the passing test
-  double fastbreak;          // the passing test's factor
-  bool preLine;              // a season before the line
-  bool preLineEstimate;      // ... whose T is replaced by the estimate
-  std::int32_t estimate;
-  int inches;
-  bool eraScaled;
-  double eraA, eraB;
-  bool noPreferenceSteps;    // no threes, or the last three seconds of the game
-  bool calibrates;
-  bool replayCalibrates;
-  double replayFactor, gameFactor;
-  int gameMinutes;
-  int preference;
-  double sliderFactor;
-  int drive, three;
-};
-
-// Fills `t` in place: the five plans live in the caller's array, so none is copied.
+// Step 3's fixed part for the player at `position` (engine/ShotKindPlans.h), filled in place.
+// A calibrating plan reads his current-game minutes, so they are refreshed before.
 void PlanTendency(Session& s, const PassContext& c, const TablePlan& table, int position, bool college,
-                  PlayerRecord& player, GamePlayer& gp, double sliderFactor, TendencyPlan& t) {
+                  const PlayerRecord& player, double sliderFactor, TendencyPlan& t) {
   const StatLine& real = Real(player);
   const StatLine& replay = Replay(player);
 
@@ -136,9 +123,6 @@ void PlanTendency(Session& s, const PassContext& c, const TablePlan& table, int 
   t.eraScaled = table.eraScaled;
   t.eraA = table.eraA;
   t.eraB = table.eraB;
-
-  // His current-game minutes.
-  player.Stats[2].Minutes = Saturate<std::int16_t>(Int(gp.PlayingTimes / 600.0 + 0.5));
 
   t.noPreferenceSteps = c.noPreferenceSteps;
   t.preference = player.OffensePreferences[2];
@@ -205,13 +189,6 @@ std::int32_t TendencyValue(const PassContext& c, const PlayerRecord& player, con
   return Round32(t * f);
 }
 
-// The values of T already worked out in this call, by the outcome of the four tests (a value
-// is read only once its bit in `known` is set).
-struct TendencyMemo {
-  unsigned known = 0;
-  std::array<std::int32_t, 16> value;
-};
-
 // Step 3: the three-point tendency T of the player at `position`; `plays` is his half-court
 // play count P. The draws are made every time, in their order; the arithmetic only once for
 // each outcome of them.
@@ -254,14 +231,6 @@ std::int32_t ThreePointTendency(Rng& rng, const PassContext& c, int position, co
   }
   return memo.value[key];
 }
-
-// Step 5's fixed part for one player: whether his replay inside share is tested against his
-// game share (and the ratio q), and the inside percentage I for each outcome of the test.
-struct InsidePlan {
-  bool tested;
-  double q;
-  std::array<double, 3> pct;  // 0 as it stands, 1 lowered, 2 raised (these two only when tested)
-};
 
 // Step 5: the inside percentage I. `shift` is the offense's inside and outside sliders'
 // lean, 2 x inside - 2 x outside. Fills `plan` in place.
@@ -334,21 +303,35 @@ void ChoosePossessionShotKinds(Session& s) {
   c.calibrationSetting = !c.noPreferenceSteps && rules.GameEra == 0 && c.sameEra && c.handlerTypeMatchesDefender;
   c.replayGame = g.GameMode != "E";
 
-  // Everything about the five that the redrawn groups share, worked out once.
-  const double sliderFactor = c.threes ? 1 + 0.05 * (OffenseSlider(s, GamePlanRecord::kThreeLevel) - 2) : 1;
-  const double insideShift =
-      2.0 * OffenseSlider(s, GamePlanRecord::kInsideLevel) - 2.0 * OffenseSlider(s, GamePlanRecord::kOutsideLevel);
-  const int zone = g.Side(g.DefenseSide).DefenseTypes;
+  // Everything about the five that the redrawn groups share, worked out once and kept for
+  // the possessions after while nothing it is made from changes.
+  ShotKindsContext context;
+  context.handlerSeason = handler.SeasonYear;
+  context.defenderHasSeason = c.defenderSeason > 0;
+  context.threes = c.threes;
+  context.notAllStars = c.notAllStars;
+  context.noPreferenceSteps = c.noPreferenceSteps;
+  context.calibrationSetting = c.calibrationSetting;
+  context.gameEra = rules.GameEra;
+  context.sliders = {OffenseSlider(s, GamePlanRecord::kThreeLevel), OffenseSlider(s, GamePlanRecord::kInsideLevel),
+                     OffenseSlider(s, GamePlanRecord::kOutsideLevel)};
+  context.zone = g.Side(g.DefenseSide).DefenseTypes;
+  const double sliderFactor = c.threes ? 1 + 0.05 * (context.sliders[0] - 2) : 1;
+  const double insideShift = 2.0 * context.sliders[1] - 2.0 * context.sliders[2];
+  ShotKindPlans& plans = g.Caches.Get().shotKindPlans[static_cast<std::size_t>(std::clamp(off, 0, 2))];
+  if (!plans.kept || !(plans.context == context)) {
+    plans.kept = true;
+    plans.context = context;
+    for (ShotKindPlan& plan : plans.five) plan.slot = 0;
+  }
+
   struct Shooter {
-    PlayerRecord* player;
+    PlayerRecord* player;  // null for an empty position
     GamePlayer* gp;
-    std::int16_t plays;
-    TendencyPlan tendency;
-    TendencyMemo tendencies;
-    InsidePlan inside;
+    ShotKindPlan* plan;
   };
-  std::array<Shooter, 6> five;  // positions 1..5; each is set up below, or left without a player
-  std::array<TablePlan, 2> tables;  // pro, college
+  std::array<Shooter, 6> five;  // positions 1..5
+  std::array<TablePlan, 2> tables;  // pro, college; looked up for the first plan made
   for (int p = 1; p <= 5; ++p) {
     Shooter& f = five[static_cast<std::size_t>(p)];
     const int slot = OnCourt(s, off, p);
@@ -356,9 +339,20 @@ void ChoosePossessionShotKinds(Session& s) {
       f.player = nullptr;
       continue;
     }
-    f.player = &SidePlayer(s, off, slot);
-    f.gp = &g.Player(off, slot);
-    const PlayerRecord& player = *f.player;
+    PlayerRecord& player = SidePlayer(s, off, slot);
+    GamePlayer& gp = g.Player(off, slot);
+    ShotKindPlan& plan = plans.five[static_cast<std::size_t>(p)];
+    f = {&player, &gp, &plan};
+    // His current-game minutes.
+    player.Stats[2].Minutes = Saturate<std::int16_t>(Int(gp.PlayingTimes / 600.0 + 0.5));
+    // A calibrating plan reads his current-game line: it is made again every time.
+    const StatLine& replay = Replay(player);
+    const ShotKindPlanInputs inputs{replay.FieldGoalsAttempted, replay.ThreesAttempted, replay.Minutes,
+                                    player.ShotCounts[0][0], UsageCode(player), gp.InsideShotShares};
+    if (plan.slot == slot && plan.inputs == inputs && !plan.tendency.calibrates) continue;
+
+    plan.slot = static_cast<std::int16_t>(slot);
+    plan.inputs = inputs;
     const StatLine& real = Real(player);
     const bool college = IsCollege(player);
     TablePlan& table = tables[college ? 1 : 0];
@@ -368,10 +362,10 @@ void ChoosePossessionShotKinds(Session& s) {
                        (1 - 0.01 * player.FastbreakRating) -
                    real.OffensiveRebounds * (0.3 + 0.005 * player.RealInsidePct + 0.05 * player.InsideRating);
     if (plays < 100) plays = 100;
-    f.plays = Saturate<std::int16_t>(Int(plays));
-    f.tendencies.known = 0;
-    PlanTendency(s, c, table, p, college, *f.player, *f.gp, sliderFactor, f.tendency);
-    PlanInside(player, *f.gp, zone, insideShift, f.inside);
+    plan.plays = Saturate<std::int16_t>(Int(plays));
+    plan.tendencies.known = 0;
+    PlanTendency(s, c, table, p, college, player, sliderFactor, plan.tendency);
+    PlanInside(player, gp, context.zone, insideShift, plan.inside);
   }
 
   // Nothing below changes the clock, the period or the rules.
@@ -384,20 +378,21 @@ void ChoosePossessionShotKinds(Session& s) {
     for (int draw = 1;; ++draw) {
       int insideCount = 0, outsideCount = 0, threeCount = 0;
       for (int p = 1; p <= 5; ++p) {
-        Shooter& f = five[static_cast<std::size_t>(p)];
+        const Shooter& f = five[static_cast<std::size_t>(p)];
         if (f.player == nullptr) continue;
         const PlayerRecord& player = *f.player;
         GamePlayer& gp = *f.gp;
+        ShotKindPlan& plan = *f.plan;
 
         int kind = 2;
-        const int p16 = f.plays;
-        const std::int32_t t = ThreePointTendency(rng, c, p, player, f.tendency, p16, f.tendencies);
+        const int p16 = plan.plays;
+        const std::int32_t t = ThreePointTendency(rng, c, p, player, plan.tendency, p16, plan.tendencies);
 
         const int threeDraw = rng.RandomNumber(p16);
         if (threeDraw <= t) {
           kind = 3;
         } else {
-          const double inside = InsidePercentage(rng, f.inside);
+          const double inside = InsidePercentage(rng, plan.inside);
           const int insideDraw = rng.RandomNumber(100);
           kind = insideDraw <= inside ? 1 : 2;
           const int outsideDraw = rng.RandomNumber(100);

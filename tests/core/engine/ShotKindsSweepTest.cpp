@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <array>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "data/Fnv1a.h"
 #include "data/Random.h"
@@ -173,6 +175,200 @@ TEST(ChoosePossessionShotKindsSweep, TheSameKindsAndDrawsAsRecorded) {
   EXPECT_GT(threes, 500);
   EXPECT_GT(insides, 500);
   EXPECT_EQ(h, 0x29381296eaeb63e0ull) << std::hex << h;
+}
+
+namespace {
+
+// What a call of the shot kinds leaves: the five's kinds and current-game minutes, the counts,
+// and the next draw of the stream (so a missing or extra draw shows).
+std::vector<int> KindsOutcome(Session& s) {
+  const Game& g = s.game;
+  std::vector<int> out;
+  for (int p = 1; p <= 5; ++p) {
+    const int slot = OnCourt(s, g.OffenseSide, p);
+    out.push_back(slot == 0 ? -1 : g.Player(g.OffenseSide, slot).ShotKinds);
+    out.push_back(slot == 0 ? -1 : SidePlayer(s, g.OffenseSide, slot).Stats[2].Minutes);
+  }
+  out.insert(out.end(), {g.InsideShotCount, g.OutsideShotCount, g.ThreeShotCount, s.rng().RandomNumber(1 << 20)});
+  return out;
+}
+
+std::vector<int> KindsAfter(Session& s, unsigned seed) {
+  s.random = std::make_unique<SeededRandom>(seed);
+  ChoosePossessionShotKinds(s);
+  return KindsOutcome(s);
+}
+
+}  // namespace
+
+// The setting of a calibrating game: the blended era, the line, early in the game, the ball
+// handler facing a man of his own season and type, five shooters of three-point usage 3.
+void Calibrating(Session& s, SeededRandom&) {
+  Game& g = s.game;
+  s.league.RulesRecord.ThreePointShot = 1;
+  s.league.RulesRecord.GameEra = 0;
+  g.Period = 1;
+  const PlayerRecord& handler = SidePlayer(s, g.OffenseSide, g.Play.BallHandlerSlot);
+  for (PlayerRecord* p : {&SidePlayer(s, g.DefenseSide, g.Play.DefenderSlot),
+                          &SidePlayer(s, g.DefenseSide, std::max(1, OnCourt(s, g.DefenseSide, g.Play.BallHandlerPosition)))}) {
+    p->SeasonYear = handler.SeasonYear;
+    p->PlayerType = handler.PlayerType;
+  }
+  for (int slot = 1; slot <= 5; ++slot) {
+    PlayerRecord& p = SidePlayer(s, g.OffenseSide, slot);
+    p.OffensePreferences[2] = 3;
+    for (StatLine& line : p.Stats) line.ThreesAttempted = std::max<std::int16_t>(line.ThreesAttempted, 5);
+  }
+}
+
+// The five's plans are kept from one possession to the next: after any change of what they are
+// made from, the kinds are those of plans made afresh.
+TEST(ChoosePossessionShotKindsKeptPlans, FollowEveryChangeOfWhatTheyAreMadeFrom) {
+  using Apply = void (*)(Session&, SeededRandom&);
+  struct Change {
+    const char* what;
+    Apply apply;
+    Apply before = nullptr;  // sets up the first possession, where the change alone would seldom matter
+  };
+  static constexpr std::array<std::int16_t, 4> kHandlerSeasons = {1975, 1995, 2005, 0};
+  const Change changes[] = {
+      {"another ball handler and defender",
+       [](Session& s, SeededRandom& pick) {
+         s.game.Play.BallHandlerSlot = static_cast<std::int16_t>(pick.RandomNumber(5));
+         s.game.Play.BallHandlerPosition = static_cast<std::uint8_t>(pick.RandomNumber(5));
+         s.game.Play.DefenderSlot = static_cast<std::int16_t>(pick.RandomNumber(5));
+       }},
+      {"the ball handler's season",
+       [](Session& s, SeededRandom& pick) {
+         SidePlayer(s, s.game.OffenseSide, s.game.Play.BallHandlerSlot).SeasonYear = kHandlerSeasons[pick.RandomNumber(4) - 1];
+       }},
+      {"a defender with a season or without",
+       [](Session& s, SeededRandom&) {
+         std::int16_t& season = SidePlayer(s, s.game.DefenseSide, s.game.Play.DefenderSlot).SeasonYear;
+         season = season == 0 ? 1995 : 0;
+       }},
+      {"the last five minutes",
+       [](Session& s, SeededRandom& pick) {
+         s.game.Period = static_cast<std::int16_t>(s.league.RulesRecord.PeriodsPerGame);
+         s.game.GameClock = static_cast<std::int16_t>(pick.RandomNumber(299));
+       }},
+      {"the defense's type",
+       [](Session& s, SeededRandom& pick) {
+         std::int16_t& zone = s.game.Side(s.game.DefenseSide).DefenseTypes;
+         zone = static_cast<std::int16_t>((zone + pick.RandomNumber(3)) % 4);
+       }},
+      {"the offense's sliders",
+       [](Session& s, SeededRandom& pick) {
+         GamePlanRecord& plan = s.league.GamePlans[static_cast<std::size_t>(s.SideTeams[static_cast<std::size_t>(s.game.OffenseSide)])];
+         for (const int slider : {GamePlanRecord::kThreeLevel, GamePlanRecord::kInsideLevel, GamePlanRecord::kOutsideLevel})
+           plan.StrategySliders[static_cast<std::size_t>(slider)][0] = static_cast<std::uint8_t>(pick.RandomNumber(5) - 1);
+       }},
+      {"a substitution",
+       [](Session& s, SeededRandom& pick) {
+         s.game.Side(s.game.OffenseSide).OnCourtLineups[static_cast<std::size_t>(pick.RandomNumber(5))] =
+             static_cast<std::int16_t>(5 + pick.RandomNumber(7));
+       }},
+      {"two of the five trading positions",
+       [](Session& s, SeededRandom& pick) {
+         auto& five = s.game.Side(s.game.OffenseSide).OnCourtLineups;
+         std::swap(five[static_cast<std::size_t>(pick.RandomNumber(5))], five[static_cast<std::size_t>(pick.RandomNumber(5))]);
+       }},
+      {"the five's game shares of inside shots",
+       [](Session& s, SeededRandom& pick) {
+         for (int slot = 1; slot <= 5; ++slot) s.game.Player(s.game.OffenseSide, slot).InsideShotShares = pick.RandomNumber(10) / 10.0;
+       }},
+      {"the five's replay season growing as the game is played",
+       [](Session& s, SeededRandom& pick) {
+         for (int slot = 1; slot <= 5; ++slot) {
+           PlayerRecord& p = SidePlayer(s, s.game.OffenseSide, slot);
+           StatLine& replay = p.Stats[1];
+           replay.FieldGoalsAttempted = static_cast<std::int16_t>(replay.FieldGoalsAttempted + pick.RandomNumber(40));
+           replay.ThreesAttempted = static_cast<std::int16_t>(replay.ThreesAttempted + pick.RandomNumber(10));
+           replay.Minutes = static_cast<std::int16_t>(replay.Minutes + pick.RandomNumber(100));
+           p.ShotCounts[0][0] = static_cast<std::int16_t>(p.ShotCounts[0][0] + pick.RandomNumber(20));
+         }
+       }},
+      {"the five's usage set on the roster during the game",
+       [](Session& s, SeededRandom& pick) {
+         for (int slot = 1; slot <= 5; ++slot)
+           for (auto& pref : SidePlayer(s, s.game.OffenseSide, slot).OffensePreferences)
+             pref = static_cast<std::uint8_t>(pick.RandomNumber(2) == 1 ? pick.RandomNumber(5) : 3);
+       }},
+      {"the five's current-game lines, where they calibrate",
+       [](Session& s, SeededRandom& pick) {
+         for (int slot = 1; slot <= 5; ++slot) {
+           s.game.Player(s.game.OffenseSide, slot).PlayingTimes = static_cast<std::int16_t>(pick.RandomNumber(20000) - 1);
+           StatLine& line = SidePlayer(s, s.game.OffenseSide, slot).Stats[2];
+           line.ThreesAttempted = static_cast<std::int16_t>(pick.RandomNumber(20) - 1);
+           line.FieldGoalsMade = static_cast<std::int16_t>(pick.RandomNumber(20) - 1);
+         }
+       },
+       Calibrating},
+      {"an exhibition game or not, where they calibrate",
+       [](Session& s, SeededRandom&) { s.game.GameMode = s.game.GameMode == "E" ? "N" : "E"; }, Calibrating},
+      {"the line", [](Session& s, SeededRandom&) { s.league.RulesRecord.ThreePointShot ^= 1; }},
+      {"the era setting",
+       [](Session& s, SeededRandom& pick) { s.league.RulesRecord.GameEra = static_cast<std::uint8_t>(pick.RandomNumber(8) - 1); }},
+      {"an all-star offense or not",
+       [](Session& s, SeededRandom&) {
+         std::string& type = SideTeam(s, s.game.OffenseSide).TeamType;
+         type = type == "A" ? "P" : "A";
+       }},
+  };
+
+  auto s = test::MakeTestGame();
+  DistinctEraTables(*s);
+  auto planOf = [&s](int side) -> GamePlanRecord& {
+    return s->league.GamePlans[static_cast<std::size_t>(s->SideTeams[static_cast<std::size_t>(side)])];
+  };
+  // Everything the changes touch, to be put back.
+  struct State {
+    Game game;
+    decltype(s->Rosters) rosters;
+    RulesRecord rules;
+    std::array<TeamRecord, 3> teams;  // [side]
+    std::array<GamePlanRecord, 3> plans;
+  };
+  auto save = [&] {
+    State state{s->game, s->Rosters, s->league.RulesRecord, {}, {}};
+    for (int side = 1; side <= 2; ++side) {
+      state.teams[static_cast<std::size_t>(side)] = SideTeam(*s, side);
+      state.plans[static_cast<std::size_t>(side)] = planOf(side);
+    }
+    return state;
+  };
+  auto restore = [&](const State& state) {
+    s->game = state.game;  // a copied game keeps no plans
+    s->Rosters = state.rosters;
+    s->league.RulesRecord = state.rules;
+    for (int side = 1; side <= 2; ++side) {
+      SideTeam(*s, side) = state.teams[static_cast<std::size_t>(side)];
+      planOf(side) = state.plans[static_cast<std::size_t>(side)];
+    }
+  };
+  const State base = save();
+  SeededRandom pick(48);
+  for (const Change& change : changes) {
+    SCOPED_TRACE(change.what);
+    int mattered = 0;
+    for (unsigned c = 1; c <= 100; ++c) {
+      restore(base);
+      Vary(*s, pick);
+      if (change.before != nullptr) change.before(*s, pick);
+      KindsAfter(*s, c);  // the plans of a first possession, kept
+      const State unchanged = save();
+      change.apply(*s, pick);
+      const State changed = save();
+      const std::vector<int> kept = KindsAfter(*s, 1000 + c);
+      restore(changed);
+      const std::vector<int> fresh = KindsAfter(*s, 1000 + c);
+      EXPECT_EQ(kept, fresh) << c;
+      // The same possession without the change, from plans made afresh.
+      restore(unchanged);
+      mattered += KindsAfter(*s, 1000 + c) != fresh;
+    }
+    EXPECT_GT(mattered, 0);  // the change reaches the kinds
+  }
 }
 
 TEST(SetOpenStatusSweep, TheSameLevelsAndDrawsAsRecorded) {
