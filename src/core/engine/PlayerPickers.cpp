@@ -271,11 +271,27 @@ bool QuickPassAssist(Session& s) {
   return true;
 }
 
+// What the five assister weights of one round share: looked up once, not per candidate.
+struct AssisterContext {
+  int off;
+  bool protectLead;  // late in a close game a leading computer team keeps the ball from poor free-throw shooters
+  bool draftTeam;    // the offense is a draft team: no replay-usage steps
+  bool fastBreak;
+};
+
+AssisterContext AssisterContextOf(Session& s) {
+  const Game& g = s.game;
+  const int off = g.OffenseSide;
+  const GameSide& side = g.Side(off);
+  return {off, side.ComputerCoached() && g.CrunchTimeFlag == 1 && side.GameScores > g.Side(OtherSide(off)).GameScores,
+          IsDraftTeam(SideTeam(s, off)), g.GameState == "FASTBREAK"};
+}
+
 // One assister weight (steps 1 to 10 of the draw). Draws in their written order.
 template <class Rng>
-double AssisterWeight(Session& s, Rng& rng, int p, int slot) {
+double AssisterWeight(Session& s, Rng& rng, const AssisterContext& c, int p, int slot) {
   Game& g = s.game;
-  const int off = g.OffenseSide;
+  const int off = c.off;
   const PlayerRecord& player = SidePlayer(s, off, PlayerSlot(slot));
   const StatLine& real = Real(player);
   const StatLine& replay = Replay(player);
@@ -314,14 +330,12 @@ double AssisterWeight(Session& s, Rng& rng, int p, int slot) {
       passing >= 4 + bigPassingDraw)
     w *= 1.5;
 
-  // Late in a close game a leading computer team keeps the ball from poor free-throw shooters.
-  const GameSide& side = g.Side(off);
-  if (side.ComputerCoached() && g.CrunchTimeFlag == 1 && side.GameScores > g.Side(OtherSide(off)).GameScores) {
+  if (c.protectLead) {
     const double u = rng.Next();
     if (0.501 + 0.101 * u > FreeThrowRate(player) && player.DepthChart[static_cast<std::size_t>(p - 1)] <= 5) w *= 0.01;
   }
 
-  if (!IsDraftTeam(SideTeam(s, off)) && real.Assists > 25 && replay.Assists > 25 && real.Minutes > 200 &&
+  if (!c.draftTeam && real.Assists > 25 && replay.Assists > 25 && real.Minutes > 200 &&
       replay.Minutes > 200) {
     const double q = (static_cast<double>(replay.Assists) / replay.Minutes) / (static_cast<double>(real.Assists) / real.Minutes);
     const auto behind = [&] {
@@ -347,7 +361,7 @@ double AssisterWeight(Session& s, Rng& rng, int p, int slot) {
     if (shots > 10 + 10 * u3) behind();
   }
 
-  if (g.GameState == "FASTBREAK") {
+  if (c.fastBreak) {
     if (slot == g.Play.StealerSlot) w *= 3;
     w = IsRunner(g, slot) ? w + 1000 : 0;
   }
@@ -393,11 +407,12 @@ void FindAssister(Session& s) {
     play.AssisterSlot = 0;
     g.CurrentSide = static_cast<std::int16_t>(off);
     PositionWeights weights{};
+    const AssisterContext context = AssisterContextOf(s);
     // Some forty draws in a row, nothing else drawing meanwhile.
     WithLocalStream(s.rng(), [&](auto& rng) {
       for (int p = 1; p <= 5; ++p) {
         const int slot = OnCourt(s, off, p);
-        if (slot != 0) weights[static_cast<std::size_t>(p)] = AssisterWeight(s, rng, p, slot);
+        if (slot != 0) weights[static_cast<std::size_t>(p)] = AssisterWeight(s, rng, context, p, slot);
       }
     });
     const int position = DrawPositionFloor(s.rng(), weights);
