@@ -96,8 +96,21 @@ bool FarPair(RandomSource& rng, int hs, int ms) {
 
 bool IsBack(const Game& g, int slot) { return g.Play.FastbreakBackDefenders[static_cast<std::size_t>(PlayerSlot(slot))] == 1; }
 
+// What the weights of the five candidates share: the play's kind and state, read once a call.
+struct FoulPlay {
+  bool drive, inside, outside, three, fastBreak;
+  bool offenseState;  // the game state is "OFFENSE"
+  bool replayGame;    // not a game of mode "E"
+};
+
+FoulPlay FoulPlayOf(const Game& g) {
+  const GameCode& kind = g.PlayKind;
+  return {kind == "DRIVE", kind == "INSIDE", kind == "OUTSIDE", kind == "THREE", kind == "FASTBREAK",
+          g.GameState == "OFFENSE", g.GameMode != "E"};
+}
+
 // Steps 2.1 to 2.12 of one candidate with a player.
-double PlayWeight(Session& s, int passes, int p, int slot, int hs, int ms) {
+double PlayWeight(Session& s, const FoulPlay& kind, int passes, int p, int slot, int hs, int ms) {
   Game& g = s.game;
   RandomSource& rng = s.rng();
   const int side = g.Play.FoulerSide;
@@ -105,18 +118,18 @@ double PlayWeight(Session& s, int passes, int p, int slot, int hs, int ms) {
   const StatLine& real = Real(player);
   const int fouls = ThisGame(player).PersonalFouls;
   const bool handlerDefender = slot == g.Play.DefenderSlot;
-  const bool drive = g.PlayKind == "DRIVE";
+  const bool drive = kind.drive;
 
   double w = PerMinute(real.PersonalFouls, real.Minutes) * 1000;
   if (drive) {
     w *= handlerDefender ? 1.25 : 0.75;
     const int bigDraw = rng.RandomNumber(2);
     if (p >= 3 + bigDraw) w *= 2;
-  } else if (g.PlayKind == "INSIDE") {
+  } else if (kind.inside) {
     w *= handlerDefender ? 1.5 : 0.5;
-  } else if (g.PlayKind == "OUTSIDE" || g.PlayKind == "THREE") {
+  } else if (kind.outside || kind.three) {
     w *= handlerDefender ? 5 : 0.01;
-  } else if (g.PlayKind == "FASTBREAK") {
+  } else if (kind.fastBreak) {
     if (!IsBack(g, slot)) w = 0;
   }
   if (g.Player(side, slot).SafeDefenseFlags == 1) w *= 0.1;
@@ -124,7 +137,7 @@ double PlayWeight(Session& s, int passes, int p, int slot, int hs, int ms) {
   if (!drive && hs >= 300 && ms <= 198) w = 0;
   if (hs <= 104 && ms >= 300) w = 0;
   if (PositionsCompatible(s, hs, ms)) w *= 5;
-  if (passes < 10 && (!drive || ms >= 200) && g.GameState == "OFFENSE" && !handlerDefender) {
+  if (passes < 10 && (!drive || ms >= 200) && kind.offenseState && !handlerDefender) {
     if (std::abs(hs - ms) >= 150) w = 0;
     if (FarPair(rng, hs, ms)) w = 0;
   }
@@ -163,7 +176,7 @@ bool FoulTroubleByPeriod(RandomSource& rng, int period, int fouls) {
 }
 
 // Steps 3.1 to 3.10 of one position (with or without a player).
-double PositionWeight(Session& s, double w, int p, int slot, int hs, int ms) {
+double PositionWeight(Session& s, const FoulPlay& kind, double w, int p, int slot, int hs, int ms) {
   Game& g = s.game;
   RandomSource& rng = s.rng();
   const RulesRecord& rules = Rules(s);
@@ -172,20 +185,20 @@ double PositionWeight(Session& s, double w, int p, int slot, int hs, int ms) {
   const StatLine& replay = Replay(player);
   const int fouls = ThisGame(player).PersonalFouls;
 
-  if (g.PlayKind == "THREE" &&
+  if (kind.three &&
       !(slot == g.Play.DefenderSlot || ms == hs + 1 || ms == hs - 1 || ms + 99 == hs || ms + 100 == hs || ms + 101 == hs))
     w = 0;
-  if (g.PlayKind == "OUTSIDE" && p >= 4) w *= 2;
-  if (g.PlayKind == "THREE" && p >= 4) w *= 3;
+  if (kind.outside && p >= 4) w *= 2;
+  if (kind.three && p >= 4) w *= 3;
   static constexpr double kPosition[6] = {1, 0.7, 0.9, 1, 1.3, 1};
   w *= kPosition[p];
   const int threeDraw = rng.RandomNumber(2);
   if (rules.ThreePointShot != 0 && p >= 3 + threeDraw) w *= 0.75;
-  if (g.PlayKind == "FASTBREAK") w = IsBack(g, slot) && slot != 0 ? w + 100 : 0;
+  if (kind.fastBreak) w = IsBack(g, slot) && slot != 0 ? w + 100 : 0;
   if (rules.FoulOutLimit != 0 && fouls + 1 >= rules.FoulOutLimit) w *= 0.25;
 
   const int replayDraw = rng.RandomNumber(200);
-  if (g.GameMode != "E" && replay.Minutes > 50 + replayDraw) {
+  if (kind.replayGame && replay.Minutes > 50 + replayDraw) {
     const double q = (replay.PersonalFouls / (replay.Minutes + 1.0)) / ((real.PersonalFouls + 0.1) / (real.Minutes + 0.1));
     const double u1 = rng.Next();
     if (q >= 1 + 0.05 * u1) {
@@ -257,6 +270,7 @@ void FindFouler(Session& s) {
   const int side = g.CurrentSide == 1 || g.CurrentSide == 2 ? g.CurrentSide : g.DefenseSide;
   const int off = g.OffenseSide;
 
+  const FoulPlay kind = FoulPlayOf(g);  // no pass changes the play
   for (int passes = 1; passes <= 10; ++passes) {
     play.FoulerSide = static_cast<std::int16_t>(side);
     play.FoulerPosition = 0;
@@ -267,8 +281,8 @@ void FindFouler(Session& s) {
     for (int p = 1; p <= 5; ++p) {
       const int slot = OnCourt(s, side, p);
       const int ms = SpotAt(s, off, p);
-      double w = slot == 0 ? 0 : PlayWeight(s, passes, p, slot, hs, ms);
-      weights[static_cast<std::size_t>(p)] = PositionWeight(s, w, p, PlayerSlot(slot), hs, ms);
+      double w = slot == 0 ? 0 : PlayWeight(s, kind, passes, p, slot, hs, ms);
+      weights[static_cast<std::size_t>(p)] = PositionWeight(s, kind, w, p, PlayerSlot(slot), hs, ms);
     }
     double total = 0;
     for (int p = 1; p <= 5; ++p) total += weights[static_cast<std::size_t>(p)];
@@ -287,7 +301,7 @@ void FindFouler(Session& s) {
       if (passes < 10 && left <= 7 && gameFouls(play.FoulerSlot) + 1 >= rules.FoulOutLimit && again <= 9) continue;
     }
 
-    if (g.Side(g.DefenseSide).QuickFoulChoices == 2 && g.GameClock < 1800 && g.PlayKind != "FASTBREAK" &&
+    if (g.Side(g.DefenseSide).QuickFoulChoices == 2 && g.GameClock < 1800 && !kind.fastBreak &&
         g.Period >= rules.PeriodsPerGame) {
       // Fouling for the poor shooter, the team keeps its players out of foul trouble.
       int best = 0;
@@ -307,7 +321,7 @@ void FindFouler(Session& s) {
       }
     }
 
-    if (g.PlayKind == "FASTBREAK" && side == g.DefenseSide && !IsBack(g, play.FoulerSlot)) {
+    if (kind.fastBreak && side == g.DefenseSide && !IsBack(g, play.FoulerSlot)) {
       for (int p = 1; p <= 5; ++p)
         if (const int slot = OnCourt(s, side, p); slot != 0 && IsBack(g, slot)) {
           play.FoulerPosition = static_cast<std::int16_t>(p);
