@@ -326,6 +326,35 @@ TEST(SetShotLocationWords, WordsFitTheKindAndSpot) {
   EXPECT_TRUE(lowPost);
 }
 
+TEST(SetShotLocationWords, LeaguePhrasesAreTrimmedAsEachWordingWants) {
+  // The corner's phrase loses its blanks at both ends, the others only their trailing ones (the
+  // table keeps a phrase's leading blanks).
+  auto s = PossessionGame();
+  Game& g = s->game;
+  for (auto& variant : s->league.Phrases.NarrationPhrases) {
+    variant[18] = " from deep";
+    variant[19] = "  in the corner pocket";
+    variant[10] = " on the block";
+  }
+  GamePlayer& corner = g.Player(2, OnCourt(*s, 2, 1));
+  GamePlayer& low = g.Player(2, OnCourt(*s, 2, 3));
+  corner.ShotKinds = 3, corner.ShotSpots = 309;
+  low.ShotKinds = 1, low.ShotSpots = 102;
+  const std::set<std::string> cornerWords = {" from deep", "way outside", "downtown", "beyond the arc",
+                                             "in the corner pocket"};
+  std::set<std::string> seen;
+  for (int i = 0; i < 400; ++i) {
+    corner.ShotLocationWords = "stale";
+    SetShotLocationWords(*s);
+    EXPECT_EQ(cornerWords.count(corner.ShotLocationWords), 1u) << '"' << corner.ShotLocationWords << '"';
+    seen.insert(corner.ShotLocationWords);
+    seen.insert(low.ShotLocationWords);
+  }
+  EXPECT_EQ(seen.count(" from deep"), 1u);
+  EXPECT_EQ(seen.count("in the corner pocket"), 1u);
+  EXPECT_EQ(seen.count(" on the block"), 1u);
+}
+
 TEST(PlaceOffenseInCells, APointGuardInsideStandsNearTheTopAndEveryDrawEnds) {
   auto s = PossessionGame();
   Game& g = s->game;
