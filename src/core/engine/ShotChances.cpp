@@ -1,6 +1,7 @@
 #include "engine/ShotChances.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -15,6 +16,17 @@ using namespace resolution;
 namespace {
 
 using Shot = PlayPeople;
+
+// A whole rating raised to 1.7, as std::pow gives it: every shot's chance takes one, and the
+// ratings run 0..10, so those are worked out once.
+double RatingPower(int rating) {
+  static const std::array<double, 11> kPowers = [] {
+    std::array<double, 11> powers{};
+    for (int k = 0; k <= 10; ++k) powers[static_cast<std::size_t>(k)] = std::pow(k, 1.7);
+    return powers;
+  }();
+  return rating >= 0 && rating <= 10 ? kPowers[static_cast<std::size_t>(rating)] : std::pow(rating, 1.7);
+}
 
 // A one-letter code of a record (team type, sex, player type) compared without the library's
 // general text comparison: the same answer as `code == "X"`.
@@ -445,15 +457,15 @@ void FindTwoPointChance(Session& s) {
     if (pressure >= 1 && pressure <= 4) d = Whole16(d + 10 + 10 * pressure);
   }
   if (kind == "INSIDE") {
-    d = Round16(d + (std::pow(p.InsideRating, 1.7) - std::pow(5.7, 1.7)) * 0.4);
+    d = Round16(d + (RatingPower(p.InsideRating) - std::pow(5.7, 1.7)) * 0.4);
     if (p.OffenseRating >= 100 && p.RealInsidePct >= 80 && p.InsideRating >= 9) d = Whole16(d + 20);
     if (p.OffenseRating >= 70 && p.RealInsidePct >= 90 && p.InsideRating >= 10) d = Whole16(d + 15);
   } else if (kind == "OUTSIDE") {
     double w = std::max(0.2, static_cast<double>(p.OutsideRating - p.DriveRating + 1));
-    d = Round16(d + (std::pow(p.OutsideRating, 1.7) - std::pow(5.5, 1.7)) * 0.4 * w);
+    d = Round16(d + (RatingPower(p.OutsideRating) - std::pow(5.5, 1.7)) * 0.4 * w);
     if (p.OffenseRating >= 100 && p.RealInsidePct <= 20 && p.InsideRating >= 9 && p.DriveRating <= 5) d = Whole16(d + 20);
   } else if (kind == "DRIVE") {
-    d = Round16(d + (std::pow(p.DriveRating, 1.7) - std::pow(5.0, 1.7)) * 0.4);
+    d = Round16(d + (RatingPower(p.DriveRating) - std::pow(5.0, 1.7)) * 0.4);
   }
   if (kind == "OFFREB") play.ShotKindIndex = 1;
   else if (kind == "DRIVE") play.ShotKindIndex = 2;
@@ -668,7 +680,7 @@ void FindThreePointChance(Session& s) {
   int help = defSide.HelpDefenses;
   if (help == 1 || help == 3) e = Whole16(e + 60);
   else if (help == 2 || help == 4) e = Whole16(e - 40);
-  e = Round16(e + (std::pow(p.ThreeRating, 1.7) - std::pow(5.0, 1.7)) * 0.4);
+  e = Round16(e + (RatingPower(p.ThreeRating) - std::pow(5.0, 1.7)) * 0.4);
   ResolutionTallies& tallies = s.game.ResolutionCalibration;
   tallies.DefenseAdjustmentCounts[5] += 1;
   tallies.DefenseAdjustmentSums[5] += e;
