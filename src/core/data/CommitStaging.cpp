@@ -116,54 +116,7 @@ std::string MadeBytes(const LeagueCommit::MadeFile& made) {
   return bytes;
 }
 
-// Makes the file, handing its bytes to `put` in whole pages (the last stretch excepted): a new
-// file's writes that begin or end inside a page (a film's blocks of 32,000 bytes) took the
-// kernel half as long again.
-void MakeInPages(const LeagueCommit::MadeFile& made, const std::function<void(std::string_view)>& put) {
-  std::string gathered;
-  gathered.reserve(kStagedWriteBytes);
-  made.make([&](std::string_view piece) {
-    while (!piece.empty()) {
-      const std::size_t take = std::min(piece.size(), kStagedWriteBytes - gathered.size());
-      gathered.append(piece.substr(0, take));
-      piece.remove_prefix(take);
-      if (gathered.size() == kStagedWriteBytes) {
-        put(gathered);
-        gathered.clear();
-      }
-    }
-  });
-  put(gathered);
-}
-
-// Names the file written ahead at `path`; false, naming nothing, when it cannot be (the commit
-// then writes the bytes itself).
-bool NameWrittenAhead(const LeagueCommit::UnnamedFile& ahead, const fs::path& path) {
-  const std::string from = "/proc/self/fd/" + std::to_string(ahead.fd());
-  const auto link = [&] { return ::linkat(AT_FDCWD, from.c_str(), AT_FDCWD, path.c_str(), AT_SYMLINK_FOLLOW) == 0; };
-  if (link()) return true;
-  // A staged file a stop left under the name goes, as a write over it would replace it.
-  return errno == EEXIST && ::unlink(path.c_str()) == 0 && link();
-}
-
 }  // namespace
-
-void LeagueCommit::WriteAhead(const std::filesystem::path& folder, MadeFile& made) {
-#ifdef O_TMPFILE
-  Fd fd(::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0644));
-  if (!fd.open()) return;
-  std::uint64_t at = 0;
-  bool ok = true;
-  MakeInPages(made, [&](std::string_view piece) {
-    if (ok) ok = WriteAllAt(fd.get(), reinterpret_cast<const std::uint8_t*>(piece.data()), piece.size(), at);
-    at += piece.size();
-  });
-  if (ok && at == made.size) made.ahead = std::make_shared<const UnnamedFile>(fd.release());
-#else
-  (void)folder;
-  (void)made;
-#endif
-}
 
 void LeagueCommit::ReplaceFile(std::string_view file, MadeFile&& made) {
   const std::size_t index = FileIndex(file);
@@ -222,28 +175,32 @@ void LeagueCommit::WriteStagedFiles(Making& m) {
   std::vector<Fd> written(staged.size());
   const auto writeStaged = [&](std::size_t i, bool cut) {
     const fs::path path = folder_ / StagedNameFor(files_[staged[i]->file].name);
-    const auto made = made_.find(staged[i]->staged);
-    const bool madeWhole = made != made_.end() && !cut;
-    Fd fd;
-    int error = 0;
+    Fd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+    int error = fd.open() ? 0 : errno;
     std::uint64_t at = 0;
     const auto put = [&](std::string_view piece) {
       if (!error && !WriteAllAt(fd.get(), reinterpret_cast<const std::uint8_t*>(piece.data()), piece.size(), at))
         error = errno ? errno : EIO;
       at += piece.size();
     };
-    const UnnamedFile* ahead = madeWhole ? made->second.ahead.get() : nullptr;
-    if (ahead && NameWrittenAhead(*ahead, path)) {
-      // Written when its game ended: named here, and flushed with the others.
-      if (options_.sync) {
-        fd.reset(::dup(ahead->fd()));
-        if (!fd.open()) error = errno;
-      }
-    } else if (fd.reset(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644)); !fd.open()) {
-      error = errno;
-    } else if (madeWhole) {
-      // Made now, a piece at a time, and written as it is made.
-      MakeInPages(made->second, put);
+    if (const auto made = made_.find(staged[i]->staged); made != made_.end() && !cut) {
+      // Made now, a piece at a time, and written as it is made, the pieces gathered into whole
+      // pages first: a new file's writes that begin or end inside a page (a film's blocks of
+      // 32,000 bytes) took the kernel half as long again.
+      std::string gathered;
+      gathered.reserve(kStagedWriteBytes);
+      made->second.make([&](std::string_view piece) {
+        while (!piece.empty()) {
+          const std::size_t take = std::min(piece.size(), kStagedWriteBytes - gathered.size());
+          gathered.append(piece.substr(0, take));
+          piece.remove_prefix(take);
+          if (gathered.size() == kStagedWriteBytes) {
+            put(gathered);
+            gathered.clear();
+          }
+        }
+      });
+      put(gathered);
       if (!error && at != made->second.size) error = EIO;
     } else {
       // (A made file cut short under the fault injection is made whole first.)
@@ -261,12 +218,8 @@ void LeagueCommit::WriteStagedFiles(Making& m) {
     }
     errors[i] = error;
   };
-  // Files written ahead are only named here: the threads are for the others.
-  const auto toWrite = static_cast<std::size_t>(std::count_if(staged.begin(), staged.end(), [&](const Op* op) {
-    const auto made = made_.find(op->staged);
-    return made == made_.end() || !made->second.ahead;
-  }));
-  const std::size_t threads = options_.stopAfterWrites >= 0 ? 1 : std::min<std::size_t>(toWrite, kStagingThreads);
+  const std::size_t threads =
+      options_.stopAfterWrites >= 0 ? 1 : std::min<std::size_t>(staged.size(), kStagingThreads);
   if (threads > 1) {
     std::vector<std::thread> pool;
     for (std::size_t t = 1; t < threads; ++t)

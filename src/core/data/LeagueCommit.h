@@ -23,9 +23,8 @@
 //
 // A big whole file of the league folder (a game film) is not copied into the journal: before
 // the journal it is written once as a staged file of its own beside its target
-// ("<name>.staged.tmp~"; a file written ahead without a name, `WriteAhead`, is only given that
-// name), and the journal holds only its length, its checksum and its staged name; applying the
-// journal renames it into place. A stop before the mark leaves a stray
+// ("<name>.staged.tmp~"), and the journal holds only its length, its checksum and its staged
+// name; applying the journal renames it into place. A stop before the mark leaves a stray
 // temporary file that opening the league removes; after the mark the recovery renames it (one
 // already renamed is gone, so it is skipped; one whose bytes do not match is left out and told).
 //
@@ -168,34 +167,12 @@ class LeagueCommit {
   // bytes to `put` (`size` of them, checked by `checksum`, both known beforehand): a season run
   // keeps each game's film as its frames, a tenth of the file's bytes, until its day's commit
   // makes the file on its own threads. `make` must give the same bytes each time it is called.
-  // A file of the league folder that has no name yet, holding a made file's bytes (closed, and
-  // so gone, with the last holder).
-  class UnnamedFile {
-   public:
-    explicit UnnamedFile(int fd) : fd_(fd) {}
-    ~UnnamedFile() { ::close(fd_); }
-    UnnamedFile(const UnnamedFile&) = delete;
-    UnnamedFile& operator=(const UnnamedFile&) = delete;
-    int fd() const { return fd_; }
-
-   private:
-    int fd_;
-  };
   struct MadeFile {
     std::uint64_t size = 0;
     std::uint64_t checksum = 0;
     std::function<void(const std::function<void(std::string_view)>& put)> make;
-    // Its bytes written already (`WriteAhead`): the commit only names this file as the staged
-    // one rather than making and writing the bytes again. Null: the commit writes them.
-    std::shared_ptr<const UnnamedFile> ahead;
   };
   void ReplaceFile(std::string_view file, MadeFile&& made);
-  // Writes `made`'s bytes now, on the calling thread, into a file of `folder` that has no name:
-  // nothing in the folder changes until a commit marks it as its staged file, and a file no
-  // commit names goes away with the MadeFile (or with the process). Leaves `made` as it was
-  // where the folder's file system has no unnamed files or the write fails: the commit then
-  // writes it as usual, and tells what fails there.
-  static void WriteAhead(const std::filesystem::path& folder, MadeFile& made);
   void RemoveFile(std::string_view file);
 
   // The length the file will have once the writes added so far are applied.

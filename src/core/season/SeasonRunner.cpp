@@ -382,10 +382,6 @@ bool SeasonRunner::PlayBatch(const std::vector<int>& batch, SeasonRunResult& res
     const bool over = p.error.empty() && p.notPlayed.empty() && p.exit == DriverExit::GameOver && w.s.game.GameOver;
     if (over && options_.gameLocalOnWorkers && options_.update.steps.GameFilm && GameFilmWanted(w.s)) {
       p.film = MadeGameFilm(w.s.game);
-      // Written now, on the game's thread, into a file with no name yet: the day's commit then
-      // only names it, and the next day's counting, which waits for that commit's mark, waits
-      // for the journal alone rather than for the day's films too.
-      LeagueCommit::WriteAhead(w.s.league.LeagueFolder, p.film);
       p.filmBuilt = true;
     }
     // The box score text, after the film as the update has it, before the game's blocks are

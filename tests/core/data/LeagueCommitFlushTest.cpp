@@ -4,10 +4,8 @@
 // that fails is told, never taken for a save made.
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
@@ -50,28 +48,9 @@ fs::path OldFolder() {
 
 const std::uint8_t* Bytes(const char* text) { return reinterpret_cast<const std::uint8_t*>(text); }
 
-// The film's bytes made when written, and written ahead.
-LeagueCommit::MadeFile WrittenAhead(const fs::path& folder, const std::string& bytes) {
-  LeagueCommit::MadeFile made;
-  made.size = bytes.size();
-  made.checksum = LeagueCommit::ChecksummedFile(bytes).checksum;
-  made.make = [bytes](const std::function<void(std::string_view)>& put) { put(bytes); };
-  LeagueCommit::WriteAhead(folder, made);
-  EXPECT_NE(made.ahead, nullptr);
-  return made;
-}
-
-// The inode of an open file.
-ino_t InodeOf(int fd) {
-  struct stat st {};
-  return ::fstat(fd, &st) == 0 ? st.st_ino : 0;
-}
-
-// A staged film (given in memory, or written ahead into `folder`), writes in place to three
-// files, a new small file and an append in a subfolder.
-void AddWrites(LeagueCommit& c, char film, const fs::path* ahead = nullptr) {
-  if (ahead) c.ReplaceFile(kFilm, WrittenAhead(*ahead, Film(film)));
-  else c.ReplaceFile(kFilm, Film(film));
+// A staged film, writes in place to three files, a new small file and an append in a subfolder.
+void AddWrites(LeagueCommit& c, char film) {
+  c.ReplaceFile(kFilm, Film(film));
   c.Append("ZoTicker", Bytes("-one"), 4);
   c.Write("SCORES", 0, Bytes("NEW"), 3);
   c.Write("ZOTEAMS", 100, Bytes("xy"), 2);
@@ -86,7 +65,6 @@ struct FlushLog {
   struct Flush {
     std::string path;
     bool journalPending = false;
-    ino_t inode = 0;
   };
   fs::path folder;
   std::mutex mutex;
@@ -96,7 +74,6 @@ struct FlushLog {
   int dataFlushesAlone = 0;  // phases whose first data flush found no other flush under way
   bool paired = false;
   std::set<std::string> failing;  // paths whose flush fails with EIO
-  std::set<ino_t> failingInodes;   // the same by inode (a file written ahead had no name when opened)
 
   static std::string PathOf(int fd) {
     char link[4096];
@@ -104,18 +81,15 @@ struct FlushLog {
     const ssize_t n = ::readlink(proc.c_str(), link, sizeof link - 1);
     return n > 0 ? std::string(link, static_cast<std::size_t>(n)) : std::string();
   }
-  // (A file written ahead is flushed by the descriptor it was written by, which names no file.)
   bool IsData(const std::string& path) const {
-    return !path.ends_with(std::string(kCommitJournalName)) && !path.ends_with(".staged.tmp~") &&
-           !path.ends_with(" (deleted)") && !fs::is_directory(path);
+    return !path.ends_with(std::string(kCommitJournalName)) && !path.ends_with(".staged.tmp~") && !fs::is_directory(path);
   }
   std::function<int(int)> Hook() {
     return [this](int fd) {
       const std::string path = PathOf(fd);
       const bool pending = CommitJournalPending(folder);
       std::unique_lock lock(mutex);
-      const ino_t inode = InodeOf(fd);
-      flushes.push_back({path, pending, inode});
+      flushes.push_back({path, pending});
       ++inFlight;
       arrived.notify_all();
       // A phase's data flushes are under way together: its first waits for a second to begin.
@@ -128,7 +102,7 @@ struct FlushLog {
         paired = true;
       }
       --inFlight;
-      return failing.count(path) || failingInodes.count(inode) ? EIO : 0;
+      return failing.count(path) ? EIO : 0;
     };
   }
   // Where `path` was first flushed in the log, or -1.
@@ -137,65 +111,49 @@ struct FlushLog {
       if (flushes[i].path == path) return static_cast<int>(i);
     return -1;
   }
-  // Where the file at `path` now was first flushed, by its inode, or -1.
-  int AtInodeOf(const fs::path& path) const {
-    struct stat st {};
-    if (::stat(path.c_str(), &st) != 0) return -1;
-    for (std::size_t i = 0; i < flushes.size(); ++i)
-      if (flushes[i].inode == st.st_ino) return static_cast<int>(i);
-    return -1;
-  }
 };
 
-// The same whether the film is written by the commit or was written ahead and is only named.
 TEST(LeagueCommitFlush, EachPhaseIsFlushedWholeInItsOrderAndTogether) {
-  for (const bool ahead : {false, true}) {
-    SCOPED_TRACE(ahead ? "the film written ahead" : "the film written by the commit");
-    const fs::path folder = OldFolder();
-    CommitCaches caches;
-    // The first commit makes the journal (its name flushed after it); the second writes over the
-    // finished one, so the folder goes with the staged film, before the journal.
-    for (const char film : {'b', 'c'}) {
-      SCOPED_TRACE(film == 'b' ? "a new journal" : "the kept journal written over");
-      FlushLog log;
-      log.folder = folder;
-      LeagueCommit c(folder, CommitOptions{.sync = true, .caches = &caches, .flush = log.Hook()});
-      AddWrites(c, film, ahead ? &folder : nullptr);
-      c.Commit();
-      EXPECT_FALSE(CommitJournalPending(folder));
-      EXPECT_EQ(ReadWholeFile(folder / kFilm), Film(film));
-      EXPECT_EQ(log.dataFlushesAlone, 0) << "the applied files were flushed one after another";
+  const fs::path folder = OldFolder();
+  CommitCaches caches;
+  // The first commit makes the journal (its name flushed after it); the second writes over the
+  // finished one, so the folder goes with the staged film, before the journal.
+  for (const char film : {'b', 'c'}) {
+    SCOPED_TRACE(film == 'b' ? "a new journal" : "the kept journal written over");
+    FlushLog log;
+    log.folder = folder;
+    LeagueCommit c(folder, CommitOptions{.sync = true, .caches = &caches, .flush = log.Hook()});
+    AddWrites(c, film);
+    c.Commit();
+    EXPECT_FALSE(CommitJournalPending(folder));
+    EXPECT_EQ(ReadWholeFile(folder / kFilm), Film(film));
+    EXPECT_EQ(log.dataFlushesAlone, 0) << "the applied files were flushed one after another";
 
-      const int journal = log.At((folder / kCommitJournalName).string());
-      // (By its inode: renamed into place, it is the film now.)
-      const int staged = log.AtInodeOf(folder / kFilm);
-      ASSERT_GE(journal, 0);
-      ASSERT_GE(staged, 0);
-      EXPECT_LT(staged, journal);
-      EXPECT_FALSE(log.flushes[static_cast<std::size_t>(staged)].journalPending) << "the staged film after the mark";
-      // The folder's first flush: with the staged film over a kept journal, after the journal for a new one.
-      const int folderAt = log.At(folder.string());
-      ASSERT_GE(folderAt, 0);
-      if (film == 'b') EXPECT_GT(folderAt, journal);
-      else EXPECT_LT(folderAt, journal);
-      // Every file the commit wrote and every folder it changed, once the journal is on the disk
-      // and before it is finished.
-      for (const fs::path& p : {folder / "ZoTicker", folder / "SCORES", folder / "ZOTEAMS", folder / "BOX1.BOX",
-                                folder / "Logs" / "notes.txt", folder / "Logs", folder}) {
-        bool found = false;
-        for (std::size_t i = static_cast<std::size_t>(journal) + 1; i < log.flushes.size(); ++i) {
-          if (log.flushes[i].path != p.string()) continue;
-          found = true;
-          EXPECT_TRUE(log.flushes[i].journalPending) << p << " flushed once the journal was finished";
-        }
-        EXPECT_TRUE(found) << p << " not flushed after the journal";
+    const int journal = log.At((folder / kCommitJournalName).string());
+    const int staged = log.At((folder / (std::string(kFilm) + ".staged.tmp~")).string());
+    ASSERT_GE(journal, 0);
+    ASSERT_GE(staged, 0);
+    EXPECT_LT(staged, journal);
+    EXPECT_FALSE(log.flushes[static_cast<std::size_t>(staged)].journalPending) << "the staged film after the mark";
+    // The folder's first flush: with the staged film over a kept journal, after the journal for a new one.
+    const int folderAt = log.At(folder.string());
+    ASSERT_GE(folderAt, 0);
+    if (film == 'b') EXPECT_GT(folderAt, journal);
+    else EXPECT_LT(folderAt, journal);
+    // Every file the commit wrote and every folder it changed, once the journal is on the disk
+    // and before it is finished.
+    for (const fs::path& p : {folder / "ZoTicker", folder / "SCORES", folder / "ZOTEAMS", folder / "BOX1.BOX",
+                              folder / "Logs" / "notes.txt", folder / "Logs", folder}) {
+      bool found = false;
+      for (std::size_t i = static_cast<std::size_t>(journal) + 1; i < log.flushes.size(); ++i) {
+        if (log.flushes[i].path != p.string()) continue;
+        found = true;
+        EXPECT_TRUE(log.flushes[i].journalPending) << p << " flushed once the journal was finished";
       }
-      // The film renamed into place was flushed as its staged file, not again.
-      EXPECT_EQ(log.At((folder / kFilm).string()), -1);
-      EXPECT_EQ(std::count_if(log.flushes.begin(), log.flushes.end(),
-                              [&](const FlushLog::Flush& f) { return f.inode == log.flushes[static_cast<std::size_t>(staged)].inode; }),
-                1);
+      EXPECT_TRUE(found) << p << " not flushed after the journal";
     }
+    // The film renamed into place was flushed as its staged file, not again.
+    EXPECT_EQ(log.At((folder / kFilm).string()), -1);
   }
 }
 
@@ -225,22 +183,14 @@ TEST(LeagueCommitFlush, AFlushThatFailsIsToldAndTheSaveIsFinishedLaterOrLeftOut)
     EXPECT_EQ(ReadWholeFile(folder / "SCORES"), "NEW scores");
     EXPECT_EQ(ReadWholeFile(folder / kFilm), Film('b'));
   }
-  for (const bool ahead : {false, true}) {
-    SCOPED_TRACE(ahead ? "a staged file written ahead" : "a staged file");
+  {
+    SCOPED_TRACE("a staged file");
     const fs::path folder = OldFolder();
     FlushLog log;
     log.folder = folder;
     log.failing.insert((folder / (std::string(kFilm) + ".staged.tmp~")).string());
     LeagueCommit c(folder, CommitOptions{.sync = true, .flush = log.Hook()});
-    if (ahead) {
-      LeagueCommit::MadeFile film = WrittenAhead(folder, Film('b'));
-      log.failingInodes.insert(InodeOf(film.ahead->fd()));
-      c.ReplaceFile(kFilm, std::move(film));
-      c.Append("ZoTicker", Bytes("-one"), 4);
-      c.Write("SCORES", 0, Bytes("NEW"), 3);
-    } else {
-      AddWrites(c, 'b');
-    }
+    AddWrites(c, 'b');
     try {
       c.Commit();
       ADD_FAILURE() << "a failed flush was taken for a save made";

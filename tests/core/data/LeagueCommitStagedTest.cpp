@@ -5,7 +5,6 @@
 #include <stdio.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <map>
 #include <string>
 
@@ -317,118 +316,38 @@ void AddWritesWith(LeagueCommit& c, Given&& film) {
 
 }  // namespace
 
-namespace {
-
-// Every name in `folder`, temporary ones too.
-std::vector<std::string> AllNames(const fs::path& folder) {
-  std::vector<std::string> out;
-  for (const auto& e : fs::directory_iterator(folder)) out.push_back(e.path().filename().string());
-  std::sort(out.begin(), out.end());
-  return out;
-}
-
-}  // namespace
-
 // A film made only when the commit writes it (a season run keeps each game's film as its
-// frames), or made and written ahead where its game was played, commits as the same film given
-// in memory, flushed or not: the journal, the files after the commit and after a stop at any of
-// its writes are the same, and the planned bytes read before the commit are the film's. Written
-// ahead, it changes nothing in the folder before the commit.
+// frames) commits as the same film given in memory, flushed or not: the journal, the files
+// after the commit and after a stop at any of its writes are the same, and the planned bytes
+// read before the commit are the film's.
 TEST(LeagueCommitStaged, AFileMadeWhenWrittenCommitsAsTheSameFileGivenInMemory) {
-  enum Given { kInMemory, kMade, kAhead };
   const FolderBytes oldBytes = Snapshot(OldFolder());
   for (long long k = -1; k < 12; ++k) {
-    std::string journals[3];
-    FolderBytes after[3];
-    bool finished[3] = {false, false, false};
-    for (const Given given : {kInMemory, kMade, kAhead}) {
+    std::string journals[2];
+    FolderBytes after[2];
+    bool finished[2] = {false, false};
+    for (const bool made : {false, true}) {
       fs::path folder = OldFolder();
-      const std::vector<std::string> names = AllNames(folder);
-      LeagueCommit c(folder, CommitOptions{.sync = given != kInMemory, .stopAfterWrites = k});
-      if (given == kInMemory) {
-        AddWritesWith(c, LeagueCommit::ChecksummedFile(Film('b')));
-      } else {
-        LeagueCommit::MadeFile film = MadeOf(Film('b'), 40000);
-        if (given == kAhead) {
-          LeagueCommit::WriteAhead(folder, film);
-          EXPECT_NE(film.ahead, nullptr) << k;
-          EXPECT_EQ(AllNames(folder), names) << k;
-        }
-        AddWritesWith(c, std::move(film));
-      }
-      EXPECT_EQ(c.PlannedBytes("0312 Mar12 Boston101 Denver99.flm"), Film('b')) << k << given;
-      EXPECT_EQ(c.PlannedLength("0312 Mar12 Boston101 Denver99.flm"), Film('b').size()) << k << given;
+      LeagueCommit c(folder, CommitOptions{.sync = made, .stopAfterWrites = k});
+      if (made) AddWritesWith(c, MadeOf(Film('b'), 40000));
+      else AddWritesWith(c, LeagueCommit::ChecksummedFile(Film('b')));
+      EXPECT_EQ(c.PlannedBytes("0312 Mar12 Boston101 Denver99.flm"), Film('b')) << k << made;
+      EXPECT_EQ(c.PlannedLength("0312 Mar12 Boston101 Denver99.flm"), Film('b').size()) << k << made;
       try {
         c.Commit();
-        finished[given] = true;
+        finished[made] = true;
       } catch (const CommitInterrupted&) {
-        journals[given] = ReadWholeFile(folder / kCommitJournalName);
+        journals[made] = ReadWholeFile(folder / kCommitJournalName);
       }
       PrepareLeagueFolder(folder);
-      after[given] = Snapshot(folder);
-      EXPECT_TRUE(NamesEndingIn(folder, ".tmp~").empty()) << k << given;
+      after[made] = Snapshot(folder);
+      EXPECT_TRUE(NamesEndingIn(folder, ".tmp~").empty()) << k << made;
     }
-    for (const Given given : {kMade, kAhead}) {
-      EXPECT_EQ(finished[0], finished[given]) << k << given;
-      EXPECT_EQ(journals[0], journals[given]) << k << given;
-      EXPECT_EQ(after[0], after[given]) << k << given;
-    }
+    EXPECT_EQ(finished[0], finished[1]) << k;
+    EXPECT_EQ(journals[0], journals[1]) << k;
+    EXPECT_EQ(after[0], after[1]) << k;
     EXPECT_TRUE(after[1] == oldBytes || after[1] == NewBytes()) << k;
     if (k < 0 || finished[1]) { EXPECT_EQ(after[1], NewBytes()) << k; }
-  }
-}
-
-// A file written ahead is made there, once, and not again by the commit, which only names it:
-// over a staged file a stop left under its staged name too. Dropped, or its commit refused before
-// the mark, it leaves the folder as it was; where its staged name cannot be taken (a folder is
-// there) the commit fails as it would have writing the bytes itself.
-TEST(LeagueCommitStaged, AFileWrittenAheadIsOnlyNamedByItsCommit) {
-  struct Case {
-    const char* what;
-    bool commit;
-    const char* inTheWay;  // "" nothing, "file" a stray staged file, "folder", "journal" a folder at the journal's name
-    bool fails;
-  };
-  for (const Case& t : {Case{"committed", true, "", false}, Case{"over a stray staged file", true, "file", false},
-                        Case{"dropped", false, "", false}, Case{"staged name taken by a folder", true, "folder", true},
-                        Case{"journal refused", true, "journal", true}}) {
-    fs::path folder = OldFolder();
-    const std::string staged = "new.flm.staged.tmp~";
-    if (std::string_view(t.inTheWay) == "file") test::WriteFileBytes(folder / staged, "stray");
-    if (std::string_view(t.inTheWay) == "folder") fs::create_directories(folder / staged / "inside");
-    if (std::string_view(t.inTheWay) == "journal") fs::create_directories(folder / std::string(kCommitJournalName));
-    const FolderBytes old = Snapshot(folder);
-    const std::vector<std::string> names = AllNames(folder);
-    const std::string bytes = Film('e');
-    int made = 0;
-    {
-      LeagueCommit::MadeFile file = MadeOf(bytes, 32000, &made);
-      LeagueCommit::WriteAhead(folder, file);
-      ASSERT_NE(file.ahead, nullptr) << t.what;
-      EXPECT_EQ(made, 1) << t.what;
-      LeagueCommit c(folder, CommitOptions{.sync = false});
-      c.ReplaceFile("new.flm", std::move(file));
-      c.ReplaceFile("other.flm", Film('f'));
-      if (t.commit) {
-        if (t.fails) {
-          EXPECT_THROW(c.Commit(), FileError) << t.what;
-        } else {
-          c.Commit();
-        }
-      }
-    }
-    EXPECT_EQ(made, 1) << t.what;
-    FolderBytes expected = old;
-    if (t.commit && !t.fails) {
-      expected.erase(staged);
-      expected["new.flm"] = bytes;
-      expected["other.flm"] = Film('f');
-      EXPECT_EQ(Snapshot(folder), expected) << t.what;
-      EXPECT_TRUE(NamesEndingIn(folder, ".tmp~").empty()) << t.what;
-    } else {
-      EXPECT_EQ(Snapshot(folder), expected) << t.what;
-      if (std::string_view(t.inTheWay) != "folder") { EXPECT_EQ(AllNames(folder), names) << t.what; }
-    }
   }
 }
 
