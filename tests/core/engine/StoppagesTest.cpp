@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
 
 #include "engine/Injuries.h"
 #include "engine/PlayCaches.h"
@@ -453,6 +454,51 @@ TEST_F(PreDrawStoppage, TheShotClockRunsOut) {
   EXPECT_TRUE(PreDrawStoppages(*s));
   EXPECT_EQ(game().ResultCode, "NOSHOT");
   rng->ExpectAllUsed();
+}
+
+// A test that could still hold a tenth before its bound is made; at the bound its draws are
+// only passed over (the same numbers asked for), and nothing stops the play.
+TEST_F(PreDrawStoppage, ThePlayUsingItsPlayCallStopsUpToTheLastTenthBeforeTenSeconds) {
+  const std::pair<int, const char*> cases[] = {{99, "SHOTCLOCK"}, {100, ""}};
+  for (const auto& [shotClock, result] : cases) {
+    SCOPED_TRACE(shotClock);
+    SetUp();
+    s->league.RulesRecord.ShotClockSeconds = 24;
+    game().ShotClock = static_cast<std::int16_t>(shotClock);
+    game().Play.UsePlayNow = 1;
+    // The play call's test holds on its luckiest draws: 1 in 100, and 99 below 50 + 50.
+    rng->N(40, 40).N(40, 40).N(2, 100).N(1, 100).N(50, 50).N(40, 40).N(2, 10).N(10, 10).N(10, 10);
+    rng->N(5, 5).N(2, 100).N(1, 1).N(2, 75).N(10, 10).N(2, 3);
+    if (*result == '\0') {
+      NoShotDraws();
+      rng->N(2, 50).N(2, 100).N(5, 10).N(2, 250);
+    }
+    EXPECT_EQ(PreDrawStoppages(*s), *result != '\0');
+    EXPECT_EQ(game().ResultCode, result);
+    rng->ExpectAllUsed();
+  }
+}
+
+TEST_F(PreDrawStoppage, TheLastPossessionEndsWithoutAShotUpToTheLastTenthBeforeTwoSeconds) {
+  const std::pair<int, const char*> cases[] = {{19, "NOSHOT"}, {20, ""}};
+  for (const auto& [clock, result] : cases) {
+    SCOPED_TRACE(clock);
+    SetUp();
+    game().GameClock = static_cast<std::int16_t>(clock);
+    // The defense lost the ball just now, long after the offense did.
+    game().Side(game().DefenseSide).LastPossessionClocks = 5;
+    game().Side(game().OffenseSide).LastPossessionClocks = 999;
+    if (*result != '\0') {
+      // Only the last test holds: 19 below 10 + 10, and 5 below 10 + 20.
+      rng->N(5, 5).N(10, 10).N(3, 3).N(3, 3).N(10, 10).N(5, 5).N(10, 10).N(2, 2).N(10, 10).N(20, 20).N(30, 30);
+    } else {
+      NoShotDraws();
+      rng->N(2, 50).N(2, 100).N(5, 10).N(2, 250);
+    }
+    EXPECT_EQ(PreDrawStoppages(*s), *result != '\0');
+    EXPECT_EQ(game().ResultCode, result);
+    rng->ExpectAllUsed();
+  }
 }
 
 TEST(UsageCounters, SeasonTotalsAreHeldAndTheGameCountsEveryPlay) {
