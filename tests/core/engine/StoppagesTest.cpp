@@ -304,6 +304,38 @@ TEST_F(PrePlayStoppage, ATechnicalForThePlayerWhoArgued) {
   EXPECT_EQ(game().ComplainingPlayerSide, 2);
 }
 
+// The player who argues: a rating of 4 still loses his temper on the luckiest draws of the first
+// test (1 in 6, and 4 below 5 and 5); from 5 on no draw can make him argue.
+TEST_F(PrePlayStoppage, ArguingNeedsARatingBelowFive) {
+  for (const int rating : {4, 5}) {
+    SCOPED_TRACE(rating);
+    SetUp();
+    Game& g = game();
+    g.ComplainingPlayerSide = 0;
+    g.ComplainingPlayerSlot = 0;
+    for (int side = 1; side <= 2; ++side)
+      for (int p = 1; p <= 5; ++p) player(side, OnCourt(*s, side, p)).SportsmanshipRating = 9;
+    const int slot = OnCourt(*s, 2, 3);
+    player(2, slot).SportsmanshipRating = static_cast<std::uint8_t>(rating);
+    rng->N(2, 100).N(1, 50).N(1, 4);  // no fight; the search for who argues
+    for (int side = 1; side <= 2; ++side)
+      for (int p = 1; p <= 5; ++p) {
+        rng->N(side == 2 && p == 3 ? 1 : 2, 6).N(5, 5).N(5, 5);
+        rng->N(2, 5).N(3, 3).N(3, 3).N(2, 3).N(2, 2).N(2, 2);
+      }
+    rng->ThenAlways(0.99f);  // the technical's own draws, or the delay's
+    PrePlayStoppages(*s);
+    if (rating < 5) {
+      EXPECT_EQ(g.ComplainingPlayerSide, 2);
+      EXPECT_TRUE(Called("CheckForTechnicalFoul"));
+    } else {
+      EXPECT_EQ(g.ComplainingPlayerSide, 0);
+      EXPECT_EQ(g.ComplainingPlayerSlot, 0);
+      EXPECT_FALSE(Called("CheckForTechnicalFoul"));
+    }
+  }
+}
+
 TEST_F(PrePlayStoppage, APowerFailureDelaysTheGameAndRestsEverybody) {
   game().Player(1, 3).PlayerEnergy = 85;
   game().Player(2, 7).FatigueTimes = 400;
