@@ -400,6 +400,17 @@ class PreDrawStoppage : public BranchFixture {
   void NoShotDraws() {
     rng->N(5, 5).N(10, 10).N(3, 3).N(3, 3).N(10, 10).N(5, 5).N(10, 10).N(2, 2).N(10, 10).N(30, 30);
   }
+  // The draws from the "no shot" step on when nothing stops the play.
+  void NothingStopsFromNoShot() {
+    NoShotDraws();
+    rng->N(2, 50).N(2, 100).N(5, 10).N(2, 250);
+  }
+  // The check ends the play with `result`, or (for "") lets the draw go on; every draw used.
+  void ExpectStop(const char* result) {
+    EXPECT_EQ(PreDrawStoppages(*s), *result != '\0');
+    EXPECT_EQ(game().ResultCode, result);
+    rng->ExpectAllUsed();
+  }
 };
 
 TEST_F(PreDrawStoppage, EachStoppageEndsTheDrawWithItsCode) {
@@ -453,8 +464,7 @@ TEST_F(PreDrawStoppage, EachStoppageEndsTheDrawWithItsCode) {
 
   // Nothing ends the possession: the counters are added and the draw goes on.
   SetUp();
-  NoShotDraws();
-  rng->N(2, 50).N(2, 100).N(5, 10).N(2, 250);
+  NothingStopsFromNoShot();
   EXPECT_FALSE(PreDrawStoppages(*s));
   EXPECT_EQ(game().Side(2).PlayKindCounts[1], 1);
   EXPECT_EQ(game().CourtFocus[0], 0);  // an instant game keeps no court focus
@@ -501,13 +511,8 @@ TEST_F(PreDrawStoppage, ThePlayUsingItsPlayCallStopsUpToTheLastTenthBeforeTenSec
     // The play call's test holds on its luckiest draws: 1 in 100, and 99 below 50 + 50.
     rng->N(40, 40).N(40, 40).N(2, 100).N(1, 100).N(50, 50).N(40, 40).N(2, 10).N(10, 10).N(10, 10);
     rng->N(5, 5).N(2, 100).N(1, 1).N(2, 75).N(10, 10).N(2, 3);
-    if (*result == '\0') {
-      NoShotDraws();
-      rng->N(2, 50).N(2, 100).N(5, 10).N(2, 250);
-    }
-    EXPECT_EQ(PreDrawStoppages(*s), *result != '\0');
-    EXPECT_EQ(game().ResultCode, result);
-    rng->ExpectAllUsed();
+    if (*result == '\0') NothingStopsFromNoShot();
+    ExpectStop(result);
   }
 }
 
@@ -524,12 +529,9 @@ TEST_F(PreDrawStoppage, TheLastPossessionEndsWithoutAShotUpToTheLastTenthBeforeT
       // Only the last test holds: 19 below 10 + 10, and 5 below 10 + 20.
       rng->N(5, 5).N(10, 10).N(3, 3).N(3, 3).N(10, 10).N(5, 5).N(10, 10).N(2, 2).N(10, 10).N(20, 20).N(30, 30);
     } else {
-      NoShotDraws();
-      rng->N(2, 50).N(2, 100).N(5, 10).N(2, 250);
+      NothingStopsFromNoShot();
     }
-    EXPECT_EQ(PreDrawStoppages(*s), *result != '\0');
-    EXPECT_EQ(game().ResultCode, result);
-    rng->ExpectAllUsed();
+    ExpectStop(result);
   }
 }
 
