@@ -1,5 +1,7 @@
 #pragma once
 // Stretches of many draws in a row with the seeded stream's place held in a register.
+#include <initializer_list>
+
 #include "data/Random.h"
 
 namespace zo {
@@ -22,6 +24,13 @@ decltype(auto) WithLocalStream(RandomSource& source, Draws&& draws) {
 inline void SkipNumbers(RandomSource::LocalStream& stream, int count, int /*range*/) { stream.Skip(count); }
 inline void SkipNumbers(RandomSource& source, int count, int range) {
   for (int k = 0; k < count; ++k) source.RandomNumber(range);
+}
+// The same for draws of several ranges, in their order.
+inline void SkipNumbers(RandomSource::LocalStream& stream, std::initializer_list<int> ranges) {
+  stream.Skip(static_cast<int>(ranges.size()));
+}
+inline void SkipNumbers(RandomSource& source, std::initializer_list<int> ranges) {
+  for (const int range : ranges) source.RandomNumber(range);
 }
 
 }  // namespace zo

@@ -46,33 +46,39 @@ bool ShotClockViolation(Session& s, Rng& rng) {
   if (rules.ShotClockSeconds == 0 || g.GameClock <= rules.ShotClockSeconds * 10 || play.LobPassMade != 0) return false;
   const int shotClock = g.ShotClock;
   bool violation = false;
-  {
-    const int a = rng.RandomNumber(40);
-    const int b = rng.RandomNumber(40);
-    const int r = rng.RandomNumber(100);
-    if (shotClock < a + b && r == 1) violation = true;
-  }
-  if (shotClock <= 0) violation = true;
-  {
-    const int r = rng.RandomNumber(100);
-    const int b = rng.RandomNumber(50);
-    if (play.UsePlayNow == 1 && r == 1 && shotClock < 50 + b) violation = true;
-  }
-  {
-    const int a = rng.RandomNumber(40);
-    const int r = rng.RandomNumber(10);
-    if (shotClock < a && r == 1) violation = true;
-  }
-  {
-    const int a = rng.RandomNumber(10);
-    const int r = rng.RandomNumber(10);
-    if (shotClock < 5 + a && r < 10) violation = true;
-  }
-  {
-    const int a = rng.RandomNumber(5);
-    const int r = rng.RandomNumber(100);
-    if (shotClock < 5 + a && g.Side(g.OffenseSide).LastShotFlags == 1 && g.GameClock < 1200 && r == 1)
-      violation = true;
+  if (shotClock >= 100) {
+    // Ten seconds or more on the shot clock: none of the first five tests can hold (each needs
+    // less than its largest draw allows), so their draws are only passed over.
+    SkipNumbers(rng, {40, 40, 100, 100, 50, 40, 10, 10, 10, 5, 100});
+  } else {
+    {
+      const int a = rng.RandomNumber(40);
+      const int b = rng.RandomNumber(40);
+      const int r = rng.RandomNumber(100);
+      if (shotClock < a + b && r == 1) violation = true;
+    }
+    if (shotClock <= 0) violation = true;
+    {
+      const int r = rng.RandomNumber(100);
+      const int b = rng.RandomNumber(50);
+      if (play.UsePlayNow == 1 && r == 1 && shotClock < 50 + b) violation = true;
+    }
+    {
+      const int a = rng.RandomNumber(40);
+      const int r = rng.RandomNumber(10);
+      if (shotClock < a && r == 1) violation = true;
+    }
+    {
+      const int a = rng.RandomNumber(10);
+      const int r = rng.RandomNumber(10);
+      if (shotClock < 5 + a && r < 10) violation = true;
+    }
+    {
+      const int a = rng.RandomNumber(5);
+      const int r = rng.RandomNumber(100);
+      if (shotClock < 5 + a && g.Side(g.OffenseSide).LastShotFlags == 1 && g.GameClock < 1200 && r == 1)
+        violation = true;
+    }
   }
   {
     int position = resolution::CourtPositionOf(s, g.OffenseSide, play.BallHandlerSlot);
@@ -114,6 +120,12 @@ bool NoShot(Session& s, Rng& rng) {
   Game& g = s.game;
   const RulesRecord& rules = Rules(s);
   const int clock = g.GameClock;
+  // Two seconds or more on the game clock: no test below can hold (each needs less than its
+  // largest draw allows), so their draws are only passed over.
+  if (clock >= 20) {
+    SkipNumbers(rng, {5, 10, 3, 3, 10, 5, 10, 2, 10, 30});
+    return false;
+  }
   bool noShot = false;
   {
     const int a = rng.RandomNumber(5);

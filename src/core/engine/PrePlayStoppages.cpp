@@ -137,14 +137,20 @@ bool TryFight(Session& s) {
 }
 
 // A new complainer among the ten on the court, side 1 first; a later one replaces an earlier.
-void LookForComplainer(Session& s) {
+// Nine draws a player, nothing else drawing meanwhile.
+template <class Rng>
+void LookForComplainer(Session& s, Rng& rng) {
   Game& g = s.game;
-  RandomSource& rng = s.rng();
   for (int side = 1; side <= 2; ++side)
     for (int p = 1; p <= 5; ++p) {
       const int slot = OnCourt(s, side, p);
       if (slot == 0) continue;  // nobody there to argue
       const int r = SidePlayer(s, side, slot).SportsmanshipRating;
+      if (r >= 5) {
+        // Each test needs a rating below its largest draws: his draws are only passed over.
+        SkipNumbers(rng, {6, 5, 5, 5, 3, 3, 3, 2, 2});
+        continue;
+      }
       const int a1 = rng.RandomNumber(6), a2 = rng.RandomNumber(5), a3 = rng.RandomNumber(5);
       const int b1 = rng.RandomNumber(5), b2 = rng.RandomNumber(3), b3 = rng.RandomNumber(3);
       const int c1 = rng.RandomNumber(3), c2 = rng.RandomNumber(2), c3 = rng.RandomNumber(2);
@@ -233,7 +239,7 @@ bool TryTechnicalFoul(Session& s) {
   }
   bool technical = !(g.GameClock >= period - 1200 || g.GameClock < 1200);
   g.Play.KeepBallFreeThrows = 0;
-  if (rng.RandomNumber(4) == 1) LookForComplainer(s);
+  if (rng.RandomNumber(4) == 1) WithLocalStream(rng, [&](auto& stream) { LookForComplainer(s, stream); });
 
   const int side = g.ComplainingPlayerSide;
   const int slot = g.ComplainingPlayerSlot;

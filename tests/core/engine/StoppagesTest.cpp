@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
 
 #include "engine/Injuries.h"
 #include "engine/PlayCaches.h"
@@ -303,6 +304,38 @@ TEST_F(PrePlayStoppage, ATechnicalForThePlayerWhoArgued) {
   EXPECT_EQ(game().ComplainingPlayerSide, 2);
 }
 
+// The player who argues: a rating of 4 still loses his temper on the luckiest draws of the first
+// test (1 in 6, and 4 below 5 and 5); from 5 on no draw can make him argue.
+TEST_F(PrePlayStoppage, ArguingNeedsARatingBelowFive) {
+  for (const int rating : {4, 5}) {
+    SCOPED_TRACE(rating);
+    SetUp();
+    Game& g = game();
+    g.ComplainingPlayerSide = 0;
+    g.ComplainingPlayerSlot = 0;
+    for (int side = 1; side <= 2; ++side)
+      for (int p = 1; p <= 5; ++p) player(side, OnCourt(*s, side, p)).SportsmanshipRating = 9;
+    const int slot = OnCourt(*s, 2, 3);
+    player(2, slot).SportsmanshipRating = static_cast<std::uint8_t>(rating);
+    rng->N(2, 100).N(1, 50).N(1, 4);  // no fight; the search for who argues
+    for (int side = 1; side <= 2; ++side)
+      for (int p = 1; p <= 5; ++p) {
+        rng->N(side == 2 && p == 3 ? 1 : 2, 6).N(5, 5).N(5, 5);
+        rng->N(2, 5).N(3, 3).N(3, 3).N(2, 3).N(2, 2).N(2, 2);
+      }
+    rng->ThenAlways(0.99f);  // the technical's own draws, or the delay's
+    PrePlayStoppages(*s);
+    if (rating < 5) {
+      EXPECT_EQ(g.ComplainingPlayerSide, 2);
+      EXPECT_TRUE(Called("CheckForTechnicalFoul"));
+    } else {
+      EXPECT_EQ(g.ComplainingPlayerSide, 0);
+      EXPECT_EQ(g.ComplainingPlayerSlot, 0);
+      EXPECT_FALSE(Called("CheckForTechnicalFoul"));
+    }
+  }
+}
+
 TEST_F(PrePlayStoppage, APowerFailureDelaysTheGameAndRestsEverybody) {
   game().Player(1, 3).PlayerEnergy = 85;
   game().Player(2, 7).FatigueTimes = 400;
@@ -367,6 +400,17 @@ class PreDrawStoppage : public BranchFixture {
   void NoShotDraws() {
     rng->N(5, 5).N(10, 10).N(3, 3).N(3, 3).N(10, 10).N(5, 5).N(10, 10).N(2, 2).N(10, 10).N(30, 30);
   }
+  // The draws from the "no shot" step on when nothing stops the play.
+  void NothingStopsFromNoShot() {
+    NoShotDraws();
+    rng->N(2, 50).N(2, 100).N(5, 10).N(2, 250);
+  }
+  // The check ends the play with `result`, or (for "") lets the draw go on; every draw used.
+  void ExpectStop(const char* result) {
+    EXPECT_EQ(PreDrawStoppages(*s), *result != '\0');
+    EXPECT_EQ(game().ResultCode, result);
+    rng->ExpectAllUsed();
+  }
 };
 
 TEST_F(PreDrawStoppage, EachStoppageEndsTheDrawWithItsCode) {
@@ -420,8 +464,7 @@ TEST_F(PreDrawStoppage, EachStoppageEndsTheDrawWithItsCode) {
 
   // Nothing ends the possession: the counters are added and the draw goes on.
   SetUp();
-  NoShotDraws();
-  rng->N(2, 50).N(2, 100).N(5, 10).N(2, 250);
+  NothingStopsFromNoShot();
   EXPECT_FALSE(PreDrawStoppages(*s));
   EXPECT_EQ(game().Side(2).PlayKindCounts[1], 1);
   EXPECT_EQ(game().CourtFocus[0], 0);  // an instant game keeps no court focus
@@ -453,6 +496,43 @@ TEST_F(PreDrawStoppage, TheShotClockRunsOut) {
   EXPECT_TRUE(PreDrawStoppages(*s));
   EXPECT_EQ(game().ResultCode, "NOSHOT");
   rng->ExpectAllUsed();
+}
+
+// A test that could still hold a tenth before its bound is made; at the bound its draws are
+// only passed over (the same numbers asked for), and nothing stops the play.
+TEST_F(PreDrawStoppage, ThePlayUsingItsPlayCallStopsUpToTheLastTenthBeforeTenSeconds) {
+  const std::pair<int, const char*> cases[] = {{99, "SHOTCLOCK"}, {100, ""}};
+  for (const auto& [shotClock, result] : cases) {
+    SCOPED_TRACE(shotClock);
+    SetUp();
+    s->league.RulesRecord.ShotClockSeconds = 24;
+    game().ShotClock = static_cast<std::int16_t>(shotClock);
+    game().Play.UsePlayNow = 1;
+    // The play call's test holds on its luckiest draws: 1 in 100, and 99 below 50 + 50.
+    rng->N(40, 40).N(40, 40).N(2, 100).N(1, 100).N(50, 50).N(40, 40).N(2, 10).N(10, 10).N(10, 10);
+    rng->N(5, 5).N(2, 100).N(1, 1).N(2, 75).N(10, 10).N(2, 3);
+    if (*result == '\0') NothingStopsFromNoShot();
+    ExpectStop(result);
+  }
+}
+
+TEST_F(PreDrawStoppage, TheLastPossessionEndsWithoutAShotUpToTheLastTenthBeforeTwoSeconds) {
+  const std::pair<int, const char*> cases[] = {{19, "NOSHOT"}, {20, ""}};
+  for (const auto& [clock, result] : cases) {
+    SCOPED_TRACE(clock);
+    SetUp();
+    game().GameClock = static_cast<std::int16_t>(clock);
+    // The defense lost the ball just now, long after the offense did.
+    game().Side(game().DefenseSide).LastPossessionClocks = 5;
+    game().Side(game().OffenseSide).LastPossessionClocks = 999;
+    if (*result != '\0') {
+      // Only the last test holds: 19 below 10 + 10, and 5 below 10 + 20.
+      rng->N(5, 5).N(10, 10).N(3, 3).N(3, 3).N(10, 10).N(5, 5).N(10, 10).N(2, 2).N(10, 10).N(20, 20).N(30, 30);
+    } else {
+      NothingStopsFromNoShot();
+    }
+    ExpectStop(result);
+  }
 }
 
 TEST(UsageCounters, SeasonTotalsAreHeldAndTheGameCountsEveryPlay) {
