@@ -169,8 +169,12 @@ void AdjustSideFlags(Session& s, Rng& rng, int side) {
     for (int p = 1; p <= 5; ++p) {
       const int slot = OnCourt(s, side, p);
       if (slot <= 0) continue;
-      const int r = rng.RandomNumber(10);
-      if (g.Player(side, slot).PlayerEnergy < 70 + r) ++tired;
+      const int energy = g.Player(side, slot).PlayerEnergy;
+      if (energy >= 80) {  // not below 70 plus any draw: its value cannot count
+        SkipNumbers(rng, 1, 10);
+        continue;
+      }
+      if (energy < 70 + rng.RandomNumber(10)) ++tired;
     }
     if (tired >= 2) gs.TimeoutAfterPossessionFlags = 1;
   }

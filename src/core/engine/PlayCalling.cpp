@@ -28,7 +28,7 @@ bool OnCourtSlot(const Session& s, int side, int slot) {
   return false;
 }
 
-bool IsComputer(const Session& s, int side) { return s.game.Side(side).CoachTypes == "C"; }
+bool IsComputer(const Session& s, int side) { return s.game.Side(side).ComputerCoached(); }
 
 int OccupiedPositions(const Session& s, int side) {
   int n = 0;

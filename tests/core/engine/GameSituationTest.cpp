@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <tuple>
 
 #include "data/NumText.h"
 #include "session/GameAccess.h"
@@ -459,5 +460,56 @@ TEST(GameSituation, AnInternetGameKeepsTheComputerOffHumanSidesWithoutChangingTh
     EXPECT_EQ(RunsBothDefenses(*s), c.runs);
     EXPECT_EQ(s->settings.SettingsRecord.ComputerRunsBothOffenses, 1);
     EXPECT_EQ(s->settings.SettingsRecord.ComputerRunsBothDefenses, 1);
+  }
+}
+
+// Two players below 70 plus a draw of 1..10 each ask for a timeout: a draw of 10 makes a
+// player of 79 tired, and none makes one of 80. Every player on the court has his draw, made or
+// passed over, so the stream ends in one place whatever their energies, and the held seeded
+// stream ends where the same draws made one by one end.
+TEST(GameSituation, TwoTiredPlayersAskForATimeout) {
+  struct Case {
+    int low;  // the energy of two of the five; the other three are at 100
+    bool asked;
+  };
+  for (const Case c : {Case{79, true}, Case{80, false}, Case{60, true}}) {
+    auto s = LateGame();
+    Game& g = s->game;
+    g.Period = 2;
+    g.GameClock = 4000;
+    g.Side(1).GameScores = g.Side(2).GameScores = 40;
+    for (int side = 1; side <= 2; ++side)
+      for (int p = 1; p <= 5; ++p) g.Player(side, OnCourt(*s, side, p)).PlayerEnergy = p <= 2 ? c.low : 100;
+    auto script = std::make_unique<test::ScriptedRandom>();
+    script->ThenAlways(0.95f);  // every whole-number draw its range's highest
+    s->random = std::move(script);
+    GameSituationAdjustments(*s);
+    EXPECT_EQ(g.Side(2).TimeoutAfterPossessionFlags, c.asked ? 1 : 0) << c.low;
+  }
+
+  struct OneByOne final : RandomSource {
+    explicit OneByOne(std::uint64_t seed) : inner(seed) {}
+    float DrawUniform() override { return inner.Next(); }
+    SeededRandom inner;
+  };
+  for (std::uint64_t seed = 1; seed <= 20; ++seed) {
+    auto run = [&](std::unique_ptr<RandomSource> rng, int energy) {
+      auto s = LateGame();
+      Game& g = s->game;
+      g.Period = 2;
+      g.GameClock = 4000;
+      for (int side = 1; side <= 2; ++side)
+        for (int p = 1; p <= 5; ++p) g.Player(side, OnCourt(*s, side, p)).PlayerEnergy = p % 2 ? energy : 100;
+      s->random = std::move(rng);
+      GameSituationAdjustments(*s);
+      return std::tuple<int, int, float>{g.Side(1).TimeoutAfterPossessionFlags, g.Side(2).TimeoutAfterPossessionFlags,
+                                         s->rng().Next()};
+    };
+    const float next = std::get<2>(run(std::make_unique<SeededRandom>(seed), 100));
+    for (int energy : {60, 75, 79, 80, 95}) {
+      const auto held = run(std::make_unique<SeededRandom>(seed), energy);
+      EXPECT_EQ(held, run(std::make_unique<OneByOne>(seed), energy)) << "seed " << seed << ", energy " << energy;
+      EXPECT_EQ(std::get<2>(held), next) << "seed " << seed << ", energy " << energy;
+    }
   }
 }
