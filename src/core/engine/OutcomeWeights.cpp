@@ -24,12 +24,23 @@ void Divide(Weight& w, double f) { w = Round16(w / f); }
 // Inline, each into both weights: a call that takes the play's people by reference makes the
 // weight keep every one of them in memory, and costs more instructions than the copies save.
 
-// Re-expresses the weight from the ball handler's era (his kept era figures `f`) in the game's era.
-inline void EraStep(PlayPeople& c, Weight& w, const HandlerWeightFacts& f, float HandlerWeightFacts::*era,
-                    float HandlerWeightFacts::*reference, double GameSide::*mean) {
+// Re-expresses the weight from the ball handler's era in the game's era.
+inline void EraStep(PlayPeople& c, Weight& w, float EraSeasonRecord::*field, double GameSide::*mean) {
   PlayState& play = c.play;
-  play.LeagueAverageTarget = f.eraReference ? f.*reference : (c.g.Side(1).*mean + c.g.Side(2).*mean) / 2;
-  play.EraAverageRatio = f.*era;
+  play.LeagueAverageTarget = (c.g.Side(1).*mean + c.g.Side(2).*mean) / 2;
+  const EraTable& table = EraTableOf(c.s, c.handler);
+  play.EraAverageRatio = EraRow(table, play.EraSeason).*field;
+  int reference = 0;
+  switch (c.rules.GameEra) {
+    case 1: case 6: reference = 1995; break;
+    case 2: reference = 1955; break;
+    case 3: reference = 1965; break;
+    case 4: reference = 1975; break;
+    case 5: reference = 1985; break;
+    case 7: reference = 2005; break;
+    default: break;
+  }
+  if (reference != 0) play.LeagueAverageTarget = EraRow(table, reference).*field;
   // A season without this average leaves the weight as it is.
   if (play.EraAverageRatio != 0) w = Round16(play.LeagueAverageTarget / play.EraAverageRatio * w);
 }
@@ -101,34 +112,7 @@ HandlerWeightFacts WorkOutHandlerFacts(const Session& s, const PlayerRecord& h) 
   if (eraFt * 0.7 > ft) ft = eraFt * 0.7;
   for (int k = 1; k <= 5; ++k)
     if (ft > eraFt + 0.071 + 0.2 * k) ++f.freeThrowSteps;
-
-  // The season the game's era is measured by.
-  int reference = 0;
-  switch (Rules(s).GameEra) {
-    case 1: case 6: reference = 1995; break;
-    case 2: reference = 1955; break;
-    case 3: reference = 1965; break;
-    case 4: reference = 1975; break;
-    case 5: reference = 1985; break;
-    case 7: reference = 2005; break;
-    default: break;
-  }
-  if (reference != 0) {
-    const EraSeasonRecord& row = EraOf(s, h, reference);
-    f.eraReference = true;
-    f.referenceTurnovers = row.Turnovers;
-    f.referenceFouls = row.PersonalFouls;
-  }
   return f;
-}
-
-// His era row's figures of `season` into the kept facts.
-[[gnu::noinline]] void ReadEraRow(const Session& s, const PlayerRecord& h, int season, HandlerWeightFacts& f) {
-  const EraSeasonRecord& row = EraOf(s, h, season);
-  f.eraSeason = season;
-  f.eraFga = row.Fga;
-  f.eraTurnovers = row.Turnovers;
-  f.eraFouls = row.PersonalFouls;
 }
 
 }  // namespace
@@ -137,20 +121,13 @@ namespace {
 
 // The kept facts of the player in `slot` of `side`: they come from his record (his real
 // season) and the era tables, which do not change within a game.
-inline HandlerWeightFacts& KeptHandlerFacts(Session& s, int side, int slot, const PlayerRecord& h) {
+inline const HandlerWeightFacts& KeptHandlerFacts(Session& s, int side, int slot, const PlayerRecord& h) {
   auto& bySide = s.game.Caches.Get().handlerWeightFacts;
   const std::size_t at = static_cast<std::size_t>(slot);
   if (side != 1 && side != 2) return bySide[0][at] = WorkOutHandlerFacts(s, h);  // not kept
   HandlerWeightFacts& kept = bySide[static_cast<std::size_t>(side)][at];
   if (!kept.kept) kept = WorkOutHandlerFacts(s, h);
   return kept;
-}
-
-// The kept facts of the play's ball handler, with his era row read for the play's era season.
-inline const HandlerWeightFacts& KeptHandlerFacts(PlayPeople& c) {
-  HandlerWeightFacts& f = KeptHandlerFacts(c.s, c.off, c.handlerSlot, c.handler);
-  if (f.eraSeason != c.play.EraSeason) [[unlikely]] ReadEraRow(c.s, c.handler, c.play.EraSeason, f);
-  return f;
 }
 
 }  // namespace
@@ -414,7 +391,7 @@ void FindShotWeight(Session& s) {
   if (IsCollege(c.handler)) Times(w, 0.97);
 
   // The attempts of his era against the game's.
-  play.EraAverageRatio = KeptHandlerFacts(c).eraFga;
+  play.EraAverageRatio = EraOf(s, c.handler, play.EraSeason).Fga;
   play.LeagueAverageTarget = (s.game.Side(1).SideEraFieldGoalAttempts + s.game.Side(2).SideEraFieldGoalAttempts) / 2;
   if (play.EraAverageRatio != 0) w = Round16(play.LeagueAverageTarget / play.EraAverageRatio * w);
   if (w < 10) w = 10;
@@ -458,7 +435,6 @@ void FindTurnoverWeight(Session& s) {
   const GameCode& kind = g.PlayKind;
   const SideFacts teams = SideFactsOf(c);
   const TeamPairFacts& pair = teams.teams;
-  const HandlerWeightFacts& facts = KeptHandlerFacts(c);
 
   Weight w = Round16((g.FgaGoalFactor + 1) * real.Turnovers / 2);
   Times(w, 0.8);
@@ -582,8 +558,7 @@ void FindTurnoverWeight(Session& s) {
     if (df != "None" && !df.empty()) Times(w, df == "Pressure" ? 1.15 : df == "Defense" ? 1.05 : 0.95);
   }
 
-  EraStep(c, w, facts, &HandlerWeightFacts::eraTurnovers, &HandlerWeightFacts::referenceTurnovers,
-          &GameSide::SideEraTurnovers);
+  EraStep(c, w, &EraSeasonRecord::Turnovers, &GameSide::SideEraTurnovers);
   if (c.offTeam.SeasonYear < 1973 && c.defTeam.SeasonYear > 1973) Times(w, 0.85);
   if (w < 5) w = 5;
   Fatigue(c, w, 0.007, -0.007);
@@ -591,6 +566,7 @@ void FindTurnoverWeight(Session& s) {
 
   // The adjustment for coverage, defense, pace, ratings and shot mix, scaled by his usage.
   Weight adj = 0;
+  const HandlerWeightFacts& facts = KeptHandlerFacts(s, c.off, c.handlerSlot, c.handler);
   double scale = facts.usageScale;
   if (IsShotPlay(kind)) {
     switch (play.DefenderCoverage) {
@@ -671,7 +647,7 @@ void FindFoulWeight(Session& s) {
   double fouls = g.Side(1).SideEraPersonalFouls + g.Side(2).SideEraPersonalFouls;
   double attempts = g.Side(1).SideEraFreeThrowAttempts + g.Side(2).SideEraFreeThrowAttempts;
   double perAttempt = attempts != 0 ? fouls / attempts : 1.0;
-  const HandlerWeightFacts& facts = KeptHandlerFacts(c);
+  const HandlerWeightFacts& facts = KeptHandlerFacts(s, c.off, c.handlerSlot, c.handler);
   double t = facts.threeShare;
 
   Weight w = Round16(real.FreeThrowsAttempted * perAttempt);
@@ -719,7 +695,7 @@ void FindFoulWeight(Session& s) {
   if (IsCollege(h)) Times(w, 1.01);
   if (rules.PeriodsPerGame == 4) Times(w, g.Period == 1 ? 0.91 : 1.03);
   if (teams.teams.bothDraftTeams) Times(w, 0.95);
-  EraStep(c, w, facts, &HandlerWeightFacts::eraFouls, &HandlerWeightFacts::referenceFouls, &GameSide::SideEraPersonalFouls);
+  EraStep(c, w, &EraSeasonRecord::PersonalFouls, &GameSide::SideEraPersonalFouls);
   if (IsCollege(h)) {
     Times(w, 1.2);
     if (h.SeasonYear >= 2015) Times(w, 1.1);

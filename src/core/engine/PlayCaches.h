@@ -98,13 +98,6 @@ struct HandlerWeightFacts {
   bool kept = false;
   std::uint8_t threeSteps = 0;  // the x 1.1 steps of a heavy three-point shooter, 0..2
   std::uint8_t freeThrowSteps = 0;  // the x 0.99 steps of a good free-throw shooter, 0..5
-  // His era table's figures that the shot, turnover and foul weights scale by: the row of the
-  // play's era season (`PlayState::EraSeason`), read again when that season is another, and
-  // the game era's reference season (none: the weights take the lineups' era means).
-  int eraSeason = -1;  // the season the row figures were read for; -1 before the first read
-  float eraFga = 0, eraTurnovers = 0, eraFouls = 0;
-  bool eraReference = false;
-  float referenceTurnovers = 0, referenceFouls = 0;
 };
 
 // What the weights and the shot take from the two sides' teams alone (`TeamFactsOf` in
