@@ -303,6 +303,67 @@ TEST(KeptHandlerWeightFacts, AreEachSlotsOwnAndANewGameForgetsThem) {
   }
 }
 
+// The ball handler's era figures in the shot, turnover and foul weights: kept with the play's
+// era season, so a play of another era season reads that season's row.
+TEST(KeptHandlerWeightFacts, FollowThePlaysEraSeason) {
+  struct Weight {
+    const char* what;
+    void (*find)(Session&);
+    std::int16_t PlayState::*weight;
+  };
+  const Weight weights[] = {
+      {"shot", FindShotWeight, &PlayState::ShotWeight},
+      {"turnover", FindTurnoverWeight, &PlayState::TurnoverWeight},
+      {"foul", FindFoulWeight, &PlayState::FoulWeight},
+  };
+  for (const Weight& weight : weights) {
+    SCOPED_TRACE(weight.what);
+    auto s = test::MakeTestGame();
+    Game& g = s->game;
+    g.OffenseSide = 2;
+    g.DefenseSide = 1;
+    g.PlayKind = "INSIDE";
+    g.GameClock = 3000;
+    g.Play.BallHandlerSlot = static_cast<std::int16_t>(OnCourt(*s, 2, 1));
+    g.Play.DefenderSlot = static_cast<std::int16_t>(OnCourt(*s, 1, 1));
+    g.Play.ShotWeight = 500;
+    g.Side(1).AvailablePlayerCounts = 12;
+    g.Side(1).TeamForceTurnoverRatings = 26;
+    PlayerRecord& handler = SidePlayer(*s, 2, g.Play.BallHandlerSlot);
+    StatLine& real = handler.Stats[0];
+    real.Minutes = 2500, real.FieldGoalsAttempted = 1200, real.FieldGoalsMade = 550, real.Turnovers = 210;
+    real.FreeThrowsAttempted = 420, real.FreeThrowsMade = 330;
+    const int season = handler.SeasonYear;
+    EraSeasonRecord& other = s->league.ProEraTable.Season(1978);
+    other = s->league.ProEraTable.Season(season);
+    other.Fga *= 1.5f;
+    other.Turnovers *= 0.5f;
+    other.PersonalFouls *= 0.5f;
+    for (int side = 1; side <= 2; ++side) {  // the lineups' era means: those of his own season
+      const EraSeasonRecord& own = s->league.ProEraTable.Season(season);
+      g.Side(side).SideEraFieldGoalAttempts = own.Fga;
+      g.Side(side).SideEraTurnovers = own.Turnovers;
+      g.Side(side).SideEraPersonalFouls = own.PersonalFouls;
+      g.Side(side).SideEraFreeThrowAttempts = own.Fta;
+    }
+    auto find = [&](int eraSeason) {
+      g.Play.EraSeason = static_cast<std::int16_t>(eraSeason);
+      s->random = std::make_unique<SeededRandom>(31);
+      weight.find(*s);
+      return g.Play.*weight.weight;
+    };
+    const std::int16_t before = find(season);
+    const std::int16_t kept = find(1978);
+    const double keptRatio = g.Play.EraAverageRatio;
+    s->game.Caches.Invalidate();
+    const std::int16_t fresh = find(1978);
+    EXPECT_NE(fresh, before);  // the season matters to the weight
+    EXPECT_EQ(kept, fresh);
+    EXPECT_EQ(keptRatio, g.Play.EraAverageRatio);
+    EXPECT_EQ(find(season), before);  // and back again
+  }
+}
+
 // What the weights and the shot take from the teams: kept with the sides' team numbers, so
 // another team on either side gives the facts worked out afresh.
 TEST(KeptTeamPairFacts, FollowTheSidesTeams) {
