@@ -95,9 +95,14 @@ std::string Utf8ToCp1252(std::string_view utf8) {
 }
 
 void AppendUtf8AsCp1252(std::string_view utf8, std::string& out) {
-  // ASCII runs, the usual text, are appended whole.
+  // ASCII runs, the usual text, are appended whole; they are found eight bytes at a time.
   for (std::size_t i = 0; i < utf8.size();) {
     std::size_t run = i;
+    for (; run + 8 <= utf8.size(); run += 8) {
+      std::uint64_t word;
+      std::memcpy(&word, utf8.data() + run, 8);
+      if (word & 0x8080808080808080ULL) break;
+    }
     while (run < utf8.size() && static_cast<unsigned char>(utf8[run]) < 0x80) ++run;
     out.append(utf8.data() + i, run - i);
     if (run == utf8.size()) break;

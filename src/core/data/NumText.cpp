@@ -447,6 +447,34 @@ ReportWriter& ReportWriter::EndLine() {
   column_ = 1;
   return *this;
 }
+ReportWriter& ReportWriter::PrintAscii(std::string_view s) {
+  text_.append(s);
+  column_ += static_cast<int>(s.size());
+  return *this;
+}
+ReportWriter& ReportWriter::PrintDigits(long long value) {
+  char digits[24];
+  const char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+  return PrintAscii(std::string_view(digits, static_cast<std::size_t>(end - digits)));
+}
+ReportWriter& ReportWriter::PrintRight(long long value, int width, bool plusSign) {
+  char digits[24];
+  char* at = digits;
+  if (plusSign && value > 0) *at++ = '+';
+  at = std::to_chars(at, digits + sizeof digits, value).ptr;
+  return PrintRightAscii(std::string_view(digits, static_cast<std::size_t>(at - digits)), width);
+}
+ReportWriter& ReportWriter::PrintRightAscii(std::string_view s, int width) {
+  if (width <= 0) return *this;
+  const auto w = static_cast<std::size_t>(width);
+  if (s.size() >= w) return PrintAscii(s.substr(s.size() - w));
+  // The blanks and the text in one growth of the text.
+  const std::size_t at = text_.size();
+  text_.resize(at + w, ' ');
+  s.copy(text_.data() + at + (w - s.size()), s.size());
+  column_ += width;
+  return *this;
+}
 std::string ReportWriter::Take() {
   std::string t;
   t.swap(text_);

@@ -180,6 +180,15 @@ class ReportWriter {
   int Column() const { return column_; }
   const std::string& Text() const { return text_; }
   std::string Take();
+  // A text of plain ASCII only (figures, blanks, signs): its bytes are its columns.
+  ReportWriter& PrintAscii(std::string_view s);
+  // CStr(value) and RightAligned(value, width), written in place; with `plusSign`, "+" goes
+  // before a positive value. The box score prints hundreds of figures a game.
+  ReportWriter& PrintDigits(long long value);
+  ReportWriter& PrintRight(long long value, int width, bool plusSign = false);
+  // RightAligned(text, width) of a plain ASCII text.
+  ReportWriter& PrintRightAscii(std::string_view s, int width);
+  void Reserve(std::size_t bytes) { text_.reserve(bytes); }
 
  private:
   std::string text_;

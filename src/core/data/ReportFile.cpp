@@ -22,8 +22,28 @@ std::string ReportFileBytes(const std::vector<std::string>& lines) {
   return out;
 }
 
+std::string ReportTextFileBytes(std::string_view text) {
+  std::string out;
+  // A character takes at most as many bytes on file as in memory, and a line end one more.
+  out.reserve(2 * text.size() + 2);
+  while (!text.empty()) {
+    const std::size_t end = text.find('\n');
+    std::string_view line = text.substr(0, end);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    AppendUtf8AsCp1252(line, out);
+    out += "\r\n";
+    if (end == std::string_view::npos) break;
+    text.remove_prefix(end + 1);
+  }
+  return out;
+}
+
 void WriteReportFile(const League& league, const std::vector<std::string>& lines) {
   SaveWholeFile(ReportFilePath(league), ReportFileBytes(lines));
+}
+
+void WriteReportText(const League& league, std::string_view text) {
+  SaveWholeFile(ReportFilePath(league), ReportTextFileBytes(text));
 }
 
 void AppendReportFile(const League& league, const std::vector<std::string>& lines) {

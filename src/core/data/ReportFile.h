@@ -27,9 +27,15 @@ fs::path ReportPagePath(const League& league);
 // The file's bytes for these lines: Windows-1252, each line ended by CR LF.
 std::string ReportFileBytes(const std::vector<std::string>& lines);
 
+// The same bytes for the lines of a text the report writer built: ReportFileBytes of
+// SplitReportText(text), without making the lines.
+std::string ReportTextFileBytes(std::string_view text);
+
 // Writes the report file anew with these lines (a whole-file save), or adds them at its end
 // for a producer that writes its report in several passes. Throws FileError.
 void WriteReportFile(const League& league, const std::vector<std::string>& lines);
+// Writes the report file anew with the lines of a text the report writer built.
+void WriteReportText(const League& league, std::string_view text);
 void AppendReportFile(const League& league, const std::vector<std::string>& lines);
 
 // Splits text the report writer built ("\n" between lines) into report lines.

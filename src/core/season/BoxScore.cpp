@@ -20,6 +20,8 @@ namespace {
 
 constexpr int kLastShownPeriod = 20;
 constexpr int kLastScheduleIndex = 20000;
+// More than a box score of two full rosters takes: its text is made in one allocation.
+constexpr std::size_t kBoxScoreTextBytes = 8192;
 
 // Shot kinds of the current-game shot counts: attempts 0..7, makes 8..15.
 enum ShotKind { kInside, kOutside, kThree, kDrive, kFastbreak2, kOffReb2, kFastbreak3, kOffReb3, kShotKinds };
@@ -122,7 +124,7 @@ std::string WonLost(const Session& s, int side) {
 void WriteLineScore(ReportWriter& out, Session& s, int periods) {
   const Game& g = s.game;
   out.Tab(30);
-  for (int k = 1; k <= periods; ++k) out.Print(RightAligned(k, 4)).Tab(30 + 4 * k);
+  for (int k = 1; k <= periods; ++k) out.PrintRight(k, 4).Tab(30 + 4 * k);
   out.Print("   T").EndLine();
   for (int side = 1; side <= 2; ++side) {
     const GameSide& gs = g.Side(side);
@@ -132,9 +134,9 @@ void WriteLineScore(ReportWriter& out, Session& s, int periods) {
     for (int k = 1; k <= periods; ++k) {
       // Periods past the kept slots are counted into the last slot by the game.
       const int points = k < kPeriodSlots ? gs.PeriodScores[static_cast<std::size_t>(k)] : 0;
-      out.Print(RightAligned(points, 4)).Tab(30 + 4 * k);
+      out.PrintRight(points, 4).Tab(30 + 4 * k);
     }
-    out.Print(RightAligned(gs.GameScores, 4)).EndLine();
+    out.PrintRight(gs.GameScores, 4).EndLine();
   }
 }
 
@@ -226,7 +228,7 @@ void WriteShooting(ReportWriter& out, const Session& s, const std::array<ShotSum
     out.Print(row.label);
     for (int side = 1; side <= 2; ++side) {
       const ShotSums& sum = shots[static_cast<std::size_t>(side)];
-      out.Tab(side == 1 ? 15 : 22).Print(RightAligned(sum[1][k], 3) + "-" + CStr(sum[0][k]));
+      PrintMadePair(out.Tab(side == 1 ? 15 : 22), sum[1][k], 3, sum[0][k]);
     }
     out.EndLine();
   };
@@ -241,7 +243,7 @@ void WriteTeamFigures(ReportWriter& out, const Session& s) {
   const auto figure = [&](const char* label, auto value) {
     out.Print(label);
     for (int side = 1; side <= 2; ++side)
-      out.Tab(side == 1 ? 16 : 23).Print(RightAligned(static_cast<long long>(value(g.Side(side))), 3));
+      out.Tab(side == 1 ? 16 : 23).PrintRight(static_cast<long long>(value(g.Side(side))), 3);
     out.EndLine();
   };
   figure(" Fastbreak Pts", [](const GameSide& gs) { return gs.FastbreakPoints; });
@@ -335,13 +337,13 @@ void WriteGameMvp(ReportWriter& out, Session& s) {
   out.Print(" Game MVP: ").Print(Trim(mvp.FirstName) + " " + Trim(mvp.ShortName)).EndLine();
 }
 
-}  // namespace
-
-std::vector<std::string> BoxScoreLines(Session& s, std::string_view today) {
+// The box score's text, "\n" after every line.
+std::string BoxScoreText(Session& s, std::string_view today) {
   Game& g = s.game;
   if (!g.ImportedBoxTotals) SumTeamGameTotals(s);
   g.ReportKind = "BOXSCORE";
   ReportWriter out;
+  out.Reserve(kBoxScoreTextBytes);
   WriteTitle(out, s, today);
   out.EndLine();
   const int periods = std::clamp<int>(g.Period, 1, kLastShownPeriod);
@@ -357,15 +359,16 @@ std::vector<std::string> BoxScoreLines(Session& s, std::string_view today) {
   WriteRosterLimitNotes(out, s);
   WriteGameMvp(out, s);
   out.EndLine();
-  return SplitReportText(out.Text());
+  return out.Take();
 }
 
-BoxScoreResult WriteBoxScore(Session& s) { return WriteBoxScore(s, CurrentBoxSaveStamp(s).Date); }
-
-ReportWriteResult WriteGameReport(Session& s, const std::vector<std::string>& lines, std::string_view what) {
+// Writes a report through `write`; a file that cannot be written is told in the result and the
+// box's notes.
+template <class Write>
+ReportWriteResult WriteReport(Session& s, std::string_view what, const Write& write) {
   ReportWriteResult result;
   try {
-    WriteReportFile(s.league, lines);
+    write();
     result.Written = true;
   } catch (const FileError& e) {
     result.Message = "The " + std::string(what) + " was not written: " + e.what();
@@ -374,8 +377,22 @@ ReportWriteResult WriteGameReport(Session& s, const std::vector<std::string>& li
   return result;
 }
 
+}  // namespace
+
+std::vector<std::string> BoxScoreLines(Session& s, std::string_view today) {
+  return SplitReportText(BoxScoreText(s, today));
+}
+
+BoxScoreResult WriteBoxScore(Session& s) { return WriteBoxScore(s, CurrentBoxSaveStamp(s).Date); }
+
+ReportWriteResult WriteGameReport(Session& s, const std::vector<std::string>& lines, std::string_view what) {
+  return WriteReport(s, what, [&] { WriteReportFile(s.league, lines); });
+}
+
+// Written from the text as it stands, without splitting it into lines first (after every game).
 BoxScoreResult WriteBoxScore(Session& s, std::string_view today) {
-  return WriteGameReport(s, BoxScoreLines(s, today), "box score");
+  const std::string text = BoxScoreText(s, today);
+  return WriteReport(s, "box score", [&] { WriteReportText(s.league, text); });
 }
 
 }  // namespace zo

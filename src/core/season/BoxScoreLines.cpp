@@ -18,18 +18,12 @@ bool ThreePointShot(const Session& s) { return s.league.RulesRecord.ThreePointSh
 bool PlusMinusColumn(const Session& s) { return s.settings.SettingsRecord.BoxPlusMinus == 1; }
 bool GameScoreColumn(const Session& s) { return s.settings.SettingsRecord.BoxGameScore == 1; }
 
-// A signed figure with "+" before a positive value (0 and negatives as they are).
-std::string Signed(long long v) { return (v > 0 ? "+" : "") + CStr(v); }
-
-// A made-attempted pair: the makes right-aligned, then "-" and the attempts.
-std::string Pair(int made, int width, int attempted) { return RightAligned(made, width) + "-" + CStr(attempted); }
-
 bool ValidSide(int side) { return side == 1 || side == 2; }
 bool ValidSlot(int slot) { return slot >= RosterBlock::kFirstSlot && slot <= RosterBlock::kLastSlot; }
 
 // The figures of a player's line between two tabs, put together and printed at once: the writer
 // counts the characters of every print, and each figure as its own text was a few small strings.
-// The texts are those of RightAligned, Pair and Signed above; every figure is plain ASCII.
+// The texts are those of RightAligned and PrintMadePair; every figure is plain ASCII.
 class Figures {
  public:
   Figures& Text(std::string_view s) {
@@ -64,7 +58,7 @@ class Figures {
   Figures& Made(int made, int width, int attempted) { return Number(made, width).Text("-").Digits(attempted); }
   // Prints what was put together and starts again.
   void PrintTo(ReportWriter& out) {
-    out.Print(std::string_view(text_, size_));
+    out.PrintAscii(std::string_view(text_, size_));
     size_ = 0;
   }
 
@@ -83,6 +77,10 @@ std::string RightAligned(const std::string& text, int width) {
 }
 
 std::string RightAligned(long long value, int width) { return RightAligned(CStr(value), width); }
+
+void PrintMadePair(ReportWriter& out, long long made, int width, long long attempted) {
+  out.PrintRight(made, width).PrintAscii("-").PrintDigits(attempted);
+}
 
 // The most attempts whose shares are written without the formatter (every share up to it is
 // checked against the formatter's).
@@ -189,31 +187,31 @@ void PrintBoxTotalsLine(ReportWriter& out, const Session& s, int side) {
   const StatLine& l = g.Side(side).TeamGameStatLines;
   const bool three = ThreePointShot(s);
   out.Print("  TOTAL");
-  out.Tab(21).Print(Pair(l.FieldGoalsMade, 4, l.FieldGoalsAttempted));
+  PrintMadePair(out.Tab(21), l.FieldGoalsMade, 4, l.FieldGoalsAttempted);
   if (three) {
-    out.Tab(29).Print(Pair(l.ThreesMade, 3, l.ThreesAttempted));
-    out.Tab(35).Print(Pair(l.FreeThrowsMade, 4, l.FreeThrowsAttempted));
+    PrintMadePair(out.Tab(29), l.ThreesMade, 3, l.ThreesAttempted);
+    PrintMadePair(out.Tab(35), l.FreeThrowsMade, 4, l.FreeThrowsAttempted);
   } else {
-    out.Tab(29).Print(Pair(l.FreeThrowsMade, 3, l.FreeThrowsAttempted));
+    PrintMadePair(out.Tab(29), l.FreeThrowsMade, 3, l.FreeThrowsAttempted);
   }
-  out.Tab(three ? 42 : 35).Print(Pair(l.OffensiveRebounds, 4, l.Rebounds));
-  out.Tab(three ? 49 : 42).Print(RightAligned(l.Assists, 4));
-  out.Print(RightAligned(l.Turnovers, 3)).Print(RightAligned(l.Steals, 3));
-  out.Print(RightAligned(l.Blocks, 3)).Print(RightAligned(l.PersonalFouls, 3));
-  out.Print(" ").Print(RightAligned(l.Points(), 3));
+  PrintMadePair(out.Tab(three ? 42 : 35), l.OffensiveRebounds, 4, l.Rebounds);
+  out.Tab(three ? 49 : 42).PrintRight(l.Assists, 4);
+  out.PrintRight(l.Turnovers, 3).PrintRight(l.Steals, 3);
+  out.PrintRight(l.Blocks, 3).PrintRight(l.PersonalFouls, 3);
+  out.PrintAscii(" ").PrintRight(l.Points(), 3);
   if (PlusMinusColumn(s)) {
     const long long margin = static_cast<long long>(g.Side(side).GameScores) - g.Side(OtherSide(side)).GameScores;
-    out.Print(RightAligned(Signed(margin), 7));
+    out.PrintRight(margin, 7, true);
   }
-  if (GameScoreColumn(s)) out.Print(RightAligned(BoxGameScoreText(BoxGameScore(l)), 6));
+  if (GameScoreColumn(s)) out.PrintRightAscii(BoxGameScoreText(BoxGameScore(l)), 6);
   out.EndLine();
 
-  out.Tab(23).Print(BoxPercentage(l.FieldGoalsMade, l.FieldGoalsAttempted));
+  out.Tab(23).PrintAscii(BoxPercentage(l.FieldGoalsMade, l.FieldGoalsAttempted));
   if (three) {
-    out.Tab(30).Print(BoxPercentage(l.ThreesMade, l.ThreesAttempted));
-    out.Tab(37).Print(BoxPercentage(l.FreeThrowsMade, l.FreeThrowsAttempted));
+    out.Tab(30).PrintAscii(BoxPercentage(l.ThreesMade, l.ThreesAttempted));
+    out.Tab(37).PrintAscii(BoxPercentage(l.FreeThrowsMade, l.FreeThrowsAttempted));
   } else {
-    out.Tab(30).Print(BoxPercentage(l.FreeThrowsMade, l.FreeThrowsAttempted));
+    out.Tab(30).PrintAscii(BoxPercentage(l.FreeThrowsMade, l.FreeThrowsAttempted));
   }
   out.EndLine();
 }

@@ -40,8 +40,9 @@ class LimitedAdder {
   std::vector<const char*> noted_;
 };
 
-// The counting fields the game totals carry, technicals last (the caller decides their hold).
-void AddCounts(StatLine& to, const StatLine& add, LimitedAdder& adder) {
+// The counting fields the game totals carry, technicals last (the caller decides their hold);
+// the disqualifications are the caller's count (a game line's are worked out from its fouls).
+void AddCounts(StatLine& to, const StatLine& add, int disqualifications, LimitedAdder& adder) {
   adder(to.FieldGoalsAttempted, add.FieldGoalsAttempted, "field-goal attempts");
   adder(to.FieldGoalsMade, add.FieldGoalsMade, "field goals made");
   adder(to.ThreesAttempted, add.ThreesAttempted, "three-point attempts");
@@ -54,7 +55,7 @@ void AddCounts(StatLine& to, const StatLine& add, LimitedAdder& adder) {
   adder(to.Turnovers, add.Turnovers, "turnovers");
   adder(to.Steals, add.Steals, "steals");
   adder(to.Blocks, add.Blocks, "blocks");
-  adder(to.Disqualifications, add.Disqualifications, "disqualifications");
+  adder(to.Disqualifications, disqualifications, "disqualifications");
   adder(to.PersonalFouls, add.PersonalFouls, "personal fouls");
 }
 
@@ -63,7 +64,7 @@ void AddCounts(StatLine& to, const StatLine& add, LimitedAdder& adder) {
 constexpr std::uint8_t kSeasonTechnicalsHold = 240;
 
 void AddSeasonLine(StatLine& to, const StatLine& game, LimitedAdder& adder) {
-  AddCounts(to, game, adder);
+  AddCounts(to, game, game.Disqualifications, adder);
   if (to.Technicals > kSeasonTechnicalsHold) to.Technicals = kSeasonTechnicalsHold;
   adder(to.Technicals, game.Technicals, "technicals");
 }
@@ -92,9 +93,7 @@ void SumTeamGameTotals(Session& s) {
       const PlayerRecord& player = roster[slot];
       if (player.TeamNumber == 0) continue;
       const StatLine& line = player.Stats[2];
-      StatLine add = line;
-      add.Disqualifications = foulOutLimit != 0 && line.PersonalFouls == foulOutLimit ? 1 : 0;
-      AddCounts(counted, add, adder);
+      AddCounts(counted, line, foulOutLimit != 0 && line.PersonalFouls == foulOutLimit ? 1 : 0, adder);
       adder(counted.Technicals, line.Technicals, "technicals");
     }
     totals.FieldGoalsAttempted = counted.FieldGoalsAttempted;
@@ -137,7 +136,7 @@ void PostTeamGameTotals(Session& s) {
     AddSeasonLine(club.Stats[1], other, opponents);
     if (side == 2) {
       LimitedAdder home(s, who + " (home games)");
-      AddCounts(club.HomeStats[0], own, home);
+      AddCounts(club.HomeStats[0], own, own.Disqualifications, home);
       home(club.HomeStats[0].Technicals, own.Technicals, "technicals");
     }
   }

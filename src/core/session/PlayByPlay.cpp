@@ -56,12 +56,10 @@ void PlayByPlayBuffer::ClearSounds() {
 }
 
 void PlayByPlayBuffer::SetLineSides(int side, int upToLine) {
-  // Entries 1..upToLine take the side, the others none (filled in runs: every play).
+  // Entries 1..upToLine take the side, the others none (every play: past the lines given,
+  // only the entries a writer has reached can hold a side).
   const auto last = static_cast<std::size_t>(std::clamp(upToLine, 0, kCodeEntries - 1));
-  const auto value = static_cast<std::int16_t>(side);
-  LineSides[0] = 0;
-  std::fill(LineSides.begin() + 1, LineSides.begin() + 1 + last, value);
-  std::fill(LineSides.begin() + 1 + last, LineSides.end(), 0);
+  LineSides.FillOnly(1, 1 + last, static_cast<std::int16_t>(side));
 }
 
 void PlayByPlayBuffer::ClearAll() {

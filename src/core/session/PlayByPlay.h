@@ -30,6 +30,7 @@ class LineCodes {
   const T& operator[](std::size_t entry) const { return values_[entry]; }
   static constexpr std::size_t size() { return N; }
   const std::array<T, N>& values() const { return values_; }
+  const T* data() const { return values_.data(); }
   // The entries from here on are 0.
   std::size_t reached() const { return reached_; }
   operator const std::array<T, N>&() const { return values_; }  // NOLINT: read like the array it is
@@ -42,6 +43,14 @@ class LineCodes {
       values_.fill(value);
       reached_ = N;
     }
+  }
+
+  // Entries [begin, end) take `value` and every other entry is 0.
+  void FillOnly(std::size_t begin, std::size_t end, T value) {
+    std::fill_n(values_.begin(), begin, T{});
+    std::fill(values_.begin() + begin, values_.begin() + end, value);
+    if (reached_ > end) std::fill(values_.begin() + end, values_.begin() + reached_, T{});
+    reached_ = end;
   }
 
   bool operator==(const LineCodes& other) const { return values_ == other.values_; }
@@ -64,7 +73,7 @@ struct PlayByPlayBuffer {
   // presentation).
   std::array<std::string, kCodeEntries> PlayByPlaySpeechLines{};
   LineCodes<std::uint8_t, kCodeEntries> PlayByPlaySpeechCodes{};
-  std::array<std::int16_t, kCodeEntries> LineSides{};  // 1 or 2: the team colours of the line
+  LineCodes<std::int16_t, kCodeEntries> LineSides{};  // 1 or 2: the team colours of the line
   std::array<std::int16_t, kCodeEntries> LineSoundCodes{};
   LineCodes<std::int16_t, kCodeEntries> LineEventCodes{};
   std::array<std::int16_t, kCodeEntries> LineCrowdReactions{};

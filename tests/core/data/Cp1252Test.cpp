@@ -17,6 +17,26 @@ TEST(Cp1252, MapsTheSpecialRange) {
   EXPECT_EQ(Utf8ToCp1252("\u4E2D"), "?");  // no Windows-1252 form
 }
 
+// ASCII runs are looked at eight bytes at a time: a letter past ASCII at every place before,
+// inside and after such a block, one or two of them, converts as it stands alone.
+TEST(Cp1252, AppendsAcrossLongAsciiRuns) {
+  const std::string ascii = "abcdefghijklmnopqrstuvwxyz";
+  for (std::size_t at = 0; at <= ascii.size(); ++at) {
+    for (const std::size_t gap : {std::size_t{0}, std::size_t{1}, std::size_t{9}}) {
+      std::string utf8 = ascii, cp = ascii;
+      utf8.insert(at, "\u00E9");
+      cp.insert(at, "\xE9");
+      if (at + gap <= ascii.size()) {
+        utf8.insert(at + 2 + gap, "\u20AC");
+        cp.insert(at + 1 + gap, "\x80");
+      }
+      std::string out = "kept ";
+      AppendUtf8AsCp1252(utf8, out);
+      EXPECT_EQ(out, "kept " + cp) << at << " " << gap;
+    }
+  }
+}
+
 TEST(Cp1252, FixedFieldsCutAndPad) {
   unsigned char buf[6];
   WriteCp1252Fixed("Ren\u00E9e Dupont", buf, 6);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
 #include <vector>
 
 #include "data/NumText.h"
@@ -213,6 +214,35 @@ TEST(NumText, FixedTextCutsAndPadsByCharacters) {
     AssignFixedText(sameWidth, c.text, c.n);
     EXPECT_EQ(sameWidth, c.field);
   }
+}
+
+// The figures written in place are the texts RightAligned and CStr make, and move the cursor
+// as far as printing those texts would.
+TEST(NumText, ReportWriterFiguresInPlaceAreThePrintedTexts) {
+  struct Case {
+    long long value;
+    int width;
+    bool plus;
+    const char* text;
+  };
+  const Case cases[] = {{5, 3, false, "  5"},     {-5, 3, false, " -5"},   {1234, 3, false, "234"},
+                        {-1234, 3, false, "234"}, {0, 1, false, "0"},      {42, 0, false, ""},
+                        {42, -2, false, ""},      {7, 5, true, "   +7"},   {0, 3, true, "  0"},
+                        {-7, 4, true, "  -7"},    {12345, 4, true, "2345"}, {-9223372036854775807LL - 1, 3, false, "808"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.value) + " in " + std::to_string(c.width));
+    ReportWriter w;
+    w.Print("é").PrintRight(c.value, c.width, c.plus).Tab(30).PrintDigits(c.value).PrintAscii("|");
+    const std::string digits = std::to_string(c.value);
+    ReportWriter printed;
+    printed.Print("é").Print(c.text).Tab(30).Print(digits).Print("|");
+    EXPECT_EQ(w.Text(), printed.Text());
+    EXPECT_EQ(w.Column(), printed.Column());
+  }
+  ReportWriter w;
+  w.Print("ab").PrintRightAscii(".500", 6).PrintRightAscii("1.000", 3).PrintRightAscii("x", 0);
+  EXPECT_EQ(w.Text(), "ab  .500000");
+  EXPECT_EQ(w.Column(), 12);
 }
 
 TEST(NumText, ReportWriterTabsStartANewLineWhenLeftOfTheCursor) {

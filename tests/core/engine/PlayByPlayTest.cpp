@@ -172,13 +172,24 @@ TEST(PlayByPlayBuffer, EmptyingReachesEveryCodeWritten) {
   }
 }
 
-// The team colours go to lines 1..upToLine (never past the code entries) and nowhere else.
+// The team colours go to lines 1..upToLine (never past the code entries) and nowhere else,
+// whatever was written before: a whole fill, or single entries before and past the lines given.
 TEST(PlayByPlayBuffer, LineSidesGoToTheFirstLinesOnly) {
   for (const int upTo : {-3, 0, 1, 30, 50, 100, 150}) {
     PlayByPlayBuffer b;
+    const auto expectOnly = [&](const char* after) {
+      for (int n = 0; n < PlayByPlayBuffer::kCodeEntries; ++n)
+        EXPECT_EQ(b.LineSides.values()[static_cast<std::size_t>(n)], n >= 1 && n <= upTo ? 2 : 0)
+            << after << ", up to " << upTo << ", entry " << n;
+    };
     b.LineSides.fill(7);
     b.SetLineSides(2, upTo);
-    for (int n = 0; n < PlayByPlayBuffer::kCodeEntries; ++n)
-      EXPECT_EQ(b.LineSides[static_cast<std::size_t>(n)], n >= 1 && n <= upTo ? 2 : 0) << "up to " << upTo << ", entry " << n;
+    expectOnly("a whole fill");
+    for (const std::size_t entry : {0, 5, 31, 77, 100}) b.LineSides[entry] = 1;
+    b.SetLineSides(2, upTo);
+    expectOnly("single entries");
+    b.SetLineSides(1, 100);
+    b.SetLineSides(2, upTo);
+    expectOnly("a longer run");
   }
 }

@@ -136,3 +136,18 @@ TEST(ReportFile, WritesWindows1252WithCrLfAppendsAndReadsBack) {
   EXPECT_TRUE(ReadReportLines(f.In("missing.txt")).empty());
   EXPECT_EQ(SplitReportText("x\n\ny\n"), (std::vector<std::string>{"x", "", "y"}));
 }
+
+// A writer's text goes to the file as its lines would: line ends, a last line without one,
+// carriage returns before a line end, empty lines and letters past ASCII.
+TEST(ReportFile, TextWrittenWholeIsItsLinesWritten) {
+  ReportFixture f;
+  const char* texts[] = {"",           "\n",          "one",          "one\n",        "a\r\nb\nc",
+                         "\n\nx\n\n", "Café\r\n\r", "  two  \r\r\n", "\r",           "ß and ü\nlast"};
+  for (const char* text : texts) {
+    SCOPED_TRACE(text);
+    const std::string bytes = ReportFileBytes(SplitReportText(text));
+    EXPECT_EQ(ReportTextFileBytes(text), bytes);
+    WriteReportText(f.s.league, text);
+    EXPECT_EQ(ReadWholeFile(f.In("ZPC.txt")), bytes);
+  }
+}
