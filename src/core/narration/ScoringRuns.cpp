@@ -163,7 +163,8 @@ void DefenseRemark(NarrationContext& n) {
   if (turned == 1) n.Set(words, " for ", defense);
 }
 
-void DroughtRemark(NarrationContext& n, const SideNames& offense) {
+// `cityField`: the offense's city as its record holds it (trimmed only when a drought is told).
+void DroughtRemark(NarrationContext& n, std::string_view cityField) {
   Game& g = n.g;
   const int t = std::max(0, static_cast<int>(g.Side(g.OffenseSide).TimeSinceLastScore));
   const int longA = n.R(1200), chanceA = n.R(3);
@@ -172,7 +173,7 @@ void DroughtRemark(NarrationContext& n, const SideNames& offense) {
   const bool due = (chanceA == 1 && t >= 1200 + longA) || (chanceB == 1 && t >= 2400 + longB) || (chanceC == 1 && t > 5999);
   if (!due) return;
   n.flags.DroughtRemarked = 1;
-  const std::string_view city = offense.City();
+  const std::string_view city = TrimPaddedView(cityField);
 
   // Whole seconds, rounded as the clock shows them: 1250 tenths are 2:05.
   const int seconds = (10 * t + 49) / 100;
@@ -214,7 +215,7 @@ void DescribeScoringRun(Session& s) {
 
   DefenseRemark(n);
   n.flags.NarratedBallHolderSlot = 0;
-  DroughtRemark(n, offense);
+  DroughtRemark(n, offense.cityField);
   n.play.LeadInLineIndexes[1] = static_cast<std::int16_t>(n.Count());
 }
 
