@@ -135,11 +135,18 @@ void WriteCp1252Fixed(std::string_view utf8, unsigned char* dest, std::size_t n)
 std::size_t Utf8Length(std::string_view utf8) {
   // An ASCII byte is one character, and most texts are ASCII only: they are counted eight
   // bytes at a time up to the first byte that is not.
+  constexpr std::uint64_t kHigh = 0x8080808080808080ULL;
   std::size_t i = 0;
   for (; i + 8 <= utf8.size(); i += 8) {
     std::uint64_t word;
     std::memcpy(&word, utf8.data() + i, 8);
-    if (word & 0x8080808080808080ULL) break;
+    if (word & kHigh) break;
+  }
+  // The bytes past the last whole eight are the end of the text's last eight, seen once.
+  if (i + 8 > utf8.size() && utf8.size() >= 8) {
+    std::uint64_t last;
+    std::memcpy(&last, utf8.data() + utf8.size() - 8, 8);
+    if ((last & kHigh) == 0) return utf8.size();
   }
   while (i < utf8.size() && static_cast<unsigned char>(utf8[i]) < 0x80) ++i;
   std::size_t n = i;

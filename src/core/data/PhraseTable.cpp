@@ -428,10 +428,9 @@ const char* BuiltInPhraseText(int phrase) {
   return kBuiltIn[phrase - 1];
 }
 
-const std::string& NarrationPhraseTables::Phrase(int phrase, int variant) const {
+const std::string& NarrationPhraseTables::NoPhrase() {
   static const std::string kEmpty;
-  if (phrase < 0 || phrase > kPhraseCount || variant < 0 || variant > kPhraseVariants) return kEmpty;
-  return NarrationPhrases[static_cast<std::size_t>(variant)][static_cast<std::size_t>(phrase)];
+  return kEmpty;
 }
 
 void LoadPlayByPlayPhrases(NarrationPhraseTables& t, std::string& narrationFile) {

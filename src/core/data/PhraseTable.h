@@ -42,8 +42,15 @@ struct NarrationPhraseTables {
   std::array<std::string, 21> MissPhrases{};    // 1..20
   std::array<std::string, 13> MonthNames{};     // 1..12 in season order, September first
 
-  // The text of one variant of one phrase; empty outside the table.
-  const std::string& Phrase(int phrase, int variant) const;
+  // The text of one variant of one phrase; empty outside the table. Inline: the narration
+  // looks up a phrase more than a thousand times a game.
+  const std::string& Phrase(int phrase, int variant) const {
+    if (phrase < 0 || phrase > kPhraseCount || variant < 0 || variant > kPhraseVariants) return NoPhrase();
+    return NarrationPhrases[static_cast<std::size_t>(variant)][static_cast<std::size_t>(phrase)];
+  }
+
+ private:
+  static const std::string& NoPhrase();
 };
 
 // The built-in text of a phrase (1..253); empty for any other number.

@@ -59,6 +59,7 @@ std::span<const std::uint8_t> OwnPlayerSlots(Session& s, int side) {
 namespace {
 
 static_assert(std::is_same_v<decltype(GameSide::OnCourtLineups), std::array<std::int16_t, 6>>);
+static_assert(std::tuple_size_v<decltype(CourtSurnamesMemo::names)::value_type> == RosterBlock::kSlots);
 
 // What CourtSurname calls each of the ten: his surname, or his short name (when it is not
 // empty) if another of the ten, a different player, has the same surname that is not empty.
@@ -83,22 +84,23 @@ static_assert(std::is_same_v<decltype(GameSide::OnCourtLineups), std::array<std:
       const bool samePlayer = ten[k] == ten[i] && (i < 5) == (k < 5);
       if (!samePlayer && surnames[k] == surnames[i]) shared[i] = shared[k] = true;
     }
-  memo.shortName = {};
-  memo.names = {};
   for (std::size_t i = 0; i < ten.size(); ++i) {
     if (ten[i] <= 0 || ten[i] >= RosterBlock::kSlots) continue;
     const PlayerRecord& player = SidePlayer(s, i < 5 ? 1 : 2, ten[i]);
-    bool& byShortName = memo.shortName[i / 5][i % 5 + 1];
-    std::string_view name = surnames[i];
-    if (shared[i]) {
-      const std::string_view called = TrimPaddedView(player.ShortName);
-      if (!called.empty()) {
-        name = called;
-        byShortName = true;
-      }
-    }
-    memo.names[i / 5][i % 5 + 1] = FieldPiece::Of(byShortName ? player.ShortName : player.LastName, name);
+    CourtSurnamesMemo::Name& entry = memo.names[i / 5][static_cast<std::size_t>(ten[i])];
+    const std::string_view called = shared[i] ? TrimPaddedView(player.ShortName) : std::string_view();
+    if (!called.empty()) entry = {CourtSurnamesMemo::kShortName, FieldPiece::Of(player.ShortName, called)};
+    else entry = {CourtSurnamesMemo::kLastName, FieldPiece::Of(player.LastName, surnames[i])};
   }
+}
+
+// The slots of the lineups kept before are off the court until the new ones are kept.
+void ForgetCourtSurnames(CourtSurnamesMemo& memo) {
+  for (std::size_t k = 0; k < 2; ++k)
+    for (std::size_t position = 1; position <= 5; ++position) {
+      const int slot = memo.lineups[k][position];
+      if (slot > 0 && slot < RosterBlock::kSlots) memo.names[k][static_cast<std::size_t>(slot)].field = CourtSurnamesMemo::kOffCourt;
+    }
 }
 
 // A kept lineup and the lineup now, compared whole in two loads each (the arrays' own
@@ -122,17 +124,16 @@ std::string_view KeptCourtSurname(Session& s, int side, int slot) {
     const auto& one = s.game.Side(1).OnCourtLineups;
     const auto& two = s.game.Side(2).OnCourtLineups;
     if (!memo.kept || !SameLineup(memo.lineups[0], one) || !SameLineup(memo.lineups[1], two)) {
+      ForgetCourtSurnames(memo);
       memo.lineups = {one, two};
       KeepCourtSurnames(s, memo);
       memo.kept = true;
     }
-    const auto k = static_cast<std::size_t>(side - 1);
-    for (std::size_t position = 1; position <= 5; ++position) {
-      if (memo.lineups[k][position] != slot) continue;
+    const CourtSurnamesMemo::Name& entry = memo.names[static_cast<std::size_t>(side - 1)][static_cast<std::size_t>(slot)];
+    if (entry.field != CourtSurnamesMemo::kOffCourt) {
       const PlayerRecord& player = SidePlayer(s, side, slot);
       std::string_view name;
-      if (memo.names[k][position].In(memo.shortName[k][position] ? player.ShortName : player.LastName, name)) return name;
-      break;
+      if (entry.piece.In(entry.field == CourtSurnamesMemo::kShortName ? player.ShortName : player.LastName, name)) return name;
     }
   }
   // Off the court (or no player): compared with the ten as they stand.

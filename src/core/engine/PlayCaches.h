@@ -232,12 +232,17 @@ struct FieldPiece {
 
 // What the ten on the court are called (`KeptCourtSurname`): each one's surname, or his short
 // name when another of the ten shares it. Kept with the two sides' court lineups as they stand
-// (compared whole, as the game holds them: a play asks twice, and the lineups seldom change).
+// (compared whole, as the game holds them: a play asks twice, and the lineups seldom change),
+// by slot, so that a question goes straight to its answer.
 struct CourtSurnamesMemo {
+  enum Field : std::uint8_t { kOffCourt, kLastName, kShortName };  // where a slot's name lies
+  struct Name {
+    Field field = kOffCourt;
+    FieldPiece piece;
+  };
   bool kept = false;
   std::array<std::array<std::int16_t, 6>, 2> lineups{};  // sides 1 and 2: slot by court position
-  std::array<std::array<bool, 6>, 2> shortName{};        // the name is in his short name's field
-  std::array<std::array<FieldPiece, 6>, 2> names{};
+  std::array<std::array<Name, 32>, 2> names{};           // sides 1 and 2: by roster slot
 };
 
 // The event row's score text (`WriteEventScore`), kept with the two scores it was made from:

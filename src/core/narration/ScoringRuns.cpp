@@ -19,10 +19,13 @@ std::string_view WithoutLeagueMark(std::string_view name) {
   return name;
 }
 
-// The team names of a side: city, nickname and the game plan's second form of the nickname
-// (its padded field, trimmed only where a line takes it: seldom).
+// The team names of a side: city, nickname and the game plan's second form of the nickname,
+// each kept as its padded field and trimmed only where a line takes it (most calls take the
+// narration's name alone).
 struct SideNames {
-  std::string_view narration, city, nickname, alternateField;
+  std::string_view narration, cityField, nicknameField, alternateField;
+  std::string_view City() const { return TrimPaddedView(cityField); }
+  std::string_view Nickname() const { return TrimPaddedView(nicknameField); }
   std::string_view Alternate() const { return TrimPaddedView(alternateField); }
 };
 
@@ -31,7 +34,7 @@ SideNames NamesOf(const Session& s, int side) {
   const TeamRecord& record = TeamOf(s, team);
   const auto& plans = s.league.GamePlans;
   const std::size_t plan = IsTeamNumber(s, team) && static_cast<std::size_t>(team) < plans.size() ? static_cast<std::size_t>(team) : 0;
-  return {s.game.Side(side).NarrationTeamNames, TrimPaddedView(record.City), TrimPaddedView(record.Nickname),
+  return {s.game.Side(side).NarrationTeamNames, record.City, record.Nickname,
           plans.empty() ? std::string_view() : std::string_view(plans[plan].AlternateNickname)};
 }
 
@@ -58,8 +61,9 @@ bool ScoringRun(NarrationContext& n, const SideNames& offense) {
   if (form <= 3) n.Open(offense.narration, " has scored ", Num{points}, " straight");
   else n.Open(offense.narration, OnA(points), Num{points}, "-0 run");
   const int nickname = n.R(2);
-  if (g.OffenseSide == 2 && nickname == 1 && offense.nickname.ends_with('s') && offense.nickname != offense.narration)
-    n.Set(offense.nickname, OnA(points), Num{points}, "-0 run");
+  if (g.OffenseSide != 2 || nickname != 1) return true;
+  const std::string_view plural = offense.Nickname();
+  if (plural.ends_with('s') && plural != offense.narration) n.Set(plural, OnA(points), Num{points}, "-0 run");
   return true;
 }
 
@@ -71,8 +75,9 @@ void LeadText(NarrationContext& n, std::string& text, const SideNames (&names)[3
   std::string_view name = offense.narration;
   bool plural = false;
   const int useNickname = n.R(2);
-  if (useNickname == 1 && offense.nickname != offense.narration && offense.nickname.ends_with('s')) {
-    name = offense.nickname;
+  const std::string_view nickname = useNickname == 1 ? offense.Nickname() : std::string_view();
+  if (useNickname == 1 && nickname != offense.narration && nickname.ends_with('s')) {
+    name = nickname;
     plural = true;
     const int alternate = n.R(3);
     // A team without a second form of its nickname keeps the first.
@@ -92,8 +97,12 @@ void LeadText(NarrationContext& n, std::string& text, const SideNames (&names)[3
     text.clear();
     (AppendPiece(text, pieces), ...);
   };
-  if (nicknames == 1 && RTrimView(names[1].nickname) != names[1].city && RTrimView(names[2].nickname) != names[2].city) {
-    std::string_view nick[3] = {{}, names[1].nickname, names[2].nickname};
+  std::string_view nick[3];
+  const auto nicknameIsNotCity = [&names, &nick](int side) {
+    nick[side] = names[side].Nickname();
+    return nick[side] != names[side].City();
+  };
+  if (nicknames == 1 && nicknameIsNotCity(1) && nicknameIsNotCity(2)) {
     if (homeAlternate == 1 && !names[2].Alternate().empty()) nick[2] = names[2].Alternate();
     set(nick[leader], ' ', Num{scores[leader]}, ' ', nick[other], ' ', Num{scores[other]});
     return;
@@ -154,7 +163,8 @@ void DefenseRemark(NarrationContext& n) {
   if (turned == 1) n.Set(words, " for ", defense);
 }
 
-void DroughtRemark(NarrationContext& n, std::string_view city) {
+// `cityField`: the offense's city as its record holds it (trimmed only when a drought is told).
+void DroughtRemark(NarrationContext& n, std::string_view cityField) {
   Game& g = n.g;
   const int t = std::max(0, static_cast<int>(g.Side(g.OffenseSide).TimeSinceLastScore));
   const int longA = n.R(1200), chanceA = n.R(3);
@@ -163,6 +173,7 @@ void DroughtRemark(NarrationContext& n, std::string_view city) {
   const bool due = (chanceA == 1 && t >= 1200 + longA) || (chanceB == 1 && t >= 2400 + longB) || (chanceC == 1 && t > 5999);
   if (!due) return;
   n.flags.DroughtRemarked = 1;
+  const std::string_view city = TrimPaddedView(cityField);
 
   // Whole seconds, rounded as the clock shows them: 1250 tenths are 2:05.
   const int seconds = (10 * t + 49) / 100;
@@ -204,7 +215,7 @@ void DescribeScoringRun(Session& s) {
 
   DefenseRemark(n);
   n.flags.NarratedBallHolderSlot = 0;
-  DroughtRemark(n, offense.city);
+  DroughtRemark(n, offense.cityField);
   n.play.LeadInLineIndexes[1] = static_cast<std::int16_t>(n.Count());
 }
 

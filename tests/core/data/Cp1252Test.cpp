@@ -72,8 +72,9 @@ TEST(Cp1252, FixedFieldsAcrossLongAsciiRuns) {
 }
 
 TEST(Cp1252, Utf8LengthCountsCharactersWhereverTheAsciiRunEnds) {
-  // The plain run is counted in blocks of eight: a character of several bytes (or a stray byte)
-  // before, inside and after a block counts once, and a stray byte as one.
+  // The plain run is counted in blocks of eight, the bytes after the last block as the text's
+  // last eight: a character of several bytes (or a stray byte) before, inside and after a block
+  // counts once, and a stray byte as one.
   const struct {
     std::string_view text;
     std::size_t chars;
@@ -82,6 +83,9 @@ TEST(Cp1252, Utf8LengthCountsCharactersWhereverTheAsciiRunEnds) {
       {"abcdefg", 7},
       {"abcdefgh", 8},
       {"abcdefghijklmnopq", 17},
+      {"abcdefghi", 9},
+      {"abcdefghijklmn", 14},
+      {"abcdefghij\u00E9k", 12},
       {"Jos\u00E9 Garc\u00EDa", 11},
       {"abcdefgh\u20AC", 9},
       {"abcdefg\u20ACh", 9},

@@ -30,6 +30,12 @@ struct ScoringRun : ::testing::Test {
     g.LeadChanges[0] = 3;
     g.Side(2).TimeSinceLastScore = 100;
     p.Narration.NarratedBallHolderSlot = 4;
+    // The team records' names padded as the records hold them: the lines take them trimmed.
+    for (int side = 1; side <= 2; ++side) {
+      TeamRecord& team = SideTeam(*s, side);
+      team.City = "  " + team.City + "      ";
+      team.Nickname = " " + team.Nickname + "         ";
+    }
   }
   void TearDown() override { rng.ExpectAllUsed(); }
 
