@@ -36,7 +36,8 @@ struct LineupNarration {
 
   int Previous(int sd, int p) const { return ValidSlot(g.Side(sd).PreviousLineups[static_cast<std::size_t>(p)]); }
   int Now(int sd, int p) const { return ValidSlot(OnCourt(s, sd, p)); }
-  std::string_view Name(int slot) const { return TrimView(SidePlayer(s, side, slot).ShortName); }
+  // The records pad their names with blanks: trimmed eight at a time.
+  std::string_view Name(int slot) const { return TrimPaddedView(SidePlayer(s, side, slot).ShortName); }
   const GamePlayer& Player(int slot) const { return g.Player(side, slot); }
   bool Rested(int slot) const { return Player(slot).FatigueTimes == 0; }
   const std::string& TeamName() const { return g.Side(side).NarrationTeamNames; }
@@ -93,8 +94,9 @@ struct LineupNarration {
   void StraightSubstitution(int p, int in, int out, bool& narrated) {
     const int r = R(10);
     const char* phrase = r <= 2 ? " subs for " : r <= 4 ? " enters for " : r <= 6 ? " in for " : r == 7 ? " for " : " replaces ";
-    const std::size_t pairLength = Name(in).size() + 10 + Name(out).size();  // with " subs for "
-    Write(Name(in), phrase, Name(out));
+    const std::string_view inName = Name(in), outName = Name(out);
+    const std::size_t pairLength = inName.size() + 10 + outName.size();  // with " subs for "
+    Write(inName, phrase, outName);
     if (pairLength <= 35) n.Append(" at ", PositionName(p));
     n.TrimLine();
     AddTeamName();
@@ -110,7 +112,7 @@ struct LineupNarration {
     }
     const TeamRecord& team = SideTeam(s, side);
     if (team.Wins + team.Losses >= 10 && SidePlayer(s, side, in).Stats[1].Games == 0) text = " making his season debut";
-    Write(Name(in), text);
+    Write(inName, text);
   }
 
   void FoulExit(int out, bool& narrated) {
@@ -212,7 +214,7 @@ struct LineupNarration {
         const int in = Now(side, p);
         if (in == Previous(side, p) || in == 0) continue;
         ++k;
-        speech += TrimView(SidePlayer(s, side, in).LastName);
+        speech += TrimPaddedView(SidePlayer(s, side, in).LastName);
         speech += ' ';
         if (c > 1 && k < c) speech += k == c - 1 ? ", and " : " , ";
       }
