@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "data/NumText.h"
+#include "data/PlayerNames.h"
 #include "session/GameAccess.h"
 #include "narration/NarrationContext.h"
 #include "engine/PlayCaches.h"
@@ -22,11 +23,21 @@ constexpr int kMaxShooterSearches = 200;
 
 // Writes `text` cut to `width` into a fixed-width field of the event log, keeping the field's
 // storage.
-void SetField(std::string& field, std::string_view text, std::size_t width, bool lowerCase = false) {
+void SetField(std::string& field, std::string_view text, std::size_t width) {
   field.assign(text.substr(0, std::min(width, text.size())));
-  if (lowerCase)
-    for (char& c : field)  // the codes are plain ASCII: no locale lookup per letter
-      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+}
+
+// The play's kind in lower case, cut to its field: lowered on the way (the codes are plain
+// ASCII: no locale lookup per letter) and stored in one assignment.
+void SetPlayKindField(std::string& field, const GameCode& kind) {
+  const std::string_view text = kind.view();
+  const std::size_t n = std::min(kEventPlayKindWidth, text.size());
+  char lower[kEventPlayKindWidth];
+  for (std::size_t i = 0; i < n; ++i) {
+    const char c = text[i];
+    lower[i] = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+  }
+  field.assign(lower, n);
 }
 
 int HandlerSlot(const Game& g) { return std::clamp<int>(g.Play.BallHandlerSlot, 0, kGameSlots - 1); }
@@ -309,12 +320,14 @@ void OpenEventRow(Session& s) {
     row.ClockText.clear();
   }
   row.Period = Saturate<std::uint8_t>(g.Period);
-  SetField(row.PlayKind, g.PlayKind.view(), kEventPlayKindWidth, true);
+  SetPlayKindField(row.PlayKind, g.PlayKind);
   SetField(row.TeamAbbreviation, RTrimView(SideTeam(s, g.OffenseSide).Abbreviation), kEventTeamWidth);
-  if (g.Play.BallHandlerSlot >= 1)
-    g.Play.BallHandlerName.assign(RTrimPaddedView(SidePlayer(s, g.OffenseSide, HandlerSlot(g)).LastName));
-  CompleteCutSurname(g.Play.BallHandlerName);
-  SetField(row.PlayerName, g.Play.BallHandlerName, kEventPlayerNameWidth);
+  // The set-up gives the play its handler's name (`SetBallHandlerName`) before anything reads
+  // it: only the row takes his surname now (a free throw's row keeps this one).
+  const std::string_view handler = g.Play.BallHandlerSlot >= 1
+                                       ? RTrimPaddedView(SidePlayer(s, g.OffenseSide, HandlerSlot(g)).LastName)
+                                       : std::string_view(g.Play.BallHandlerName);
+  SetField(row.PlayerName, CompletedSurname(handler), kEventPlayerNameWidth);
 }
 
 namespace {
@@ -324,7 +337,7 @@ namespace {
 void StampEventRowSince(Session& s, const GameCode* openedKind, int openedOffense) {
   Game& g = s.game;
   GameEventRecord& row = CurrentEventRow(g);
-  if (openedKind == nullptr || *openedKind != g.PlayKind) SetField(row.PlayKind, g.PlayKind.view(), kEventPlayKindWidth, true);
+  if (openedKind == nullptr || *openedKind != g.PlayKind) SetPlayKindField(row.PlayKind, g.PlayKind);
   if (openedOffense != g.OffenseSide)
     SetField(row.TeamAbbreviation, RTrimView(SideTeam(s, g.OffenseSide).Abbreviation), kEventTeamWidth);
   CompleteCutSurname(g.Play.BallHandlerName);

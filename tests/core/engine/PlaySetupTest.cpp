@@ -94,6 +94,33 @@ TEST_F(PlaySetup, FreeThrowPlaysKeepTheirWeights) {
   rng->ExpectAllUsed();
 }
 
+// A free throw's row keeps the handler's surname as the row was opened, cut to the field,
+// while the play itself calls him as the ten on the court tell him apart.
+TEST_F(PlaySetup, AFreeThrowsRowKeepsTheHandlersSurname) {
+  struct Case {
+    const char* what;
+    const char* teammate;  // the last name of another of the five
+    const char* row;
+    const char* play;
+  };
+  const Case cases[] = {
+      {"his own surname", "Other", "Quillbyworth", "Quillbyworthingt"},
+      {"a surname shared on the court", "Quillbyworthingt", "Quillbyworth", "Q. Quillby"},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    Game& g = game();
+    g.PlayKind = "SHOOT2";
+    player(2, 5).LastName = "Quillbyworthingt   ";  // padded as stored; the row keeps 12
+    player(2, 5).ShortName = "Q. Quillby";
+    player(2, OnCourt(*s, 2, 1)).LastName = c.teammate;
+    g.Play.BallHandlerName = "Previous";
+    SetUpPlay(*s);
+    EXPECT_EQ(g.GameEventLog[1].PlayerName, c.row) << c.what;
+    EXPECT_EQ(g.Play.BallHandlerName, c.play) << c.what;
+  }
+}
+
 // The row is stamped at the end of the set-up with the kind, team and ball handler as they
 // stand then, whichever of them the set-up's weights changed on the way.
 TEST_F(PlaySetup, TheEventRowEndsWithTheKindTeamAndHandlerOfTheSetUp) {
