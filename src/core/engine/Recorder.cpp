@@ -1,52 +1,76 @@
 #include "engine/Recorder.h"
 
+#include <utility>
+
 #include "session/Session.h"
 #include "engine/RecorderStages.h"
 
 namespace zo {
 
-const RecorderStageTable& DefaultRecorderStages() {
-  static constexpr RecorderStageTable kStages = [] {
-    RecorderStageTable t{};
-    t[static_cast<int>(RecorderStage::Preparation)] = &PreparePlay;
-    t[static_cast<int>(RecorderStage::FastBreakBookkeeping)] = &RecordFastBreakBookkeeping;
-    // The result stages.
-    t[static_cast<int>(RecorderStage::DeadBallResults)] = &RecordDeadBallResult;
-    t[static_cast<int>(RecorderStage::ResultStatistics)] = &RecordResultBranches;
-    t[static_cast<int>(RecorderStage::PutBacks)] = &RecordPutBack;
-    t[static_cast<int>(RecorderStage::LostBallAndBlowout)] = &RecordLostBallAndBlowout;
-    t[static_cast<int>(RecorderStage::Ending)] = &RecordEnding;
-    t[static_cast<int>(RecorderStage::LeadIn)] = &RecordLeadIn;
-    t[static_cast<int>(RecorderStage::PlayNarration)] = &RecordPlayNarration;
-    t[static_cast<int>(RecorderStage::PossessionCounters)] = &RecordPossessionCounters;
-    t[static_cast<int>(RecorderStage::ResultNarration)] = &NarrateResult;
-    t[static_cast<int>(RecorderStage::PostShotCues)] = &GivePostShotCues;
-    t[static_cast<int>(RecorderStage::FoulsAndTallies)] = &RecordFoulsAndTallies;
-    t[static_cast<int>(RecorderStage::PossessionAfterPlay)] = &RecordPossessionAfterPlay;
-    return t;
-  }();
-  return kStages;
+namespace {
+
+constexpr RecorderStageTable kDefaultStages = [] {
+  RecorderStageTable t{};
+  t[static_cast<int>(RecorderStage::Preparation)] = &PreparePlay;
+  t[static_cast<int>(RecorderStage::FastBreakBookkeeping)] = &RecordFastBreakBookkeeping;
+  // The result stages.
+  t[static_cast<int>(RecorderStage::DeadBallResults)] = &RecordDeadBallResult;
+  t[static_cast<int>(RecorderStage::ResultStatistics)] = &RecordResultBranches;
+  t[static_cast<int>(RecorderStage::PutBacks)] = &RecordPutBack;
+  t[static_cast<int>(RecorderStage::LostBallAndBlowout)] = &RecordLostBallAndBlowout;
+  t[static_cast<int>(RecorderStage::Ending)] = &RecordEnding;
+  t[static_cast<int>(RecorderStage::LeadIn)] = &RecordLeadIn;
+  t[static_cast<int>(RecorderStage::PlayNarration)] = &RecordPlayNarration;
+  t[static_cast<int>(RecorderStage::PossessionCounters)] = &RecordPossessionCounters;
+  t[static_cast<int>(RecorderStage::ResultNarration)] = &NarrateResult;
+  t[static_cast<int>(RecorderStage::PostShotCues)] = &GivePostShotCues;
+  t[static_cast<int>(RecorderStage::FoulsAndTallies)] = &RecordFoulsAndTallies;
+  t[static_cast<int>(RecorderStage::PossessionAfterPlay)] = &RecordPossessionAfterPlay;
+  return t;
+}();
+
+// Past the last stage: the recording is over.
+constexpr int kRecordingDone = kRecorderStageCount + 1;
+
+// The stage the recording goes on at after `stage` told the frame `exit`.
+constexpr int StageAfter(const StageExit& exit, int stage) {
+  switch (exit.kind) {
+    case StageExit::Kind::Next:
+      return stage + 1;
+    case StageExit::Kind::JumpTo:
+      // The stages only ever run forward.
+      return static_cast<int>(exit.target) > stage ? static_cast<int>(exit.target) : kRecordingDone;
+    case StageExit::Kind::Stop:
+      break;
+  }
+  return kRecordingDone;
 }
 
-void RecordPlayResult(Session& s) { RunRecorderStages(s, DefaultRecorderStages()); }
+// The default table is known when compiling: each of its stages is called directly, in line
+// after the one before, so a play's recording pays no loop over the table.
+template <int Stage>
+void RunDefaultStage(Session& s, int& next) {
+  static_assert(kDefaultStages[Stage] != nullptr);
+  if (next == Stage) next = StageAfter(kDefaultStages[Stage](s), Stage);
+}
+
+template <int... Stage>
+void RunDefaultStages(Session& s, std::integer_sequence<int, Stage...>) {
+  int next = 1;
+  (RunDefaultStage<Stage + 1>(s, next), ...);
+}
+
+}  // namespace
+
+const RecorderStageTable& DefaultRecorderStages() { return kDefaultStages; }
+
+void RecordPlayResult(Session& s) { RunDefaultStages(s, std::make_integer_sequence<int, kRecorderStageCount>{}); }
 
 void RunRecorderStages(Session& s, const RecorderStageTable& stages) {
   int stage = 1;
   while (stage <= kRecorderStageCount) {
     const RecorderStageFn fn = stages[static_cast<std::size_t>(stage)];
-    if (fn == nullptr) {  // an empty entry is passed over
-      ++stage;
-      continue;
-    }
-    const StageExit exit = fn(s);
-    if (exit.kind == StageExit::Kind::Stop) return;
-    if (exit.kind == StageExit::Kind::JumpTo) {
-      const int target = static_cast<int>(exit.target);
-      if (target <= stage) return;  // the stages only ever run forward
-      stage = target;
-      continue;
-    }
-    ++stage;
+    stage = fn == nullptr ? stage + 1 : StageAfter(fn(s), stage);  // an empty entry is passed over
   }
 }
 

@@ -103,11 +103,14 @@ void TallyOnCourtPlayers(Session& s) {
   const bool attempt = r.IsOneOf({"G", "G3", "GF", "G3F", "M", "M3"});
   const bool miss = r.IsOneOf({"M", "M3"});
   if (!attempt) return;
-  const int offense = g.OffenseSide, defense = g.DefenseSide;
-  for (int position = 1; position <= 5; ++position) {
-    if (const int slot = recorder::SlotIndex(OnCourt(s, offense, position)); slot != 0) {
-      PlayerRecord& player = SidePlayer(s, offense, slot);
-      GamePlayer& game = g.Player(offense, slot);
+  GameSide& offense = g.Side(g.OffenseSide);
+  GameSide& defense = g.Side(g.DefenseSide);
+  RosterBlock& offenseRoster = s.Rosters[static_cast<std::size_t>(g.OffenseSide)];
+  RosterBlock& defenseRoster = s.Rosters[static_cast<std::size_t>(g.DefenseSide)];
+  for (std::size_t position = 1; position <= 5; ++position) {
+    if (const int slot = recorder::SlotIndex(offense.OnCourtLineups[position]); slot != 0) {
+      PlayerRecord& player = offenseRoster[slot];
+      GamePlayer& game = offense.Players[static_cast<std::size_t>(slot)];
       Add1(player.ShotShareBase);
       Add1(game.OffensivePossessionCounts);
       if (miss) {
@@ -115,9 +118,9 @@ void TallyOnCourtPlayers(Session& s) {
         Add1(game.OffensiveReboundChances);
       }
     }
-    if (const int slot = recorder::SlotIndex(OnCourt(s, defense, position)); slot != 0) {
-      PlayerRecord& player = SidePlayer(s, defense, slot);
-      GamePlayer& game = g.Player(defense, slot);
+    if (const int slot = recorder::SlotIndex(defense.OnCourtLineups[position]); slot != 0) {
+      PlayerRecord& player = defenseRoster[slot];
+      GamePlayer& game = defense.Players[static_cast<std::size_t>(slot)];
       Add1(player.BlockPctBase);
       Add1(game.DefensivePossessionCounts);
       if (miss) {

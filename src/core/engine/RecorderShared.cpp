@@ -56,6 +56,22 @@ void AppendNumber(std::string& text, long long n) {
 void Add(std::int16_t& counter, int n) { counter = Saturate<std::int16_t>(static_cast<long long>(counter) + n); }
 void Add(std::uint8_t& counter, int n) { counter = Saturate<std::uint8_t>(static_cast<long long>(counter) + n); }
 
+namespace {
+
+// The plus-minus of the five of `side` on the court: on their records and in this game.
+void CreditPlusMinus(Session& s, int side, int change) {
+  RosterBlock& roster = s.Rosters[static_cast<std::size_t>(side)];
+  GameSide& game = s.game.Side(side);
+  for (int p = 1; p <= 5; ++p) {
+    const int slot = game.OnCourtLineups[static_cast<std::size_t>(p)];
+    if (!IsPlayerSlot(slot)) continue;
+    Add(roster[slot].PlusMinus, change);
+    Add(game.Players[static_cast<std::size_t>(slot)].PlusMinus, change);
+  }
+}
+
+}  // namespace
+
 void ScoreBasket(Session& s, int points) {
   Game& g = s.game;
   const int offense = g.OffenseSide, defense = g.DefenseSide;
@@ -78,15 +94,8 @@ void ScoreBasket(Session& s, int points) {
   if (own > other && leading != offense && other != 0) Add(g.LeadChanges[0], 1);
   if (own == other) Add(g.TimesTied, 1);
 
-  for (int p = 1; p <= 5; ++p) {
-    for (int side : {offense, defense}) {
-      const int slot = OnCourt(s, side, p);
-      if (!IsPlayerSlot(slot)) continue;
-      const int change = side == offense ? points : -points;
-      Add(SidePlayer(s, side, slot).PlusMinus, change);
-      Add(g.Player(side, slot).PlusMinus, change);
-    }
-  }
+  CreditPlusMinus(s, offense, points);
+  CreditPlusMinus(s, defense, -points);
 
   const int period = std::clamp<int>(g.Period, 1, kPeriodSlots - 1);
   Add(g.Side(offense).PeriodScores[static_cast<std::size_t>(period)], points);

@@ -358,3 +358,53 @@ TEST(RecorderPlays, TheDefaultTableHoldsTheseStages) {
   EXPECT_EQ(t[static_cast<int>(RecorderStage::PossessionAfterPlay)], &RecordPossessionAfterPlay);
   // Stage 11 holds these results' branches among others: the plays above reach them through it.
 }
+
+// A play's recording takes the default stages in line; it must take the same exits as the frame
+// over the default table: the same lines, state, score and draws, whichever way it leaves.
+TEST(RecorderPlays, RecordingAPlayMatchesTheFrameOverTheDefaultTable) {
+  struct Case {
+    const char* state;
+    const char* kind;
+    const char* result;
+    int clock;  // tenths left in the period
+  };
+  const Case cases[] = {
+      {"OFFENSE", "OUTSIDE", "G", 3000},            // every stage
+      {"OFFENSE", "DRIVE", "F2", 3000},             // a foul's lines and award
+      {"OFFENSE", "INSIDE", "M", 3000},             // a miss and its rebound
+      {"OFFENSE", "OUTSIDE", "ST", 3000},           // the ball changes hands
+      {"OFFENSE", "OUTSIDE", "FORCED-TIMEOUT", 3000},  // on at the possession after the play
+      {"OFFENSE", "OUTSIDE", "BURN", 3000},         // a dead ball: on at the ending
+      {"FREETHROW-SHOOT", "FREETHROW", "FTG", 3000},
+      {"OFFENSE", "OUTSIDE", "G", 0},               // the period is used up: the recording stops
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.result) + " at " + std::to_string(c.clock));
+    struct Recorded {
+      std::vector<std::string> lines, noted;
+      std::string state;
+      int offense, home, visitors, nextDraw;
+    };
+    const auto record = [&c](bool inLine) {
+      auto s = RecorderGame();
+      Game& g = s->game;
+      g.GameState = c.state;
+      g.PlayStartState = c.state;
+      g.PlayKind = c.kind;
+      g.ResultCode = c.result;
+      g.GameClock = static_cast<std::int16_t>(c.clock);
+      if (inLine) RecordPlayResult(*s);
+      else RunRecorderStages(*s, DefaultRecorderStages());
+      return Recorded{PlayLines(*s), Noted(), std::string(g.GameState.view()), g.OffenseSide,
+                      g.Side(2).GameScores, g.Side(1).GameScores, s->rng().RandomNumber(1000000)};
+    };
+    const Recorded inLine = record(true), framed = record(false);
+    EXPECT_EQ(inLine.lines, framed.lines);
+    EXPECT_EQ(inLine.noted, framed.noted);
+    EXPECT_EQ(inLine.state, framed.state);
+    EXPECT_EQ(inLine.offense, framed.offense);
+    EXPECT_EQ(inLine.home, framed.home);
+    EXPECT_EQ(inLine.visitors, framed.visitors);
+    EXPECT_EQ(inLine.nextDraw, framed.nextDraw);
+  }
+}

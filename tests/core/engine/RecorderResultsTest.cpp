@@ -112,6 +112,7 @@ TEST_F(ResultStages, MadeBasketsScoreRunsLeadChangesAndCredits) {
     g.ScoringRunSide = 1;
     g.ScoringRunPoints = 6;
     g.Side(1).TeamFouls = 2;
+    const int homeRecord = SidePlayer(*s, 2, 3).PlusMinus, visitorRecord = SidePlayer(*s, 1, 3).PlusMinus;
     Script(c.draws);
     EXPECT_EQ(RecordResultBranches(*s).kind, StageExit::Kind::Next) << c.code;
     rng->ExpectAllUsed();
@@ -130,6 +131,8 @@ TEST_F(ResultStages, MadeBasketsScoreRunsLeadChangesAndCredits) {
     EXPECT_EQ(SidePlayer(*s, 2, 5).GameMinutesByPosition[1], c.points) << c.code;  // points of the 2nd period
     EXPECT_EQ(g.Player(2, 3).PlusMinus, c.points) << c.code;
     EXPECT_EQ(g.Player(1, 3).PlusMinus, -c.points) << c.code;
+    EXPECT_EQ(SidePlayer(*s, 2, 3).PlusMinus, homeRecord + c.points) << c.code;
+    EXPECT_EQ(SidePlayer(*s, 1, 3).PlusMinus, visitorRecord - c.points) << c.code;
     EXPECT_EQ(g.Side(2).PeriodScores[2], c.points) << c.code;
     EXPECT_EQ(line(2, 1).Assists, c.points ? 1 : 0) << c.code;
     EXPECT_EQ(g.Player(2, 5).OnCourtAssists, c.scorerSharesAssist ? 1 : 0) << c.code;
