@@ -4,6 +4,7 @@
 
 #include "data/NumText.h"
 #include "session/GameAccess.h"
+#include "engine/PlayCaches.h"
 #include "narration/NarrationContext.h"
 
 namespace zo {
