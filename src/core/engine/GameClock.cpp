@@ -8,6 +8,7 @@
 #include "engine/AfterResult.h"
 #include "data/NumText.h"
 #include "session/GameAccess.h"
+#include "engine/PlayCaches.h"
 #include "engine/PlayRunner.h"
 
 namespace zo {

@@ -6,6 +6,7 @@
 
 #include "data/NumText.h"
 #include "session/GameAccess.h"
+#include "engine/PlayCaches.h"
 #include "engine/LateGameFouling.h"
 #include "engine/LocalDraws.h"
 

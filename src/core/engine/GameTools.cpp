@@ -5,6 +5,7 @@
 
 #include "data/NumText.h"
 #include "session/GameAccess.h"
+#include "engine/PlayCaches.h"
 
 namespace zo {
 

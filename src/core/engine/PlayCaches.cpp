@@ -23,10 +23,8 @@ void PlayCacheHolder::Invalidate() {
   }
 }
 
-namespace {
-
-// The list made afresh: a new game, or another team on the side.
-void MakeOwnPlayerList(OwnPlayerSlotList& list, Session& s, int side, int team) {
+const OwnPlayerSlotList& RemakeOwnPlayerList(Session& s, int side) {
+  OwnPlayerSlotList& list = s.game.Caches.Get().ownSlots[static_cast<std::size_t>(side)];
   list.count = 0;
   list.inactiveBits = list.exemptBits = 0;
   for (int slot = 1; slot <= 30; ++slot) {
@@ -36,24 +34,9 @@ void MakeOwnPlayerList(OwnPlayerSlotList& list, Session& s, int side, int team) 
     if (player.InactiveStatus == PlayerRecord::kInactive) list.inactiveBits |= 1u << slot;
     if (player.InjuryExempt == 1) list.exemptBits |= 1u << slot;
   }
-  list.team = team;
+  list.team = s.SideTeams[static_cast<std::size_t>(side)];
   list.kept = true;
-}
-
-}  // namespace
-
-const OwnPlayerSlotList& OwnPlayerList(Session& s, int side) {
-  OwnPlayerSlotList& list = s.game.Caches.Get().ownSlots[static_cast<std::size_t>(side)];
-  const int team = s.SideTeams[static_cast<std::size_t>(side)];
-  if (!list.kept || list.team != team) MakeOwnPlayerList(list, s, side, team);
   return list;
-}
-
-std::span<const std::uint8_t> OwnPlayerSlots(Session& s, int side) {
-  OwnPlayerSlotList& list = s.game.Caches.Get().ownSlots[static_cast<std::size_t>(side)];
-  const int team = s.SideTeams[static_cast<std::size_t>(side)];
-  if (!list.kept || list.team != team) MakeOwnPlayerList(list, s, side, team);
-  return {list.slots.data(), list.count};
 }
 
 namespace {

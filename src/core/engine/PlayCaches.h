@@ -7,10 +7,12 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
 #include "engine/ShotKindPlans.h"
+#include "session/Session.h"
 
 namespace zo {
 
@@ -312,10 +314,21 @@ struct PlayCaches {
   std::array<ShotKindPlans, 3> shotKindPlans{};  // [offense side]
 };
 
-struct Session;
+// The side's own players' list made afresh: a new game, or another team on the side.
+const OwnPlayerSlotList& RemakeOwnPlayerList(Session& s, int side);
 // The side's own players with their record marks, made when first asked for in a game or
-// for another team (`OwnPlayerSlots` gives the slots alone).
-const OwnPlayerSlotList& OwnPlayerList(Session& s, int side);
+// for another team. Inline: the roster loops ask several times a play, and it is made once.
+inline const OwnPlayerSlotList& OwnPlayerList(Session& s, int side) {
+  const OwnPlayerSlotList& list = s.game.Caches.Get().ownSlots[static_cast<std::size_t>(side)];
+  if (list.kept && list.team == s.SideTeams[static_cast<std::size_t>(side)]) return list;
+  return RemakeOwnPlayerList(s, side);
+}
+// The slots 1..30 of `side` that hold its own players, ascending: a loop over them meets the
+// same players in the same order as a loop over every slot that skips the others.
+inline std::span<const std::uint8_t> OwnPlayerSlots(Session& s, int side) {
+  const OwnPlayerSlotList& list = OwnPlayerList(s, side);
+  return {list.slots.data(), list.count};
+}
 // CourtSurname of the player: for one of the ten on the court, his trimmed surname while no
 // other of the ten shares it, without comparing it with the other nine on every call.
 std::string_view KeptCourtSurname(Session& s, int side, int slot);

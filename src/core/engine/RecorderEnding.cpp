@@ -3,6 +3,7 @@
 // to make two on a fouled miss, two to make one on a fouled basket).
 #include "data/NumText.h"
 #include "session/GameAccess.h"
+#include "engine/PlayCaches.h"
 #include "engine/RecorderShared.h"
 #include "engine/RecorderStages.h"
 #include "narration/NarrationContext.h"

@@ -25,8 +25,11 @@ void CountMadeDunk(Session& s) {
 
 void RestAllPlayers(Session& s, int benchTenths) {
   Game& g = s.game;
+  // Every slot asked in turn: the engine's kept list of the own players is above this layer,
+  // and a rest comes at a stoppage only.
   for (int side = 1; side <= 2; ++side)
-    for (const int slot : OwnPlayerSlots(s, side)) {
+    for (int slot = 1; slot <= 30; ++slot) {
+      if (!IsOwnPlayer(s, side, slot)) continue;
       GamePlayer& gp = g.Player(side, slot);
       gp.BenchTimes = Saturate<std::int16_t>(static_cast<long long>(gp.BenchTimes) + benchTenths);
       gp.PlayerEnergy = 100;
@@ -188,7 +191,8 @@ void CountWordExchange(Session& s) { AddOne(s.game.WordsExchangedCount); }
 void RestPlayersForStoppage(Session& s, int tenths) {
   Game& g = s.game;
   for (int side = 1; side <= 2; ++side)
-    for (const int slot : OwnPlayerSlots(s, side)) {
+    for (int slot = 1; slot <= 30; ++slot) {  // as RestAllPlayers
+      if (!IsOwnPlayer(s, side, slot)) continue;
       GamePlayer& gp = g.Player(side, slot);
       gp.FatigueTimes = Saturate<std::int16_t>(std::max<long long>(0, gp.FatigueTimes - static_cast<long long>(tenths)));
       if (gp.FatigueTimes == 0) gp.BenchTimes = Saturate<std::int16_t>(static_cast<long long>(gp.BenchTimes) + tenths);

@@ -2,7 +2,6 @@
 // Short ways from a session to what the engine reads on every play: the rules, the settings,
 // the two sides' teams and players.
 #include <cstdint>
-#include <span>
 
 #include "session/Session.h"
 
@@ -58,10 +57,7 @@ inline int OnCourt(const Session& s, int side, int position) {
 inline bool IsOwnPlayer(const Session& s, int side, int slot) {
   return SidePlayer(s, side, slot).TeamNumber == s.SideTeams[static_cast<std::size_t>(side)];
 }
-// The slots 1..30 of `side` that hold its own players, ascending: a loop over them meets the
-// same players in the same order as a loop over every slot that skips the others. Kept between
-// plays (engine/PlayCaches.h).
-std::span<const std::uint8_t> OwnPlayerSlots(Session& s, int side);
+// The slots of a side's own players, kept between plays: `OwnPlayerSlots` (engine/PlayCaches.h).
 
 // A narration phrase: draws the variant (always, in its place among the draws) and takes
 // the phrase table's text, or `builtIn` when the table holds none there (not loaded).

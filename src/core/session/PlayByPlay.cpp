@@ -1,6 +1,5 @@
 #include "session/PlayByPlay.h"
 
-#include <algorithm>
 #include <cassert>
 
 namespace zo {
@@ -53,13 +52,6 @@ void PlayByPlayBuffer::ClearSounds() {
   LineSoundCodes.fill(0);
   LineCrowdReactions.fill(0);
   LineCrowdVolumes.fill(0);
-}
-
-void PlayByPlayBuffer::SetLineSides(int side, int upToLine) {
-  // Entries 1..upToLine take the side, the others none (every play: past the lines given,
-  // only the entries a writer has reached can hold a side).
-  const auto last = static_cast<std::size_t>(std::clamp(upToLine, 0, kCodeEntries - 1));
-  LineSides.FillOnly(1, 1 + last, static_cast<std::int16_t>(side));
 }
 
 void PlayByPlayBuffer::ClearAll() {

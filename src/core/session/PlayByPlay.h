@@ -143,8 +143,13 @@ struct PlayByPlayBuffer {
   void ClearSounds();
   void ClearTipLines() { PlayByPlayTipLines.fill(0); }
   void ClearBallPositions() { PlayByPlayBallPositions.fill(0); }
-  // Empties the team colours and gives lines 1..upToLine to `side`.
-  void SetLineSides(int side, int upToLine = 30);
+  // Empties the team colours and gives lines 1..upToLine to `side` (every play: past the lines
+  // given, only the entries a writer has reached can hold a side). Inline: the play's caller
+  // gives the lines as a constant, so the stores are of a known length.
+  void SetLineSides(int side, int upToLine = 30) {
+    const auto last = static_cast<std::size_t>(std::clamp(upToLine, 0, kCodeEntries - 1));
+    LineSides.FillOnly(1, 1 + last, static_cast<std::int16_t>(side));
+  }
   // Everything.
   void ClearAll();
 
