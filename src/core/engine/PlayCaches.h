@@ -151,6 +151,7 @@ struct OwnPlayerSlotList {
   // players a side may use reads these every play, and the records do not change in a game.
   std::uint32_t inactiveBits = 0;
   std::uint32_t exemptBits = 0;
+  std::uint32_t ownBits = 0;  // bit `slot` for each of them
 };
 
 // The arrangement of one side's five by the position swaps (`SwapForPositionFit`): it depends
