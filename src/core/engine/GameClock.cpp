@@ -72,10 +72,8 @@ void StopSimulateAtTarget(Session& s) {
   }
 }
 
-// A player's energy from his fatigue against his playing stretch; a player on the bench who
-// has rested long enough is fresh again. Inlined: every player of both sides runs it after
-// every play.
-[[gnu::always_inline]] inline void SetPlayerEnergy(GamePlayer& gp, bool onCourt) {
+// A player's energy from his fatigue against his playing stretch, before any rest.
+[[gnu::always_inline]] inline int EnergyFromFatigue(const GamePlayer& gp) {
   int energy = 100;
   // A player without fatigue against a stretch of at least six tenths fails both tests below
   // (the rounded tenth of the stretch is at least 1), so he is fresh without the arithmetic;
@@ -89,6 +87,13 @@ void StopSimulateAtTarget(Session& s) {
       energy = std::clamp<int>(StoreRounded<int>(100 - (fatigue - 0.1 * stretch) * 20 / (stretch + 30 - 0.1 * stretch)), 80, 99);
     }
   }
+  return energy;
+}
+
+// A player's energy from his fatigue; a player on the bench who has rested long enough is
+// fresh again. Inlined: every player of both sides runs it after every play.
+[[gnu::always_inline]] inline void SetPlayerEnergy(GamePlayer& gp, bool onCourt) {
+  int energy = EnergyFromFatigue(gp);
   if (!onCourt) {
     if (gp.BenchTimes >= gp.RestLengths) {
       energy = 100;
@@ -130,8 +135,12 @@ void ChargeTimeAndEnergy(Session& s) {
         atPosition = Saturate<std::int16_t>(atPosition + t);
         if (pressed) gp.FatigueTimes = StoreRounded<std::int16_t>(gp.FatigueTimes + t * pressureRate);
         gp.BenchTimes = 0;
+      } else {
+        gp.BenchTimes = std::min<std::int16_t>(gp.BenchTimes, 4800);
       }
-      SetPlayerEnergy(gp, true);
+      // What SetPlayerEnergy leaves for a player on the court, his bench time settled above.
+      gp.PlayerEnergy = static_cast<std::int16_t>(EnergyFromFatigue(gp));
+      gp.FatigueTimes = std::max<std::int16_t>(gp.FatigueTimes, 0);
     }
     for (const int slot : std::span<const std::uint8_t>(own.slots.data(), own.count)) {
       if ((onCourt >> slot & 1u) != 0) continue;
