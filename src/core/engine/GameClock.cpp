@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <span>
 
 #include "engine/AfterResult.h"
@@ -72,6 +73,14 @@ void StopSimulateAtTarget(Session& s) {
   }
 }
 
+// `a + b` held within the field's range, told by the addition's own overflow flag: the clock
+// adds the play's time to some forty fields a play.
+[[gnu::always_inline]] inline std::int16_t AddHeld(std::int16_t a, std::int16_t b) {
+  std::int16_t sum;
+  if (__builtin_add_overflow(a, b, &sum)) return b > 0 ? INT16_MAX : INT16_MIN;
+  return sum;
+}
+
 // A player's energy from his fatigue against his playing stretch, before any rest.
 [[gnu::always_inline]] inline int EnergyFromFatigue(const GamePlayer& gp) {
   int energy = 100;
@@ -113,7 +122,7 @@ void StopSimulateAtTarget(Session& s) {
 // order: the five on the court of each side first, then its bench.
 void ChargeTimeAndEnergy(Session& s) {
   Game& g = s.game;
-  const int t = g.PlayTime;
+  const std::int16_t t = g.PlayTime;
   // The defence's extra fatigue a tenth of play by its pressure: the same for each defender.
   const int defense = g.DefenseSide;
   const int pressure = defense == 1 || defense == 2 ? g.Side(defense).DefensePressures : 0;
@@ -129,10 +138,10 @@ void ChargeTimeAndEnergy(Session& s) {
       onCourt |= 1u << slot;
       GamePlayer& gp = g.Player(side, slot);
       if (InactiveFlag(s, side, slot) == 0) {
-        gp.PlayingTimes = Saturate<std::int16_t>(gp.PlayingTimes + t);
-        gp.FatigueTimes = Saturate<std::int16_t>(gp.FatigueTimes + t);
+        gp.PlayingTimes = AddHeld(gp.PlayingTimes, t);
+        gp.FatigueTimes = AddHeld(gp.FatigueTimes, t);
         std::int16_t& atPosition = gp.PeriodPlayingTimes[static_cast<std::size_t>(p)];
-        atPosition = Saturate<std::int16_t>(atPosition + t);
+        atPosition = AddHeld(atPosition, t);
         if (pressed) gp.FatigueTimes = StoreRounded<std::int16_t>(gp.FatigueTimes + t * pressureRate);
         gp.BenchTimes = 0;
       } else {
@@ -150,12 +159,12 @@ void ChargeTimeAndEnergy(Session& s) {
         // Most of the bench after every play: a player without fatigue stays fresh and only his
         // bench time moves (what SetPlayerEnergy leaves for him, without its arithmetic).
         std::int16_t bench = gp.BenchTimes;
-        if (active) bench = Saturate<std::int16_t>(bench + t);
+        if (active) bench = AddHeld(bench, t);
         gp.PlayerEnergy = 100;
         gp.BenchTimes = bench >= gp.RestLengths ? std::int16_t{0} : std::min<std::int16_t>(bench, 4800);
         continue;
       }
-      if (active) gp.BenchTimes = Saturate<std::int16_t>(gp.BenchTimes + t);
+      if (active) gp.BenchTimes = AddHeld(gp.BenchTimes, t);
       SetPlayerEnergy(gp, false);
     }
   }
