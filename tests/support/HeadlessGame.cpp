@@ -54,10 +54,23 @@ void AddLine(StatLine& sum, const StatLine& line) {
   sum.Disqualifications += line.Disqualifications;
 }
 
+// The block as loaded again, of whose players' records only those at `ownSlots` are copied.
+void RestoreOwnPlayers(RosterBlock& block, const RosterBlock& loaded, const std::vector<int>& ownSlots) {
+  for (const int slot : ownSlots) block[slot] = loaded[slot];
+  block.InactivePlayerFlags = loaded.InactivePlayerFlags;
+  block.DateUnavailable = loaded.DateUnavailable;
+  block.PlayerNicknames = loaded.PlayerNicknames;
+  block.ShootingForms = loaded.ShootingForms;
+  block.DailyRecords = loaded.DailyRecords;
+  block.RosterYouthValues = loaded.RosterYouthValues;
+}
+
 }  // namespace
 
 struct HeadlessGames::Snapshot {
   std::array<RosterBlock, 4> rosters{};
+  // [side] the slots of blocks 1 and 2 that hold the side's own players, as loaded.
+  std::array<std::vector<int>, 3> ownSlots{};
   std::array<int, 4> sideTeams{};
   std::array<std::array<std::int16_t, RosterBlock::kSlots>, 4> loadedRecords{};
   Game game;
@@ -91,6 +104,9 @@ HeadlessGames::HeadlessGames(const TestLeague& league, int visitor, int home)
   // game reuses the rows' storage of the game before (copying 2,000 rows a game is not free).
   loaded_->game.GameEventLog = {};
   loaded_->rosters = s.Rosters;
+  for (int side = 1; side <= 2; ++side)
+    for (int slot = 0; slot < RosterBlock::kSlots; ++slot)
+      if (IsOwnPlayer(s, side, slot)) loaded_->ownSlots[static_cast<std::size_t>(side)].push_back(slot);
   loaded_->sideTeams = s.SideTeams;
   loaded_->loadedRecords = s.LoadedPlayerRecords;
   // The engine alone: no results, box files, reports or announcements at the end of a game.
@@ -124,10 +140,13 @@ Session& HeadlessGames::Prepare(unsigned seed, const char* visitorCoach, const c
 
 HeadlessGameResult HeadlessGames::Play(unsigned seed, const HeadlessGameOptions& options) {
   Session& s = *session_;
-  // A game plays the two sides' blocks and leaves the other two alone (a whole-game test sees
-  // to it): only the sides' are loaded again, half the copying of a game.
-  s.Rosters[1] = loaded_->rosters[1];
-  s.Rosters[2] = loaded_->rosters[2];
+  // A game plays the two sides' blocks and leaves the other two alone, and of its sides' players'
+  // records it writes only its own players' (whole-game tests see to both): only those records
+  // are loaded again, a third of a block's, with the blocks' per-slot values.
+  for (int side = 1; side <= 2; ++side) {
+    const auto k = static_cast<std::size_t>(side);
+    RestoreOwnPlayers(s.Rosters[k], loaded_->rosters[k], loaded_->ownSlots[k]);
+  }
   s.SideTeams = loaded_->sideTeams;
   s.LoadedPlayerRecords = loaded_->loadedRecords;
   if (options.random)

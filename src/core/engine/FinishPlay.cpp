@@ -4,6 +4,7 @@
 
 #include "data/NumText.h"
 #include "session/GameAccess.h"
+#include "engine/PlayCaches.h"
 #include "engine/PlayRunner.h"
 
 namespace zo {
@@ -147,9 +148,9 @@ void MarkLateShot(Session& s) {
 }
 
 // The team names the narration uses: the cities, without a final " C" or " L" unless the two
-// names would then read the same.
-void SetNarrationTeamNames(Session& s) {
-  Game& g = s.game;
+// names would then read the same. Out of line: the names are made again only when a city
+// changes.
+[[gnu::noinline]] void MakeNarrationTeamNames(const Session& s, NarrationTeamNamesMemo& memo) {
   std::string_view full[3];
   std::string_view shortName[3];
   for (int side = 1; side <= 2; ++side) full[side] = shortName[side] = TrimView(RTrimPaddedView(SideTeam(s, side).City));
@@ -157,10 +158,22 @@ void SetNarrationTeamNames(Session& s) {
     for (int side = 1; side <= 2; ++side)
       if (shortName[side].ends_with(suffix)) shortName[side].remove_suffix(suffix.size());
   const bool same = shortName[1] == shortName[2];
+  for (int side = 1; side <= 2; ++side) {
+    memo.names[static_cast<std::size_t>(side)].assign(same ? full[side] : shortName[side]);
+    memo.cities[static_cast<std::size_t>(side)] = SideTeam(s, side).City;
+  }
+  memo.kept = true;
+}
+
+void SetNarrationTeamNames(Session& s) {
+  Game& g = s.game;
+  NarrationTeamNamesMemo& memo = g.Caches.Get().narrationTeamNames;
+  if (!memo.kept || memo.cities[1] != SideTeam(s, 1).City || memo.cities[2] != SideTeam(s, 2).City)
+    MakeNarrationTeamNames(s, memo);
   // The names are nearly always the ones the last play left: then nothing is copied.
   for (int side = 1; side <= 2; ++side) {
     std::string& name = g.Side(side).NarrationTeamNames;
-    const std::string_view wanted = same ? full[side] : shortName[side];
+    const std::string& wanted = memo.names[static_cast<std::size_t>(side)];
     if (name != wanted) name.assign(wanted);
   }
 }

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <span>
 
 #include "engine/AfterResult.h"
 #include "data/NumText.h"
@@ -71,10 +73,16 @@ void StopSimulateAtTarget(Session& s) {
   }
 }
 
-// A player's energy from his fatigue against his playing stretch; a player on the bench who
-// has rested long enough is fresh again. Inlined: every player of both sides runs it after
-// every play.
-[[gnu::always_inline]] inline void SetPlayerEnergy(GamePlayer& gp, bool onCourt) {
+// `a + b` held within the field's range, told by the addition's own overflow flag: the clock
+// adds the play's time to some forty fields a play.
+[[gnu::always_inline]] inline std::int16_t AddHeld(std::int16_t a, std::int16_t b) {
+  std::int16_t sum;
+  if (__builtin_add_overflow(a, b, &sum)) return b > 0 ? INT16_MAX : INT16_MIN;
+  return sum;
+}
+
+// A player's energy from his fatigue against his playing stretch, before any rest.
+[[gnu::always_inline]] inline int EnergyFromFatigue(const GamePlayer& gp) {
   int energy = 100;
   // A player without fatigue against a stretch of at least six tenths fails both tests below
   // (the rounded tenth of the stretch is at least 1), so he is fresh without the arithmetic;
@@ -88,6 +96,13 @@ void StopSimulateAtTarget(Session& s) {
       energy = std::clamp<int>(StoreRounded<int>(100 - (fatigue - 0.1 * stretch) * 20 / (stretch + 30 - 0.1 * stretch)), 80, 99);
     }
   }
+  return energy;
+}
+
+// A player's energy from his fatigue; a player on the bench who has rested long enough is
+// fresh again. Inlined: every player of both sides runs it after every play.
+[[gnu::always_inline]] inline void SetPlayerEnergy(GamePlayer& gp, bool onCourt) {
+  int energy = EnergyFromFatigue(gp);
   if (!onCourt) {
     if (gp.BenchTimes >= gp.RestLengths) {
       energy = 100;
@@ -103,48 +118,56 @@ void StopSimulateAtTarget(Session& s) {
 }
 
 // Charges the play's time to every player (on the court or on the bench) and then updates
-// his energy; one player's charge and energy touch no other player, so one pass does both.
+// his energy; one player's charge and energy touch no other player, so they may go in any
+// order: the five on the court of each side first, then its bench.
 void ChargeTimeAndEnergy(Session& s) {
   Game& g = s.game;
-  const int t = g.PlayTime;
-  // Each slot's court position, from the two lineups once instead of a search per player.
-  std::array<std::array<std::uint8_t, 31>, 3> positions{};
-  for (int side = 1; side <= 2; ++side)
-    for (int p = 5; p >= 1; --p) {  // downwards, so a slot listed twice keeps its first position
-      const int slot = OnCourt(s, side, p);
-      if (slot >= 1 && slot <= 30) positions[static_cast<std::size_t>(side)][static_cast<std::size_t>(slot)] = static_cast<std::uint8_t>(p);
-    }
+  const std::int16_t t = g.PlayTime;
   // The defence's extra fatigue a tenth of play by its pressure: the same for each defender.
   const int defense = g.DefenseSide;
   const int pressure = defense == 1 || defense == 2 ? g.Side(defense).DefensePressures : 0;
   const double pressureRate = pressure == 1 || pressure == 3 ? 0.25 : pressure == 2 || pressure == 4 ? 0.5 : 0;
-  ForEachOwnPlayer(s, [&](int side, int slot) {
-    GamePlayer& gp = g.Player(side, slot);
-    const int p = positions[static_cast<std::size_t>(side)][static_cast<std::size_t>(slot)];
-    if (p == 0 && gp.FatigueTimes == 0 && gp.PlayingStretches >= 6) {
-      // Most of the bench after every play: a player without fatigue stays fresh and only his
-      // bench time moves (what SetPlayerEnergy leaves for him, without its arithmetic).
-      std::int16_t bench = gp.BenchTimes;
-      if (InactiveFlag(s, side, slot) == 0) bench = Saturate<std::int16_t>(bench + t);
-      gp.PlayerEnergy = 100;
-      gp.BenchTimes = bench >= gp.RestLengths ? std::int16_t{0} : std::min<std::int16_t>(bench, 4800);
-      return;
-    }
-    if (InactiveFlag(s, side, slot) == 0) {
-      if (p > 0) {
-        gp.PlayingTimes = Saturate<std::int16_t>(gp.PlayingTimes + t);
-        gp.FatigueTimes = Saturate<std::int16_t>(gp.FatigueTimes + t);
+  for (int side = 1; side <= 2; ++side) {
+    const OwnPlayerSlotList& own = OwnPlayerList(s, side);
+    const bool pressed = side == defense && pressureRate != 0;
+    // Each own player on the court once, at the first position that lists him.
+    std::uint32_t onCourt = 0;
+    for (int p = 1; p <= 5; ++p) {
+      const int slot = OnCourt(s, side, p);
+      if (slot < 1 || slot > 30 || (own.ownBits >> slot & 1u) == 0 || (onCourt >> slot & 1u) != 0) continue;
+      onCourt |= 1u << slot;
+      GamePlayer& gp = g.Player(side, slot);
+      if (InactiveFlag(s, side, slot) == 0) {
+        gp.PlayingTimes = AddHeld(gp.PlayingTimes, t);
+        gp.FatigueTimes = AddHeld(gp.FatigueTimes, t);
         std::int16_t& atPosition = gp.PeriodPlayingTimes[static_cast<std::size_t>(p)];
-        atPosition = Saturate<std::int16_t>(atPosition + t);
-        if (side == defense && pressureRate != 0)
-          gp.FatigueTimes = StoreRounded<std::int16_t>(gp.FatigueTimes + t * pressureRate);
+        atPosition = AddHeld(atPosition, t);
+        if (pressed) gp.FatigueTimes = StoreRounded<std::int16_t>(gp.FatigueTimes + t * pressureRate);
         gp.BenchTimes = 0;
       } else {
-        gp.BenchTimes = Saturate<std::int16_t>(gp.BenchTimes + t);
+        gp.BenchTimes = std::min<std::int16_t>(gp.BenchTimes, 4800);
       }
+      // What SetPlayerEnergy leaves for a player on the court, his bench time settled above.
+      gp.PlayerEnergy = static_cast<std::int16_t>(EnergyFromFatigue(gp));
+      gp.FatigueTimes = std::max<std::int16_t>(gp.FatigueTimes, 0);
     }
-    SetPlayerEnergy(gp, p > 0);
-  });
+    for (const int slot : std::span<const std::uint8_t>(own.slots.data(), own.count)) {
+      if ((onCourt >> slot & 1u) != 0) continue;
+      GamePlayer& gp = g.Player(side, slot);
+      const bool active = InactiveFlag(s, side, slot) == 0;
+      if (gp.FatigueTimes == 0 && gp.PlayingStretches >= 6) {
+        // Most of the bench after every play: a player without fatigue stays fresh and only his
+        // bench time moves (what SetPlayerEnergy leaves for him, without its arithmetic).
+        std::int16_t bench = gp.BenchTimes;
+        if (active) bench = AddHeld(bench, t);
+        gp.PlayerEnergy = 100;
+        gp.BenchTimes = bench >= gp.RestLengths ? std::int16_t{0} : std::min<std::int16_t>(bench, 4800);
+        continue;
+      }
+      if (active) gp.BenchTimes = AddHeld(gp.BenchTimes, t);
+      SetPlayerEnergy(gp, false);
+    }
+  }
 }
 
 bool PeriodEnds(const Session& s) {

@@ -26,10 +26,11 @@ void PlayCacheHolder::Invalidate() {
 const OwnPlayerSlotList& RemakeOwnPlayerList(Session& s, int side) {
   OwnPlayerSlotList& list = s.game.Caches.Get().ownSlots[static_cast<std::size_t>(side)];
   list.count = 0;
-  list.inactiveBits = list.exemptBits = 0;
+  list.inactiveBits = list.exemptBits = list.ownBits = 0;
   for (int slot = 1; slot <= 30; ++slot) {
     if (!IsOwnPlayer(s, side, slot)) continue;
     list.slots[list.count++] = static_cast<std::uint8_t>(slot);
+    list.ownBits |= 1u << slot;
     const PlayerRecord& player = SidePlayer(s, side, slot);
     if (player.InactiveStatus == PlayerRecord::kInactive) list.inactiveBits |= 1u << slot;
     if (player.InjuryExempt == 1) list.exemptBits |= 1u << slot;

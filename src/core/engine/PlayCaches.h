@@ -151,6 +151,7 @@ struct OwnPlayerSlotList {
   // players a side may use reads these every play, and the records do not change in a game.
   std::uint32_t inactiveBits = 0;
   std::uint32_t exemptBits = 0;
+  std::uint32_t ownBits = 0;  // bit `slot` for each of them
 };
 
 // The arrangement of one side's five by the position swaps (`SwapForPositionFit`): it depends
@@ -257,6 +258,14 @@ struct ScoreTextMemo {
   std::array<char, 7> text{};
 };
 
+// The narration's team names (`FinishPlay`), kept with the two cities they were made from:
+// the cities do not change within a game, and the names are looked at after every play.
+struct NarrationTeamNamesMemo {
+  bool kept = false;
+  std::array<std::string, 3> cities{};  // [side]
+  std::array<std::string, 3> names{};   // [side]
+};
+
 struct PlayCaches {
   std::array<OwnPlayerSlotList, 3> ownSlots{};  // [side]
 
@@ -312,6 +321,7 @@ struct PlayCaches {
   CourtSurnamesMemo courtSurnames{};
   ScoreTextMemo scoreText{};
   std::array<ShotKindPlans, 3> shotKindPlans{};  // [offense side]
+  NarrationTeamNamesMemo narrationTeamNames{};
 };
 
 // The side's own players' list made afresh: a new game, or another team on the side.

@@ -138,6 +138,12 @@ TEST_F(FinishPlayTest, TheNarrationsTeamNamesFollowTheCitiesFromPlayToPlay) {
     EXPECT_EQ(game().Side(1).NarrationTeamNames, step.visitorName) << step.visitor << " / " << step.home;
     EXPECT_EQ(game().Side(2).NarrationTeamNames, step.homeName) << step.visitor << " / " << step.home;
   }
+  // Names another routine wrote between plays are set back, the cities unchanged.
+  game().Side(1).NarrationTeamNames = "Elsewhere";
+  game().Side(2).NarrationTeamNames.clear();
+  FinishPlay(*s);
+  EXPECT_EQ(game().Side(1).NarrationTeamNames, "Kestrel");
+  EXPECT_EQ(game().Side(2).NarrationTeamNames, "Ashbury");
 }
 
 TEST_F(FinishPlayTest, ThePlayShownAndSavedBeforeItIsRecorded) {

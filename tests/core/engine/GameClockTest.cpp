@@ -99,6 +99,28 @@ TEST(RunGameClock, ChargesPlayingFatigueAndBenchTime) {
   EXPECT_EQ(g.Player(2, 9).BenchTimes, 0);  // inactive players gain nothing
 }
 
+// A court player's times are held within their fields' range, whichever way the play's time
+// would take them past it.
+TEST(RunGameClock, ACourtPlayersTimesStayWithinTheirFields) {
+  struct Case {
+    int before, playTime, after;
+  };
+  const Case cases[] = {{32666, 100, 32766}, {32667, 100, 32767}, {32700, 100, 32767},
+                        {32767, 32767, 32767}, {-32600, -100, -32700}, {-32700, -100, -32768}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.before) + " + " + std::to_string(c.playTime));
+    auto s = ClockGame();
+    Game& g = s->game;
+    GamePlayer& gp = g.Player(2, 3);
+    gp.PlayingTimes = static_cast<std::int16_t>(c.before);
+    gp.PeriodPlayingTimes[3] = static_cast<std::int16_t>(c.before);
+    g.PlayTime = static_cast<std::int16_t>(c.playTime);
+    RunGameClock(*s);
+    EXPECT_EQ(gp.PlayingTimes, c.after);
+    EXPECT_EQ(gp.PeriodPlayingTimes[3], c.after);
+  }
+}
+
 // The defence's players tire faster by its pressure: a quarter again under pressures 1 and 3,
 // half again under 2 and 4; the offence's own pressure adds nothing to its players.
 TEST(RunGameClock, PressureAddsToTheDefendersFatigueOnly) {

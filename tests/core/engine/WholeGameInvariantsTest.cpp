@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "session/Session.h"
@@ -55,6 +56,21 @@ std::string BoxText(const StatLine& l) {
                 +l.Blocks, +l.Turnovers, +l.PersonalFouls})
     t += std::to_string(v) + ' ';
   return t;
+}
+
+std::string EncodeRecordText(const PlayerRecord& player) {
+  const std::vector<std::uint8_t> bytes = EncodeRecord(player);
+  return {bytes.begin(), bytes.end()};
+}
+
+// A block's slot: its player as his record bytes, with the block's own values of the slot.
+std::string SlotText(const RosterBlock& block, int slot) {
+  std::string text = EncodeRecordText(block[slot]);
+  const auto k = static_cast<std::size_t>(slot);
+  text += std::to_string(block.InactivePlayerFlags[k]) + ' ' + std::to_string(block.DateUnavailable[k]) + ' ' +
+          block.PlayerNicknames[k] + ' ' + std::to_string(block.ShootingForms[k]) + ' ' +
+          std::to_string(block.RosterYouthValues[k]) + '|';
+  return text;
 }
 
 }  // namespace
@@ -165,14 +181,7 @@ TEST(WholeGameInvariants, AGameLeavesTheOtherRosterBlocksAlone) {
   // A block's players as their record bytes, with the block's own per-slot values.
   auto blockText = [](const RosterBlock& block) {
     std::string text;
-    for (int slot = 0; slot < RosterBlock::kSlots; ++slot) {
-      const std::vector<std::uint8_t> bytes = EncodeRecord(block[slot]);
-      text.append(bytes.begin(), bytes.end());
-      const auto k = static_cast<std::size_t>(slot);
-      text += std::to_string(block.InactivePlayerFlags[k]) + ' ' + std::to_string(block.DateUnavailable[k]) + ' ' +
-              block.PlayerNicknames[k] + ' ' + std::to_string(block.ShootingForms[k]) + ' ' +
-              std::to_string(block.RosterYouthValues[k]) + '|';
-    }
+    for (int slot = 0; slot < RosterBlock::kSlots; ++slot) text += SlotText(block, slot);
     return text;
   };
   for (const LeagueCase& league : kLeagues) {
@@ -185,6 +194,34 @@ TEST(WholeGameInvariants, AGameLeavesTheOtherRosterBlocksAlone) {
       // (Not EXPECT_EQ: the texts hold the records' bytes.)
       EXPECT_TRUE(blockText(s.Rosters[0]) == before0) << "block 0 changed: " << league.name << " seed " << seed;
       EXPECT_TRUE(blockText(s.Rosters[3]) == before3) << "block 3 changed: " << league.name << " seed " << seed;
+    }
+  }
+}
+
+// Of the sides' blocks a game writes only the records of the sides' own players: the headless
+// games load only those records again before each game, so a game writing another slot's
+// record would leak into the next one.
+TEST(WholeGameInvariants, AGameWritesOnlyItsOwnPlayersRecords) {
+  for (const LeagueCase& league : kLeagues) {
+    HeadlessGames games(league.options);
+    Session& s = games.session();
+    std::vector<std::pair<int, int>> others;  // side, slot
+    std::vector<std::string> before;
+    for (int side = 1; side <= 2; ++side)
+      for (int slot = 0; slot < RosterBlock::kSlots; ++slot)
+        if (!IsOwnPlayer(s, side, slot)) {
+          others.emplace_back(side, slot);
+          before.push_back(EncodeRecordText(s.Rosters[static_cast<std::size_t>(side)][slot]));
+        }
+    ASSERT_GT(others.size(), 2u) << league.name;
+    for (unsigned seed : {3u, 8u}) {
+      const HeadlessGameResult r = games.Play(seed);
+      ASSERT_GT(r.score[1] + r.score[2], 0) << league.name << " seed " << seed;
+      for (std::size_t i = 0; i < others.size(); ++i) {
+        const auto [side, slot] = others[i];
+        EXPECT_TRUE(EncodeRecordText(s.Rosters[static_cast<std::size_t>(side)][slot]) == before[i])
+            << Where(league.name, seed, side, slot);
+      }
     }
   }
 }
