@@ -193,26 +193,33 @@ template <class Rng>
     const int d = rng.RandomNumber(350);
     if (d <= w) ++level;
   }
-  {
+  // Outside the last period's closing stretch no draw can make this test hold: its three draws
+  // are passed over.
+  if (!c.period || c.clock >= 240 || c.diff > 12 || rating < 51) {
+    SkipNumbers(rng, {120, 6, 75});
+  } else {
     const int clockDraw = rng.RandomNumber(120);
     const int marginDraw = rng.RandomNumber(6);
     const int ratingDraw = rng.RandomNumber(75);
-    if (c.period && c.clock < 120 + clockDraw && c.diff <= 6 + marginDraw && rating >= 50 + ratingDraw) {
+    if (c.clock < 120 + clockDraw && c.diff <= 6 + marginDraw && rating >= 50 + ratingDraw) {
       const int first = rng.RandomNumber(2);
       const int second = rng.RandomNumber(2);
       const int star = rng.RandomNumber(50);
       if (first == 1 || (second == 1 && rating >= 75 + star)) ++level;
     }
   }
-  // The one-player special case of a fixed game is left out.
-  {
+  // The one-player special case of a fixed game is left out. Only an inside shooter with more
+  // than 101 minutes can pass this test: for anyone else its five draws are passed over.
+  const StatLine& real = Real(player);
+  if (k != 1 || real.Minutes <= 101) {
+    SkipNumbers(rng, {500, 2, 2, 3, 2});
+  } else {
     const int minutesDraw = rng.RandomNumber(500);
     const int a = rng.RandomNumber(2);
     const int b = rng.RandomNumber(2);
     const int limit = rng.RandomNumber(3);
     const int d = rng.RandomNumber(2);
-    const StatLine& real = Real(player);
-    if (k == 1 && real.Minutes > 100 + minutesDraw && (a == 1 || (level == 0 && b == 1) || (level <= limit && d == 1))) {
+    if (real.Minutes > 100 + minutesDraw && (a == 1 || (level == 0 && b == 1) || (level <= limit && d == 1))) {
       const double u = rng.Next();
       if (real.FieldGoalsAttempted / static_cast<double>(real.Minutes) > 0.6 + 0.2 * u) ++level;
     }
