@@ -51,6 +51,8 @@ GameEventRecord& AddEventRow(Game& g);
 
 // The free-throw play kinds: "SHOOT1", "SHOOT2", "SHOOT3", "SHOOT1-1", "SHOOT2-1", "SHOOT2-2",
 // "SHOOT3-2".
-bool IsFreeThrowKind(const GameCode& playKind);
+inline bool IsFreeThrowKind(const GameCode& playKind) {
+  return playKind.IsOneOf({"SHOOT1", "SHOOT2", "SHOOT3", "SHOOT1-1", "SHOOT2-1", "SHOOT2-2", "SHOOT3-2"});
+}
 
 }  // namespace zo
