@@ -102,20 +102,22 @@ template <class Rng>
   static constexpr double kCoverage[7] = {1, 1.5, 1.2, 1, 0.8, 0.5, 1};
   w = Round32(w * (coverage >= 1 && coverage <= 6 ? kCoverage[coverage] : 1.0));
 
-  // The draws of these tests are made whatever the player's shot kind.
-  {
+  // Four draws whatever the player's shot kind: the first counts for an inside shooter, the other
+  // three for an outside one; the draws that do not count are passed over.
+  if (k == 1) {
     const int d = rng.RandomNumber(100);
-    if (k == 1 && rating > d) w = 2 * w;
-  }
-  if (k == 1 && player.RealInsidePct < 10) w = Round32(w * 0.5);
-  {
+    if (rating > d) w = 2 * w;
+    if (player.RealInsidePct < 10) w = Round32(w * 0.5);
+    SkipNumbers(rng, {20, 20, 3});
+  } else if (k == 2) {
+    SkipNumbers(rng, {100});
     const int d = rng.RandomNumber(20);
-    if (k == 2 && player.RealInsidePct > 80 + d) w = Round32(w * 0.5);
-  }
-  {
+    if (player.RealInsidePct > 80 + d) w = Round32(w * 0.5);
     const int low = rng.RandomNumber(20);
     const int outside = rng.RandomNumber(3);
-    if (k == 2 && player.RealInsidePct <= 10 + low && player.OutsideRating >= 7 + outside) w = Round32(w * 1.5);
+    if (player.RealInsidePct <= 10 + low && player.OutsideRating >= 7 + outside) w = Round32(w * 1.5);
+  } else {
+    SkipNumbers(rng, {100, 20, 20, 3});
   }
   w = Round32(w + player.PassingRating * 10 / 15.0);
 
