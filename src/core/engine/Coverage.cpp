@@ -1,6 +1,7 @@
 #include "engine/Coverage.h"
 
 #include <array>
+#include <cstring>
 
 #include "engine/PlayCaches.h"
 #include "engine/ResolutionCommon.h"
@@ -67,6 +68,14 @@ double TeamFgDefenseOf(const Session& s, int off, int def, const TeamDefenseInpu
   return total;
 }
 
+// The kept key against this play's: eleven whole numbers with no gap between them, compared as
+// bytes of a constant count, which the compiler does in a few loads (the arrays' own comparison
+// calls memcmp twice).
+static_assert(sizeof(TeamDefenseInputs) == 11 * sizeof(std::int16_t), "no padding in the key");
+bool SameInputs(const TeamDefenseInputs& a, const TeamDefenseInputs& b) {
+  return std::memcmp(&a, &b, sizeof(TeamDefenseInputs)) == 0;
+}
+
 }  // namespace
 
 void FindCoverageFactors(Session& s) {
@@ -112,7 +121,7 @@ void FindCoverageFactors(Session& s) {
   // Kept while the same five face the same matched defenders.
   PlayCaches& caches = g.Caches.Get();
   const auto k = static_cast<std::size_t>(def == 2 ? 2 : 1);
-  if (!caches.teamDefenseKept[k] || caches.teamDefenseInputs[k] != ten) {
+  if (!caches.teamDefenseKept[k] || !SameInputs(caches.teamDefenseInputs[k], ten)) {
     caches.teamDefense[k] = TeamFgDefenseOf(s, off, def, ten);
     caches.teamDefenseInputs[k] = ten;
     caches.teamDefenseKept[k] = true;

@@ -375,13 +375,21 @@ constexpr RowsByLetter MakeRowsByLetter() {
 constexpr RowsByLetter kRowsByLetter = MakeRowsByLetter();
 static_assert(kRowsByLetter.start[256] == kNextStateTable.size(), "every row has a code");
 
+// The codes are a few letters long: compared in a loop rather than through a call to memcmp.
+constexpr bool SameCode(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 1; i < a.size(); ++i)  // the first letters matched in the look-up
+    if (a[i] != b[i]) return false;
+  return true;
+}
+
 }  // namespace
 
 const NextStateRow* FindNextStateRow(std::string_view code) {
   if (code.empty()) return nullptr;  // every row has a code
   const auto c = static_cast<unsigned char>(code[0]);
   for (std::size_t k = kRowsByLetter.start[c]; k < kRowsByLetter.start[c + 1u]; ++k)
-    if (const NextStateRow& row = kNextStateTable[kRowsByLetter.rows[k]]; row.code == code) return &row;
+    if (const NextStateRow& row = kNextStateTable[kRowsByLetter.rows[k]]; SameCode(row.code, code)) return &row;
   return nullptr;
 }
 

@@ -102,20 +102,22 @@ template <class Rng>
   static constexpr double kCoverage[7] = {1, 1.5, 1.2, 1, 0.8, 0.5, 1};
   w = Round32(w * (coverage >= 1 && coverage <= 6 ? kCoverage[coverage] : 1.0));
 
-  // The draws of these tests are made whatever the player's shot kind.
-  {
+  // Four draws whatever the player's shot kind: the first counts for an inside shooter, the other
+  // three for an outside one; the draws that do not count are passed over.
+  if (k == 1) {
     const int d = rng.RandomNumber(100);
-    if (k == 1 && rating > d) w = 2 * w;
-  }
-  if (k == 1 && player.RealInsidePct < 10) w = Round32(w * 0.5);
-  {
+    if (rating > d) w = 2 * w;
+    if (player.RealInsidePct < 10) w = Round32(w * 0.5);
+    SkipNumbers(rng, {20, 20, 3});
+  } else if (k == 2) {
+    SkipNumbers(rng, {100});
     const int d = rng.RandomNumber(20);
-    if (k == 2 && player.RealInsidePct > 80 + d) w = Round32(w * 0.5);
-  }
-  {
+    if (player.RealInsidePct > 80 + d) w = Round32(w * 0.5);
     const int low = rng.RandomNumber(20);
     const int outside = rng.RandomNumber(3);
-    if (k == 2 && player.RealInsidePct <= 10 + low && player.OutsideRating >= 7 + outside) w = Round32(w * 1.5);
+    if (player.RealInsidePct <= 10 + low && player.OutsideRating >= 7 + outside) w = Round32(w * 1.5);
+  } else {
+    SkipNumbers(rng, {100, 20, 20, 3});
   }
   w = Round32(w + player.PassingRating * 10 / 15.0);
 
@@ -193,26 +195,33 @@ template <class Rng>
     const int d = rng.RandomNumber(350);
     if (d <= w) ++level;
   }
-  {
+  // Outside the last period's closing stretch no draw can make this test hold: its three draws
+  // are passed over.
+  if (!c.period || c.clock >= 240 || c.diff > 12 || rating < 51) {
+    SkipNumbers(rng, {120, 6, 75});
+  } else {
     const int clockDraw = rng.RandomNumber(120);
     const int marginDraw = rng.RandomNumber(6);
     const int ratingDraw = rng.RandomNumber(75);
-    if (c.period && c.clock < 120 + clockDraw && c.diff <= 6 + marginDraw && rating >= 50 + ratingDraw) {
+    if (c.clock < 120 + clockDraw && c.diff <= 6 + marginDraw && rating >= 50 + ratingDraw) {
       const int first = rng.RandomNumber(2);
       const int second = rng.RandomNumber(2);
       const int star = rng.RandomNumber(50);
       if (first == 1 || (second == 1 && rating >= 75 + star)) ++level;
     }
   }
-  // The one-player special case of a fixed game is left out.
-  {
+  // The one-player special case of a fixed game is left out. Only an inside shooter with more
+  // than 101 minutes can pass this test: for anyone else its five draws are passed over.
+  const StatLine& real = Real(player);
+  if (k != 1 || real.Minutes <= 101) {
+    SkipNumbers(rng, {500, 2, 2, 3, 2});
+  } else {
     const int minutesDraw = rng.RandomNumber(500);
     const int a = rng.RandomNumber(2);
     const int b = rng.RandomNumber(2);
     const int limit = rng.RandomNumber(3);
     const int d = rng.RandomNumber(2);
-    const StatLine& real = Real(player);
-    if (k == 1 && real.Minutes > 100 + minutesDraw && (a == 1 || (level == 0 && b == 1) || (level <= limit && d == 1))) {
+    if (real.Minutes > 100 + minutesDraw && (a == 1 || (level == 0 && b == 1) || (level <= limit && d == 1))) {
       const double u = rng.Next();
       if (real.FieldGoalsAttempted / static_cast<double>(real.Minutes) > 0.6 + 0.2 * u) ++level;
     }

@@ -139,14 +139,12 @@ OutcomeBands AdjustShares(Session& s) {
     }
   }
 
-  bands.delay = 2;
-  if (g.GameClock < 300) bands.delay = 0;
-  if (g.PlayKind == "FASTBREAK" || g.GameState == "FASTBREAK") bands.delay = 0;
-  if (g.ShotClock < 200) bands.delay = 0;
-  if (!g.GameState.IsOneOf({"FREETHROW-WAIT", "FREETHROW-SHOOT", "DEADBALL-DEFENSE", "DEADBALL-OFFENSE",
-                            "TIMEOUT-DEFENSE", "TIMEOUT-OFFENSE", "QUARTER-DEFENSE", "QUARTER-OFFENSE", "JUMPBALL-1",
-                            "JUMPBALL-2"}))
-    bands.delay = 0;
+  // A delay only from a dead ball, with time on both clocks; the state's texts are compared last.
+  const bool mayDelay = g.GameClock >= 300 && g.ShotClock >= 200 && g.PlayKind != "FASTBREAK" &&
+                        g.GameState.IsOneOf({"FREETHROW-WAIT", "FREETHROW-SHOOT", "DEADBALL-DEFENSE",
+                                             "DEADBALL-OFFENSE", "TIMEOUT-DEFENSE", "TIMEOUT-OFFENSE",
+                                             "QUARTER-DEFENSE", "QUARTER-OFFENSE", "JUMPBALL-1", "JUMPBALL-2"});
+  bands.delay = mayDelay ? 2 : 0;
 
   if (g.GameClock < 15) play.FoulWeight = 0;
   if (play.PassFoul == 1) play.FoulWeight = 1000;

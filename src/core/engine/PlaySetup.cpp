@@ -300,8 +300,9 @@ OutcomeShares NormalizeOutcomeWeights(int turnover, int foul, int shot) {
   // Summed wide: three large weights must not wrap.
   long long total = static_cast<long long>(turnover) + foul + shot;
   if (total < 1) total = 1;
+  // A share is at most 1000.5 and never negative, so the cast floors it (no call to floor).
   auto share = [&](int weight) {
-    return Saturate<std::int16_t>(static_cast<long long>(std::floor(1000.0 / total * weight + 0.5)));
+    return Saturate<std::int16_t>(static_cast<long long>(1000.0 / total * weight + 0.5));
   };
   OutcomeShares shares;
   shares.foul = share(foul);
