@@ -123,6 +123,11 @@ struct TeamPairFacts {
   // The turnover weight's step for the team's conference when both sides are pro teams of one
   // season, (cs - 0.5) * 10 or (1 - cs - 0.5) * 10; 0 otherwise.
   std::array<double, 3> conferenceShift{};
+  // Both sides are pro teams of one season, and then the team's conference's strength share
+  // over the even one, cs - 0.5 or 1 - cs - 0.5 (0 for a team of neither conference): the
+  // shot chances' conference step.
+  bool proSeason = false;
+  std::array<double, 3> conferenceEdge{};
 };
 
 // The era figures of a player's season that the assister and rebounder weights use, kept per
