@@ -317,6 +317,11 @@ struct PlayCaches {
   CourtSurnamesMemo courtSurnames{};
   ScoreTextMemo scoreText{};
   std::array<ShotKindPlans, 3> shotKindPlans{};  // [offense side]
+  // A ball handler's assisted-shot chance before the play's kind (`DecideAssistedShot`): his
+  // era's assists per made shot against his passing, from his record and the era tables,
+  // which do not change within a game. [side][slot]
+  std::array<std::array<bool, 31>, 3> handlerAssistChanceKept{};
+  std::array<std::array<std::int32_t, 31>, 3> handlerAssistChances{};
 };
 
 // The side's own players' list made afresh: a new game, or another team on the side.
