@@ -70,10 +70,11 @@ inline double PerMinute(int count, int minutes) { return count / (minutes + 1.0)
 // Real free throws made / (attempted + 1).
 double FreeThrowRate(const PlayerRecord& p);
 
-// The name the narration calls a picked player: his trimmed short name, or two times in three
-// (one draw, always made) his first name when he is flagged to be called by it; then the
-// name exceptions.
-std::string PlayerDisplayName(Session& s, int side, int slot);
+// The name the narration calls a picked player, written into `name` (in place: the play's
+// name fields keep their room from play to play): his trimmed short name, or two times in
+// three (one draw, always made) his first name when he is flagged to be called by it; then
+// the name exceptions.
+void SetDisplayName(std::string& name, Session& s, int side, int slot);
 // The two name exceptions: a surname cut by the 15-character field gets its full spelling, a
 // player known by a single-word name is called by it. Both tables ship empty.
 void ApplyNameExceptions(std::string& name, const PlayerRecord& player);
