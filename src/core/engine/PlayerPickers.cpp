@@ -87,24 +87,6 @@ void SetDisplayName(std::string& name, Session& s, int side, int slot) {
   ApplyNameExceptions(name, player);
 }
 
-int MatchupPosition(const Session& s, int defense, int position) {
-  if (position < 1 || position > 5) return 0;
-  const int m = s.game.Side(defense).CurrentMatchups[static_cast<std::size_t>(position)];
-  return m >= 1 && m <= 5 ? m : 0;
-}
-
-int GuardedPosition(const Session& s, int defense, int defenderPosition) {
-  for (int k = 1; k <= 5; ++k)
-    if (s.game.Side(defense).CurrentMatchups[static_cast<std::size_t>(k)] == defenderPosition) return k;
-  return 0;
-}
-
-int SpotAt(const Session& s, int side, int position) {
-  if (position < 1 || position > 5) return 0;
-  const int slot = OnCourt(s, side, position);
-  return slot == 0 ? 0 : s.game.Player(side, PlayerSlot(slot)).ShotSpots;
-}
-
 int FilledPositionFrom(const Session& s, int side, int position) {
   for (int p = position; p >= 1; --p)
     if (OnCourt(s, side, p) != 0) return p;
