@@ -345,7 +345,7 @@ void FindFouler(Session& s) {
     break;
   }
 
-  play.FoulerName = PlayerDisplayName(s, side, play.FoulerSlot);
+  SetDisplayName(play.FoulerName, s, side, play.FoulerSlot);
   if (play.FoulerPosition == play.MatchupDefenderPosition) FindMatchupDefender(s);
 }
 

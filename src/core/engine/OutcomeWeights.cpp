@@ -270,6 +270,7 @@ bool TakesTheBallAway(const TeamRecord& team) {
   f.bothOther = t1.TeamType == "O" && t2.TeamType == "O";
   const bool proSeason = t1.TeamType == "P" && t2.TeamType == "P" && t1.SeasonYear == t2.SeasonYear;
   const double cs = ConferenceStrength(s, t1.SeasonYear);
+  f.proSeason = proSeason;
   for (int side = 0; side <= 2; ++side) {
     const std::size_t k = static_cast<std::size_t>(side);
     const TeamRecord& team = SideTeam(s, side);
@@ -283,10 +284,11 @@ bool TakesTheBallAway(const TeamRecord& team) {
     f.ballHawks[k] = TakesTheBallAway(team);
     if (proSeason) {
       switch (ConferenceOf(s, side)) {
-        case 1: f.conferenceShift[k] = (cs - 0.5) * 10; break;
-        case 2: f.conferenceShift[k] = (1 - cs - 0.5) * 10; break;
+        case 1: f.conferenceEdge[k] = cs - 0.5; break;
+        case 2: f.conferenceEdge[k] = 1 - cs - 0.5; break;
         default: break;
       }
+      f.conferenceShift[k] = f.conferenceEdge[k] * 10;
     }
   }
   kept = f;

@@ -123,6 +123,11 @@ struct TeamPairFacts {
   // The turnover weight's step for the team's conference when both sides are pro teams of one
   // season, (cs - 0.5) * 10 or (1 - cs - 0.5) * 10; 0 otherwise.
   std::array<double, 3> conferenceShift{};
+  // Both sides are pro teams of one season, and then the team's conference's strength share
+  // over the even one, cs - 0.5 or 1 - cs - 0.5 (0 for a team of neither conference): the
+  // shot chances' conference step.
+  bool proSeason = false;
+  std::array<double, 3> conferenceEdge{};
 };
 
 // The era figures of a player's season that the assister and rebounder weights use, kept per
@@ -322,6 +327,11 @@ struct PlayCaches {
   ScoreTextMemo scoreText{};
   std::array<ShotKindPlans, 3> shotKindPlans{};  // [offense side]
   NarrationTeamNamesMemo narrationTeamNames{};
+  // A ball handler's assisted-shot chance before the play's kind (`DecideAssistedShot`): his
+  // era's assists per made shot against his passing, from his record and the era tables,
+  // which do not change within a game. [side][slot]
+  std::array<std::array<bool, 31>, 3> handlerAssistChanceKept{};
+  std::array<std::array<std::int32_t, 31>, 3> handlerAssistChances{};
 };
 
 // The side's own players' list made afresh: a new game, or another team on the side.

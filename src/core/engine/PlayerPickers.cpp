@@ -79,31 +79,12 @@ void ApplyNameExceptions(std::string& name, const PlayerRecord& player) {
     if (*word != '\0' && first == word) name = word;
 }
 
-std::string PlayerDisplayName(Session& s, int side, int slot) {
+void SetDisplayName(std::string& name, Session& s, int side, int slot) {
   const PlayerRecord& player = SidePlayer(s, side, PlayerSlot(slot));
-  std::string name = RTrim(player.ShortName);
+  name.assign(RTrimPaddedView(player.ShortName));
   const int firstNameDraw = s.rng().RandomNumber(3);
-  if (player.UseFirstNameInPbp == 1 && firstNameDraw <= 2) name = Trim(player.FirstName);
+  if (player.UseFirstNameInPbp == 1 && firstNameDraw <= 2) name.assign(TrimView(player.FirstName));
   ApplyNameExceptions(name, player);
-  return name;
-}
-
-int MatchupPosition(const Session& s, int defense, int position) {
-  if (position < 1 || position > 5) return 0;
-  const int m = s.game.Side(defense).CurrentMatchups[static_cast<std::size_t>(position)];
-  return m >= 1 && m <= 5 ? m : 0;
-}
-
-int GuardedPosition(const Session& s, int defense, int defenderPosition) {
-  for (int k = 1; k <= 5; ++k)
-    if (s.game.Side(defense).CurrentMatchups[static_cast<std::size_t>(k)] == defenderPosition) return k;
-  return 0;
-}
-
-int SpotAt(const Session& s, int side, int position) {
-  if (position < 1 || position > 5) return 0;
-  const int slot = OnCourt(s, side, position);
-  return slot == 0 ? 0 : s.game.Player(side, PlayerSlot(slot)).ShotSpots;
 }
 
 int FilledPositionFrom(const Session& s, int side, int position) {
@@ -236,7 +217,7 @@ void FindStealer(Session& s) {
     const int position = DrawPosition(s.rng(), weights);
     play.StealerPosition = static_cast<std::int16_t>(position);
     play.StealerSlot = static_cast<std::int16_t>(OnCourt(s, def, position));
-    play.StealerName = PlayerDisplayName(s, def, play.StealerSlot);
+    SetDisplayName(play.StealerName, s, def, play.StealerSlot);
 
     // On a fast break only a defender who got back can steal.
     if (!(g.PlayKind == "FASTBREAK" && !IsBack(g, play.StealerSlot))) return;
@@ -248,7 +229,7 @@ void FindStealer(Session& s) {
     if (slot != 0 && IsBack(g, slot)) {
       play.StealerPosition = static_cast<std::int16_t>(p);
       play.StealerSlot = static_cast<std::int16_t>(slot);
-      play.StealerName = PlayerDisplayName(s, def, slot);
+      SetDisplayName(play.StealerName, s, def, slot);
       return;
     }
   }
@@ -430,7 +411,7 @@ void FindAssister(Session& s) {
     break;
   }
 
-  play.AssisterName = PlayerDisplayName(s, off, play.AssisterSlot);
+  SetDisplayName(play.AssisterName, s, off, play.AssisterSlot);
   if (g.ResultCode.IsOneOf({"G", "GF", "G3", "G3F"})) NoteEventDetail(s, "A:", play.AssisterName);
   if (const int position = CourtPositionOf(s, off, play.AssisterSlot); position != 0)
     play.AssisterPosition = static_cast<std::int16_t>(position);
@@ -512,7 +493,7 @@ void FindBlocker(Session& s) {
   const int position = DrawPosition(rng, weights);
   play.BlockerPosition = static_cast<std::int16_t>(position);
   play.BlockerSlot = static_cast<std::int16_t>(OnCourt(s, def, position));
-  play.BlockerName = PlayerDisplayName(s, def, play.BlockerSlot);
+  SetDisplayName(play.BlockerName, s, def, play.BlockerSlot);
 }
 
 }  // namespace zo

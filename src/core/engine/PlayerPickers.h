@@ -70,21 +70,36 @@ inline double PerMinute(int count, int minutes) { return count / (minutes + 1.0)
 // Real free throws made / (attempted + 1).
 double FreeThrowRate(const PlayerRecord& p);
 
-// The name the narration calls a picked player: his trimmed short name, or two times in three
-// (one draw, always made) his first name when he is flagged to be called by it; then the
-// name exceptions.
-std::string PlayerDisplayName(Session& s, int side, int slot);
+// The name the narration calls a picked player, written into `name` (in place: the play's
+// name fields keep their room from play to play): his trimmed short name, or two times in
+// three (one draw, always made) his first name when he is flagged to be called by it; then
+// the name exceptions.
+void SetDisplayName(std::string& name, Session& s, int side, int slot);
 // The two name exceptions: a surname cut by the 15-character field gets its full spelling, a
 // player known by a single-word name is called by it. Both tables ship empty.
 void ApplyNameExceptions(std::string& name, const PlayerRecord& player);
 
+// The matchup look-ups are inline: the pickers ask them for each candidate.
 // The court position of the defender `CurrentMatchups` of `defense` assigns to offensive
 // position `position` (0 when outside 1..5).
-int MatchupPosition(const Session& s, int defense, int position);
+inline int MatchupPosition(const Session& s, int defense, int position) {
+  if (position < 1 || position > 5) return 0;
+  const int m = s.game.Side(defense).CurrentMatchups[static_cast<std::size_t>(position)];
+  return m >= 1 && m <= 5 ? m : 0;
+}
 // The offensive position whose assigned defender stands at `defenderPosition`; 0 when none.
-int GuardedPosition(const Session& s, int defense, int defenderPosition);
+inline int GuardedPosition(const Session& s, int defense, int defenderPosition) {
+  const auto& matchups = s.game.Side(defense).CurrentMatchups;
+  for (int k = 1; k <= 5; ++k)
+    if (matchups[static_cast<std::size_t>(k)] == defenderPosition) return k;
+  return 0;
+}
 // The floor spot of the player at court position `position` of `side` (0 when empty).
-int SpotAt(const Session& s, int side, int position);
+inline int SpotAt(const Session& s, int side, int position) {
+  if (position < 1 || position > 5) return 0;
+  const int slot = OnCourt(s, side, position);
+  return slot == 0 ? 0 : s.game.Player(side, slot >= 0 && slot < kGameSlots ? slot : 0).ShotSpots;
+}
 // The last court position 5, 4, .. 1 that holds a player, searched from `position` down:
 // the draw's landing place when the drawn position is empty. 0 when the court is empty.
 int FilledPositionFrom(const Session& s, int side, int position);

@@ -1,5 +1,7 @@
 #include "engine/ReboundChoice.h"
 
+#include "engine/OutcomeWeights.h"
+#include "engine/PlayCaches.h"
 #include "engine/PlayerPickers.h"
 #include "engine/ResolutionCommon.h"
 
@@ -79,6 +81,8 @@ Strengths SideStrengths(Session& s) {
   const TeamRecord& defTeam = SideTeam(s, def);
   const GameSide& offSide = g.Side(off);
   const GameSide& defSide = g.Side(def);
+  const TeamPairFacts& teams = TeamFactsOf(s);
+  const std::size_t o = static_cast<std::size_t>(off), d = static_cast<std::size_t>(def);
 
   const double u1 = rng.Next();
   const double u2 = rng.Next();
@@ -88,7 +92,9 @@ Strengths SideStrengths(Session& s) {
   O = static_cast<double>(Int(u1 + offSide.OnCourtReboundRatings));
   D = static_cast<double>(Int(u2 + defSide.OnCourtDefensiveReboundRatings));
 
-  if (offTeam.TeamType != defTeam.TeamType) {
+  // Only the league types A, C and O weigh anything: between two others the step is a no-op.
+  const bool typed = teams.secondLeague[o] || teams.otherOrCollege[o] || teams.secondLeague[d] || teams.otherOrCollege[d];
+  if (typed && offTeam.TeamType != defTeam.TeamType) {
     const double fo = LeagueTypeFactor(offTeam.TeamType);
     const double fd = LeagueTypeFactor(defTeam.TeamType);
     O *= fo;
@@ -96,23 +102,18 @@ Strengths SideStrengths(Session& s) {
     O /= fd;
     D /= 2 - fd;
   }
-  if (offTeam.Sex != defTeam.Sex) {
-    if (offTeam.Sex == "W") {
+  if (teams.women[o] != teams.women[d]) {  // a women's team against a men's
+    if (teams.women[o]) {
       O *= 0.8;
       D *= 1.2;
-    }
-    if (defTeam.Sex == "W") {
+    } else {
       O /= 0.8;
       D /= 1.2;
     }
   }
-  if (offTeam.TeamType == "P" && defTeam.TeamType == "P" && offTeam.SeasonYear == defTeam.SeasonYear) {
-    const double strength1 = ConferenceStrength(s, SideTeam(s, 1).SeasonYear);
-    auto shareOf = [&](int conference) {
-      return conference == 1 ? strength1 : conference == 2 ? 1 - strength1 : 0.5;
-    };
-    if (const int c = ConferenceOf(s, off); c == 1 || c == 2) D += (shareOf(c) - 0.5) * 1.2;
-    if (const int c = ConferenceOf(s, def); c == 1 || c == 2) O -= (shareOf(c) - 0.5) * 0.5;
+  if (teams.proSeason) {  // a team of neither conference has an edge of 0, which changes nothing
+    D += teams.conferenceEdge[o] * 1.2;
+    O -= teams.conferenceEdge[d] * 0.5;
   }
   O *= off == 1 ? 0.97 : 1.03;
   D *= def == 1 ? 0.97 : 1.03;
@@ -154,7 +155,8 @@ Strengths SideStrengths(Session& s) {
   else if (g.PlayKind == "SHOOT1") O *= 0.52;
   O *= 1.03;
 
-  if ((offTeam.TeamType == "O" && defTeam.TeamType == "O") || (offTeam.TeamType == "C" && defTeam.TeamType == "C")) {
+  if (teams.otherOrCollege[o] && teams.otherOrCollege[d] &&
+      ((offTeam.TeamType == "O" && defTeam.TeamType == "O") || (offTeam.TeamType == "C" && defTeam.TeamType == "C"))) {
     PlayerRecord& handler = SidePlayer(s, off, PlayerSlot(g.Play.BallHandlerSlot));
     if (handler.StrengthOfSchedule > 10 || handler.StrengthOfSchedule == 0)
       handler.StrengthOfSchedule = offTeam.StrengthOfSchedule;
@@ -431,7 +433,7 @@ void FindRebounder(Session& s) {
 
     if (play.RebounderSlot != 0) {
       const PlayerRecord& rebounder = SidePlayer(s, side, play.RebounderSlot);
-      play.RebounderName = RTrim(rebounder.ShortName);
+      play.RebounderName.assign(RTrimPaddedView(rebounder.ShortName));  // in place: no text made and moved
       ApplyNameExceptions(play.RebounderName, rebounder);
       if (side == def) {
         g.OutletPasserName = play.RebounderName;

@@ -1,8 +1,11 @@
 // The lines before the play itself and the decision whether the shot counts as assisted.
+#include <cstdint>
+
 #include "data/EraTable.h"
 #include "data/NumText.h"
 #include "session/GameAccess.h"
 #include "engine/JumpBall.h"
+#include "engine/PlayCaches.h"
 #include "engine/RecorderCommon.h"
 #include "engine/RecorderStages.h"
 #include "narration/NarrationContext.h"
@@ -127,20 +130,43 @@ void DecideDefenseBackOnBreak(Session& s) {
   g.Play.DefenseBackOnBreak = back;
 }
 
-void DecideAssistedShot(Session& s) {
-  Game& g = s.game;
-  PlayState& p = g.Play;
-  const bool manual = g.ManualEntryMode == 1;
-  if (!manual) p.AssistedShot = false;
+namespace {
 
-  const PlayerRecord& handler = PlayerAt(s, g.OffenseSide, p.BallHandlerSlot);
+// The assisted-shot chance of a ball handler before the play's kind: his era's assists per
+// made shot against his passing.
+long long HandlerAssistChance(const Session& s, const PlayerRecord& handler) {
   int year = handler.SeasonYear;
   if (year < 1946) year = 1946;
   else if (year > 2050) year = 2013;
   const EraTable& table = handler.PlayerType == "C" ? s.league.CollegeEraTable : s.league.ProEraTable;
   const EraSeasonRecord& era = EraRow(table, year);
   const long long assistShare = CInt(era.Assists / era.Fgm * 100.0f);
-  long long chance = CInt(static_cast<double>(assistShare) - (handler.PassingRating - assistShare / 14.5));
+  return CInt(static_cast<double>(assistShare) - (handler.PassingRating - assistShare / 14.5));
+}
+
+// The same, kept for the game by side and slot (engine/PlayCaches.h).
+long long KeptHandlerAssistChance(Session& s, int side, int slot) {
+  PlayCaches& caches = s.game.Caches.Get();
+  const std::size_t at = static_cast<std::size_t>(recorder::SideIndex(side));
+  const std::size_t slotAt = static_cast<std::size_t>(recorder::SlotIndex(slot));
+  if (caches.handlerAssistChanceKept[at][slotAt]) return caches.handlerAssistChances[at][slotAt];
+  const long long chance = HandlerAssistChance(s, PlayerAt(s, side, slot));
+  if (chance >= INT32_MIN && chance <= INT32_MAX) {
+    caches.handlerAssistChances[at][slotAt] = static_cast<std::int32_t>(chance);
+    caches.handlerAssistChanceKept[at][slotAt] = true;
+  }
+  return chance;
+}
+
+}  // namespace
+
+void DecideAssistedShot(Session& s) {
+  Game& g = s.game;
+  PlayState& p = g.Play;
+  const bool manual = g.ManualEntryMode == 1;
+  if (!manual) p.AssistedShot = false;
+
+  long long chance = KeptHandlerAssistChance(s, g.OffenseSide, p.BallHandlerSlot);
   chance += g.PlayKind == "FASTBREAK" ? 22 : -3;
 
   // A teammate's replay assists pull the chance toward his real rate.

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "engine/OutcomeWeights.h"
+#include "engine/PlayCaches.h"
 #include "engine/PlayRunner.h"
 #include "engine/ResolutionCommon.h"
 
@@ -201,22 +203,12 @@ void HomeCourt(Shot& c, std::int32_t& x, int a, int b) {
   }
 }
 
-// The stronger conference of a pro season.
-void ConferenceStrengthStep(Shot& c, std::int32_t& x, double g, int lo, int hi) {
-  const TeamRecord& t1 = SideTeam(c.s, 1);
-  const TeamRecord& t2 = SideTeam(c.s, 2);
-  if (!(Is(t1.TeamType, 'P') && Is(t2.TeamType, 'P') && t1.SeasonYear == t2.SeasonYear && lo < x && x < hi)) return;
-  double cs = ConferenceStrength(c.s, t1.SeasonYear);
-  switch (ConferenceOf(c.s, c.off)) {
-    case 1: x = Round32((cs - 0.5) * g + x); break;
-    case 2: x = Round32((1 - cs - 0.5) * g + x); break;
-    default: break;
-  }
-  switch (ConferenceOf(c.s, c.def)) {
-    case 1: x = Round32(x - (cs - 0.5) * g); break;
-    case 2: x = Round32(x - (1 - cs - 0.5) * g); break;
-    default: break;
-  }
+// The stronger conference of a pro season (a team of neither conference has an edge of 0,
+// which leaves x as it is).
+void ConferenceStrengthStep(Shot& c, const TeamPairFacts& teams, std::int32_t& x, double g, int lo, int hi) {
+  if (!(teams.proSeason && lo < x && x < hi)) return;
+  x = Round32(teams.conferenceEdge[static_cast<std::size_t>(c.off)] * g + x);
+  x = Round32(x - teams.conferenceEdge[static_cast<std::size_t>(c.def)] * g);
 }
 
 // Every other offensive man the defense double-teams opens the shooter up.
@@ -246,6 +238,8 @@ void FindTwoPointChance(Session& s) {
   const StatLine& replay = Replay(p);
   const GameCode& kind = s.game.PlayKind;
   const bool college = IsCollege(p);
+  const TeamPairFacts& teams = TeamFactsOf(s);
+  const std::size_t off = static_cast<std::size_t>(c.off), def = static_cast<std::size_t>(c.def);
 
   // Era normalisation.
   if (!college && (play.EraSeason == 0 || play.BallHandlerSlot == 0 || c.off == 0)) play.EraSeason = 2017;
@@ -265,7 +259,7 @@ void FindTwoPointChance(Session& s) {
     }
     default: break;
   }
-  if (Is(c.offTeam.Sex, 'W')) play.LeagueAverageTarget *= 0.95;
+  if (teams.women[off]) play.LeagueAverageTarget *= 0.95;
   if (play.RawChanceFraction > 1) play.RawChanceFraction = 0.3;
 
   // The chance measured against the era.
@@ -335,8 +329,9 @@ void FindTwoPointChance(Session& s) {
   if (eraFg < 0.45) x = Round32(x - (0.45 - eraFg) * 100);
 
   // College and other teams: strength of schedule.
-  if ((Is(c.offTeam.TeamType, 'O') && Is(c.defTeam.TeamType, 'O')) ||
-      (Is(c.offTeam.TeamType, 'C') && Is(c.defTeam.TeamType, 'C'))) {
+  if (teams.otherOrCollege[off] && teams.otherOrCollege[def] &&
+      ((Is(c.offTeam.TeamType, 'O') && Is(c.defTeam.TeamType, 'O')) ||
+       (Is(c.offTeam.TeamType, 'C') && Is(c.defTeam.TeamType, 'C')))) {
     if (c.handler.StrengthOfSchedule == 0 || c.handler.StrengthOfSchedule > 10)
       c.handler.StrengthOfSchedule = c.offTeam.StrengthOfSchedule;
     x += (s.game.Side(c.off).SideScheduleStrengths - s.game.Side(c.def).SideScheduleStrengths) * 8;
@@ -388,25 +383,25 @@ void FindTwoPointChance(Session& s) {
   else if (insidePct <= 40) x -= 10;
 
   // League types.
-  auto leagueAmount = [](const TeamRecord& t) {
-    if (Is(t.TeamType, 'C') || Is(t.TeamType, 'O')) return 100;
-    if (Is(t.TeamType, 'A')) return t.SeasonYear < 1970 ? 60 : t.SeasonYear <= 1972 ? 40 : 20;
+  auto leagueAmount = [&teams](std::size_t side, const TeamRecord& t) {
+    if (teams.otherOrCollege[side]) return 100;
+    if (teams.secondLeague[side]) return t.SeasonYear < 1970 ? 60 : t.SeasonYear <= 1972 ? 40 : 20;
     return 0;
   };
-  x -= leagueAmount(c.offTeam);
-  x += leagueAmount(c.defTeam);
+  x -= leagueAmount(off, c.offTeam);
+  x += leagueAmount(def, c.defTeam);
 
   // Sex.
-  if (Is(c.offTeam.Sex, 'W')) x = Round32(x * 0.8);
+  if (teams.women[off]) x = Round32(x * 0.8);
   else if (Is(c.offTeam.Sex, 'M')) x = Round32(x * 1.2);
-  if (Is(c.defTeam.Sex, 'W')) x = Round32(x / 0.8);
+  if (teams.women[def]) x = Round32(x / 0.8);
   else if (Is(c.defTeam.Sex, 'M')) x = Round32(x / 1.2);
 
   if (kind == "DRIVE" || kind == "INSIDE" || kind == "OUTSIDE") OpenLevel(c, x);
   Pace(c, x);
   QuickAndLastShot(c, x);
   HomeCourt(c, x, 9, 5);
-  ConferenceStrengthStep(c, x, 20, 50, 900);
+  ConferenceStrengthStep(c, teams, x, 20, 50, 900);
 
   // The defense adjustment.
   std::int16_t d = 0;
@@ -530,6 +525,8 @@ void FindThreePointChance(Session& s) {
   const int lastSeasonWithoutThree = college ? 1985 : 1978;
   GameSide& offSide = s.game.Side(c.off);
   GameSide& defSide = s.game.Side(c.def);
+  const TeamPairFacts& teams = TeamFactsOf(s);
+  const std::size_t off = static_cast<std::size_t>(c.off), def = static_cast<std::size_t>(c.def);
 
   // The fixed three-point rate of an era without the shot, by the shooter's season.
   auto bandFigure = [&]() {
@@ -552,7 +549,7 @@ void FindThreePointChance(Session& s) {
     offSide.SideEraThreePointPct = play.EraAverageRatio;
   }
   if (defSide.SideEraThreePointPct == 0) defSide.SideEraThreePointPct = bandFigure();
-  if (Is(c.offTeam.Sex, 'W')) {
+  if (teams.women[off]) {
     offSide.SideEraThreePointPct *= 0.94;
     defSide.SideEraThreePointPct *= 0.94;
   }
@@ -629,8 +626,9 @@ void FindThreePointChance(Session& s) {
     CoverageTerms(c, x, q);
     TeamDefense(c, x);
   }
-  if ((Is(c.offTeam.TeamType, 'C') && Is(c.defTeam.TeamType, 'C') && x > 100) ||
-      (Is(c.offTeam.TeamType, 'O') && Is(c.defTeam.TeamType, 'O')))
+  if (teams.otherOrCollege[off] && teams.otherOrCollege[def] &&
+      ((Is(c.offTeam.TeamType, 'C') && Is(c.defTeam.TeamType, 'C') && x > 100) ||
+       (Is(c.offTeam.TeamType, 'O') && Is(c.defTeam.TeamType, 'O'))))
     x += (offSide.SideScheduleStrengths - defSide.SideScheduleStrengths) * 7;
   if (rules.AlternateReality == 1) x += (p.AlternateRealityFactors[0] - 10) * 5;
   if (defSide.StealFoulFlags == 1) x += 35;
@@ -642,16 +640,15 @@ void FindThreePointChance(Session& s) {
   else if (available == 6) x += 20;
 
   // League types.
-  auto leagueFactor = [](const TeamRecord& t) {
-    if (Is(t.TeamType, 'C')) return 0.8;
-    if (Is(t.TeamType, 'A')) return 0.95;
-    if (Is(t.TeamType, 'O')) return 0.87;
+  auto leagueFactor = [&teams](std::size_t side, const TeamRecord& t) {
+    if (teams.secondLeague[side]) return 0.95;
+    if (teams.otherOrCollege[side]) return Is(t.TeamType, 'C') ? 0.8 : 0.87;
     return 0.0;
   };
-  if (double f = leagueFactor(c.offTeam); f != 0) x = Round32(x * f);
-  if (double f = leagueFactor(c.defTeam); f != 0) x = Round32(x / f);
-  if (Is(c.offTeam.Sex, 'W')) x = Round32(x * 0.8);
-  if (Is(c.defTeam.Sex, 'W')) x = Round32(x / 0.8);
+  if (double f = leagueFactor(off, c.offTeam); f != 0) x = Round32(x * f);
+  if (double f = leagueFactor(def, c.defTeam); f != 0) x = Round32(x / f);
+  if (teams.women[off]) x = Round32(x * 0.8);
+  if (teams.women[def]) x = Round32(x / 0.8);
 
   OpenLevel(c, x);
   Pace(c, x);
@@ -664,7 +661,7 @@ void FindThreePointChance(Session& s) {
   if (play.MismatchEdge >= 1) x += 3 * play.MismatchEdge;
   if (p.OffensePreferences[2] == 5) x -= 40;
   else if (p.OffensePreferences[2] == 4) x -= 20;
-  ConferenceStrengthStep(c, x, 15, 100, 700);
+  ConferenceStrengthStep(c, teams, x, 15, 100, 700);
   if (college) x -= 10;
   x = Round32(x * 1.03 + 11);
 

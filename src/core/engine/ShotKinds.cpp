@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 #include "engine/LocalDraws.h"
 #include "engine/PlayCaches.h"
@@ -32,14 +33,18 @@ std::uint64_t UsageCode(const PlayerRecord& player) {
   return code;
 }
 
-// The offense's game-plan slider `slider` (0..4, 2 neutral) in force against the defense.
-int OffenseSlider(const Session& s, int slider) {
+// The offense's three-point, inside and outside game-plan sliders (0..4, 2 neutral) in force
+// against the defense.
+std::array<int, 3> OffenseSliders(const Session& s) {
   const Game& g = s.game;
   const int team = s.SideTeams[static_cast<std::size_t>(g.OffenseSide)];
   const auto& plans = s.league.GamePlans;
-  if (team < 0 || static_cast<std::size_t>(team) >= plans.size()) return 2;
-  const int plan = std::clamp<int>(g.Side(g.OffenseSide).SideGamePlanIndexes, 0, GamePlanRecord::kPlans - 1);
-  return plans[static_cast<std::size_t>(team)].StrategySliders[static_cast<std::size_t>(slider)][static_cast<std::size_t>(plan)];
+  if (team < 0 || static_cast<std::size_t>(team) >= plans.size()) return {2, 2, 2};
+  const std::size_t plan =
+      static_cast<std::size_t>(std::clamp<int>(g.Side(g.OffenseSide).SideGamePlanIndexes, 0, GamePlanRecord::kPlans - 1));
+  const auto& sliders = plans[static_cast<std::size_t>(team)].StrategySliders;
+  return {sliders[GamePlanRecord::kThreeLevel][plan], sliders[GamePlanRecord::kInsideLevel][plan],
+          sliders[GamePlanRecord::kOutsideLevel][plan]};
 }
 
 struct PassContext {
@@ -313,8 +318,7 @@ void ChoosePossessionShotKinds(Session& s) {
   context.noPreferenceSteps = c.noPreferenceSteps;
   context.calibrationSetting = c.calibrationSetting;
   context.gameEra = rules.GameEra;
-  context.sliders = {OffenseSlider(s, GamePlanRecord::kThreeLevel), OffenseSlider(s, GamePlanRecord::kInsideLevel),
-                     OffenseSlider(s, GamePlanRecord::kOutsideLevel)};
+  context.sliders = OffenseSliders(s);
   context.zone = g.Side(g.DefenseSide).DefenseTypes;
   const double sliderFactor = c.threes ? 1 + 0.05 * (context.sliders[0] - 2) : 1;
   const double insideShift = 2.0 * context.sliders[1] - 2.0 * context.sliders[2];
@@ -326,23 +330,21 @@ void ChoosePossessionShotKinds(Session& s) {
   }
 
   struct Shooter {
-    PlayerRecord* player;  // null for an empty position
+    int position;
+    const PlayerRecord* player;
     GamePlayer* gp;
     ShotKindPlan* plan;
   };
-  std::array<Shooter, 6> five;  // positions 1..5
+  std::array<Shooter, 5> five;  // the filled positions in order (an empty one has no shot)
+  std::size_t filled = 0;
   std::array<TablePlan, 2> tables;  // pro, college; looked up for the first plan made
   for (int p = 1; p <= 5; ++p) {
-    Shooter& f = five[static_cast<std::size_t>(p)];
     const int slot = OnCourt(s, off, p);
-    if (slot == 0) {  // an empty position has no shot
-      f.player = nullptr;
-      continue;
-    }
+    if (slot == 0) continue;
     PlayerRecord& player = SidePlayer(s, off, slot);
     GamePlayer& gp = g.Player(off, slot);
     ShotKindPlan& plan = plans.five[static_cast<std::size_t>(p)];
-    f = {&player, &gp, &plan};
+    five[filled++] = {p, &player, &gp, &plan};
     // His current-game minutes.
     player.Stats[2].Minutes = Saturate<std::int16_t>(Int(gp.PlayingTimes / 600.0 + 0.5));
     // A calibrating plan reads his current-game line: it is made again every time.
@@ -372,21 +374,23 @@ void ChoosePossessionShotKinds(Session& s) {
   const bool late = g.Period == rules.PeriodsPerGame || g.Period == 2;
   const bool lastPeriod = g.Period >= rules.PeriodsPerGame;
   const int clock = g.GameClock;
+  // Late in a half the positioning setting weighs more while the clock is under 300 plus its
+  // draw, that is, when the draw is above clock - 300.
+  const int heavierAbove = late ? clock - 300 : std::numeric_limits<int>::max();
   const int insideSetting = g.Side(off).InsidePlayerCounts;
   // Some sixty draws a group, nothing else drawing meanwhile.
   WithLocalStream(s.rng(), [&](auto& rng) {
     for (int draw = 1;; ++draw) {
-      int insideCount = 0, outsideCount = 0, threeCount = 0;
-      for (int p = 1; p <= 5; ++p) {
-        const Shooter& f = five[static_cast<std::size_t>(p)];
-        if (f.player == nullptr) continue;
+      std::array<int, 4> counts{};  // by kind: 1 inside, 2 outside, 3 three
+      for (std::size_t i = 0; i < filled; ++i) {
+        const Shooter& f = five[i];
         const PlayerRecord& player = *f.player;
         GamePlayer& gp = *f.gp;
         ShotKindPlan& plan = *f.plan;
 
         int kind = 2;
         const int p16 = plan.plays;
-        const std::int32_t t = ThreePointTendency(rng, c, p, player, plan.tendency, p16, plan.tendencies);
+        const std::int32_t t = ThreePointTendency(rng, c, f.position, player, plan.tendency, p16, plan.tendencies);
 
         const int threeDraw = rng.RandomNumber(p16);
         if (threeDraw <= t) {
@@ -401,7 +405,7 @@ void ChoosePossessionShotKinds(Session& s) {
 
         // The positioning setting may decide instead.
         const int clockDraw = rng.RandomNumber(900);
-        const int weight = late && clock < 300 + clockDraw ? 75 : 50;
+        const int weight = clockDraw > heavierAbove ? 75 : 50;
         const int settingDraw = rng.RandomNumber(100);
         if (settingDraw <= weight) {
           switch (gp.PreferredPositionings) {
@@ -421,16 +425,14 @@ void ChoosePossessionShotKinds(Session& s) {
 
         if (!c.threes && kind == 3) kind = 2;
         gp.ShotKinds = static_cast<std::int16_t>(kind);
-        if (kind == 1) ++insideCount;
-        else if (kind == 2) ++outsideCount;
-        else ++threeCount;
+        ++counts[static_cast<std::size_t>(kind)];
       }
-      g.InsideShotCount = static_cast<std::int16_t>(insideCount);
-      g.OutsideShotCount = static_cast<std::int16_t>(outsideCount);
-      g.ThreeShotCount = static_cast<std::int16_t>(threeCount);
+      g.InsideShotCount = static_cast<std::int16_t>(counts[1]);
+      g.OutsideShotCount = static_cast<std::int16_t>(counts[2]);
+      g.ThreeShotCount = static_cast<std::int16_t>(counts[3]);
 
       if (draw >= kMaxGroupDraws) break;  // keep the last group
-      const int n = insideCount;
+      const int n = counts[1];
       const int checkDraw = rng.RandomNumber(100);
       if (checkDraw < 50 && !FitsInsidePlayers(insideSetting, n)) continue;
       const int crowdDraw = rng.RandomNumber(10);

@@ -55,6 +55,55 @@ TEST_F(ReboundTest, TheSidesAndTheTeamRebound) {
   }
 }
 
+TEST_F(ReboundTest, TheTeamsLeagueTypesSexesAndConferencesWeighTheSides) {
+  // Each case's strengths before the home and inside factors (x 1.03, x 1.29 x 1.03 for the
+  // offense, x 0.97 for the defense): the side draw's range is their rounded sum, and the
+  // offense takes the draws up to its strength.
+  struct Case {
+    const char* what;
+    const char* offenseType;
+    const char* defenseType;
+    const char* offenseSex;
+    const char* defenseSex;
+    float strength1;  // conference 1's share (0: no conferences); the offense in `offenseConference`
+    int offenseConference;
+    int range, lastOffenseDraw;
+  };
+  const Case cases[] = {
+      {"as set up", "P", "P", "M", "M", 0, 0, 109, 41},
+      {"a women's offense", "P", "P", "W", "M", 0, 0, 114, 32},     // O 30 x 0.8, D 70 x 1.2
+      {"a women's defense", "P", "P", "M", "W", 0, 0, 108, 51},     // O 30 / 0.8, D 70 / 1.2
+      {"two women's teams", "P", "P", "W", "W", 0, 0, 109, 41},
+      {"a college offense", "C", "P", "M", "M", 0, 0, 114, 32},     // O x 0.8, D x 1.2
+      {"an amateur defense", "P", "O", "M", "M", 0, 0, 107, 48},    // O / 0.85, D / 1.15
+      {"two second-league teams", "A", "A", "M", "M", 0, 0, 109, 41},  // one type: no step
+      // D + (share - 0.5) x 1.2 for the offense's conference, O - (share - 0.5) x 0.5 for the
+      // defense's.
+      {"the offense in the stronger conference", "P", "P", "M", "M", 0.9f, 1, 110, 41},
+      {"the defense in the stronger conference", "P", "P", "M", "M", 0.9f, 2, 108, 40},
+  };
+  for (const Case& c : cases) {
+    for (const bool offense : {true, false}) {
+      SetUp();
+      TeamRecord& offenseTeam = s->league.TeamTable[kOffense];
+      TeamRecord& defenseTeam = s->league.TeamTable[kDefense];
+      offenseTeam.TeamType = c.offenseType;
+      defenseTeam.TeamType = c.defenseType;
+      offenseTeam.Sex = c.offenseSex;
+      defenseTeam.Sex = c.defenseSex;
+      if (c.strength1 > 0) {
+        s->settings.ConferenceStrengths[2000] = c.strength1;
+        s->league.Structure.TeamConferences[kOffense] = static_cast<std::int16_t>(c.offenseConference);
+        s->league.Structure.TeamConferences[kDefense] = static_cast<std::int16_t>(3 - c.offenseConference);
+      }
+      rng->U(0.5f).U(0.5f).N(2, 5).N(8, 8).N(8, 8).N(c.lastOffenseDraw + (offense ? 0 : 1), c.range).N(1000, 1000);
+      rng->ThenAlways(0.5f);  // the player draw that follows
+      FindRebounder(*s);
+      EXPECT_EQ(Play().RebounderSide, offense ? kOffense : kDefense) << c.what;
+    }
+  }
+}
+
 TEST_F(ReboundTest, EachBandOfTheDefensiveDrawPicksItsRebounder) {
   // Defensive rebounds 400 in 2401 minutes: 166.6 each, x 1.05 at 4, x 1.2 at 5; running
   // totals rounded: 167, 334, 501, 676, 876.

@@ -255,6 +255,42 @@ TEST(RecorderLeadIn, AssistedShotChanceFromTheErasShareAndThePassing) {
   EXPECT_TRUE(Assisted(*s, 100));
 }
 
+TEST(RecorderLeadIn, EachBallHandlerOfAGameHasHisOwnAssistedShotChance) {
+  // The chance before the play's kind is kept for the game by side and slot: one game's
+  // handlers in turn, then the first again on another kind of play.
+  struct Turn {
+    int side, slot;
+    const char* kind;
+    int chance;
+  };
+  const Turn turns[] = {
+      {2, 5, "OUTSIDE", 55},    // the 2013 season, passing 4
+      {2, 4, "OUTSIDE", 26},    // the 1946 season, passing 2
+      {1, 5, "OUTSIDE", 6},     // a college player of 2013, passing 4
+      {2, 5, "FASTBREAK", 80},  // the first again, A + 22 on a break
+      {1, 5, "INSIDE", 6},
+  };
+  for (int draw : {0, 1}) {
+    auto s = AssistGame();
+    auto handler = [&s](int side, int slot, int season, int passing, const char* type) {
+      PlayerRecord& p = SidePlayer(*s, side, slot);
+      p.SeasonYear = static_cast<std::int16_t>(season);
+      p.PassingRating = static_cast<std::uint8_t>(passing);
+      p.PlayerType = type;
+    };
+    handler(2, 5, 2013, 4, "P");
+    handler(2, 4, 1930, 2, "P");
+    handler(1, 5, 2013, 4, "C");
+    for (const Turn& t : turns) {
+      s->game.OffenseSide = static_cast<std::int16_t>(t.side);
+      s->game.DefenseSide = static_cast<std::int16_t>(3 - t.side);
+      s->game.Play.BallHandlerSlot = static_cast<std::int16_t>(t.slot);
+      s->game.PlayKind = t.kind;
+      EXPECT_EQ(Assisted(*s, t.chance + draw), draw == 0) << t.side << " " << t.slot << " " << t.kind;
+    }
+  }
+}
+
 TEST(RecorderLeadIn, ATeammatesReplayAssistsPullTheChanceTowardHisRealRate) {
   struct Case {
     const char* mode;

@@ -124,6 +124,13 @@ TEST_F(ShotChanceTest, TwoPointChancesOfTypicalShots) {
        620},
       // 10 of 13: held at 500 before the kind ratings move it again.
       {"few real attempts", [](ShotChanceTest& t) { t.RealShooting(12, 10, 0, 0); }, 547},
+      // League types: a college or other amateur side 100 points, a second-league side of
+      // 2000 20, taken from the offense and given to the defense.
+      {"college offense", [](ShotChanceTest& t) { t.s->league.TeamTable[kOffense].TeamType = "C"; }, 443},
+      {"amateur offense", [](ShotChanceTest& t) { t.s->league.TeamTable[kOffense].TeamType = "O"; }, 443},
+      {"college defense", [](ShotChanceTest& t) { t.s->league.TeamTable[kDefense].TeamType = "C"; }, 643},
+      {"second-league offense", [](ShotChanceTest& t) { t.s->league.TeamTable[kOffense].TeamType = "A"; }, 523},
+      {"second-league defense", [](ShotChanceTest& t) { t.s->league.TeamTable[kDefense].TeamType = "A"; }, 563},
   };
   for (const ChanceCase& c : cases) {
     SCOPED_TRACE(c.name);
