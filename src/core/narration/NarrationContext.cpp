@@ -201,8 +201,7 @@ void NarrationContext::MarkBasket() {
 
 void NarrationContext::Speak(int code) {
   SpeechCode(code);
-  AssignFixed(lines.PlayByPlaySpeechLines[Index()], Line(), kSpokenLineWidth);
-  VerifyPlayByPlayTalk(s);
+  SpeakCurrentLine(s);
 }
 
 int NarrationContext::GamePoints(const PlayerRecord& p) {
