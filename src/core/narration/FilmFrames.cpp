@@ -36,6 +36,24 @@ std::uint8_t AppendText(std::string& text, std::string_view piece) {
   return static_cast<std::uint8_t>(piece.size());
 }
 
+// A piece's bytes copied in steps of 16 (of 8 or 4 for a short one), the last step ending at
+// its last byte: a copy of a length the compiler cannot see is a string move, which takes a
+// dozen instructions to start, and a frame copies seven or eight pieces of a few dozen bytes.
+void CopyPiece(char* out, const char* in, std::size_t n) {
+  if (n >= 16) {
+    for (std::size_t i = 0; i + 16 < n; i += 16) std::memcpy(out + i, in + i, 16);
+    std::memcpy(out + n - 16, in + n - 16, 16);
+  } else if (n >= 8) {
+    std::memcpy(out, in, 8);
+    std::memcpy(out + n - 8, in + n - 8, 8);
+  } else if (n >= 4) {
+    std::memcpy(out, in, 4);
+    std::memcpy(out + n - 4, in + n - 4, 4);
+  } else {
+    for (std::size_t i = 0; i < n; ++i) out[i] = in[i];
+  }
+}
+
 // A frame's texts, gathered before they are copied: the film's text grows once a frame and
 // each piece is copied straight in (this runs every play, for seven or eight pieces).
 class FramePieces {
@@ -53,7 +71,7 @@ class FramePieces {
     text.resize(start + bytes_);
     char* out = text.data() + start;
     for (std::size_t i = 0; i < count_; ++i) {
-      std::memcpy(out, data_[i], sizes_[i]);
+      CopyPiece(out, data_[i], sizes_[i]);
       out += sizes_[i];
     }
   }
