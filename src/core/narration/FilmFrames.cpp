@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <type_traits>
 
 #include "data/Cp1252.h"
 #include "data/NumText.h"
@@ -40,15 +41,20 @@ std::uint8_t AppendText(std::string& text, std::string_view piece) {
 // its last byte: a copy of a length the compiler cannot see is a string move, which takes a
 // dozen instructions to start, and a frame copies seven or eight pieces of a few dozen bytes.
 void CopyPiece(char* out, const char* in, std::size_t n) {
+  // One step of a width the compiler sees: a load and a store.
+  const auto step = [&](std::size_t at, auto width) { std::memcpy(out + at, in + at, width.value); };
+  using Sixteen = std::integral_constant<std::size_t, 16>;
+  using Eight = std::integral_constant<std::size_t, 8>;
+  using Four = std::integral_constant<std::size_t, 4>;
   if (n >= 16) {
-    for (std::size_t i = 0; i + 16 < n; i += 16) std::memcpy(out + i, in + i, 16);
-    std::memcpy(out + n - 16, in + n - 16, 16);
+    for (std::size_t i = 0; i + 16 < n; i += 16) step(i, Sixteen());
+    step(n - 16, Sixteen());
   } else if (n >= 8) {
-    std::memcpy(out, in, 8);
-    std::memcpy(out + n - 8, in + n - 8, 8);
+    step(0, Eight());
+    step(n - 8, Eight());
   } else if (n >= 4) {
-    std::memcpy(out, in, 4);
-    std::memcpy(out + n - 4, in + n - 4, 4);
+    step(0, Four());
+    step(n - 4, Four());
   } else {
     for (std::size_t i = 0; i < n; ++i) out[i] = in[i];
   }
