@@ -105,6 +105,9 @@ void DescribeLastShot(Session& s);
 // Makes the spoken form of the line at the count name the player the line is about,
 // rewriting it by its speech code when neither it nor the line before names him.
 void VerifyPlayByPlayTalk(Session& s);
+// The spoken form of the current line made from it (cut and padded to the spoken width), then
+// checked as VerifyPlayByPlayTalk checks it: the same spoken line.
+void SpeakCurrentLine(Session& s);
 
 // ---- the other plays (fouls, reactions, results, turnovers, loose balls, passes) ----
 // "Opens" means the describer opens its own lines; "fills" that it writes the line its caller

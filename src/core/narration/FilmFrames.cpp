@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <type_traits>
 
 #include "data/Cp1252.h"
 #include "data/NumText.h"
@@ -36,6 +37,29 @@ std::uint8_t AppendText(std::string& text, std::string_view piece) {
   return static_cast<std::uint8_t>(piece.size());
 }
 
+// A piece's bytes copied in steps of 16 (of 8 or 4 for a short one), the last step ending at
+// its last byte: a copy of a length the compiler cannot see is a string move, which takes a
+// dozen instructions to start, and a frame copies seven or eight pieces of a few dozen bytes.
+void CopyPiece(char* out, const char* in, std::size_t n) {
+  // One step of a width the compiler sees: a load and a store.
+  const auto step = [&](std::size_t at, auto width) { std::memcpy(out + at, in + at, width.value); };
+  using Sixteen = std::integral_constant<std::size_t, 16>;
+  using Eight = std::integral_constant<std::size_t, 8>;
+  using Four = std::integral_constant<std::size_t, 4>;
+  if (n >= 16) {
+    for (std::size_t i = 0; i + 16 < n; i += 16) step(i, Sixteen());
+    step(n - 16, Sixteen());
+  } else if (n >= 8) {
+    step(0, Eight());
+    step(n - 8, Eight());
+  } else if (n >= 4) {
+    step(0, Four());
+    step(n - 4, Four());
+  } else {
+    for (std::size_t i = 0; i < n; ++i) out[i] = in[i];
+  }
+}
+
 // A frame's texts, gathered before they are copied: the film's text grows once a frame and
 // each piece is copied straight in (this runs every play, for seven or eight pieces).
 class FramePieces {
@@ -53,7 +77,7 @@ class FramePieces {
     text.resize(start + bytes_);
     char* out = text.data() + start;
     for (std::size_t i = 0; i < count_; ++i) {
-      std::memcpy(out, data_[i], sizes_[i]);
+      CopyPiece(out, data_[i], sizes_[i]);
       out += sizes_[i];
     }
   }

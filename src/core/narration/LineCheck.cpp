@@ -46,9 +46,19 @@ void Write(std::string& line, const P&... pieces) {
   (AppendPiece(line, pieces), ...);
 }
 
-}  // namespace
+// The player a spoken line with speech code `code` must name.
+const std::string& NameToSpeak(const PlayState& p, int code) {
+  return code == 21 ? p.StealerName : code == 33 ? p.RebounderName : p.BallHandlerName;
+}
 
-void VerifyPlayByPlayTalk(Session& s) {
+// The speech codes whose line is told again in set words when it names nobody.
+constexpr bool RewrittenByCode(int code) {
+  return code == 220 || code == 2 || code == 3 || code == 21 || code == 33 || (code >= 90 && code <= 93);
+}
+
+// The check's answer for the spoken line at the count (`named`: whether it or the line
+// before names the player): rewritten by its code when it does not, and the fixed texts.
+void AnswerCheck(Session& s, bool named) {
   NarrationContext n(s);
   Game& g = s.game;
   PlayState& p = g.Play;
@@ -56,18 +66,14 @@ void VerifyPlayByPlayTalk(Session& s) {
   const int line = lines.Current();
   const int code = lines.PlayByPlaySpeechCodes[static_cast<std::size_t>(line)];
   std::string& spoken = lines.PlayByPlaySpeechLines[static_cast<std::size_t>(line)];
+  const std::string& name = NameToSpeak(p, code);
 
-  const std::string& name = code == 21 ? p.StealerName : code == 33 ? p.RebounderName : p.BallHandlerName;
-  bool named = NamesPlayer(spoken, name);
-  if (!named && line > 1) named = NamesPlayer(lines.PlayByPlaySpeechLines[static_cast<std::size_t>(line - 1)], name);
-
-  if (!named) {
+  if (!named && RewrittenByCode(code)) {
     const int slot = p.BallHandlerSlot >= 0 && p.BallHandlerSlot <= 30 ? p.BallHandlerSlot : 0;
     const GamePlayer& shooter = g.Player(g.OffenseSide, slot);
     const std::string& where = shooter.ShotLocationWords;
     const bool nowhere = TrimView(where).empty();
     const std::string_view shotType = n.flags.ShotTypeText.view();
-    bool rewritten = true;
     if (code == 220) {
       Write(spoken, name, " missed from ", where);
       if (nowhere) Write(spoken, name, " missed");
@@ -110,12 +116,10 @@ void VerifyPlayByPlayTalk(Session& s) {
       Write(spoken, name, " traveled");
     } else if (code == 92) {
       Write(spoken, name, " double dribbled");
-    } else if (code == 93) {
-      Write(spoken, name, " is called for an offensive foul");
     } else {
-      rewritten = false;
+      Write(spoken, name, " is called for an offensive foul");
     }
-    if (rewritten) FixWidth(spoken, kSpokenLineWidth);
+    FixWidth(spoken, kSpokenLineWidth);
   }
 
   if (g.ResultCode == "MF" || g.ResultCode == "M3F") g.Narration.FouledTailSpoken = 1;
@@ -123,6 +127,40 @@ void VerifyPlayByPlayTalk(Session& s) {
   static constexpr std::string_view kViolations[4] = {"shot clock violation", "3 second violation",
                                                       "back court violation", "5 second violation"};
   if (code >= 94 && code <= 97) AssignFixed(spoken, kViolations[code - 94], kSpokenLineWidth);
+}
+
+}  // namespace
+
+void VerifyPlayByPlayTalk(Session& s) {
+  const PlayByPlayBuffer& lines = s.game.Lines;
+  const int line = lines.Current();
+  const int code = lines.PlayByPlaySpeechCodes[static_cast<std::size_t>(line)];
+  const std::string& name = NameToSpeak(s.game.Play, code);
+  bool named = NamesPlayer(lines.PlayByPlaySpeechLines[static_cast<std::size_t>(line)], name);
+  if (!named && line > 1) named = NamesPlayer(lines.PlayByPlaySpeechLines[static_cast<std::size_t>(line - 1)], name);
+  AnswerCheck(s, named);
+}
+
+void SpeakCurrentLine(Session& s) {
+  PlayByPlayBuffer& lines = s.game.Lines;
+  const int line = lines.Current();
+  const int code = lines.PlayByPlaySpeechCodes[static_cast<std::size_t>(line)];
+  std::string& spoken = lines.PlayByPlaySpeechLines[static_cast<std::size_t>(line)];
+  const std::string& name = NameToSpeak(s.game.Play, code);
+  const std::string_view text = lines.CurrentText();
+  const std::string_view cut = LeftView(text, static_cast<long long>(kSpokenLineWidth));
+  // With four blanks of padding or more and a name that does not end in a blank, the padded
+  // copy names the player just when the line starts with his name: the test needs no copy,
+  // and a line rewritten by its code (most spoken lines) is never copied at all.
+  if (cut.size() + 4 > kSpokenLineWidth || name.empty() || name.back() == ' ') {
+    AssignFixed(spoken, text, kSpokenLineWidth);
+    VerifyPlayByPlayTalk(s);
+    return;
+  }
+  bool named = cut.starts_with(name);
+  if (!named && line > 1) named = NamesPlayer(lines.PlayByPlaySpeechLines[static_cast<std::size_t>(line - 1)], name);
+  if (named || !RewrittenByCode(code)) AssignFixed(spoken, text, kSpokenLineWidth);
+  AnswerCheck(s, named);
 }
 
 }  // namespace zo

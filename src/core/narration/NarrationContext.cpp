@@ -33,7 +33,14 @@ std::size_t CharCount(std::string_view s) {
     std::memcpy(&word, s.data() + i, sizeof word);
     high |= word;
   }
-  for (; i < s.size(); ++i) high |= static_cast<unsigned char>(s[i]);
+  if (i < s.size() && s.size() >= 8) {
+    // The bytes after the last whole eight, seen as the text's last eight.
+    std::uint64_t word;
+    std::memcpy(&word, s.data() + s.size() - 8, sizeof word);
+    high |= word;
+  } else {
+    for (; i < s.size(); ++i) high |= static_cast<unsigned char>(s[i]);
+  }
   return (high & 0x8080808080808080ull) == 0 ? s.size() : Len(s);
 }
 
@@ -172,14 +179,17 @@ void NarrationContext::TrimLine() {
   std::string& line = Line();
   const std::string_view kept = TrimView(line);
   const std::size_t start = static_cast<std::size_t>(kept.data() - line.data());
-  const std::size_t size = kept.size();
-  line.erase(start + size);
-  line.erase(0, start);
+  line.erase(start + kept.size());
+  if (start > 0) line.erase(0, start);
 }
 
 void NarrationContext::AddFigure(long long n) {
   TrimLine();
-  Append(" (", Num{n}, ")");
+  // " (", the figure and ")" appended at once (a rebound's or basket's count, most plays).
+  char figure[32] = {' ', '('};
+  char* end = std::to_chars(figure + 2, figure + sizeof figure - 1, n).ptr;
+  *end++ = ')';
+  Line().append(figure, end);
 }
 
 void NarrationContext::AddGamePoints(int basketPoints) {
@@ -201,8 +211,7 @@ void NarrationContext::MarkBasket() {
 
 void NarrationContext::Speak(int code) {
   SpeechCode(code);
-  AssignFixed(lines.PlayByPlaySpeechLines[Index()], Line(), kSpokenLineWidth);
-  VerifyPlayByPlayTalk(s);
+  SpeakCurrentLine(s);
 }
 
 int NarrationContext::GamePoints(const PlayerRecord& p) {

@@ -57,6 +57,30 @@ TEST_F(Film, APlayOfTwelveLinesIsOneFrame) {
   EXPECT_EQ(f.SidesMark, 99);
 }
 
+// Texts of every length are kept byte for byte, whatever steps their copy takes: each line
+// and team name comes back as written, padded to its field (a longer line cut to it).
+TEST_F(Film, TextsOfEveryLengthComeBackAsWritten) {
+  const auto text = [](std::size_t length) {
+    std::string t;
+    for (std::size_t i = 0; i < length; ++i) t += static_cast<char>('a' + (i * 7 + length) % 26);
+    return t;
+  };
+  for (const std::size_t city : {1u, 3u, 5u, 9u, 15u}) {
+    SideTeam(*s, 1).City = text(city);
+    for (std::size_t first = 1; first <= 61; first += 30) {
+      g.Lines.ClearLines();
+      for (std::size_t k = 0; k < 30; ++k) g.Lines.OpenLine(text(first + k + (first > 31 && k > 25 ? 10 : 0)));
+      CaptureFilmFrames(*s);
+      const FilmRecord f = Frame(g.FilmPlayCount);
+      EXPECT_EQ(f.TeamNames[0], text(city) + std::string(15 - city, ' '));
+      for (std::size_t k = 0; k < 30; ++k) {
+        const std::string line = text(first + k + (first > 31 && k > 25 ? 10 : 0)).substr(0, 60);
+        EXPECT_EQ(Slot(g.FilmPlayCount, static_cast<int>(k) + 1), line + std::string(60 - line.size(), ' ')) << first + k;
+      }
+    }
+  }
+}
+
 // A line's side code is kept in a byte: a code out of range saturates, whichever line holds it.
 TEST_F(Film, ASideCodeOutOfRangeSaturatesInItsByte) {
   const std::pair<std::int16_t, std::uint8_t> codes[] = {{-1, 0}, {-300, 0}, {256, 255}, {300, 255}, {255, 255}};

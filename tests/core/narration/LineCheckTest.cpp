@@ -33,7 +33,64 @@ struct LineCheck : ::testing::Test {
     VerifyPlayByPlayTalk(*s);
     return Spoken(*s, n.Count());
   }
+
+  // The whole padded spoken form of a line `text` spoken with `code` (after a line spoken as
+  // `before` when that is not empty), made by Speak or else by copying it and checking the copy.
+  std::string Said(int code, const std::string& text, const std::string& before, bool bySpeak) {
+    FreshLines(*s);
+    NarrationContext n(*s);
+    if (!before.empty()) {
+      n.Open(before);
+      n.Spoken(before);
+    }
+    n.Open(text);
+    if (bySpeak) {
+      n.Speak(code);
+    } else {
+      n.SpeechCode(code);
+      n.Spoken(text);
+      VerifyPlayByPlayTalk(*s);
+    }
+    EXPECT_EQ(s->game.Lines.PlayByPlaySpeechCodes[static_cast<std::size_t>(n.Count())], code);
+    return s->game.Lines.PlayByPlaySpeechLines[static_cast<std::size_t>(n.Count())];
+  }
 };
+
+// Speak tests the line before making its spoken copy (a line it rewrites is never copied):
+// whatever the line, the name and the line before, it leaves the spoken form the copy and its
+// check leave.
+TEST_F(LineCheck, SpeakLeavesTheSpokenFormTheCheckOfTheCopyLeaves) {
+  struct Case {
+    int code;
+    std::string text, before, name;
+  };
+  const std::string x96(96, 'x'), x97(97, 'x'), x120(120, 'x');
+  const Case cases[] = {
+      {220, "Dunmore misses badly", "", "Dunmore"},
+      {220, "no good", "", "Dunmore"},
+      {220, "no good", "Dunmore shoots", "Dunmore"},
+      {220, "Dunmor", "", "Dunmore"},  // shorter than the name
+      {21, "it's stolen", "", "Dunmore"},
+      {21, "Beckwith takes it", "", "Dunmore"},
+      {33, "off the glass", "", "Dunmore"},
+      {93, "charge!", "", "Dunmore"},
+      {22, "what a block", "", "Dunmore"},  // a code that is never rewritten
+      {94, "Dunmore ran out of time", "", "Dunmore"},
+      {220, "Dunmore" + x96, "", "Dunmore"},  // cut to the width
+      {220, x96, "", "Dunmore"},
+      {220, x97, "", "Dunmore"},
+      {220, x120, "", "Dunmore"},
+      {220, x96.substr(7) + "Dunmore(9)!", "", "Dunmore"},
+      {220, "no good", "", ""},
+      {220, "no good", "", "Dunmore "},  // a name ending in a blank ends the padding
+      {220, "\xc3\xa9" + x97, "", "Dunmore"},  // 98 characters in 99 bytes
+  };
+  for (const Case& c : cases) {
+    g.Play.BallHandlerName = c.name;
+    const std::string checked = Said(c.code, c.text, c.before, false);
+    EXPECT_EQ(Said(c.code, c.text, c.before, true), checked) << c.code << " " << c.text << " | " << c.name;
+  }
+}
 
 TEST_F(LineCheck, AcceptsALineThatNamesItsPlayerAndRewritesOneThatDoesNot) {
   struct Case {

@@ -77,6 +77,23 @@ TEST_F(Basics, LinesAreBuiltFromPiecesAndSpokenLinesArePadded) {
   EXPECT_EQ(spoken, std::string(99, 'a') + "é");
 }
 
+// A padded text is as many characters wide as asked wherever its multi-byte characters lie:
+// within its first eight bytes, in the bytes after its last whole eight, or in a short text.
+TEST(AssignFixed, PadsToTheWidthInCharactersWhereverTheWideOnesLie) {
+  const std::string_view texts[] = {"", "abc", "\xC3\xA9", "abc\xC3\xA9", "abcdefg\xC3\xA9", "abcdefgh\xC3\xA9",
+                                    "abcdefghijklmno\xC3\xA9", "\xC3\xA9" "abcdefghij", "abcdefghijk",
+                                    "abcdefgh\xE2\x82\xAC" "abcd"};
+  for (const std::string_view text : texts) {
+    std::string fixed;
+    AssignFixed(fixed, text, 20);
+    EXPECT_EQ(Len(fixed), 20u) << text;
+    EXPECT_EQ(fixed.substr(0, text.size()), text);
+    std::string inPlace(text);
+    FixWidth(inPlace, 20);
+    EXPECT_EQ(inPlace, fixed) << text;
+  }
+}
+
 // A full name is the two trimmed names; it fits when the two have at most 15 characters
 // together, counted as characters, not bytes.
 TEST(FullName, TrimsBothNamesAndCountsCharactersToFit) {
