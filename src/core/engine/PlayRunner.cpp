@@ -14,11 +14,6 @@
 
 namespace zo {
 
-GameEventRecord& CurrentEventRow(Game& g) {
-  const auto row = static_cast<std::size_t>(g.GameEventCount);
-  return g.GameEventLog[g.GameEventCount >= 0 && row < g.GameEventLog.size() ? row : 0];
-}
-
 namespace {
 
 // A long game's log grows by a row now and then: out of line, away from every play's path.

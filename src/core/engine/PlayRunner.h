@@ -14,13 +14,12 @@
 #include <cstddef>
 #include <string_view>
 
+#include "session/Game.h"
 #include "session/GameCode.h"
 
 namespace zo {
 
 struct Session;
-struct Game;
-struct GameEventRecord;
 
 void RunPlay(Session& s);
 
@@ -42,8 +41,11 @@ inline constexpr std::size_t kEventScoreTextWidth = 7;
 inline constexpr std::size_t kEventDetailWidth = 25;
 
 // The event-log row of the current play (`GameEventCount`); row 0, never shown, while no row is
-// open.
-GameEventRecord& CurrentEventRow(Game& g);
+// open. Inline: the play's writers ask for it a dozen times a play.
+inline GameEventRecord& CurrentEventRow(Game& g) {
+  const auto row = static_cast<std::size_t>(g.GameEventCount);
+  return g.GameEventLog[g.GameEventCount >= 0 && row < g.GameEventLog.size() ? row : 0];
+}
 // Opens the next event-log row (a full log grows) and returns it, emptied.
 GameEventRecord& AddEventRow(Game& g);
 
