@@ -32,9 +32,6 @@ GameEventRecord& AddEventRow(Game& g) {
   return record;
 }
 
-bool IsFreeThrowKind(const GameCode& playKind) {
-  return playKind.IsOneOf({"SHOOT1", "SHOOT2", "SHOOT3", "SHOOT1-1", "SHOOT2-1", "SHOOT2-2", "SHOOT3-2"});
-}
 
 
 void WriteGameTicker(Session& s) {

@@ -50,7 +50,11 @@ inline GameEventRecord& CurrentEventRow(Game& g) {
 GameEventRecord& AddEventRow(Game& g);
 
 // The free-throw play kinds: "SHOOT1", "SHOOT2", "SHOOT3", "SHOOT1-1", "SHOOT2-1", "SHOOT2-2",
-// "SHOOT3-2".
-bool IsFreeThrowKind(const GameCode& playKind);
+// "SHOOT3-2". Inline, the other kinds told by their first letters: it is asked several times a
+// play.
+inline bool IsFreeThrowKind(const GameCode& playKind) {
+  return playKind.starts_with("SHOOT") &&
+         playKind.IsOneOf({"SHOOT1", "SHOOT2", "SHOOT3", "SHOOT1-1", "SHOOT2-1", "SHOOT2-2", "SHOOT3-2"});
+}
 
 }  // namespace zo
