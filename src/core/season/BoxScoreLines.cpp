@@ -40,12 +40,14 @@ class Figures {
     at = std::to_chars(at, digits + sizeof digits, value).ptr;
     return Aligned(std::string_view(digits, static_cast<std::size_t>(at - digits)), width);
   }
-  // RightAligned(text, width).
+  // RightAligned(text, width): the blanks before it in one fill.
   Figures& Aligned(std::string_view s, int width) {
     if (width <= 0) return *this;
     const auto w = static_cast<std::size_t>(width);
     if (s.size() >= w) return Text(s.substr(s.size() - w));
-    for (std::size_t k = s.size(); k < w; ++k) Text(" ");
+    const std::size_t blanks = std::min(w - s.size(), sizeof text_ - size_);
+    std::fill_n(text_ + size_, blanks, ' ');
+    size_ += blanks;
     return Text(s);
   }
   // CStr(value).
