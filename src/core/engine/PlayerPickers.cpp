@@ -73,17 +73,18 @@ void ApplyNameExceptions(std::string& name, const PlayerRecord& player) {
   CompleteCutSurname(name);
   // Players known by one word instead of a first and a last name. Shipped empty: the program
   // carries no real persons' names; the rule stays in place for a table that has them.
+  // The first name is trimmed only for a word of the table (none while it ships empty).
   static constexpr const char* kSingleWordNames[] = {""};
-  const std::string_view first = TrimView(player.FirstName);
   for (const char* word : kSingleWordNames)
-    if (*word != '\0' && first == word) name = word;
+    if (*word != '\0' && TrimView(player.FirstName) == word) name = word;
 }
 
 std::string PlayerDisplayName(Session& s, int side, int slot) {
   const PlayerRecord& player = SidePlayer(s, side, PlayerSlot(slot));
-  std::string name = RTrim(player.ShortName);
+  // The draw first, so that only the name it chooses is made.
   const int firstNameDraw = s.rng().RandomNumber(3);
-  if (player.UseFirstNameInPbp == 1 && firstNameDraw <= 2) name = Trim(player.FirstName);
+  std::string name(player.UseFirstNameInPbp == 1 && firstNameDraw <= 2 ? TrimView(player.FirstName)
+                                                                       : RTrimPaddedView(player.ShortName));
   ApplyNameExceptions(name, player);
   return name;
 }
