@@ -40,14 +40,12 @@ class Figures {
     at = std::to_chars(at, digits + sizeof digits, value).ptr;
     return Aligned(std::string_view(digits, static_cast<std::size_t>(at - digits)), width);
   }
-  // RightAligned(text, width): the blanks before it in one fill.
+  // RightAligned(text, width).
   Figures& Aligned(std::string_view s, int width) {
     if (width <= 0) return *this;
     const auto w = static_cast<std::size_t>(width);
     if (s.size() >= w) return Text(s.substr(s.size() - w));
-    const std::size_t blanks = std::min(w - s.size(), sizeof text_ - size_);
-    std::fill_n(text_ + size_, blanks, ' ');
-    size_ += blanks;
+    for (std::size_t k = s.size(); k < w; ++k) Text(" ");
     return Text(s);
   }
   // CStr(value).
