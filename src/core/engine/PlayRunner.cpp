@@ -32,8 +32,6 @@ GameEventRecord& AddEventRow(Game& g) {
   return record;
 }
 
-
-
 void WriteGameTicker(Session& s) {
   Game& g = s.game;
   TickerGameState state;

@@ -41,7 +41,7 @@ inline constexpr std::size_t kEventScoreTextWidth = 7;
 inline constexpr std::size_t kEventDetailWidth = 25;
 
 // The event-log row of the current play (`GameEventCount`); row 0, never shown, while no row is
-// open. Inline: the play's writers ask for it some two thousand times a game.
+// open. Inline: the play's writers ask for it a dozen times a play.
 inline GameEventRecord& CurrentEventRow(Game& g) {
   const auto row = static_cast<std::size_t>(g.GameEventCount);
   return g.GameEventLog[g.GameEventCount >= 0 && row < g.GameEventLog.size() ? row : 0];
@@ -50,9 +50,11 @@ inline GameEventRecord& CurrentEventRow(Game& g) {
 GameEventRecord& AddEventRow(Game& g);
 
 // The free-throw play kinds: "SHOOT1", "SHOOT2", "SHOOT3", "SHOOT1-1", "SHOOT2-1", "SHOOT2-2",
-// "SHOOT3-2".
+// "SHOOT3-2". Inline, the other kinds told by their first letters: it is asked several times a
+// play.
 inline bool IsFreeThrowKind(const GameCode& playKind) {
-  return playKind.IsOneOf({"SHOOT1", "SHOOT2", "SHOOT3", "SHOOT1-1", "SHOOT2-1", "SHOOT2-2", "SHOOT3-2"});
+  return playKind.starts_with("SHOOT") &&
+         playKind.IsOneOf({"SHOOT1", "SHOOT2", "SHOOT3", "SHOOT1-1", "SHOOT2-1", "SHOOT2-2", "SHOOT3-2"});
 }
 
 }  // namespace zo

@@ -323,8 +323,10 @@ void OpenEventRow(Session& s) {
   row.Period = Saturate<std::uint8_t>(g.Period);
   SetPlayKindField(row.PlayKind, g.PlayKind);
   SetField(row.TeamAbbreviation, RTrimView(SideTeam(s, g.OffenseSide).Abbreviation), kEventTeamWidth);
-  // The set-up gives the play its handler's name (`SetBallHandlerName`) before anything reads
-  // it: only the row takes his surname now (a free throw's row keeps this one).
+  // A free throw's row keeps the handler's surname written here. Any other play's row takes the
+  // name the set-up gives the play (`StampEventRowSince`, before anything reads the row), so it
+  // is not written twice; the set-up changes the kind of no free throw before its stamp.
+  if (!IsFreeThrowKind(g.PlayKind)) return;
   const std::string_view handler = g.Play.BallHandlerSlot >= 1
                                        ? RTrimPaddedView(SidePlayer(s, g.OffenseSide, HandlerSlot(g)).LastName)
                                        : std::string_view(g.Play.BallHandlerName);

@@ -73,17 +73,20 @@ void ApplyNameExceptions(std::string& name, const PlayerRecord& player) {
   CompleteCutSurname(name);
   // Players known by one word instead of a first and a last name. Shipped empty: the program
   // carries no real persons' names; the rule stays in place for a table that has them.
+  // The first name is trimmed only for a word of the table (none while it ships empty).
   static constexpr const char* kSingleWordNames[] = {""};
-  const std::string_view first = TrimView(player.FirstName);
   for (const char* word : kSingleWordNames)
-    if (*word != '\0' && first == word) name = word;
+    if (*word != '\0' && TrimView(player.FirstName) == word) name = word;
 }
 
 void SetDisplayName(std::string& name, Session& s, int side, int slot) {
   const PlayerRecord& player = SidePlayer(s, side, PlayerSlot(slot));
-  name.assign(RTrimPaddedView(player.ShortName));
+  // The draw first, so that only the name it chooses is written.
   const int firstNameDraw = s.rng().RandomNumber(3);
-  if (player.UseFirstNameInPbp == 1 && firstNameDraw <= 2) name.assign(TrimView(player.FirstName));
+  if (player.UseFirstNameInPbp == 1 && firstNameDraw <= 2)
+    name.assign(TrimView(player.FirstName));
+  else
+    name.assign(RTrimPaddedView(player.ShortName));
   ApplyNameExceptions(name, player);
 }
 

@@ -46,9 +46,14 @@ constexpr std::array<ResultBranch, 22> kResultBranches = {{
 RecorderStageFn ResultBranchFor(std::string_view code) {
   if (code.empty()) return nullptr;
   // Most codes are one or two letters and many share a length: the first letter is looked at
-  // before the texts are compared (this runs every play).
-  for (const ResultBranch& row : kResultBranches)
-    if (row.code.size() == code.size() && row.code[0] == code[0] && row.code == code) return row.branch;
+  // before the rest, and the rest a letter at a time (a few letters: no call to compare them;
+  // this runs every play).
+  for (const ResultBranch& row : kResultBranches) {
+    if (row.code.size() != code.size() || row.code[0] != code[0]) continue;
+    std::size_t i = 1;
+    while (i < code.size() && row.code[i] == code[i]) ++i;
+    if (i == code.size()) return row.branch;
+  }
   return nullptr;
 }
 

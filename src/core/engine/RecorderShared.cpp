@@ -10,8 +10,6 @@
 
 namespace zo::recorder {
 
-bool NoTimeLeft(const Game& g) { return g.GameClock - g.PlayTime < 1; }
-
 StageExit EndOfPeriodExit(Session& s) {
   Run(s.services.AnnounceEndOfPeriod, s);
   return StageExit::Stop();
@@ -28,19 +26,6 @@ void SwapPossession(Game& g) {
   g.DefenseSide = static_cast<std::int16_t>(OtherSide(g.OffenseSide));
 }
 
-bool IsPlayerSlot(int slot) { return slot >= 1 && slot <= 30; }
-bool IsSide(int side) { return side == 1 || side == 2; }
-bool IsGamePlayer(int side, int slot) { return IsSide(side) && IsPlayerSlot(slot); }
-
-void AddGameStat(Session& s, int side, int slot, std::int16_t StatLine::*field, int n) {
-  if (!IsGamePlayer(side, slot)) return;
-  Add(SidePlayer(s, side, slot).Stats[2].*field, n);
-}
-
-int GameStat(const Session& s, int side, int slot, std::int16_t StatLine::*field) {
-  return IsGamePlayer(side, slot) ? SidePlayer(s, side, slot).Stats[2].*field : 0;
-}
-
 int CourtPositionOf(const Session& s, int side, int slot) {
   if (!IsSide(side) || slot <= 0) return 0;
   for (int p = 1; p <= 5; ++p)
@@ -52,9 +37,6 @@ void AppendNumber(std::string& text, long long n) {
   char digits[24];
   text.append(digits, std::to_chars(digits, digits + sizeof digits, n).ptr);
 }
-
-void Add(std::int16_t& counter, int n) { counter = Saturate<std::int16_t>(static_cast<long long>(counter) + n); }
-void Add(std::uint8_t& counter, int n) { counter = Saturate<std::uint8_t>(static_cast<long long>(counter) + n); }
 
 namespace {
 

@@ -10,13 +10,11 @@
 #include <string>
 #include <string_view>
 
+#include "data/NumText.h"
 #include "engine/Recorder.h"
+#include "session/GameAccess.h"
 
 namespace zo {
-
-struct Session;
-struct Game;
-struct StatLine;
 
 namespace recorder {
 
@@ -24,8 +22,10 @@ namespace recorder {
 // many tries; the acceptance rule accepts nearly every lineup within a few dozen.
 inline constexpr int kMaxHandlerTries = 1000;
 
+// The small tests and counts below are inline: the result stages ask them several times a play.
+
 // The play used the rest of the period.
-bool NoTimeLeft(const Game& g);
+inline bool NoTimeLeft(const Game& g) { return g.GameClock - g.PlayTime < 1; }
 // The end-of-period exit: the period-end narration, and the recording stops.
 StageExit EndOfPeriodExit(Session& s);
 
@@ -36,21 +36,27 @@ int FullShotClock(const Session& s);
 // The ball changes hands: the defense becomes the offense.
 void SwapPossession(Game& g);
 
-bool IsPlayerSlot(int slot);
-bool IsSide(int side);
+inline bool IsPlayerSlot(int slot) { return slot >= 1 && slot <= 30; }
+inline bool IsSide(int side) { return side == 1 || side == 2; }
 // A player of the game: side 1..2 and slot 1..30.
-bool IsGamePlayer(int side, int slot);
+inline bool IsGamePlayer(int side, int slot) { return IsSide(side) && IsPlayerSlot(slot); }
+
+inline void Add(std::int16_t& counter, int n) { counter = Saturate<std::int16_t>(static_cast<long long>(counter) + n); }
+inline void Add(std::uint8_t& counter, int n) { counter = Saturate<std::uint8_t>(static_cast<long long>(counter) + n); }
+
 // Adds `n` to a current-game statistic of a player (nobody: nothing).
-void AddGameStat(Session& s, int side, int slot, std::int16_t StatLine::*field, int n = 1);
+inline void AddGameStat(Session& s, int side, int slot, std::int16_t StatLine::*field, int n = 1) {
+  if (IsGamePlayer(side, slot)) Add(SidePlayer(s, side, slot).Stats[2].*field, n);
+}
 // A current-game statistic of a player (0 for nobody).
-int GameStat(const Session& s, int side, int slot, std::int16_t StatLine::*field);
+inline int GameStat(const Session& s, int side, int slot, std::int16_t StatLine::*field) {
+  return IsGamePlayer(side, slot) ? SidePlayer(s, side, slot).Stats[2].*field : 0;
+}
 // The court position (1..5) at which `side` has `slot`; 0 when he is not on the court.
 int CourtPositionOf(const Session& s, int side, int slot);
 
-void Add(std::int16_t& counter, int n);
 // Appends a whole number in plain digits.
 void AppendNumber(std::string& text, long long n);
-void Add(std::uint8_t& counter, int n);
 
 // The scoring steps of a basket (or free throw) worth `points` for `OffenseSide`: the side
 // leading before it, the score, the scoring run, a lead change, a tie, the plus-minus of the

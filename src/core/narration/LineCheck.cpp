@@ -29,7 +29,9 @@ bool NamesPlayer(std::string_view text, std::string_view name) {
   // A spoken line is padded with blanks: with four blanks at its end no count can be there,
   // and a name that does not end in a blank cannot end it (nearly every line, every time).
   if (text.size() >= 4 && text.ends_with("    ")) {
-    if (text.starts_with(name)) return true;
+    // Another first letter is no match, seen before the rest is compared (most lines checked
+    // do not begin with the name).
+    if (!name.empty() && text.front() == name.front() && text.starts_with(name)) return true;
     return (name.empty() || name.back() == ' ') && text.ends_with(name);
   }
   for (int k = 3; k <= 4; ++k) {

@@ -424,3 +424,15 @@ TEST(RTrimPaddedView, AnswersAsRTrimView) {
       EXPECT_EQ(RTrimPaddedView(text).size(), letters) << letters << " + " << blanks;
     }
 }
+
+// The free-throw kinds are exactly the seven; kinds that share their first letters are not.
+TEST(FreeThrowKind, OnlyTheSevenFreeThrowKindsAreFreeThrows) {
+  const std::pair<const char*, bool> cases[] = {
+      {"SHOOT1", true},    {"SHOOT2", true},    {"SHOOT3", true},     {"SHOOT1-1", true},
+      {"SHOOT2-1", true},  {"SHOOT2-2", true},  {"SHOOT3-2", true},   {"SHOOT", false},
+      {"SHOOT4", false},   {"SHOOT1-2", false}, {"SHOOT3-3", false},  {"SHOOTS", false},
+      {"SHOT1", false},    {"INSIDE", false},   {"OUTSIDE", false},   {"THREE", false},
+      {"", false},         {"shoot1", false},   {"SHOOT2-1 ", false}, {"FASTBREAK", false},
+  };
+  for (const auto& [kind, freeThrow] : cases) EXPECT_EQ(IsFreeThrowKind(GameCode(kind)), freeThrow) << kind;
+}
