@@ -27,6 +27,29 @@ class RandomSource {
     return NumberOfNewBlock(n);
   }
 
+  // The test "RandomNumber(n) <= v" for a range 1 <= n < 2^29, made on the draw before it is
+  // mapped to 1..n: a seeded draw passes it when it is below a bound worked out once, so a routine
+  // that makes one test on many draws spares each draw its mapping.
+  struct NumberAtMost {
+    constexpr NumberAtMost(int range, int most) : n(range), v(most), bound(BoundOf(range, most)) {
+      assert(range >= 1 && range < (1 << 29) && "NumberAtMost needs 1 <= n < 2^29");
+    }
+    // Whether the seeded draw k (24 random bits) gives a number of at most v.
+    constexpr bool Passes(std::uint32_t k) const { return k < bound; }
+    int n, v;
+    std::uint32_t bound;
+
+   private:
+    // floor(k * n / 2^24) + 1 <= v  <=>  k * n < v * 2^24  <=>  k < ceil(v * 2^24 / n).
+    static constexpr std::uint32_t BoundOf(int n, int v) {
+      if (v <= 0) return 0;
+      if (v >= n) return 1u << 24;
+      return static_cast<std::uint32_t>(((static_cast<std::int64_t>(v) << 24) + n - 1) / n);
+    }
+  };
+  // RandomNumber(test.n) <= test.v, one draw.
+  bool NumberIsAtMost(const NumberAtMost& test) { return RandomNumber(test.n) <= test.v; }
+
   // The seeded stream's place held in locals for a stretch of draws (see below).
   class LocalStream;
   // The seeded stream made ahead (data/RandomBlocks.h).
@@ -92,6 +115,7 @@ class RandomSource::LocalStream {
     assert(n >= 1 && "RandomNumber needs n >= 1");
     return NumberOf(Take(), n);
   }
+  bool NumberIsAtMost(const NumberAtMost& test) { return test.Passes(Take()); }
 
   // Passes over the next `n` draws, as `n` draws whose values nobody reads would.
   void Skip(int n) {

@@ -40,19 +40,17 @@ template <class Rng>
 [[gnu::always_inline]] inline void PlanCoverages(DefenseContext<Rng>& c, int slot, GamePlayer& him) {
   const auto i = static_cast<std::size_t>(slot - 1);
   const auto p = static_cast<std::size_t>(c.p);
-  const int usage = 25 * (c.plan.UsageLevels[i][p] + 1);
+  // A draw of 1..100 at most the usage, tested six times.
+  const RandomSource::NumberAtMost used(100, 25 * (c.plan.UsageLevels[i][p] + 1));
   std::int16_t* doubles[3] = {&him.InsideDoubleTeams, &him.OutsideDoubleTeams, &him.ThreeDoubleTeams};
   const Plan::PerSlotPerPlan* planDoubles[3] = {&c.plan.DoubleTeamInside, &c.plan.DoubleTeamOutside, &c.plan.DoubleTeamThree};
-  for (int k = 0; k < 3; ++k) {
-    const int draw = c.rng.RandomNumber(100);
-    if (draw <= usage && (*planDoubles[k])[i][p] == 1) *doubles[k] = 1;
-  }
+  for (int k = 0; k < 3; ++k)
+    if (c.rng.NumberIsAtMost(used) && (*planDoubles[k])[i][p] == 1) *doubles[k] = 1;
   std::int16_t* coverages[3] = {&him.InsideCoverages, &him.OutsideCoverages, &him.ThreeCoverages};
   const Plan::PerSlotPerPlan* planCoverages[3] = {&c.plan.CoverageInside, &c.plan.CoverageOutside, &c.plan.CoverageThree};
   for (int k = 0; k < 3; ++k) {
-    const int draw = c.rng.RandomNumber(100);
     const int code = (*planCoverages[k])[i][p];
-    if (draw <= usage && IsCoverageCode(code)) *coverages[k] = static_cast<std::int16_t>(code);
+    if (c.rng.NumberIsAtMost(used) && IsCoverageCode(code)) *coverages[k] = static_cast<std::int16_t>(code);
   }
 }
 
@@ -90,22 +88,25 @@ struct ShootingRatings {
   int highest;
 };
 
+// The slider's gate of a rule: the slider beats a draw of 1..4, tested on the raw draw.
+using Gate = RandomSource::NumberAtMost;
+Gate SliderGate(int slider) { return Gate(4, slider - 1); }
+
 // The coverage `code` for his shooting ratings that pass `test`, when the slider beats a draw
-// of 1..4. Inlined: it runs four times for each of thirty players every time the defense is set,
-// and a call of its own costs as much as its work.
+// of 1..4 (`gate`). Inlined: it runs four times for each of thirty players every time the
+// defense is set, and a call of its own costs as much as its work.
 template <class Rng>
-[[gnu::always_inline]] inline void CoverByRating(Rng& rng, int slider, int code, const ShootingRatings& shooting,
+[[gnu::always_inline]] inline void CoverByRating(Rng& rng, const Gate& gate, int code, const ShootingRatings& shooting,
                                                  GamePlayer& him, const RatingTest& test) {
-  const int gate = rng.RandomNumber(4);
-  if (slider <= gate) return;
+  if (!rng.NumberIsAtMost(gate)) return;
   TestRatings(rng, test, shooting.ratings, shooting.highest, {&him.InsideCoverages, &him.OutsideCoverages, &him.ThreeCoverages},
               code);
 }
 
-// The general plan's sliders for its rules on each opposing player, read once a call: the
-// coverages stored for thirty players would otherwise make the compiler read them again.
+// The general plan's sliders for its rules on each opposing player as their gates, worked out
+// once a call: each is tested on thirty players' draws.
 struct CoverageSliders {
-  int doubles, tight, deny, loose, off;
+  Gate doubles, tight, deny, loose, off;
 };
 
 // The general plan's rules for one opposing player: double teams of good scorers, tight or
@@ -116,15 +117,15 @@ template <class Rng>
   Rng& rng = c.rng;
   const ShootingRatings shooting{{player.InsideRating, player.OutsideRating, player.ThreeRating},
                                  std::max({player.InsideRating, player.OutsideRating, player.ThreeRating})};
-  const int gate = rng.RandomNumber(4);
-  const int anyone = rng.RandomNumber(3);
+  static constexpr Gate kOneInThree(3, 1), kOneInTwo(2, 1);
+  const bool doublesGate = rng.NumberIsAtMost(sliders.doubles);
+  const bool anyone = rng.NumberIsAtMost(kOneInThree);
   const int scorer = rng.RandomNumber(70);
-  if (sliders.doubles > gate && (player.OffenseRating >= scorer || anyone == 1))
+  if (doublesGate && (player.OffenseRating >= scorer || anyone))
     TestRatings(rng, kDoubleTeamWorthy, shooting.ratings, shooting.highest,
                 {&him.InsideDoubleTeams, &him.OutsideDoubleTeams, &him.ThreeDoubleTeams}, 1);
 
-  const int tightOrder = rng.RandomNumber(2);
-  if (tightOrder == 1) {
+  if (rng.NumberIsAtMost(kOneInTwo)) {  // tight coverage's rule first
     CoverByRating(rng, sliders.tight, 4, shooting, him, kGoodShooter);
     CoverByRating(rng, sliders.deny, 5, shooting, him, kGoodShooter);
   } else {
@@ -285,9 +286,10 @@ template <class Rng>
   const bool specificPlan = g.GamePlanIndex > 0;
   DefenseContext<Rng> c{s, rng, plan, g.GamePlanIndex, side, opponent, SideTeam(s, side).TeamType == "C"};
   if (!human || g.ForceComputerDefense == 1) {
-    const CoverageSliders sliders{c.Slider(Plan::kDoubleLevel), c.Slider(Plan::kTightCoverageLevel),
-                                  c.Slider(Plan::kDenyCoverageLevel), c.Slider(Plan::kLooseCoverageLevel),
-                                  c.Slider(Plan::kOffCoverageLevel)};
+    const CoverageSliders sliders{
+        SliderGate(c.Slider(Plan::kDoubleLevel)),       SliderGate(c.Slider(Plan::kTightCoverageLevel)),
+        SliderGate(c.Slider(Plan::kDenyCoverageLevel)), SliderGate(c.Slider(Plan::kLooseCoverageLevel)),
+        SliderGate(c.Slider(Plan::kOffCoverageLevel))};
     for (int slot = 1; slot <= 30; ++slot) {
       GamePlayer& him = g.Player(opponent, slot);
       him.InsideCoverages = him.OutsideCoverages = him.ThreeCoverages = 3;

@@ -6,6 +6,7 @@
 #include "data/NumText.h"
 #include "session/GameAccess.h"
 #include "engine/JumpBall.h"
+#include "engine/PlayCaches.h"
 #include "engine/PlayRunner.h"
 #include "engine/PossessionSetup.h"
 
@@ -29,6 +30,16 @@ bool OnCourtSlot(const Session& s, int side, int slot) {
 }
 
 bool IsComputer(const Session& s, int side) { return s.game.Side(side).ComputerCoached(); }
+
+// The side's field-goal attempts and turnovers of this game, in one pass over its own players.
+int GameShotsAndTurnovers(Session& s, int side) {
+  int n = 0;
+  for (const int slot : OwnPlayerSlots(s, side)) {
+    const StatLine& game = SidePlayer(s, side, slot).Stats[2];
+    n += game.FieldGoalsAttempted + game.Turnovers;
+  }
+  return n;
+}
 
 int OccupiedPositions(const Session& s, int side) {
   int n = 0;
@@ -116,7 +127,7 @@ void DecideOffense(Session& s) {
     g.QuickPassMade = 0;
     const int consider = rng.RandomNumber(5);
     if (consider == 1 && g.PossessionPassCounts[0] == 0 &&
-        g.Side(off).QuickPassCounts < 0.2 * (TeamGameFGA(s, off) + TeamGameTurnovers(s, off) + 1)) {
+        g.Side(off).QuickPassCounts < 0.2 * (GameShotsAndTurnovers(s, off) + 1)) {
       const int full = rules.ShotClockSeconds * 10;
       const int d = rng.RandomNumber(100);
       if ((rules.ShotClockSeconds > 0 && g.ShotClock == full) || (rules.ShotClockSeconds == 0 && g.ShotClock >= d + 100))

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "session/GameAccess.h"
+#include "engine/LocalDraws.h"
 #include "engine/PlayCaches.h"
 #include "engine/SubstitutionRules.h"
 
@@ -278,7 +279,9 @@ struct PositionStanding {
 };
 
 // Steps 22-29: energy and eligibility at the position, the position family and the last draw.
-[[gnu::always_inline]] inline double EnergyAndEligibility(RandomSource& rng, double score, int e, bool crunch,
+// `Rng` is the session's random source, or its seeded stream held in locals for a fill.
+template <class Rng>
+[[gnu::always_inline]] inline double EnergyAndEligibility(Rng& rng, double score, int e, bool crunch,
                                                           bool playsCrunch, const PositionStanding& at) {
   if (!(crunch && playsCrunch) && e < 60) score = 0;
   if (at.eligible && crunch) {
@@ -318,8 +321,8 @@ struct PositionStanding {
 // mere neighbour, not barred, with energy 60 or more and, outside crunch time, 80 or more;
 // for any other they set the score afresh, so only the draws of steps 1-21 count there and
 // `kBuildUp` false makes just those (the same draws on the same conditions, in their order).
-template <bool kBuildUp>
-[[gnu::always_inline]] inline double ScoreAt(RandomSource& rng, const SubstitutionCall& call, const CandidateContext& c,
+template <bool kBuildUp, class Rng>
+[[gnu::always_inline]] inline double ScoreAt(Rng& rng, const SubstitutionCall& call, const CandidateContext& c,
                                              const CandidateFacts& facts, const PlayerRecord& player,
                                              const GamePlayer& gp, int side, const PositionStanding& at) {
   const int p = at.p;
@@ -454,7 +457,8 @@ template <bool kBuildUp>
   return EnergyAndEligibility(rng, kBuildUp ? score : 0.0, e, crunch, playsCrunch, at);
 }
 
-[[gnu::always_inline]] inline double Score(Session& s, const SubstitutionCall& call, const CandidateContext& c,
+template <class Rng>
+[[gnu::always_inline]] inline double Score(Rng& rng, Session& s, const SubstitutionCall& call, const CandidateContext& c,
                                            const CandidateFacts& facts, int side, int p, int slot) {
   const PlayerRecord& player = SidePlayer(s, side, slot);
   const GamePlayer& gp = s.game.Player(side, slot);
@@ -469,7 +473,6 @@ template <bool kBuildUp>
   at.barred = Barred(player, bits, p);
   const int e = gp.PlayerEnergy;
   const bool builtUpCounts = !at.barred && e >= 60 && at.eligible && !at.neighbour && (c.crunch || e >= 80);
-  RandomSource& rng = s.rng();
   return builtUpCounts ? ScoreAt<true>(rng, call, c, facts, player, gp, side, at)
                        : ScoreAt<false>(rng, call, c, facts, player, gp, side, at);
 }
@@ -484,7 +487,7 @@ bool IsCandidate(const Session& s, const SubstitutionCall& call, int side, int s
 
 double CandidateScore(Session& s, const SubstitutionCall& call, int side, int p, int slot) {
   const CandidateFacts facts = MakeCandidateFacts(SidePlayer(s, side, slot), call);
-  return Score(s, call, MakeCandidateContext(s, side), facts, side, p, slot);
+  return Score(s.rng(), s, call, MakeCandidateContext(s, side), facts, side, p, slot);
 }
 
 void FillEmptyPositions(Session& s, SubstitutionCall& call, int side) {
@@ -507,27 +510,31 @@ void FillEmptyPositions(Session& s, SubstitutionCall& call, int side) {
     facts[static_cast<std::size_t>(count)] = MakeCandidateFacts(SidePlayer(s, side, slot), call);
     candidates[static_cast<std::size_t>(count++)] = static_cast<std::uint8_t>(slot);
   }
-  for (int i = 1; i <= 5; ++i) {
-    const int p = call.positionOrder[static_cast<std::size_t>(side)][static_cast<std::size_t>(i)];
-    if (OnCourt(s, side, p) != 0) continue;
-    double best = 0;
-    int chosen = -1;
-    for (int k = 0; k < count; ++k) {
-      const auto ks = static_cast<std::size_t>(k);
-      const double score = Score(s, call, context, facts[ks], side, p, candidates[ks]);
-      if (score > best) {
-        best = score;
-        chosen = k;
+  // The scores' draws follow one another with no other draw between: the seeded stream is held
+  // in locals for them.
+  WithLocalStream(s.rng(), [&](auto& rng) {
+    for (int i = 1; i <= 5; ++i) {
+      const int p = call.positionOrder[static_cast<std::size_t>(side)][static_cast<std::size_t>(i)];
+      if (OnCourt(s, side, p) != 0) continue;
+      double best = 0;
+      int chosen = -1;
+      for (int k = 0; k < count; ++k) {
+        const auto ks = static_cast<std::size_t>(k);
+        const double score = Score(rng, s, call, context, facts[ks], side, p, candidates[ks]);
+        if (score > best) {
+          best = score;
+          chosen = k;
+        }
       }
+      if (chosen < 0) continue;
+      Lineup(g, side, p) = candidates[static_cast<std::size_t>(chosen)];
+      for (int k = chosen; k + 1 < count; ++k) {
+        candidates[static_cast<std::size_t>(k)] = candidates[static_cast<std::size_t>(k + 1)];
+        facts[static_cast<std::size_t>(k)] = facts[static_cast<std::size_t>(k + 1)];
+      }
+      --count;
     }
-    if (chosen < 0) continue;
-    Lineup(g, side, p) = candidates[static_cast<std::size_t>(chosen)];
-    for (int k = chosen; k + 1 < count; ++k) {
-      candidates[static_cast<std::size_t>(k)] = candidates[static_cast<std::size_t>(k + 1)];
-      facts[static_cast<std::size_t>(k)] = facts[static_cast<std::size_t>(k + 1)];
-    }
-    --count;
-  }
+  });
 }
 
 void FillSide(Session& s, SubstitutionCall& call, int side) {

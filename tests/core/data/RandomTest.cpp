@@ -2,7 +2,9 @@
 
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 #include <map>
+#include <vector>
 
 #include "data/Random.h"
 #include "data/RandomBlocks.h"
@@ -271,4 +273,55 @@ TEST(Random, TheSeededBlocksAndLocalStreamsMakeTheGeneratorsDraws) {
       if (HasFatalFailure()) return;
     }
   }
+}
+
+// The test "RandomNumber(n) <= v" made on the raw draw answers as the number floor(r * n + 1)
+// of that draw would, on both sides of its bound and at the ends of the raw values: small,
+// odd and wide ranges, and values outside 1..n.
+TEST(Random, ANumberTestOnTheRawDrawAnswersAsItsNumber) {
+  constexpr std::int64_t kRaw = std::int64_t{1} << 24;
+  for (const int n : {1, 2, 3, 4, 7, 10, 70, 100, 600, 6000, 99991, (1 << 29) - 1}) {
+    for (const int v : {-1, 0, 1, 2, n / 3, n / 2 + 1, n - 1, n, n + 5}) {
+      const RandomSource::NumberAtMost test(n, v);
+      std::vector<std::int64_t> raws = {0, 1, kRaw - 2, kRaw - 1};
+      for (std::int64_t d = -3; d <= 3; ++d) raws.push_back(std::int64_t{test.bound} + d);
+      for (const std::int64_t k : raws) {
+        if (k < 0 || k >= kRaw) continue;
+        const double r = static_cast<double>(k) / static_cast<double>(kRaw);
+        const bool mapped = std::floor(r * n + 1.0) <= v;
+        ASSERT_EQ(test.Passes(static_cast<std::uint32_t>(k)), mapped) << n << " " << v << " " << k;
+      }
+    }
+  }
+}
+
+// On a stream held in locals and on the source itself, the test answers as RandomNumber and
+// moves the stream as one draw of it would, across the ends of the blocks.
+TEST(Random, ANumberTestMakesOneDrawOfTheStream) {
+  constexpr int kBlock = RandomSource::Blocks::kBlock;
+  const RandomSource::NumberAtMost tests[] = {{4, 2}, {3, 1}, {2, 1}, {70, 35}, {100, 0}, {10, 10}};
+  SeededRandom source(977), reference(977);
+  for (int stretch = 0; stretch < 3; ++stretch) {
+    {
+      RandomSource::LocalStream local(source);
+      for (int i = 0; i < kBlock + 40; ++i) {
+        const auto& test = tests[i % std::size(tests)];
+        if (i % 5 == 4) {
+          ASSERT_EQ(local.RandomNumber(1000), reference.RandomNumber(1000)) << stretch << " " << i;
+        } else {
+          ASSERT_EQ(local.NumberIsAtMost(test), reference.RandomNumber(test.n) <= test.v) << stretch << " " << i;
+        }
+      }
+    }
+    for (int i = 0; i < kBlock / 2; ++i) {
+      const auto& test = tests[i % std::size(tests)];
+      ASSERT_EQ(source.NumberIsAtMost(test), reference.RandomNumber(test.n) <= test.v) << stretch << " " << i;
+    }
+  }
+  ScriptedRandom scripted;
+  scripted.N(3, 4).N(2, 4).U(0.34f);
+  EXPECT_FALSE(scripted.NumberIsAtMost({4, 2}));
+  EXPECT_TRUE(scripted.NumberIsAtMost({4, 2}));
+  EXPECT_FALSE(scripted.NumberIsAtMost({3, 1}));  // floor(0.34 * 3 + 1) = 2
+  scripted.ExpectAllUsed();
 }
