@@ -237,16 +237,22 @@ void LeagueCommit::ApplyPlannedRange(std::size_t index, std::uint64_t offset, st
     first = f.lastWhole + 1;
   }
   if (size == 0 || f.pages.Empty()) return;
+  const std::uint64_t lastPage = (end - 1) / kPageBytes;
+  // A range on one page (a player's slot mostly, a field of it always): the page's chain holds
+  // its writes in the order they were made, so they are laid as it is walked.
+  if (offset / kPageBytes == lastPage) {
+    for (std::uint32_t at = f.pages.First(lastPage); at != PageIndex::kEnd; at = f.pages.Next(at))
+      if (const std::size_t i = f.pages.Write(at); i >= first) lay(ops_[i].offset, journal_.data() + ops_[i].data, ops_[i].size);
+    return;
+  }
   // The writes on the range's pages, in the order they were made.
   std::vector<std::size_t> picked;
-  const std::uint64_t lastPage = (end - 1) / kPageBytes;
+  picked.reserve(64);
   for (std::uint64_t p = offset / kPageBytes; p <= lastPage; ++p)
     for (std::uint32_t at = f.pages.First(p); at != PageIndex::kEnd; at = f.pages.Next(at))
       if (const std::size_t i = f.pages.Write(at); i >= first) picked.push_back(i);
-  if (offset / kPageBytes != lastPage) {
-    std::sort(picked.begin(), picked.end());
-    picked.erase(std::unique(picked.begin(), picked.end()), picked.end());
-  }
+  std::sort(picked.begin(), picked.end());
+  picked.erase(std::unique(picked.begin(), picked.end()), picked.end());
   for (const std::size_t i : picked) lay(ops_[i].offset, journal_.data() + ops_[i].data, ops_[i].size);
 }
 
@@ -272,8 +278,10 @@ const LeagueCommit::DiskSpan* LeagueCommit::SpanFor(std::size_t index, std::uint
   // As PlannedBytes: a file the base replaces or removes is not read.
   if (inBase && base_->SettlesWhole(baseIndex)) return nullptr;
   std::vector<DiskSpan>& spans = files_[index].spans;
-  for (const DiskSpan& span : spans)
-    if (span.offset <= offset && offset + size <= span.offset + span.asked) return &span;
+  // The newest first: a save reads ahead the stretch its records lie in, then reads them. Any
+  // span that holds the range will do (the disk's bytes outside the base's writes stay put).
+  for (auto span = spans.rbegin(); span != spans.rend(); ++span)
+    if (span->offset <= offset && offset + size <= span->offset + span->asked) return &*span;
   DiskSpan span;
   span.offset = offset;
   span.asked = size;

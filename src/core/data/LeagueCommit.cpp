@@ -77,10 +77,16 @@ void LeagueCommit::AddOp(std::uint8_t kind, std::size_t file, std::uint64_t offs
   // kind | name length | name | offset | size | bytes, each field in one piece.
   const std::size_t start = journal_.size();
   std::uint8_t head[3] = {kind, static_cast<std::uint8_t>(name.size()), static_cast<std::uint8_t>(name.size() >> 8)};
+  // Little-endian: on such a machine the two words are their own bytes.
   std::uint8_t place[16];
-  for (int i = 0; i < 8; ++i) {
-    place[i] = static_cast<std::uint8_t>(offset >> (8 * i));
-    place[8 + i] = static_cast<std::uint8_t>(static_cast<std::uint64_t>(size) >> (8 * i));
+  if constexpr (std::endian::native == std::endian::little) {
+    const std::uint64_t words[2] = {offset, static_cast<std::uint64_t>(size)};
+    std::memcpy(place, words, sizeof place);
+  } else {
+    for (int i = 0; i < 8; ++i) {
+      place[i] = static_cast<std::uint8_t>(offset >> (8 * i));
+      place[8 + i] = static_cast<std::uint8_t>(static_cast<std::uint64_t>(size) >> (8 * i));
+    }
   }
   // The entry's head in one piece and its bytes in another, with room made for both at once (a
   // game's update adds hundreds of small entries).

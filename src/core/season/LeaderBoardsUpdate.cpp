@@ -365,7 +365,8 @@ std::int16_t LeaderValue(const PlayerRecord& p, int category, int teamGames) {
   const StatLine& l = p.Stats[1];
   const double g = l.Games == 0 ? 1.0 : l.Games;
   const double n = teamGames;
-  const bool college = TrimView(p.PlayerType) == "C";
+  // Asked only by the percentages' categories (three of the eight each candidate is valued in).
+  const auto college = [&p] { return TrimView(p.PlayerType) == "C"; };
   const auto rounded = [](double v) { return Saturate<std::int16_t>(CInt(v)); };
   if (category >= 1 && category <= 5) {
     if (l.Games < 0.7 * n) return -99;
@@ -379,13 +380,13 @@ std::int16_t LeaderValue(const PlayerRecord& p, int category, int teamGames) {
   }
   switch (category) {
     case 6:
-      if (l.FieldGoalsAttempted < 5 * n || l.FieldGoalsMade < (college ? 1.825 : 3.65) * n) return 0;
+      if (l.FieldGoalsAttempted < 5 * n || l.FieldGoalsMade < (college() ? 1.825 : 3.65) * n) return 0;
       return rounded(Percentage(l.FieldGoalsMade, l.FieldGoalsAttempted) * 1000);
     case 7:
-      if (l.FreeThrowsAttempted < 3 * n || l.FreeThrowsMade < (college ? 0.76 : 1.52) * n) return 0;
+      if (l.FreeThrowsAttempted < 3 * n || l.FreeThrowsMade < (college() ? 0.76 : 1.52) * n) return 0;
       return rounded(Percentage(l.FreeThrowsMade, l.FreeThrowsAttempted) * 1000);
     case 8:
-      if (l.ThreesAttempted < n || l.ThreesMade < (college ? 0.5 : 1.0) * n) return 0;
+      if (l.ThreesAttempted < n || l.ThreesMade < (college() ? 0.5 : 1.0) * n) return 0;
       return rounded(Percentage(l.ThreesMade, l.ThreesAttempted) * 1000);
     default: return 0;
   }

@@ -219,7 +219,8 @@ TEST(LeagueCommitRanges, ARangeIsThePlannedBytesAtItsPlace) {
   second.ReplaceFile("ZOTEAMS", std::string(3000, 's'));
   put(second, "ZOTEAMS", 2998, "tail");
   const std::pair<std::uint64_t, std::size_t> ranges[] = {{0, 10}, {15, 10}, {95, 10}, {4000, 200}, {4095, 3}, {5099, 2},
-                                                          {8190, 20}, {11990, 600}, {4097, 0}};
+                                                          {8190, 20}, {11990, 600}, {4097, 0},
+                                                          {4090, 6}};  // two writes over it on one page: the later shows
   for (LeagueCommit* c : {&first, &second})
     for (const char* file : {"ZOPLAYER", "ZOTEAMS"}) {
       const std::string whole = c->PlannedBytes(file);
