@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <cstring>
 
 #include "data/NumText.h"
 #include "rosters/PositionRating.h"
@@ -62,9 +64,14 @@ bool DrawnOutside(const Session& s, int side, int p, const PlayerRecord& player)
   return s.game.Player(opponent, oppSlot).ShotKinds > 1;
 }
 
-}  // namespace
-
-namespace {
+// The kept inputs compared as one block: a fixed-size compare becomes a few wide loads, where
+// the member-wise one calls memcmp for each array. The members lie back to back; the trailing
+// padding is left out.
+bool SameInputs(const GameRatingsInputs& a, const GameRatingsInputs& b) {
+  static_assert(offsetof(GameRatingsInputs, usageLevels) == sizeof(a.slots) &&
+                offsetof(GameRatingsInputs, rules) == sizeof(a.slots) + sizeof(a.usageLevels));
+  return std::memcmp(&a, &b, offsetof(GameRatingsInputs, rules) + sizeof(a.rules)) == 0;
+}
 
 // The side's ratings from its five, given the inputs that change during a game.
 GameRatingsValues SideRatings(const Session& s, int side, const GameRatingsInputs& in, bool traditional) {
@@ -136,29 +143,32 @@ void CalculateGameRatings(Session& s) {
     // ratings do not change within a game, so equal inputs give equal ratings.
     GameRatingsInputs in;
     in.rules = static_cast<std::uint8_t>(traditional ? 1 : 0);
+    const auto& lineup = g.Side(side).OnCourtLineups;
+    std::copy_n(lineup.begin() + 1, in.slots.size(), in.slots.begin());
+    if (!usageCounted) {
+      in.usageLevels.fill(-1);
+    } else {
+      for (std::size_t at = 0; at < in.slots.size(); ++at)
+        if (const int slot = in.slots[at]; slot != 0)  // a closed session keeps the level stored for this game
+          in.usageLevels[at] = static_cast<std::int16_t>(g.GameSessionOpen ? UsageLevel(s, side, slot)
+                                                                           : g.Player(side, slot).UsageOverLevels);
+    }
     // Rebounding points lost: one each for a big man guarding a shooter outside, for energy
     // of 70 or less (defensive), of 50 or less (offensive) and of 35 or less (defensive).
     int drawnOutside = 0, past70 = 0, past50 = 0, past35 = 0;
     for (int p = 1; p <= 5; ++p) {
-      const std::size_t at = static_cast<std::size_t>(p - 1);
-      const int slot = OnCourt(s, side, p);
-      in.slots[at] = static_cast<std::int16_t>(slot);
+      const int slot = in.slots[static_cast<std::size_t>(p - 1)];
       if (slot == 0) continue;
-      const PlayerRecord& player = SidePlayer(s, side, slot);
-      const GamePlayer& gp = g.Player(side, slot);
-      // A closed session keeps the level stored for this game.
-      in.usageLevels[at] =
-          usageCounted ? static_cast<std::int16_t>(g.GameSessionOpen ? UsageLevel(s, side, slot) : gp.UsageOverLevels)
-                       : std::int16_t{-1};
       if (fatigue) {
-        past70 += gp.PlayerEnergy <= 70;
-        past50 += gp.PlayerEnergy <= 50;
-        past35 += gp.PlayerEnergy <= 35;
+        const int energy = g.Player(side, slot).PlayerEnergy;
+        past70 += energy <= 70;
+        past50 += energy <= 50;
+        past35 += energy <= 35;
       }
-      drawnOutside += DrawnOutside(s, side, p, player);
+      drawnOutside += DrawnOutside(s, side, p, SidePlayer(s, side, slot));
     }
     const std::size_t k = static_cast<std::size_t>(side);
-    if (!caches.ratingsKept[k] || !(caches.ratingsInputs[k] == in)) {
+    if (!caches.ratingsKept[k] || !SameInputs(caches.ratingsInputs[k], in)) {
       caches.ratings[k] = SideRatings(s, side, in, traditional);
       caches.ratingsInputs[k] = in;
       caches.ratingsKept[k] = true;

@@ -174,6 +174,10 @@ TEST(GameRatings, KeptRatingsFollowEveryInputThatChangesInAGame) {
          s.game.GameSessionOpen = false;
          s.game.Player(1, 1).UsageOverLevels = 2;
        }},
+      {"the stored level of the last position's player", [](Session& s) {
+         s.game.GameSessionOpen = false;
+         s.game.Player(1, OnCourt(s, 1, 5)).UsageOverLevels = 2;
+       }},
       {"traditional positions", [](Session& s) { s.league.RulesRecord.TraditionalPositions = 1; }},
   };
   for (const Change& change : changes) {
