@@ -422,6 +422,31 @@ TEST(KeptTeamPairFacts, FollowTheSidesTeams) {
   }
 }
 
+// A new game may bring other records under the same team numbers: the facts kept for the last
+// game are not read in it.
+TEST(KeptTeamPairFacts, ANewGameForgetsThem) {
+  auto facts = [](Session& s) {
+    const TeamPairFacts& f = TeamFactsOf(s);
+    return std::vector<double>{double(f.bothDraftTeams), double(f.draftTeam[1]), double(f.women[1]),
+                               double(f.otherOrCollege[1]), f.turnoverLeagueType[1]};
+  };
+  auto newRecord = [](Session& s) {
+    TeamRecord& team = s.league.TeamTable[static_cast<std::size_t>(s.SideTeams[1])];
+    team.DraftType = "D";
+    team.Sex = "W";
+    team.TeamType = "C";
+  };
+  auto s = test::MakeTestGame();
+  const auto last = facts(*s);
+  newRecord(*s);
+  s->game.Caches.Invalidate();
+  auto fresh = test::MakeTestGame();
+  newRecord(*fresh);
+  const auto expected = facts(*fresh);
+  EXPECT_NE(expected, last);
+  EXPECT_EQ(facts(*s), expected);
+}
+
 // Each side's scoring margin, kept with the side's team number: another team on the side
 // gives its own margin.
 TEST(KeptScoringMargins, FollowTheSidesTeams) {
