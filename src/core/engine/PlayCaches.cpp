@@ -15,12 +15,46 @@ PlayCaches& PlayCacheHolder::Make() {
   return *caches_;
 }
 
+namespace {
+
+// Drops the mark of every kept value, so each is worked out again before it is read: a value
+// is only ever read under its mark. Cheaper than making the whole block afresh (some 17 KB,
+// mostly per-slot values), which a game did twice. A value added to PlayCaches is dropped here.
+void ForgetKeptValues(PlayCaches& c) {
+  static_assert(sizeof(PlayCaches) == 17016, "a value added to PlayCaches: drop its mark in ForgetKeptValues");
+  for (OwnPlayerSlotList& list : c.ownSlots) list.kept = false;
+  c.ratingsKept = {};
+  c.eraMeansKept = {};
+  c.matchupScoresKept = {};
+  c.teamDefenseKept = {};
+  for (auto& side : c.assistRatePowers)
+    for (AssistRatePower& power : side) power.kept = false;
+  for (PositionSwapsMemo& swaps : c.positionSwaps) swaps.kept = false;
+  for (auto& side : c.playerEraFigures)
+    for (PlayerEraFigures& figures : side) figures.kept = false;
+  for (auto& side : c.handlerWeightFacts)
+    for (HandlerWeightFacts& facts : side) facts.kept = false;
+  c.teamPairFacts.kept = false;
+  c.scoringMarginKept = {};
+  c.defenderFoulRatesKept = {};
+  c.playTimePowers = {};
+  for (PoorShooterKept& kept : c.poorShooter) kept.kept = false;
+  c.shotSpots = {};
+  c.usageLevelsZero = {};
+  c.inGameInjuriesZero = {};
+  c.substitutionFlagsZero = {};
+  // The names lie in the records a new game may replace: none of them is kept either.
+  c.courtSurnames = {};
+  c.scoreText.kept = false;
+  for (ShotKindPlans& plans : c.shotKindPlans) plans.kept = false;
+  c.narrationTeamNames.kept = false;
+  c.handlerAssistChanceKept = {};
+}
+
+}  // namespace
+
 void PlayCacheHolder::Invalidate() {
-  // Made afresh in place: an assignment from a temporary copies the whole block.
-  if (caches_) {
-    caches_->~PlayCaches();
-    new (caches_.get()) PlayCaches();
-  }
+  if (caches_) ForgetKeptValues(*caches_);
 }
 
 const OwnPlayerSlotList& RemakeOwnPlayerList(Session& s, int side) {

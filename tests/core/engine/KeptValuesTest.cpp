@@ -422,6 +422,31 @@ TEST(KeptTeamPairFacts, FollowTheSidesTeams) {
   }
 }
 
+// A new game may bring other records under the same team numbers: the facts kept for the last
+// game are not read in it.
+TEST(KeptTeamPairFacts, ANewGameForgetsThem) {
+  auto facts = [](Session& s) {
+    const TeamPairFacts& f = TeamFactsOf(s);
+    return std::vector<double>{double(f.bothDraftTeams), double(f.draftTeam[1]), double(f.women[1]),
+                               double(f.otherOrCollege[1]), f.turnoverLeagueType[1]};
+  };
+  auto newRecord = [](Session& s) {
+    TeamRecord& team = s.league.TeamTable[static_cast<std::size_t>(s.SideTeams[1])];
+    team.DraftType = "D";
+    team.Sex = "W";
+    team.TeamType = "C";
+  };
+  auto s = test::MakeTestGame();
+  const auto last = facts(*s);
+  newRecord(*s);
+  s->game.Caches.Invalidate();
+  auto fresh = test::MakeTestGame();
+  newRecord(*fresh);
+  const auto expected = facts(*fresh);
+  EXPECT_NE(expected, last);
+  EXPECT_EQ(facts(*s), expected);
+}
+
 // Each side's scoring margin, kept with the side's team number: another team on the side
 // gives its own margin.
 TEST(KeptScoringMargins, FollowTheSidesTeams) {
@@ -574,6 +599,41 @@ TEST(KeptCourtSurnames, AreTheCourtSurnamesAfterEveryChangeOfTheTen) {
         shortNameGiven |= onCourt && fresh.starts_with("P. ");
       }
     EXPECT_EQ(shortNameGiven, change.clash);
+  }
+}
+
+// A new game's records may call the same slots otherwise: no surname, trim or short name kept
+// for the last game's ten is read in the new one, for players who stay on the court and for
+// players who come on.
+TEST(KeptCourtSurnames, ANewGameForgetsTheLastGamesNames) {
+  auto s = test::MakeTestGame();
+  for (int side = 1; side <= 2; ++side) {
+    for (int slot = 1; slot <= 12; ++slot) {
+      PlayerRecord& p = SidePlayer(*s, side, slot);
+      p.LastName = "Player" + std::to_string(10 * side + slot) + "   ";
+      p.ShortName = "P. " + std::to_string(10 * side + slot);
+    }
+    for (int p = 1; p <= 5; ++p) s->game.Side(side).OnCourtLineups[p] = static_cast<std::int16_t>(p);
+  }
+  SidePlayer(*s, 1, 2).LastName = "Smith";
+  SidePlayer(*s, 2, 2).LastName = "Smith";
+  for (int side = 1; side <= 2; ++side)
+    for (int p = 1; p <= 5; ++p) EXPECT_EQ(KeptCourtSurname(*s, side, p), CourtSurname(*s, side, p));
+  ASSERT_EQ(KeptCourtSurname(*s, 1, 2), "P. 12");
+
+  // The new game's records: other padding, other lengths, the clash gone; then a substitution.
+  SidePlayer(*s, 1, 1).LastName = "  Lee ";
+  SidePlayer(*s, 1, 2).LastName = "Smithers";
+  SidePlayer(*s, 2, 1).LastName = "Abernathy-Long";
+  s->game.Caches.Invalidate();
+  for (int step = 0; step < 2; ++step) {
+    SCOPED_TRACE(step == 0 ? "the same ten" : "after a substitution");
+    if (step == 1) s->game.Side(2).OnCourtLineups[5] = 7;
+    for (int side = 1; side <= 2; ++side)
+      for (int slot = 1; slot <= 7; ++slot) {
+        SCOPED_TRACE(testing::Message() << "side " << side << " slot " << slot);
+        EXPECT_EQ(KeptCourtSurname(*s, side, slot), CourtSurname(*s, side, slot));
+      }
   }
 }
 
