@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
@@ -339,6 +340,22 @@ namespace {
   return static_cast<std::size_t>(std::to_chars(text + n, text + sizeof text, home).ptr - text);
 }
 
+// Whether `field` holds `text`, a score text of five to seven characters (the visitor's three,
+// the dash and at least one more): its first four and last four characters cover it, compared
+// as two words rather than by a library call.
+bool HoldsScoreText(const std::string& field, std::string_view text) {
+  const std::size_t n = text.size();
+  if (field.size() != n) return false;
+  if (n < 4) return field == text;
+  std::uint32_t held[2];
+  std::uint32_t made[2];
+  std::memcpy(&held[0], field.data(), 4);
+  std::memcpy(&held[1], field.data() + n - 4, 4);
+  std::memcpy(&made[0], text.data(), 4);
+  std::memcpy(&made[1], text.data() + n - 4, 4);
+  return held[0] == made[0] && held[1] == made[1];
+}
+
 }  // namespace
 
 void WriteEventScore(Session& s) {
@@ -375,7 +392,7 @@ void WriteEventScore(Session& s) {
   }
   const std::string_view text(kept.text.data(), kept.length);
   std::string& field = CurrentEventRow(g).ScoreText;
-  if (field != text) field.assign(text);
+  if (!HoldsScoreText(field, text)) field.assign(text);
 }
 
 void RunAfterResult(Session& s) {

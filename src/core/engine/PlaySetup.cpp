@@ -32,9 +32,13 @@ void SetField(std::string& field, std::string_view text, std::size_t width) {
 void SetPlayKindField(std::string& field, const GameCode& kind) {
   const std::string_view text = kind.view();
   const std::size_t n = std::min(kEventPlayKindWidth, text.size());
-  char lower[kEventPlayKindWidth];
-  for (std::size_t i = 0; i < n; ++i) {
-    const char c = text[i];
+  // Sixteen lowered whatever the length, one wide step for the compiler: a code's storage
+  // always holds its whole capacity.
+  constexpr std::size_t kLowered = 16;
+  static_assert(GameCode::kCapacity >= kLowered && kLowered >= kEventPlayKindWidth);
+  char lower[kLowered];
+  for (std::size_t i = 0; i < kLowered; ++i) {
+    const char c = text.data()[i];
     lower[i] = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
   }
   field.assign(lower, n);

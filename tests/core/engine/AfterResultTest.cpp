@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/AfterResult.h"
 #include "session/GameAccess.h"
 #include "PlayFixture.h"
@@ -236,6 +238,27 @@ TEST_F(AfterResult, TheEventScoreTextFollowsTheRowsAndTheScore) {
   WriteEventScore(*s);
   EXPECT_EQ(game().GameEventLog[4].ScoreText, " 10-14");
   EXPECT_EQ(game().GameEventLog[2].ScoreText, "  7-12");  // rows before keep their own
+}
+
+// A play asks for the text three times: the row keeps it, and a row emptied again under the same
+// count (a full log opens its last row again) is given it again, as is the next row.
+TEST_F(AfterResult, TheEventScoreTextRefillsARowOpenedAgain) {
+  std::vector<GameEventRecord>& log = game().GameEventLog;
+  game().Side(1).GameScores = 21;
+  game().Side(2).GameScores = 19;
+  game().GameEventCount = 5;
+  log[5].Clear();
+  for (int call = 1; call <= 3; ++call) {
+    WriteEventScore(*s);
+    EXPECT_EQ(log[5].ScoreText, " 21-19") << call;
+  }
+  log[5].Clear();
+  WriteEventScore(*s);
+  EXPECT_EQ(log[5].ScoreText, " 21-19");
+  game().GameEventCount = 6;
+  log[6].Clear();
+  WriteEventScore(*s);
+  EXPECT_EQ(log[6].ScoreText, " 21-19");
 }
 
 }  // namespace

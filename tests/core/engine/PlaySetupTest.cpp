@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "session/GameAccess.h"
 #include "engine/PlaySetup.h"
@@ -74,6 +75,19 @@ TEST_F(PlaySetup, AFullEventLogGrows) {
   EXPECT_EQ(game().GameEventLog[kGameEventRows].EventCode, "OLD");
   ASSERT_EQ(game().GameEventLog.size(), static_cast<std::size_t>(kGameEventRows + 2));
   EXPECT_EQ(game().GameEventLog[kGameEventRows + 1].PlayKind, "inside");
+}
+
+// The row's kind is the play's code lowered to its own length, whatever longer code the play's
+// kind held before it.
+TEST_F(PlaySetup, TheEventRowsKindIsTheCodeLowered) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"SHOOT1", "shoot1"}, {"SHOOT3-2", "shoot3-2"}, {"SHOOT2", "shoot2"}};
+  for (const auto& [kind, lowered] : cases) {
+    game().PlayKind = "OFFENSE-BASKET-INTERFERENCE";
+    game().PlayKind = kind;
+    SetUpPlay(*s);
+    EXPECT_EQ(game().GameEventLog[static_cast<std::size_t>(game().GameEventCount)].PlayKind, lowered) << kind;
+  }
 }
 
 TEST_F(PlaySetup, FreeThrowPlaysKeepTheirWeights) {
