@@ -11,6 +11,7 @@
 #include "engine/PlayCaches.h"
 #include "engine/PlayCalling.h"
 #include "engine/RecorderStages.h"
+#include "engine/SubstitutionRules.h"
 
 namespace zo {
 
@@ -22,10 +23,6 @@ void Run(const EngineServices::Routine& routine, Session& s) {
 
 bool IsComputer(const Session& s, int side) { return s.game.Side(side).ComputerCoached(); }
 
-// Inline: the driver asks five times a pass, and a call costs as much as the test.
-[[gnu::always_inline]] inline bool IsFreeThrowState(const GameCode& state) {
-  return state == "FREETHROW-WAIT" || state == "FREETHROW-SHOOT";
-}
 // The timeout, dead-ball, period, jump-ball and free-throw states.
 bool IsStoppageState(const GameCode& state) {
   return state.IsOneOf({"TIMEOUT-OFFENSE", "TIMEOUT-DEFENSE", "DEADBALL-OFFENSE", "DEADBALL-DEFENSE", "QUARTER-OFFENSE",

@@ -41,8 +41,9 @@ void DrawPositionOrder(Session& s, SubstitutionCall& call);
 // replay minutes per game (held within -limit..+limit) once he has played some replay minutes.
 double TargetMinutes(const PlayerRecord& p, double limit);
 
-// Whether the game waits for free throws ("FREETHROW-WAIT", "FREETHROW-SHOOT").
-bool IsFreeThrowState(const GameCode& state);
+// Whether the game waits for free throws ("FREETHROW-WAIT", "FREETHROW-SHOOT"). Inline: the
+// driver asks several times a pass, and a call costs as much as the test.
+inline bool IsFreeThrowState(const GameCode& state) { return state == "FREETHROW-WAIT" || state == "FREETHROW-SHOOT"; }
 
 // The rules that take players off the court, in their order, over the sides of the pass:
 // foul-outs, the rotation grid, out of position, the second-half restart, then (spaced in time

@@ -330,8 +330,6 @@ struct Rule {
 
 }  // namespace
 
-bool IsFreeThrowState(const GameCode& state) { return state == "FREETHROW-WAIT" || state == "FREETHROW-SHOOT"; }
-
 double TargetMinutes(const PlayerRecord& p, double limit) {
   double t = p.PreferredMinutes;
   const StatLine& real = p.Stats[0];
