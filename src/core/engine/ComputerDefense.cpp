@@ -290,12 +290,13 @@ template <class Rng>
         SliderGate(c.Slider(Plan::kDoubleLevel)),       SliderGate(c.Slider(Plan::kTightCoverageLevel)),
         SliderGate(c.Slider(Plan::kDenyCoverageLevel)), SliderGate(c.Slider(Plan::kLooseCoverageLevel)),
         SliderGate(c.Slider(Plan::kOffCoverageLevel))};
+    const RosterBlock& players = s.Rosters[static_cast<std::size_t>(opponent)];
     for (int slot = 1; slot <= 30; ++slot) {
       GamePlayer& him = g.Player(opponent, slot);
       him.InsideCoverages = him.OutsideCoverages = him.ThreeCoverages = 3;
       him.InsideDoubleTeams = him.OutsideDoubleTeams = him.ThreeDoubleTeams = 0;
       if (specificPlan) PlanCoverages(c, slot, him);
-      else SliderCoverages(c, sliders, SidePlayer(s, opponent, slot), him);
+      else SliderCoverages(c, sliders, players[slot], him);
     }
   }
 

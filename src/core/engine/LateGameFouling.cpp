@@ -12,11 +12,8 @@ using namespace resolution;
 
 namespace {
 
-// The two parts below run in the last minutes of a close game only. Out of line, so that the
-// calls of the rest of a game, which end before them, need not save the registers they use.
-
 // Foul the poorest free-throw shooter on the floor while there is time for it.
-[[gnu::noinline]] void ChoosePoorShooterFoul(Session& s, GameSide& gs, int behind) {
+void ChoosePoorShooterFoul(Session& s, GameSide& gs, int behind) {
   Game& g = s.game;
   RandomSource& rng = s.rng();
   const int attemptsDraw = rng.RandomNumber(100);
@@ -34,7 +31,7 @@ namespace {
 
 // The foul chosen or called off for a side `margin` points up in a close finish (or with the
 // poor shooter's foul chosen), `secondsDraw` added to the seconds left.
-[[gnu::noinline]] void ChooseFinishFoul(Session& s, GameSide& gs, int margin, bool closeFinish, int secondsDraw) {
+void ChooseFinishFoul(Session& s, GameSide& gs, int margin, bool closeFinish, int secondsDraw) {
   Game& g = s.game;
   RandomSource& rng = s.rng();
   const RulesRecord& rules = Rules(s);
@@ -67,6 +64,17 @@ namespace {
     choice = 0;
 }
 
+// A side `margin` points behind, by 1 to 12, in the last period: the poor shooter's foul, the
+// seconds' draw and the close finish's foul. Out of line: the calls of the rest of a game (some
+// two a play), which make the draw alone, need not save the registers these parts use.
+[[gnu::noinline]] void ChooseTrailingFoul(Session& s, GameSide& gs, int margin) {
+  const Game& g = s.game;
+  if (g.GameClock <= 450) ChoosePoorShooterFoul(s, gs, -margin);
+  const int secondsDraw = s.rng().RandomNumber(10);
+  const bool closeFinish = g.GameClock <= 600;
+  if (closeFinish || gs.QuickFoulChoices != 0) ChooseFinishFoul(s, gs, margin, closeFinish, secondsDraw);
+}
+
 }  // namespace
 
 void DecideLateGameFoul(Session& s) {
@@ -80,14 +88,13 @@ void DecideLateGameFoul(Session& s) {
   const int margin = gs.GameScores - g.Side(OtherSide(side)).GameScores;
   g.ScoreMargin = Saturate<std::int16_t>(margin);
   const int behind = -margin;
-  const bool lateGame = g.Period >= Rules(s).PeriodsPerGame;
-  const bool trailingClose = lateGame && behind >= 1 && behind <= 12;
-  if (trailingClose && g.GameClock <= 450) ChoosePoorShooterFoul(s, gs, behind);
-  const int secondsDraw = s.rng().RandomNumber(10);
-  // Away from a close finish nothing can choose a foul, only call one off: with none chosen
-  // there is nothing left to do (the draw above is made all the same).
-  const bool closeFinish = trailingClose && g.GameClock <= 600;
-  if (closeFinish || gs.QuickFoulChoices != 0) ChooseFinishFoul(s, gs, margin, closeFinish, secondsDraw);
+  if (g.Period >= Rules(s).PeriodsPerGame && behind >= 1 && behind <= 12) {
+    ChooseTrailingFoul(s, gs, margin);
+    return;
+  }
+  // Otherwise nothing can choose a foul, only call one off, and none is chosen: the seconds'
+  // draw is made all the same, unread.
+  s.rng().RandomNumber(10);
 }
 
 }  // namespace zo

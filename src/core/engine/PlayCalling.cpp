@@ -31,6 +31,14 @@ bool OnCourtSlot(const Session& s, int side, int slot) {
 
 bool IsComputer(const Session& s, int side) { return s.game.Side(side).ComputerCoached(); }
 
+// Whether the side's game plan lets the computer pick its defensive matchups.
+bool PlanHasComputerMatchups(const Session& s, int side) {
+  const int team = s.SideTeams[static_cast<std::size_t>(side)];
+  const auto& plans = s.league.GamePlans;
+  return team >= 0 && static_cast<std::size_t>(team) < plans.size() &&
+         plans[static_cast<std::size_t>(team)].ComputerMatchups == 1;
+}
+
 // The side's field-goal attempts and turnovers of this game, in one pass over its own players.
 int GameShotsAndTurnovers(Session& s, int side) {
   int n = 0;
@@ -267,11 +275,7 @@ void RenewComputerMatchups(Session& s) {
   if (acting != 1 && acting != 2) return;
 
   const int side = acting;
-  const int team = s.SideTeams[static_cast<std::size_t>(side)];
-  const auto& plans = s.league.GamePlans;
-  const bool planMatchups =
-      team >= 0 && static_cast<std::size_t>(team) < plans.size() && plans[static_cast<std::size_t>(team)].ComputerMatchups == 1;
-  if (!IsComputer(s, side) && !planMatchups) return;
+  if (!IsComputer(s, side) && !PlanHasComputerMatchups(s, side)) return;
   g.CurrentSide = static_cast<std::int16_t>(side);
   const int d = s.rng().RandomNumber(3);
   if (d == 1) {

@@ -54,7 +54,7 @@ double TurnoverChance(const Session& s, int level) {
   const int off = g.OffenseSide;
   double u = (4 - level) * 5;
   const int passes = g.Side(off).QuickPassCounts;
-  if (g.Side(off).CoachTypes == "H" && passes >= 5) {
+  if (g.Side(off).HumanCoached() && passes >= 5) {
     const double share = passes / static_cast<double>(TeamGameTurnovers(s, off) + TeamGameFGA(s, off) + 1);
     if (share >= 0.5) u = u * 1.5 + 9;
     else if (share >= 0.35) u = u * 1.3 + 6;
@@ -96,7 +96,7 @@ bool BallHandlerMarked(const Session& s) {
 bool GameShown(const Session& s) {
   const Game& g = s.game;
   const bool unwatched =
-      g.Side(1).CoachTypes == "C" && g.Side(2).CoachTypes == "C" && Setup(s).ViewComputerGames == 0;
+      g.Side(1).ComputerCoached() && g.Side(2).ComputerCoached() && Setup(s).ViewComputerGames == 0;
   return !unwatched && g.QuickPlayMode != 1;
 }
 
@@ -172,7 +172,7 @@ QuickPassResult QuickPassChosen(Session& s, int target, const ChoiceRoutines& r)
   }
 
   // The defense's answer: a computer defense first decides whether it fouls late in the game.
-  if (g.Side(def).CoachTypes == "C" || RunsBothDefenses(s)) {
+  if (g.Side(def).ComputerCoached() || RunsBothDefenses(s)) {
     g.CurrentSide = static_cast<std::int16_t>(def);
     g.PromptedSide = static_cast<std::int16_t>(def);
     Run(r.DecideLateGameFoul, s);

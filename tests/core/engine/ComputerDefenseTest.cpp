@@ -27,11 +27,16 @@ class ComputerDefenseTest : public PickerFixture {
     for (auto& slider : Plan().StrategySliders) slider.fill(static_cast<std::uint8_t>(level));
   }
   GamePlayer& Opponent(int slot) { return s->game.Player(kOffense, slot); }
+  // His coverages as decided, and their standing copies the same (a shown game puts those back
+  // after every play).
   void ExpectCoverages(int slot, std::array<int, 6> expected, const char* what) {
     const GamePlayer& o = Opponent(slot);
     const std::array<int, 6> actual{o.InsideCoverages,   o.OutsideCoverages,   o.ThreeCoverages,
                                     o.InsideDoubleTeams, o.OutsideDoubleTeams, o.ThreeDoubleTeams};
+    const std::array<int, 6> standing{o.BaseInsideCoverages,   o.BaseOutsideCoverages,   o.BaseThreeCoverages,
+                                      o.BaseInsideDoubleTeams, o.BaseOutsideDoubleTeams, o.BaseThreeDoubleTeams};
     EXPECT_EQ(actual, expected) << what << ", slot " << slot;
+    EXPECT_EQ(standing, expected) << what << ", slot " << slot << ", standing";
   }
 };
 
@@ -129,8 +134,10 @@ TEST_F(ComputerDefenseTest, AHumanSidesCoveragesOnlyBeforeTheTipOffOrWhenForced)
 
   // Under way, not forced: the human's settings stay and nothing is drawn.
   Opponent(1).InsideCoverages = 6;
+  Opponent(1).BaseInsideCoverages = 6;
   SetComputerDefense(*s);
   EXPECT_EQ(Opponent(1).InsideCoverages, 6);
+  EXPECT_EQ(Opponent(1).BaseInsideCoverages, 6);
   EXPECT_EQ(rng->Drawn(), 0);
 
   // Before the tip-off the computer sets the coverages, and the permission ends with the call.
@@ -150,6 +157,7 @@ TEST_F(ComputerDefenseTest, AHumanSidesCoveragesOnlyBeforeTheTipOffOrWhenForced)
   s->game.ForceComputerDefense = 1;
   SetComputerDefense(*s);
   EXPECT_EQ(Opponent(1).InsideCoverages, 5);
+  EXPECT_EQ(Opponent(1).BaseInsideCoverages, 5);
   EXPECT_EQ(s->game.ForceComputerDefense, 1);
   EXPECT_EQ(Defense().HelpDefenses, 2);
 }
