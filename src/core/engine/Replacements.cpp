@@ -65,15 +65,21 @@ void PlaceByRotationGrid(Session& s, SubstitutionCall& call, int side) {
   Game& g = s.game;
   GameSide& gs = g.Side(side);
   if (gs.UseRotationGridFlags != 1) return;
-  const bool computer = gs.ComputerCoached();
-  const bool freeThrows = IsFreeThrowState(g.GameState);
   const auto minute = static_cast<std::size_t>(call.gridMinute - 1);
   const auto period = static_cast<std::size_t>(call.gridPeriod - 1);
-  for (const int slot : OwnPlayerSlots(s, side)) {
+  // Most grids are empty at most minutes: the players whose entry names something are found
+  // first, by a pass that only reads (no test draws).
+  std::array<std::uint8_t, 30> scheduled;
+  int count = 0;
+  for (const int slot : OwnPlayerSlots(s, side))
+    if (SidePlayer(s, side, slot).RotationGrid[minute][period] != 0) scheduled[static_cast<std::size_t>(count++)] = static_cast<std::uint8_t>(slot);
+  if (count == 0) return;
+  const bool computer = gs.ComputerCoached();
+  const bool freeThrows = IsFreeThrowState(g.GameState);
+  for (int k = 0; k < count; ++k) {
+    const int slot = scheduled[static_cast<std::size_t>(k)];
     PlayerRecord& player = SidePlayer(s, side, slot);
-    // Most grids are empty at most minutes: the entry is looked at first (no test draws).
     std::uint8_t& entry = player.RotationGrid[minute][period];
-    if (entry == 0) continue;
     const GamePlayer& gp = g.Player(side, slot);
     if (player.InactiveStatus == PlayerRecord::kInactive || FoulOutReached(s, side, slot) ||
         InactiveFlag(s, side, slot) != 0 || gp.InGameInjuries != 0 || OnSideCourt(s, side, slot))
