@@ -7,6 +7,7 @@
 
 #include "data/NumText.h"
 #include "session/GameAccess.h"
+#include "engine/LocalDraws.h"
 #include "engine/PlayCaches.h"
 #include "engine/SubstitutionRules.h"
 
@@ -408,15 +409,18 @@ void SetSubstitutionCallValues(const Session& s, SubstitutionCall& call) {
 }
 
 void DrawPositionOrder(Session& s, SubstitutionCall& call) {
-  for (int side = 1; side <= 2; ++side) {
-    auto& order = call.positionOrder[static_cast<std::size_t>(side)];
-    for (int p = 0; p <= 5; ++p) order[static_cast<std::size_t>(p)] = p;
-    for (int swap = 0; swap < 3; ++swap) {
-      const int a = s.rng().RandomNumber(5);
-      const int b = s.rng().RandomNumber(5);
-      std::swap(order[static_cast<std::size_t>(a)], order[static_cast<std::size_t>(b)]);
+  // Twelve draws in a row: the seeded stream is held in locals for them.
+  WithLocalStream(s.rng(), [&call](auto& rng) {
+    for (int side = 1; side <= 2; ++side) {
+      auto& order = call.positionOrder[static_cast<std::size_t>(side)];
+      for (int p = 0; p <= 5; ++p) order[static_cast<std::size_t>(p)] = p;
+      for (int swap = 0; swap < 3; ++swap) {
+        const int a = rng.RandomNumber(5);
+        const int b = rng.RandomNumber(5);
+        std::swap(order[static_cast<std::size_t>(a)], order[static_cast<std::size_t>(b)]);
+      }
     }
-  }
+  });
 }
 
 void RunSubstitutionTriggers(Session& s, SubstitutionCall& call) {
