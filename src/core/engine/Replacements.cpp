@@ -256,8 +256,8 @@ CandidateContext MakeCandidateContext(const Session& s, int side) {
 
 // What the score reads of a candidate that is the same at every position: worked out once a
 // fill, since a fill scores each candidate at every empty position and neither his record nor
-// his game values change within it. No default values: a fill's table of them is filled only
-// as far as it has candidates.
+// his game values change within it. No default values: a fill's table of them, by slot, is
+// filled only at its candidates' slots.
 struct CandidateFacts {
   double targetMinutes;
   double positionShare;  // 5, plus 3 with a secondary and 1 with a spot position
