@@ -104,9 +104,9 @@ void SetCourtPositions(Session& s) {
     if (runs[static_cast<std::size_t>(p)]) lanes[static_cast<std::size_t>(p)] = kLanes[static_cast<std::size_t>(k++)];
 
   // Floor spots: two runners never share a spot; a placement that crowds one starts again.
+  // The round that stands gives every runner his spot, over any a crowded round gave him.
   for (int round = 1; round <= kMaxPickerRounds; ++round) {
     g.TakenShotSpots.fill(0);
-    SetEveryPlayer(g.Side(off).Players, &GamePlayer::CourtSpots, std::int16_t{0});
     bool crowded = false;
     for (int p = 1; p <= 5 && !crowded; ++p) {
       if (!runs[static_cast<std::size_t>(p)]) continue;

@@ -44,10 +44,13 @@ bool HasPosition(const PlayerRecord& p, int position) { return position != 0 && 
 // The court positions 1..5 a player is listed at, as bits 1..5: the position-family tests
 // below ask about several positions of one player.
 unsigned PositionBits(const PlayerRecord& p) {
-  unsigned bits = 0;
-  for (int q : {static_cast<int>(p.PrimaryPosition), static_cast<int>(p.SecondaryPosition), static_cast<int>(p.SpotPosition)})
-    if (q >= 1 && q <= 5) bits |= 1u << q;
-  return bits;
+  // Entry q: bit q for a court position, nothing for any other value of the byte.
+  static constexpr auto kBit = [] {
+    std::array<std::uint8_t, 256> bit{};
+    for (int q = 1; q <= 5; ++q) bit[static_cast<std::size_t>(q)] = static_cast<std::uint8_t>(1u << q);
+    return bit;
+  }();
+  return kBit[p.PrimaryPosition] | kBit[p.SecondaryPosition] | kBit[p.SpotPosition];
 }
 
 // The minutes figure the rotation grid of a computer side asks of a player: his real-season
@@ -62,15 +65,21 @@ void PlaceByRotationGrid(Session& s, SubstitutionCall& call, int side) {
   Game& g = s.game;
   GameSide& gs = g.Side(side);
   if (gs.UseRotationGridFlags != 1) return;
-  const bool computer = gs.ComputerCoached();
-  const bool freeThrows = IsFreeThrowState(g.GameState);
   const auto minute = static_cast<std::size_t>(call.gridMinute - 1);
   const auto period = static_cast<std::size_t>(call.gridPeriod - 1);
-  for (const int slot : OwnPlayerSlots(s, side)) {
+  // Most grids are empty at most minutes: the players whose entry names something are found
+  // first, by a pass that only reads (no test draws).
+  std::array<std::uint8_t, 30> scheduled;
+  int count = 0;
+  for (const int slot : OwnPlayerSlots(s, side))
+    if (SidePlayer(s, side, slot).RotationGrid[minute][period] != 0) scheduled[static_cast<std::size_t>(count++)] = static_cast<std::uint8_t>(slot);
+  if (count == 0) return;
+  const bool computer = gs.ComputerCoached();
+  const bool freeThrows = IsFreeThrowState(g.GameState);
+  for (int k = 0; k < count; ++k) {
+    const int slot = scheduled[static_cast<std::size_t>(k)];
     PlayerRecord& player = SidePlayer(s, side, slot);
-    // Most grids are empty at most minutes: the entry is looked at first (no test draws).
     std::uint8_t& entry = player.RotationGrid[minute][period];
-    if (entry == 0) continue;
     const GamePlayer& gp = g.Player(side, slot);
     if (player.InactiveStatus == PlayerRecord::kInactive || FoulOutReached(s, side, slot) ||
         InactiveFlag(s, side, slot) != 0 || gp.InGameInjuries != 0 || OnSideCourt(s, side, slot))
@@ -247,8 +256,8 @@ CandidateContext MakeCandidateContext(const Session& s, int side) {
 
 // What the score reads of a candidate that is the same at every position: worked out once a
 // fill, since a fill scores each candidate at every empty position and neither his record nor
-// his game values change within it. No default values: a fill's table of them is filled only
-// as far as it has candidates.
+// his game values change within it. No default values: a fill's table of them, by slot, is
+// filled only at its candidates' slots.
 struct CandidateFacts {
   double targetMinutes;
   double positionShare;  // 5, plus 3 with a secondary and 1 with a spot position
@@ -490,37 +499,47 @@ double CandidateScore(Session& s, const SubstitutionCall& call, int side, int p,
   return Score(s.rng(), s, call, MakeCandidateContext(s, side), facts, side, p, slot);
 }
 
-void FillEmptyPositions(Session& s, SubstitutionCall& call, int side) {
+namespace {
+
+int PlayersUsed(Session& s, int side) {
+  int used = 0;
+  for (const int slot : OwnPlayerSlots(s, side))
+    if (s.game.Player(side, slot).PlayingTimes > 0) ++used;
+  return used;
+}
+
+// The fill itself, once a position is empty. Out of line: its frame is large, and most fills
+// end before it.
+[[gnu::noinline]] void FillPositions(Session& s, SubstitutionCall& call, int side) {
   Game& g = s.game;
-  ++call.fillCounter;
-  // Most passes find the five complete: the candidates and the context are worked out only
-  // when a position is empty (neither draws).
-  bool anyEmpty = false;
-  for (int p = 1; p <= 5; ++p) anyEmpty |= OnCourt(s, side, p) == 0;
-  if (!anyEmpty) return;
+  const auto sideIndex = static_cast<std::size_t>(side);
+  if (call.playersUsedDue[sideIndex]) {
+    call.playersUsed[sideIndex] = PlayersUsed(s, side);
+    call.playersUsedDue[sideIndex] = false;
+  }
   const CandidateContext context = MakeCandidateContext(s, side);
   // Who may be chosen changes within the fill only as chosen players go on the court: the
   // list is made once, in slot order, and a chosen player leaves it.
   const CandidateRules rules = MakeCandidateRules(s, call, side);
   int count = 0;
   std::array<std::uint8_t, 30> candidates{};
-  std::array<CandidateFacts, 30> facts;
+  std::array<CandidateFacts, 31> facts;  // [slot], for the candidates' slots only
   for (const int slot : OwnPlayerSlots(s, side)) {  // own players only, as IsCandidate asks
     if (!MayBeChosen(s, rules, side, slot)) continue;
-    facts[static_cast<std::size_t>(count)] = MakeCandidateFacts(SidePlayer(s, side, slot), call);
+    facts[static_cast<std::size_t>(slot)] = MakeCandidateFacts(SidePlayer(s, side, slot), call);
     candidates[static_cast<std::size_t>(count++)] = static_cast<std::uint8_t>(slot);
   }
   // The scores' draws follow one another with no other draw between: the seeded stream is held
   // in locals for them.
   WithLocalStream(s.rng(), [&](auto& rng) {
     for (int i = 1; i <= 5; ++i) {
-      const int p = call.positionOrder[static_cast<std::size_t>(side)][static_cast<std::size_t>(i)];
+      const int p = call.positionOrder[sideIndex][static_cast<std::size_t>(i)];
       if (OnCourt(s, side, p) != 0) continue;
       double best = 0;
       int chosen = -1;
       for (int k = 0; k < count; ++k) {
-        const auto ks = static_cast<std::size_t>(k);
-        const double score = Score(rng, s, call, context, facts[ks], side, p, candidates[ks]);
+        const int slot = candidates[static_cast<std::size_t>(k)];
+        const double score = Score(rng, s, call, context, facts[static_cast<std::size_t>(slot)], side, p, slot);
         if (score > best) {
           best = score;
           chosen = k;
@@ -528,20 +547,25 @@ void FillEmptyPositions(Session& s, SubstitutionCall& call, int side) {
       }
       if (chosen < 0) continue;
       Lineup(g, side, p) = candidates[static_cast<std::size_t>(chosen)];
-      for (int k = chosen; k + 1 < count; ++k) {
-        candidates[static_cast<std::size_t>(k)] = candidates[static_cast<std::size_t>(k + 1)];
-        facts[static_cast<std::size_t>(k)] = facts[static_cast<std::size_t>(k + 1)];
-      }
+      for (int k = chosen; k + 1 < count; ++k) candidates[static_cast<std::size_t>(k)] = candidates[static_cast<std::size_t>(k + 1)];
       --count;
     }
   });
 }
 
+}  // namespace
+
+void FillEmptyPositions(Session& s, SubstitutionCall& call, int side) {
+  ++call.fillCounter;
+  // Most passes find the five complete: the candidates and the context are worked out only
+  // when a position is empty (neither draws).
+  bool anyEmpty = false;
+  for (int p = 1; p <= 5; ++p) anyEmpty |= OnCourt(s, side, p) == 0;
+  if (anyEmpty) FillPositions(s, call, side);
+}
+
 void FillSide(Session& s, SubstitutionCall& call, int side) {
-  int used = 0;
-  for (const int slot : OwnPlayerSlots(s, side))
-    if (s.game.Player(side, slot).PlayingTimes > 0) ++used;
-  call.playersUsed[static_cast<std::size_t>(side)] = used;
+  call.playersUsedDue[static_cast<std::size_t>(side)] = true;
   call.gridPlaced = false;
   PlaceByRotationGrid(s, call, side);
   call.fillCounter = 0;

@@ -29,6 +29,9 @@ struct SubstitutionCall {
   bool gridPlaced = false;  // the rotation grid placed a player in this pass (last side filled)
   int fillCounter = 0;
   std::array<int, 3> playersUsed{};  // [side] team players who have played, at the side's fill
+  // [side] playersUsed is to be counted at the side's next fill with a position to fill: most
+  // fills find the five complete, and no player's playing time changes within a call.
+  std::array<bool, 3> playersUsedDue{};
 };
 
 // The per-call values (grid period and minute, early flag, game-end clock, foul-trouble limit);

@@ -7,6 +7,7 @@
 
 #include "data/NumText.h"
 #include "session/GameAccess.h"
+#include "engine/LocalDraws.h"
 #include "engine/PlayCaches.h"
 #include "engine/SubstitutionRules.h"
 
@@ -169,8 +170,46 @@ struct Rule {
     return marks;
   }
 
+  // What the fatigue steps read of the game and the side: the same for each of the side's
+  // five, so it is read once a side.
+  struct FatigueContext {
+    bool crunch = false;
+    bool computerLeadsInCrunch = false;  // 4: a computer side ahead in crunch time
+    int lead = 0;                        // 6: the side's points over the other side's
+    bool blowout = false;
+    bool lateLead = false;          // 6: ahead by 10 or more in the last 12 seconds of regulation
+    bool lastPeriodStart = false;   // 8: the first moment of the last period
+    bool savingStarters = false;    // 10: the last period's last 12 minutes, outside crunch time
+    int difference = 0;             // 9, 11: the score difference
+    bool offense = false;
+    bool offenseFreeThrows = false;  // 11: the side with the ball at free throws
+    bool lastPeriod = false;         // 11: the last period or later
+    bool beforeLast = false;         // 11
+    bool earlyPeriodOrLate = false;  // 11: a blowout starter keeps his place before period 4 or the last 30 seconds
+  };
+
+  FatigueContext MakeFatigueContext(int side) const {
+    const GameSide& gs = g.Side(side);
+    const int last = rules.PeriodsPerGame;
+    FatigueContext c;
+    c.crunch = g.CrunchTimeFlag == 1;
+    c.lead = gs.GameScores - g.Side(OtherSide(side)).GameScores;
+    c.computerLeadsInCrunch = c.crunch && gs.ComputerCoached() && c.lead > 0;
+    c.blowout = g.BlowoutFlag == 1;
+    c.lateLead = c.lead > 9 && g.Period <= last && g.GameClock < 120;
+    c.lastPeriodStart = g.GameClock == PeriodLength() && g.Period == last;
+    c.savingStarters = g.Period == last && g.GameClock <= 7200 && !c.crunch;
+    c.difference = ScoreDifference();
+    c.offense = side == g.OffenseSide;
+    c.offenseFreeThrows = c.offense && FreeThrows();
+    c.lastPeriod = g.Period >= last;
+    c.beforeLast = g.Period < last;
+    c.earlyPeriodOrLate = g.Period < 4 || g.GameClock > 299;
+    return c;
+  }
+
   // T6 (b) steps 1..12 for the player at `p`.
-  void FatigueSteps(int side, int p, const std::array<bool, 6>& marks) {
+  void FatigueSteps(const FatigueContext& c, int side, int p, const std::array<bool, 6>& marks) {
     const int x = At(side, p);
     const PlayerRecord& player = SidePlayer(s, side, x);
     GamePlayer& gp = g.Player(side, x);
@@ -179,10 +218,9 @@ struct Rule {
     const double t = TargetMinutes(player, 3);
     const int stretch = gp.BasePlayingStretches;
     const int dc = player.DepthChart[static_cast<std::size_t>(p - 1)];
-    const bool crunch = g.CrunchTimeFlag == 1;
+    const bool crunch = c.crunch;
     const bool playsCrunch = player.PlayAtCrunchTime == 1;
-    const int d = ScoreDifference();
-    const int last = rules.PeriodsPerGame;
+    const int d = c.difference;
 
     // 1. crunch keep
     if (playsCrunch && e > 29 && crunch &&
@@ -195,7 +233,7 @@ struct Rule {
     // 4. free throws while leading late
     {
       const double r = U();
-      if (3 * r + 40 > t && gs.ComputerCoached() && Leads(side) && crunch) {
+      if (c.computerLeadsInCrunch && 3 * r + 40 > t) {
         const StatLine& real = player.Stats[0];
         const double q = static_cast<double>(real.FreeThrowsMade) / (real.FreeThrowsAttempted + 1);
         const double r2 = U();
@@ -213,15 +251,14 @@ struct Rule {
       const double r = U();
       if (5 * r + 25 < t && t < 40) {
         const int n = R(5);
-        const int lead = gs.GameScores - g.Side(OtherSide(side)).GameScores;
-        if (g.BlowoutFlag == 1 && lead > 15 && e <= 82 + n) Empty(side, p);
-        if (lead > 9 && g.Period <= last && g.GameClock < 120) Empty(side, p);
+        if (c.blowout && c.lead > 15 && e <= 82 + n) Empty(side, p);
+        if (c.lateLead) Empty(side, p);
       }
     }
     // 7. not a crunch-time player
     if (player.DontPlayAtCrunchTime == 1 && crunch) Empty(side, p);
     // 8. start of the last period
-    if (g.GameClock == PeriodLength() && g.Period == last) {
+    if (c.lastPeriodStart) {
       const double r = U();
       if (t > 15 && 4 * r + 36 > t && dc > 5) Empty(side, p);
     }
@@ -233,7 +270,7 @@ struct Rule {
       if (t >= 4 * r + 37 && e >= 70 + u && d <= 25 + w) return;
     }
     // 10. saving starters for the finish
-    if (g.Period == last && g.GameClock <= 7200 && !crunch) {
+    if (c.savingStarters) {
       const double r = U();
       if (4 * r + 37 > t && (dc == 6 || playsCrunch) && t > 15) {
         const double r2 = U();
@@ -246,27 +283,26 @@ struct Rule {
     }
     // 11. by possession
     auto blowoutStarter = [&](bool alsoTired) {
-      if (t > 15 && stretch < 9000 && dc > 5 && g.BlowoutFlag == 1 && (!alsoTired || e < 83)) {
-        const bool keep = t >= 40 && (g.Period < 4 || g.GameClock > 299) && d <= 24;
+      if (t > 15 && stretch < 9000 && dc > 5 && c.blowout && (!alsoTired || e < 83)) {
+        const bool keep = t >= 40 && c.earlyPeriodOrLate && d <= 24;
         if (!keep) Empty(side, p);
       }
     };
-    const bool offense = side == g.OffenseSide;
-    if (offense && FreeThrows()) {
+    if (c.offenseFreeThrows) {
       if (x != gs.JumpBallPlayers && x != g.Play.BallHandlerSlot && e < 83) Empty(side, p);
     } else {
       const int n = R(900);
       if (gp.PlayingTimes < gp.FatigueTimes - n) {
-        if (stretch < 9000 && gp.PlayingTimes != 0 && g.Period >= last) Empty(side, p);
-        blowoutStarter(offense);
+        if (stretch < 9000 && gp.PlayingTimes != 0 && c.lastPeriod) Empty(side, p);
+        blowoutStarter(c.offense);
       } else {
         if (call.gameEndClock > 1200 && e <= 82) Empty(side, p);
         const int n2 = R(5);
-        if (g.BlowoutFlag != 1 && (offense || e < 83) && gp.FatigueTimes > 1800 && dc != 0 && dc < n2) Empty(side, p);
+        if (!c.blowout && (c.offense || e < 83) && gp.FatigueTimes > 1800 && dc != 0 && dc < n2) Empty(side, p);
         if (e < 83 && stretch < 12000) Empty(side, p);
         blowoutStarter(false);
         const int n3 = R(600);
-        if (g.Period < last && gp.FatigueTimes > 4000 && dc > 5 && e < 83 && g.GameClock < 600 + n3) Empty(side, p);
+        if (c.beforeLast && gp.FatigueTimes > 4000 && dc > 5 && e < 83 && g.GameClock < 600 + n3) Empty(side, p);
       }
     }
     // 12. tired mark
@@ -280,6 +316,7 @@ struct Rule {
       // Worked out when the first player's steps need them, before any step has emptied a
       // position: nearly half the sides of a call have no player to step.
       std::optional<std::array<bool, 6>> marks;
+      std::optional<FatigueContext> context;
       if (!(gs.AutoSubTiredFlags == 1 || g.SimulateToTarget != "NONE" || g.QuickPlayMode == 1)) return;
       const int last = rules.PeriodsPerGame;
       const int d = ScoreDifference();
@@ -292,8 +329,11 @@ struct Rule {
         if (call.earlyInPeriod && e > 80) continue;
         if (d >= 20 && e >= 70 && g.Period >= last && g.GameClock < 1200) continue;
         if (d >= 15 && g.Period >= last && g.GameClock < 600) continue;
-        if (!marks) marks = BetterRestedMarks(side);
-        FatigueSteps(side, p, *marks);
+        if (!marks) {
+          marks = BetterRestedMarks(side);
+          context = MakeFatigueContext(side);
+        }
+        FatigueSteps(*context, side, p, *marks);
       }
     });
   }
@@ -369,15 +409,18 @@ void SetSubstitutionCallValues(const Session& s, SubstitutionCall& call) {
 }
 
 void DrawPositionOrder(Session& s, SubstitutionCall& call) {
-  for (int side = 1; side <= 2; ++side) {
-    auto& order = call.positionOrder[static_cast<std::size_t>(side)];
-    for (int p = 0; p <= 5; ++p) order[static_cast<std::size_t>(p)] = p;
-    for (int swap = 0; swap < 3; ++swap) {
-      const int a = s.rng().RandomNumber(5);
-      const int b = s.rng().RandomNumber(5);
-      std::swap(order[static_cast<std::size_t>(a)], order[static_cast<std::size_t>(b)]);
+  // Twelve draws in a row: the seeded stream is held in locals for them.
+  WithLocalStream(s.rng(), [&call](auto& rng) {
+    for (int side = 1; side <= 2; ++side) {
+      auto& order = call.positionOrder[static_cast<std::size_t>(side)];
+      for (int p = 0; p <= 5; ++p) order[static_cast<std::size_t>(p)] = p;
+      for (int swap = 0; swap < 3; ++swap) {
+        const int a = rng.RandomNumber(5);
+        const int b = rng.RandomNumber(5);
+        std::swap(order[static_cast<std::size_t>(a)], order[static_cast<std::size_t>(b)]);
+      }
     }
-  }
+  });
 }
 
 void RunSubstitutionTriggers(Session& s, SubstitutionCall& call) {

@@ -316,6 +316,31 @@ TEST(Replacements, WhoMayComeIn) {
   }
 }
 
+// The side's fill finds its five complete; a later refill of the same call (after a tired
+// player's move) still counts the players used as they stood at that fill.
+TEST(Replacements, ARefillCountsThePlayersUsedAtTheSidesFill) {
+  for (const int limit : {10, 9}) {
+    SubFixture f;
+    f.s->random = std::make_unique<SeededRandom>(9);
+    f.s->league.RulesRecord.ActiveRosterLimit = limit;
+    for (int slot = 1; slot <= 12; ++slot) f.player(slot).PlayingTimes = slot == 8 ? 0 : 100;
+    SubstitutionCall call;
+    FillSide(*f.s, call, 2);
+    EXPECT_EQ(f.court(), "1 2 3 4 5") << limit;
+    f.side().OnCourtLineups[3] = 0;
+    f.record(3).Stats[2].PersonalFouls = 6;
+    FillEmptyPositions(*f.s, call, 2);
+    EXPECT_EQ(call.playersUsed[2], 11) << limit;
+    // Slot 8, the other small forward, is new: kept out once the active roster has played.
+    if (limit == 10) {
+      EXPECT_NE(f.at(3), 8);
+    } else {
+      EXPECT_EQ(f.at(3), 8);
+    }
+    EXPECT_NE(f.at(3), 0) << limit;
+  }
+}
+
 TEST(Replacements, NobodyEligibleLeavesTheHole) {
   SubFixture f;
   f.s->random = std::make_unique<SeededRandom>(9);
