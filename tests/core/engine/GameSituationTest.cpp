@@ -125,6 +125,25 @@ TEST(GameSituation, NoTimeoutRequestEarlyInAPeriodOrInAWideGame) {
   }
 }
 
+// A spread the lowest draw of the cancellation reaches cancels the side's requests; one below it
+// cannot, whatever the draw (the period's own limit, 3 x 4 + 5, lies above both).
+TEST(GameSituation, AWideSpreadCancelsFromTheNarrowestTheDrawReaches) {
+  for (int spread : {13, 14}) {
+    auto s = LateGame();
+    Game& g = s->game;
+    g.Period = 3;
+    g.GameClock = 4000;
+    g.Side(1).GameScores = static_cast<std::int16_t>(40 + spread);
+    g.Side(2).GameScores = 40;
+    for (int slot = 1; slot <= 5; ++slot) g.Player(2, slot).PlayerEnergy = 30;  // would ask for one
+    auto script = std::make_unique<test::ScriptedRandom>();
+    script->ThenAlways(0.0f);  // every whole-number draw 1
+    s->random = std::move(script);
+    GameSituationAdjustments(*s);
+    EXPECT_EQ(g.Side(2).TimeoutAfterPossessionFlags, spread == 13 ? 1 : 0) << spread;
+  }
+}
+
 TEST(DriverTimeouts, ARequestedTimeoutIsChargedToldAndLogged) {
   struct Case {
     const char* result;
