@@ -92,6 +92,19 @@ int OffensePace(Session& s, Rng& rng, int margin) {
   return std::clamp(pace, 0, 4);
 }
 
+// Whether the side's five hold nobody kept out of crunch time and every crunch-time player.
+bool CrunchTimeLineupOnCourt(Session& s, int side) {
+  for (int p = 1; p <= 5; ++p)
+    if (SidePlayer(s, side, OnCourt(s, side, p)).DontPlayAtCrunchTime == 1) return false;
+  for (const int slot : OwnPlayerSlots(s, side)) {
+    if (SidePlayer(s, side, slot).PlayAtCrunchTime != 1) continue;
+    bool onCourt = false;
+    for (int p = 1; p <= 5; ++p) onCourt |= OnCourt(s, side, p) == slot;
+    if (!onCourt) return false;
+  }
+  return true;
+}
+
 // Steps 5 to 16: the side's pace and timeout and shot flags.
 template <class Rng>
 void AdjustSideFlags(Session& s, Rng& rng, int side) {
@@ -192,17 +205,9 @@ void AdjustSideFlags(Session& s, Rng& rng, int side) {
     if (tired >= 2) gs.TimeoutAfterPossessionFlags = 1;
   }
 
-  // 15. the crunch-time lineup is not on the court
-  if (g.CrunchTimeFlag == 1) {
-    for (int p = 1; p <= 5; ++p)
-      if (SidePlayer(s, side, OnCourt(s, side, p)).DontPlayAtCrunchTime == 1) gs.TimeoutAfterPossessionFlags = 1;
-    for (const int slot : OwnPlayerSlots(s, side)) {
-      if (SidePlayer(s, side, slot).PlayAtCrunchTime != 1) continue;
-      bool onCourt = false;
-      for (int p = 1; p <= 5; ++p) onCourt |= OnCourt(s, side, p) == slot;
-      if (!onCourt) gs.TimeoutAfterPossessionFlags = 1;
-    }
-  }
+  // 15. the crunch-time lineup is not on the court (no draw here: a request already made stands)
+  if (g.CrunchTimeFlag == 1 && gs.TimeoutAfterPossessionFlags != 1 && !CrunchTimeLineupOnCourt(s, side))
+    gs.TimeoutAfterPossessionFlags = 1;
 
   // 16. cancellations; a draw that cannot change the test is passed over
   if (spread > g.Period * 4 + 5 || spread <= 13) {
