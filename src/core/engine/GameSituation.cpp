@@ -64,15 +64,23 @@ int OffensePace(Session& s, Rng& rng, int margin) {
     }
   }
 
-  // Now and then the pace leans toward what the defending team's plan likes.
-  int change = 0;
-  const int a = rng.RandomNumber(10);
-  const int b = rng.RandomNumber(9);
-  if (pace == 2 && a < b) change = 1;
-  const int c = rng.RandomNumber(10);
-  const int d = rng.RandomNumber(6);
-  if ((pace == 1 || pace == 3) && c <= d) change = 1;
-  if (change == 1) {
+  // Now and then the pace leans toward what the defending team's plan likes. Each pair of draws
+  // counts for its paces alone; the other pair is passed over.
+  bool change = false;
+  if (pace == 2) {
+    const int a = rng.RandomNumber(10);
+    const int b = rng.RandomNumber(9);
+    change = a < b;
+    SkipNumbers(rng, {10, 6});
+  } else if (pace == 1 || pace == 3) {
+    SkipNumbers(rng, {10, 9});
+    const int c = rng.RandomNumber(10);
+    const int d = rng.RandomNumber(6);
+    change = c <= d;
+  } else {
+    SkipNumbers(rng, {10, 9, 10, 6});
+  }
+  if (change) {
     const int team = s.SideTeams[static_cast<std::size_t>(g.DefenseSide)];
     const auto& plans = s.league.GamePlans;
     const int v = team >= 0 && static_cast<std::size_t>(team) < plans.size() ? plans[static_cast<std::size_t>(team)].OverallPace : 0;
@@ -82,6 +90,19 @@ int OffensePace(Session& s, Rng& rng, int margin) {
     if (v < down) --pace;
   }
   return std::clamp(pace, 0, 4);
+}
+
+// Whether the side's five hold nobody kept out of crunch time and every crunch-time player.
+bool CrunchTimeLineupOnCourt(Session& s, int side) {
+  for (int p = 1; p <= 5; ++p)
+    if (SidePlayer(s, side, OnCourt(s, side, p)).DontPlayAtCrunchTime == 1) return false;
+  for (const int slot : OwnPlayerSlots(s, side)) {
+    if (SidePlayer(s, side, slot).PlayAtCrunchTime != 1) continue;
+    bool onCourt = false;
+    for (int p = 1; p <= 5; ++p) onCourt |= OnCourt(s, side, p) == slot;
+    if (!onCourt) return false;
+  }
+  return true;
 }
 
 // Steps 5 to 16: the side's pace and timeout and shot flags.
@@ -141,20 +162,22 @@ void AdjustSideFlags(Session& s, Rng& rng, int side) {
   if (lastPeriod && g.GameClock < 200 && (margin == -3 || margin < -6))
     for (int slot = 1; slot <= 30; ++slot) g.Player(side, slot).PreferredPositionings = 3;
 
-  // 12. answer the other side's scoring run
-  {
+  // 12. answer the other side's scoring run (its clock draw counts only then)
+  if ((g.Period < rules.PeriodsPerGame || g.GameClock > 6000) && spread <= 20 && g.ScoringRunSide == opponent) {
     const int r = rng.RandomNumber(600);
-    if ((g.Period < rules.PeriodsPerGame || g.GameClock > 6000) && spread <= 20 && g.GameClock > 1800 + r &&
-        g.ScoringRunSide == opponent) {
+    if (g.GameClock > 1800 + r) {
       const int run = g.ScoringRunPoints + g.RunTimeoutOffset;
       if (run == 8 || run == 12 || run == 16 || run == 20) gs.TimeoutAfterScoreFlags = 1;
     }
+  } else {
+    SkipNumbers(rng, 1, 600);
   }
 
-  // 13. an early timeout when falling behind
-  {
+  // 13. an early timeout when falling behind (outside its stretch of the clock the draw that
+  // would open the test is passed over)
+  if (g.GameClock < rules.MinutesPerPeriod * 0.7 * 600 && g.GameClock > 1800 && g.GameClock < 10000) {
     const int r = rng.RandomNumber(3);
-    if (r == 1 && g.GameClock < rules.MinutesPerPeriod * 0.7 * 600 && g.GameClock > 1800 && g.GameClock < 10000) {
+    if (r == 1) {
       const int kept = g.Period == 1 ? 0 : g.Period == 2 ? 1 : g.Period == 3 ? 2 : -1;
       const int behind = g.Period == 1 ? 7 : g.Period == 2 ? 9 : 11;
       if (kept >= 0 && gs.TimeoutsLeft >= rules.RegulationTimeouts - kept) {
@@ -162,6 +185,8 @@ void AdjustSideFlags(Session& s, Rng& rng, int side) {
         if (margin < -behind - extra) gs.TimeoutAfterPossessionFlags = 1;
       }
     }
+  } else {
+    SkipNumbers(rng, 1, 3);
   }
 
   // 14. two tired players on the court
@@ -180,27 +205,24 @@ void AdjustSideFlags(Session& s, Rng& rng, int side) {
     if (tired >= 2) gs.TimeoutAfterPossessionFlags = 1;
   }
 
-  // 15. the crunch-time lineup is not on the court
-  if (g.CrunchTimeFlag == 1) {
-    for (int p = 1; p <= 5; ++p)
-      if (SidePlayer(s, side, OnCourt(s, side, p)).DontPlayAtCrunchTime == 1) gs.TimeoutAfterPossessionFlags = 1;
-    for (const int slot : OwnPlayerSlots(s, side)) {
-      if (SidePlayer(s, side, slot).PlayAtCrunchTime != 1) continue;
-      bool onCourt = false;
-      for (int p = 1; p <= 5; ++p) onCourt |= OnCourt(s, side, p) == slot;
-      if (!onCourt) gs.TimeoutAfterPossessionFlags = 1;
-    }
-  }
+  // 15. the crunch-time lineup is not on the court (no draw here: a request already made stands)
+  if (g.CrunchTimeFlag == 1 && gs.TimeoutAfterPossessionFlags != 1 && !CrunchTimeLineupOnCourt(s, side))
+    gs.TimeoutAfterPossessionFlags = 1;
 
-  // 16. cancellations
-  {
+  // 16. cancellations; a draw that cannot change the test is passed over
+  if (spread > g.Period * 4 + 5 || spread <= 13) {
+    SkipNumbers(rng, 1, 15);
+    if (spread > g.Period * 4 + 5) both(0);
+  } else {
     const int r = rng.RandomNumber(15);
-    if (spread > g.Period * 4 + 5 || spread > 12 + r) both(0);
+    if (spread > 12 + r) both(0);
   }
   if (margin >= 10 && g.Period >= 3) both(0);
-  {
+  if (lastPeriod && leads) {
     const int r = rng.RandomNumber(3600);
-    if (lastPeriod && leads && g.GameClock < 3600 + r) both(0);
+    if (g.GameClock < 3600 + r) both(0);
+  } else {
+    SkipNumbers(rng, 1, 3600);
   }
   if (g.Period > rules.PeriodsPerGame && g.GameClock > 120) both(0);
   if (g.Period <= rules.PeriodsPerGame && g.GameClock > rules.MinutesPerPeriod * 600 - 1200) both(0);

@@ -110,20 +110,32 @@ template <class Rng>
     if (player.RealInsidePct < 10) w = Round32(w * 0.5);
     SkipNumbers(rng, {20, 20, 3});
   } else if (k == 2) {
+    // Passed over too: the inside test's draw for a player at most 81 % inside, the outside
+    // test's two for one above 30 % inside or rated below 8.
     SkipNumbers(rng, {100});
-    const int d = rng.RandomNumber(20);
-    if (player.RealInsidePct > 80 + d) w = Round32(w * 0.5);
-    const int low = rng.RandomNumber(20);
-    const int outside = rng.RandomNumber(3);
-    if (player.RealInsidePct <= 10 + low && player.OutsideRating >= 7 + outside) w = Round32(w * 1.5);
+    if (player.RealInsidePct <= 81) {
+      SkipNumbers(rng, {20});
+    } else {
+      const int d = rng.RandomNumber(20);
+      if (player.RealInsidePct > 80 + d) w = Round32(w * 0.5);
+    }
+    if (player.RealInsidePct > 30 || player.OutsideRating < 8) {
+      SkipNumbers(rng, {20, 3});
+    } else {
+      const int low = rng.RandomNumber(20);
+      const int outside = rng.RandomNumber(3);
+      if (player.RealInsidePct <= 10 + low && player.OutsideRating >= 7 + outside) w = Round32(w * 1.5);
+    }
   } else {
     SkipNumbers(rng, {100, 20, 20, 3});
   }
   w = Round32(w + player.PassingRating * 10 / 15.0);
 
-  {
+  if (c.lateWeight && c.clock < 4200) {
     const int d = rng.RandomNumber(4200);
-    if (c.lateWeight && c.clock < d) w = Round32(w * rating / 50.0);
+    if (c.clock < d) w = Round32(w * rating / 50.0);
+  } else {
+    SkipNumbers(rng, {4200});
   }
   if (c.fatigue && gp.PlayerEnergy <= 99) w = Round32(w * (gp.PlayerEnergy + 1) / 101.0);
 
@@ -187,9 +199,11 @@ template <class Rng>
   const int k = gp.ShotKinds;
   const int rating = player.OffenseRating;
   int level = 0;
-  {
+  if (rating == 0) {
     const int d = rng.RandomNumber(5);
-    if (rating == 0 && d == 1) level = 1;
+    if (d == 1) level = 1;
+  } else {
+    SkipNumbers(rng, {5});
   }
   for (int i = 0; i < 3; ++i) {
     const int d = rng.RandomNumber(350);

@@ -4,6 +4,7 @@
 
 #include "data/NumText.h"
 #include "session/GameAccess.h"
+#include "engine/LocalDraws.h"
 #include "engine/PlayRunner.h"
 
 namespace zo {
@@ -18,23 +19,28 @@ void Run(const EngineServices::Routine& routine, Session& s) {
 
 int ScoreDifference(const Game& g) { return std::abs(g.Side(1).GameScores - g.Side(2).GameScores); }
 
-// Fewer fouls late in the game and in a lopsided one, when the defense has no foul choice.
-void AdjustLateGameFouls(Session& s) {
+// Fewer fouls late in the game and in a lopsided one, when the defense has no foul choice. A
+// pair of draws that cannot make its test hold in a game this close is passed over.
+template <class Rng>
+void AdjustLateGameFouls(Session& s, Rng& rng) {
   Game& g = s.game;
   PlayState& play = g.Play;
-  RandomSource& rng = s.rng();
   const int periods = Rules(s).PeriodsPerGame;
   const bool lastPeriod = g.Period == periods;
   const int diff = ScoreDifference(g);
   if (g.GameClock < 150) Scale(play.FoulWeight, 0.2);
   if (g.GameClock < 100) Scale(play.FoulWeight, 0.1);
   if (g.GameClock < 50) Scale(play.FoulWeight, 0.1);
-  {
+  if (diff <= 10) {
+    SkipNumbers(rng, {10, 10});
+  } else {
     const int a = rng.RandomNumber(10);
     const int b = rng.RandomNumber(10);
     if ((lastPeriod && g.GameClock < 1200 && diff >= 10 + a) || diff >= 20 + b) Scale(play.FoulWeight, 0.3);
   }
-  {
+  if (diff <= 8) {
+    SkipNumbers(rng, {7, 10});
+  } else {
     const int a = rng.RandomNumber(7);
     const int b = rng.RandomNumber(10);
     if ((lastPeriod && g.GameClock < 300 && diff >= 8 + a) || diff >= 20 + b) Scale(play.FoulWeight, 0.3);
@@ -45,14 +51,18 @@ void AdjustLateGameFouls(Session& s) {
 
 // The defense fouls on purpose (its quick-foul choice or its gamble for steals); the gamble can
 // turn into a turnover instead.
-void ApplyIntentionalFoul(Session& s, bool lastPeriodOrLater) {
+template <class Rng>
+void ApplyIntentionalFoul(Session& s, Rng& rng, bool lastPeriodOrLater) {
   Game& g = s.game;
   PlayState& play = g.Play;
   const GameSide& defense = g.Side(g.DefenseSide);
-  RandomSource& rng = s.rng();
   bool foul = false;
-  const int gambleDraw = rng.RandomNumber(10);
-  if (defense.StealFoulFlags == 1 && gambleDraw <= 7) foul = true;
+  if (defense.StealFoulFlags == 1) {
+    const int gambleDraw = rng.RandomNumber(10);
+    foul = gambleDraw <= 7;
+  } else {
+    SkipNumbers(rng, {10});  // the gamble's draw counts only for a gambling defense
+  }
   switch (defense.QuickFoulChoices) {
     case 1:
       foul = true;
@@ -85,15 +95,16 @@ void ApplyIntentionalFoul(Session& s, bool lastPeriodOrLater) {
   }
 }
 
-// The shares adjusted to the situation; returns the bands of the draw.
-OutcomeBands AdjustShares(Session& s) {
+// The shares adjusted to the situation; returns the bands of the draw. Its draws come one after
+// another, nothing else drawing meanwhile.
+template <class Rng>
+OutcomeBands AdjustShares(Session& s, Rng& rng) {
   Game& g = s.game;
   PlayState& play = g.Play;
   const GameSide& defense = g.Side(g.DefenseSide);
-  RandomSource& rng = s.rng();
   const bool lastPeriodOrLater = g.Period >= Rules(s).PeriodsPerGame;
 
-  if (defense.QuickFoulChoices == 0) AdjustLateGameFouls(s);
+  if (defense.QuickFoulChoices == 0) AdjustLateGameFouls(s, rng);
 
   const bool computerDefense = defense.ComputerCoached() || RunsBothDefenses(s);
   if (computerDefense && defense.QuickFoulChoices >= 1 && play.FoulWeight < 1000) {
@@ -108,24 +119,31 @@ OutcomeBands AdjustShares(Session& s) {
   // From here on the turnover weight is the upper edge of the turnover band.
   play.TurnoverWeight = Saturate<std::int16_t>(play.TurnoverWeight + play.FoulWeight);
 
-  ApplyIntentionalFoul(s, lastPeriodOrLater);
+  ApplyIntentionalFoul(s, rng, lastPeriodOrLater);
 
   if (defense.AvailablePlayerCounts < 4) Scale(play.FoulWeight, 0.01);
   if (defense.AvailablePlayerCounts == 1) play.FoulWeight = 0;
-  const int lastTenths = rng.RandomNumber(3);
-  if (g.GameClock <= lastTenths) play.FoulWeight = 0;
+  if (g.GameClock <= 3) {  // the draw of the last tenths counts only in them
+    const int lastTenths = rng.RandomNumber(3);
+    if (g.GameClock <= lastTenths) play.FoulWeight = 0;
+  } else {
+    SkipNumbers(rng, {3});
+  }
 
   play.ShotBlocked = false;
   g.ResultCode.clear();
 
+  // A double foul only with time left and no foul choice; otherwise its two draws are passed over.
   OutcomeBands bands;
-  bands.doubleFoul = 2;
-  const int doubleDraw = rng.RandomNumber(10);
-  if (doubleDraw <= 8) bands.doubleFoul = 0;
-  if (g.GameClock < 300) bands.doubleFoul = 0;
-  if (defense.QuickFoulChoices != 0) bands.doubleFoul = 0;
-  const int blowoutDraw = rng.RandomNumber(10);
-  if (ScoreDifference(g) >= 15 + blowoutDraw) bands.doubleFoul *= 0.2;
+  bands.doubleFoul = 0;
+  if (g.GameClock < 300 || defense.QuickFoulChoices != 0) {
+    SkipNumbers(rng, {10, 10});
+  } else {
+    const int doubleDraw = rng.RandomNumber(10);
+    if (doubleDraw > 8) bands.doubleFoul = 2;
+    const int blowoutDraw = rng.RandomNumber(10);
+    if (ScoreDifference(g) >= 15 + blowoutDraw) bands.doubleFoul *= 0.2;
+  }
 
   play.DoubleFoulPlayers = {};
 
@@ -192,7 +210,7 @@ bool DrawOutcome(Session& s) {
 
   if (sv.PreDrawStoppages && sv.PreDrawStoppages(s)) return true;
 
-  const OutcomeBands bands = AdjustShares(s);
+  const OutcomeBands bands = WithLocalStream(s.rng(), [&](auto& rng) { return AdjustShares(s, rng); });
   const int r = s.rng().RandomNumber(1000);
   switch (OutcomeBand(bands, r)) {
     case 0: g.ResultCode = "DELAY"; break;

@@ -9,6 +9,7 @@
 #include "data/PlayerNames.h"
 #include "session/GameAccess.h"
 #include "narration/NarrationContext.h"
+#include "engine/LocalDraws.h"
 #include "engine/PlayCaches.h"
 #include "engine/PlayRunner.h"
 #include "engine/RecorderStages.h"
@@ -249,24 +250,39 @@ void ForceThree(Session& s) {
   }
 }
 
-// Late in the period the ball goes up from wherever it is.
+// Late in the period the ball goes up from wherever it is. Before the last seconds, or on a
+// called shot, no draw can make a heave: the draws are passed over.
+template <class Rng>
+void DrawLastSecondShot(Session& s, Rng& rng) {
+  Game& g = s.game;
+  PlayState& play = g.Play;
+  if (g.PlayKind == "THREE" && play.TimeoutCalledFlag != 1 && g.GameState != "OFFREB" &&
+      play.OffensiveReboundKind != 3) {
+    if (g.GameClock >= 20 || play.CalledShotFlag != 0) {
+      SkipNumbers(rng, {2, 10});
+    } else {
+      const int coin = rng.RandomNumber(2);
+      const int clockDraw = rng.RandomNumber(10);
+      if (coin == 1 && g.GameClock < 10 + clockDraw) play.HalfcourtHeave = 1;
+    }
+  }
+  if (g.GameClock >= 40 || play.CalledShotFlag != 0 || play.TimeoutCalledFlag == 1) {
+    SkipNumbers(rng, {2, 20});
+  } else {
+    const int coin = rng.RandomNumber(2);
+    const int clockDraw = rng.RandomNumber(20);
+    if (coin == 1 && g.GameClock < 20 + clockDraw) {
+      ForceThree(s);
+      play.HalfcourtHeave = 1;
+    }
+  }
+}
+
 void DecideLastSecondShot(Session& s) {
   Game& g = s.game;
   PlayState& play = g.Play;
-  RandomSource& rng = s.rng();
   play.HalfcourtHeave = 0;
-  if (g.PlayKind == "THREE" && play.TimeoutCalledFlag != 1 && g.GameState != "OFFREB" &&
-      play.OffensiveReboundKind != 3) {
-    const int coin = rng.RandomNumber(2);
-    const int clockDraw = rng.RandomNumber(10);
-    if (coin == 1 && g.GameClock < 10 + clockDraw && play.CalledShotFlag == 0) play.HalfcourtHeave = 1;
-  }
-  const int coin = rng.RandomNumber(2);
-  const int clockDraw = rng.RandomNumber(20);
-  if (coin == 1 && play.CalledShotFlag == 0 && g.GameClock < 20 + clockDraw && play.TimeoutCalledFlag != 1) {
-    ForceThree(s);
-    play.HalfcourtHeave = 1;
-  }
+  WithLocalStream(s.rng(), [&](auto& rng) { DrawLastSecondShot(s, rng); });
   const bool offenseLeads = g.Side(g.OffenseSide).GameScores > g.Side(g.DefenseSide).GameScores;
   if (g.GameState == "OFFREB" || (offenseLeads && g.Period >= Rules(s).PeriodsPerGame) ||
       play.TimeoutCalledFlag == 1)

@@ -125,6 +125,55 @@ TEST(GameSituation, NoTimeoutRequestEarlyInAPeriodOrInAWideGame) {
   }
 }
 
+// A spread the lowest draw of the cancellation reaches cancels the side's requests; one below it
+// cannot, whatever the draw (the period's own limit, 3 x 4 + 5, lies above both).
+TEST(GameSituation, AWideSpreadCancelsFromTheNarrowestTheDrawReaches) {
+  for (int spread : {13, 14}) {
+    auto s = LateGame();
+    Game& g = s->game;
+    g.Period = 3;
+    g.GameClock = 4000;
+    g.Side(1).GameScores = static_cast<std::int16_t>(40 + spread);
+    g.Side(2).GameScores = 40;
+    for (int slot = 1; slot <= 5; ++slot) g.Player(2, slot).PlayerEnergy = 30;  // would ask for one
+    auto script = std::make_unique<test::ScriptedRandom>();
+    script->ThenAlways(0.0f);  // every whole-number draw 1
+    s->random = std::move(script);
+    GameSituationAdjustments(*s);
+    EXPECT_EQ(g.Side(2).TimeoutAfterPossessionFlags, spread == 13 ? 1 : 0) << spread;
+  }
+}
+
+// In crunch time the computer asks for a timeout when its five hold a player kept out of crunch
+// time or miss one of its crunch-time players.
+TEST(GameSituation, CrunchTimeAsksForItsLineup) {
+  struct Case {
+    const char* what;
+    void (*apply)(Session&);
+    bool asked;
+  };
+  const Case cases[] = {
+      {"its lineup on the court", [](Session& s) { SidePlayer(s, 2, OnCourt(s, 2, 3)).PlayAtCrunchTime = 1; }, false},
+      {"a player kept out on the court", [](Session& s) { SidePlayer(s, 2, OnCourt(s, 2, 5)).DontPlayAtCrunchTime = 1; }, true},
+      {"a crunch-time player on the bench", [](Session& s) { SidePlayer(s, 2, 9).PlayAtCrunchTime = 1; }, true},
+  };
+  for (const Case& c : cases) {
+    auto s = LateGame();
+    Game& g = s->game;
+    g.Period = 2;
+    g.GameClock = 4000;
+    g.Side(1).GameScores = g.Side(2).GameScores = 40;
+    g.CrunchTimeFlag = 1;
+    for (int p = 1; p <= 5; ++p) g.Player(2, OnCourt(*s, 2, p)).PlayerEnergy = 100;
+    c.apply(*s);
+    auto script = std::make_unique<test::ScriptedRandom>();
+    script->ThenAlways(0.5f);
+    s->random = std::move(script);
+    GameSituationAdjustments(*s);
+    EXPECT_EQ(g.Side(2).TimeoutAfterPossessionFlags, c.asked ? 1 : 0) << c.what;
+  }
+}
+
 TEST(DriverTimeouts, ARequestedTimeoutIsChargedToldAndLogged) {
   struct Case {
     const char* result;

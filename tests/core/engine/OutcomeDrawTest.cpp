@@ -128,6 +128,31 @@ TEST_F(OutcomeDraw, FewerFoulsLateAndShortHanded) {
   }
 }
 
+// A lopsided last period takes fouls away from the closest score the lowest draws reach: a
+// margin of 11 late in the period, of 9 in its last half minute.
+TEST_F(OutcomeDraw, FewerFoulsFromTheClosestMarginTheDrawsReach) {
+  struct Case {
+    int clock, margin, foul;
+  };
+  const Case cases[] = {
+      {1000, 11, 300}, {1000, 10, 1000},  // 11 >= 10 + 1: x 0.3
+      {250, 9, 300},   {250, 8, 1000},    // 9 >= 8 + 1: x 0.3
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    game().Period = 4;
+    game().GameClock = static_cast<std::int16_t>(c.clock);
+    game().Side(1).GameScores = static_cast<std::int16_t>(50 + c.margin);
+    game().Side(2).GameScores = 50;
+    Shares(1000, 0, 0);
+    rng->N(1, 10).N(10, 10).N(1, 7).N(10, 10);  // the late-game fouls' lowest margin draws
+    rng->N(10, 10).N(1, 3).N(1, 10).N(10, 10).N(1000, 1000);
+    DrawOutcome(*s);
+    EXPECT_EQ(game().Play.FoulWeight, c.foul) << c.clock << " " << c.margin;
+    rng->ExpectAllUsed();
+  }
+}
+
 TEST_F(OutcomeDraw, AnIntentionalFoulTakesNearlyTheWholeDraw) {
   struct Case {
     int period, clock;

@@ -221,6 +221,30 @@ TEST_F(PlaySetup, ALastSecondShotIsAHeaveWithTheWholeShare) {
   rng->ExpectAllUsed();
 }
 
+// The heave's draws count up to the last clock their highest values reach and no further: a
+// called three heaves below two seconds, any play is forced into one below four.
+TEST_F(PlaySetup, AHeaveComesUpToTheLastClockItsDrawsReach) {
+  struct Case {
+    const char* kind;
+    int clock;
+    bool heave;
+  };
+  const Case cases[] = {{"INSIDE", 39, true}, {"INSIDE", 40, false}, {"THREE", 19, true}, {"THREE", 20, false}};
+  for (const Case& c : cases) {
+    SetUp();
+    Game& g = game();
+    g.PlayKind = c.kind;
+    g.GameClock = static_cast<std::int16_t>(c.clock);
+    const bool called = g.PlayKind == "THREE";
+    if (called) rng->N(1, 2).N(10, 10);    // a called three: heaves below 10 + 10
+    rng->N(called ? 2 : 1, 2).N(20, 20);  // the forced three below 20 + 20, for any other play
+    SetUpPlay(*s);
+    EXPECT_EQ(g.Play.HalfcourtHeave, c.heave ? 1 : 0) << c.kind << " " << c.clock;
+    EXPECT_EQ(g.PlayKind, c.heave || called ? "THREE" : c.kind) << c.kind << " " << c.clock;
+    rng->ExpectAllUsed();
+  }
+}
+
 TEST_F(PlaySetup, ALeadingOffenseInTheLastPeriodShootsAThreeButNoHeave) {
   Game& g = game();
   g.GameClock = 15;
