@@ -228,6 +228,16 @@ double InsidePlayMultiplier(int realInsidePct) {
 void MatchupBaseScores(const Session& s, int defending, const MatchupScoresInputs& five,
                        std::array<std::array<double, 6>, 6>& base) {
   const int opponent = OtherSide(defending);
+  // What each defender brings to all five of his pairings, read once.
+  struct Defender {
+    double outside = 0, inside = 0, forcing = 0;
+  };
+  std::array<Defender, 6> defenders;
+  for (int i = 1; i <= 5; ++i) {
+    const PlayerRecord& d = SidePlayer(s, defending, five.defenders[static_cast<std::size_t>(i - 1)]);
+    defenders[static_cast<std::size_t>(i)] = {static_cast<double>(d.DefenseOutsideRating),
+                                              static_cast<double>(d.DefenseInsideRating), d.ForceTurnoverRating / 6.0};
+  }
   for (int p = 1; p <= 5; ++p) {
     const PlayerRecord& o = SidePlayer(s, opponent, five.attackers[static_cast<std::size_t>(p - 1)]);
     int y = o.SeasonYear;
@@ -237,10 +247,9 @@ void MatchupBaseScores(const Session& s, int defending, const MatchupScoresInput
     const double band = InsidePlayMultiplier(r);
     const double weight = std::sqrt(static_cast<double>(o.OffenseRating));
     for (int i = 1; i <= 5; ++i) {
-      const PlayerRecord& d = SidePlayer(s, defending, five.defenders[static_cast<std::size_t>(i - 1)]);
-      const double defense = outsideShare * d.DefenseOutsideRating + (1 - outsideShare) * d.DefenseInsideRating;
-      base[static_cast<std::size_t>(i)][static_cast<std::size_t>(p)] =
-          (band * defense + d.ForceTurnoverRating / 6.0 - std::abs(p - i) / 10.0) * weight;
+      const Defender& d = defenders[static_cast<std::size_t>(i)];
+      const double defense = outsideShare * d.outside + (1 - outsideShare) * d.inside;
+      base[static_cast<std::size_t>(i)][static_cast<std::size_t>(p)] = (band * defense + d.forcing - std::abs(p - i) / 10.0) * weight;
     }
   }
 }
