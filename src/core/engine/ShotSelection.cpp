@@ -341,7 +341,7 @@ void ScoreAndPickMatchups(Session& s, int defending, std::array<std::int16_t, kC
     caches.matchupScoresKept[k] = true;
   }
   const auto& base = caches.matchupScores[k];
-  double cells[36] = {};  // [6 * defender position + offensive position]
+  double cells[36];  // [6 * defender position + offensive position]; only positions 1..5 are written and read
   const auto draw = [&](auto& stream) {
     for (int p = 1; p <= 5; ++p)
       for (int i = 1; i <= 5; ++i) {
