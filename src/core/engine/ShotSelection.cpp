@@ -265,16 +265,12 @@ void FindMatchupCandidates(const std::array<std::array<double, 6>, 6>& base, Mat
   static_assert(sizeof(base) == 36 * sizeof(double));
   double cells[36];
   std::memcpy(cells, base.data(), sizeof cells);
-  // The margin covers every rounding of a sum, by the size of the scores summed.
+  // The margin covers every rounding of a sum, by the size of the scores summed (not finite
+  // when a score is not).
   double size = 1;
-  bool finite = true;
   for (int i = 1; i <= 5; ++i)
-    for (int p = 1; p <= 5; ++p) {
-      const double v = cells[Cell(i, p)];
-      finite = finite && std::isfinite(v);
-      size += std::abs(v);
-    }
-  if (!finite) return;
+    for (int p = 1; p <= 5; ++p) size += std::abs(cells[Cell(i, p)]);
+  if (!std::isfinite(size)) return;
   // Every total as the search sums it, the first three positions' sums shared.
   double totals[kAssignments.size()];
   double top = -std::numeric_limits<double>::infinity();
