@@ -158,6 +158,18 @@ constexpr std::array<Assignment, 120> kAssignments = MakeAssignments();
 // Each pairing's random share is below this; five of them are below five times it.
 constexpr double kRandomShare = 0.7;
 
+// How many positions two assignments place different defenders at, by their indices.
+using DifferingTable = std::array<std::array<std::uint8_t, kAssignments.size()>, kAssignments.size()>;
+constexpr DifferingTable MakeDiffering() {
+  DifferingTable table{};
+  for (std::size_t m = 0; m < kAssignments.size(); ++m)
+    for (std::size_t n = 0; n < kAssignments.size(); ++n)
+      for (std::size_t p = 0; p < 5; ++p)
+        if (kAssignments[m][p] != kAssignments[n][p]) ++table[m][n];
+  return table;
+}
+constexpr DifferingTable kDiffering = MakeDiffering();
+
 // An assignment's total as the search sums it, position by position.
 inline double AssignmentTotal(const double (&score)[36], const Assignment& a) {
   return 0.0 + score[a[0]] + score[a[1]] + score[a[2]] + score[a[3]] + score[a[4]];
@@ -256,9 +268,10 @@ void MatchupBaseScores(const Session& s, int defending, const MatchupScoresInput
 
 namespace {
 
-// An assignment whose base total is more than the five random shares (and a margin for
-// rounding) below the best base total can never reach the best total of a pick: the best base
-// assignment's total, its shares added, stays above it. Only the others are searched.
+// An assignment whose base total is more than the random shares of the positions where it
+// differs from the best base assignment (and a margin for rounding) below the best base total
+// can never reach the best total of a pick: the best base assignment's total, its shares added,
+// stays above it. Only the others are searched.
 void FindMatchupCandidates(const std::array<std::array<double, 6>, 6>& base, MatchupCandidates& out) {
   out.filtered = false;
   out.count = 0;
@@ -313,6 +326,20 @@ void FindMatchupCandidates(const std::array<std::array<double, 6>, 6>& base, Mat
   for (std::size_t word = 0; word < 2; ++word)
     for (std::uint64_t bits = reach[word]; bits != 0; bits &= bits - 1)
       out.assignments[count++] = static_cast<std::uint8_t>(64 * word + static_cast<std::size_t>(std::countr_zero(bits)));
+  // Against the best base assignment B (the first of equals) an assignment that differs from it
+  // at d positions gains at most d random shares: more than that below B's base total, it always
+  // ends below B. Of the rest only those stay.
+  std::size_t b = 0;
+  while (totals[out.assignments[b]] != top) ++b;  // the top total reaches the floor
+  const auto& differing = kDiffering[out.assignments[b]];
+  double floors[6];
+  for (int d = 0; d <= 5; ++d) floors[d] = top - (kRandomShare * d + 1e-9 * size);
+  std::size_t kept = 0;
+  for (std::size_t j = 0; j < count; ++j) {
+    const std::uint8_t n = out.assignments[j];
+    if (totals[n] >= floors[differing[n]]) out.assignments[kept++] = n;
+  }
+  count = kept;
   out.count = static_cast<std::uint8_t>(count);
   out.filtered = true;
 }
