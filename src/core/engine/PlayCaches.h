@@ -52,9 +52,9 @@ struct MatchupScoresInputs {
 
 // The assignments of one defending side's five (`ScoreAndPickMatchups`), by their index in
 // lexicographic order, that can still have the best total once each pairing's random share
-// is added: every other assignment's base total is more than the five shares below the best
-// one's. Worked out with the base scores and kept with them; `filtered` is false when a base
-// score is not finite (then every assignment is searched).
+// is added: every other assignment's base total is below the best one's by more than the
+// shares of the positions where the two differ. Worked out with the base scores and kept with
+// them; `filtered` is false when a base score is not finite (then every assignment is searched).
 struct MatchupCandidates {
   bool filtered = false;
   std::uint8_t count = 0;

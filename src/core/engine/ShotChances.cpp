@@ -224,6 +224,19 @@ void DoubleTeamHelp(Shot& c, std::int16_t& adjustment) {
   }
 }
 
+// The kinds of play the chances tell apart, told once from the play's code.
+enum class ShotPlay { Other, OffensiveRebound, Drive, Inside, Outside, Three, Fastbreak };
+
+ShotPlay ShotPlayOf(const GameCode& code) {
+  if (code == "OUTSIDE") return ShotPlay::Outside;
+  if (code == "INSIDE") return ShotPlay::Inside;
+  if (code == "DRIVE") return ShotPlay::Drive;
+  if (code == "THREE") return ShotPlay::Three;
+  if (code == "FASTBREAK") return ShotPlay::Fastbreak;
+  if (code == "OFFREB") return ShotPlay::OffensiveRebound;
+  return ShotPlay::Other;
+}
+
 // Shares of a pair of stat-line counts: made / attempted.
 double Rate(int made, int attempted) { return static_cast<double>(made) / attempted; }
 
@@ -236,7 +249,7 @@ void FindTwoPointChance(Session& s) {
   const PlayerRecord& p = c.handler;
   const StatLine& real = Real(p);
   const StatLine& replay = Replay(p);
-  const GameCode& kind = s.game.PlayKind;
+  const ShotPlay kind = ShotPlayOf(s.game.PlayKind);
   const bool college = IsCollege(p);
   const TeamPairFacts& teams = TeamFactsOf(s);
   const std::size_t off = static_cast<std::size_t>(c.off), def = static_cast<std::size_t>(c.def);
@@ -281,10 +294,10 @@ void FindTwoPointChance(Session& s) {
 
   // A shot the player was not set up for.
   int preferred = c.handlerGame.PreferredShotKinds;
-  if (kind == "INSIDE" && preferred != 1) {
+  if (kind == ShotPlay::Inside && preferred != 1) {
     if (preferred == 2) x = Round32(x * 0.95);
     else if (preferred == 3) x = Round32(x * 0.9);
-  } else if (kind == "OUTSIDE" && preferred != 2) {
+  } else if (kind == ShotPlay::Outside && preferred != 2) {
     if (preferred == 1 || preferred == 3) x = Round32(x * 0.95);
   }
 
@@ -293,7 +306,7 @@ void FindTwoPointChance(Session& s) {
   DefenderOffSpot(c, x, 4);
 
   // A player asked to take more of these shots than in real life.
-  play.ShotKindIndex = kind == "INSIDE" ? 1 : kind == "OUTSIDE" ? 2 : kind == "DRIVE" ? 4 : kind == "FASTBREAK" ? 5 : 0;
+  play.ShotKindIndex = kind == ShotPlay::Inside ? 1 : kind == ShotPlay::Outside ? 2 : kind == ShotPlay::Drive ? 4 : kind == ShotPlay::Fastbreak ? 5 : 0;
   if (play.ShotKindIndex > 0) {
     int pref = p.OffensePreferences[static_cast<std::size_t>(play.ShotKindIndex - 1)];
     if (pref == 5) x -= 40;
@@ -354,15 +367,15 @@ void FindTwoPointChance(Session& s) {
   CoverageTerms(c, x, q);
 
   // The rating of this kind of shot.
-  if (kind == "OFFREB") {
+  if (kind == ShotPlay::OffensiveRebound) {
     if (play.OffensiveReboundKind == 1 || play.OffensiveReboundKind == 2) x += bOffReb;
-  } else if (kind == "INSIDE") {
+  } else if (kind == ShotPlay::Inside) {
     x += bInside;
-  } else if (kind == "OUTSIDE") {
+  } else if (kind == ShotPlay::Outside) {
     x += bOutside;
-  } else if (kind == "DRIVE") {
+  } else if (kind == ShotPlay::Drive) {
     x += bDrive;
-  } else if (kind == "FASTBREAK") {
+  } else if (kind == ShotPlay::Fastbreak) {
     x += bFastbreak;
     switch (play.FastbreakAttackers - play.FastbreakDefenders) {
       case 0: x = Round32(x * 1.03); break;
@@ -397,7 +410,7 @@ void FindTwoPointChance(Session& s) {
   if (teams.women[def]) x = Round32(x / 0.8);
   else if (Is(c.defTeam.Sex, 'M')) x = Round32(x / 1.2);
 
-  if (kind == "DRIVE" || kind == "INSIDE" || kind == "OUTSIDE") OpenLevel(c, x);
+  if (kind == ShotPlay::Drive || kind == ShotPlay::Inside || kind == ShotPlay::Outside) OpenLevel(c, x);
   Pace(c, x);
   QuickAndLastShot(c, x);
   HomeCourt(c, x, 9, 5);
@@ -416,13 +429,13 @@ void FindTwoPointChance(Session& s) {
   static constexpr int kCoverageOutside[] = {0, 60, 30, 0, -30, -60, 0};
   int coverage = play.DefenderCoverage;
   if (coverage >= 1 && coverage <= 6) {
-    if (kind == "DRIVE") d = Whole16(d + kCoverageDrive[coverage]);
-    else if (kind == "INSIDE") d = Whole16(d + kCoverageInside[coverage]);
-    else if (kind == "OUTSIDE") d = Whole16(d + kCoverageOutside[coverage]);
+    if (kind == ShotPlay::Drive) d = Whole16(d + kCoverageDrive[coverage]);
+    else if (kind == ShotPlay::Inside) d = Whole16(d + kCoverageInside[coverage]);
+    else if (kind == ShotPlay::Outside) d = Whole16(d + kCoverageOutside[coverage]);
   }
   if (c.defenderGame.SafeDefenseFlags == 1) d = Whole16(d + 100);
-  if (kind == "INSIDE" || kind == "OUTSIDE") {
-    bool inside = kind == "INSIDE";
+  if (kind == ShotPlay::Inside || kind == ShotPlay::Outside) {
+    bool inside = kind == ShotPlay::Inside;
     int rating = inside ? p.InsideRating : p.OutsideRating;
     std::int16_t q2 = Round16((10 - rating) / 10.0 * (110 - p.OffenseRating));
     if (q2 < 0) q2 = 0;
@@ -432,42 +445,42 @@ void FindTwoPointChance(Session& s) {
   }
   int defenseType = s.game.Side(c.def).DefenseTypes;
   if (defenseType == 2) {
-    if (kind == "INSIDE") d = Whole16(d - 30);
-    else if (kind == "OUTSIDE") d = Whole16(d + 30);
+    if (kind == ShotPlay::Inside) d = Whole16(d - 30);
+    else if (kind == ShotPlay::Outside) d = Whole16(d + 30);
   } else if (defenseType == 3) {
-    if (kind == "INSIDE") d = Whole16(d + 30);
-    else if (kind == "OUTSIDE") d = Whole16(d - 30);
+    if (kind == ShotPlay::Inside) d = Whole16(d + 30);
+    else if (kind == ShotPlay::Outside) d = Whole16(d - 30);
   }
   static constexpr int kHelpDrive[] = {0, -10, 10, -40, 40};
   static constexpr int kHelpInside[] = {0, -20, 40, -60, 80};
   static constexpr int kHelpOutside[] = {0, 40, -10, 100, -50};
   int help = s.game.Side(c.def).HelpDefenses;
   if (help >= 1 && help <= 4) {
-    if (kind == "DRIVE") d = Whole16(d + kHelpDrive[help]);
-    else if (kind == "INSIDE") d = Whole16(d + kHelpInside[help]);
-    else if (kind == "OUTSIDE") d = Whole16(d + kHelpOutside[help]);
+    if (kind == ShotPlay::Drive) d = Whole16(d + kHelpDrive[help]);
+    else if (kind == ShotPlay::Inside) d = Whole16(d + kHelpInside[help]);
+    else if (kind == ShotPlay::Outside) d = Whole16(d + kHelpOutside[help]);
   }
-  if (kind.IsOneOf({"INSIDE", "OUTSIDE", "THREE", "DRIVE"})) {
+  if ((kind == ShotPlay::Inside || kind == ShotPlay::Outside || kind == ShotPlay::Three || kind == ShotPlay::Drive)) {
     int pressure = s.game.Side(c.def).DefensePressures;
     if (pressure >= 1 && pressure <= 4) d = Whole16(d + 10 + 10 * pressure);
   }
-  if (kind == "INSIDE") {
+  if (kind == ShotPlay::Inside) {
     d = Round16(d + (RatingPower(p.InsideRating) - std::pow(5.7, 1.7)) * 0.4);
     if (p.OffenseRating >= 100 && p.RealInsidePct >= 80 && p.InsideRating >= 9) d = Whole16(d + 20);
     if (p.OffenseRating >= 70 && p.RealInsidePct >= 90 && p.InsideRating >= 10) d = Whole16(d + 15);
-  } else if (kind == "OUTSIDE") {
+  } else if (kind == ShotPlay::Outside) {
     double w = std::max(0.2, static_cast<double>(p.OutsideRating - p.DriveRating + 1));
     d = Round16(d + (RatingPower(p.OutsideRating) - std::pow(5.5, 1.7)) * 0.4 * w);
     if (p.OffenseRating >= 100 && p.RealInsidePct <= 20 && p.InsideRating >= 9 && p.DriveRating <= 5) d = Whole16(d + 20);
-  } else if (kind == "DRIVE") {
+  } else if (kind == ShotPlay::Drive) {
     d = Round16(d + (RatingPower(p.DriveRating) - std::pow(5.0, 1.7)) * 0.4);
   }
-  if (kind == "OFFREB") play.ShotKindIndex = 1;
-  else if (kind == "DRIVE") play.ShotKindIndex = 2;
-  else if (kind == "INSIDE") play.ShotKindIndex = 3;
-  else if (kind == "OUTSIDE") play.ShotKindIndex = 4;
-  else if (kind == "THREE") play.ShotKindIndex = 5;
-  else if (kind == "FASTBREAK") play.ShotKindIndex = 6;
+  if (kind == ShotPlay::OffensiveRebound) play.ShotKindIndex = 1;
+  else if (kind == ShotPlay::Drive) play.ShotKindIndex = 2;
+  else if (kind == ShotPlay::Inside) play.ShotKindIndex = 3;
+  else if (kind == ShotPlay::Outside) play.ShotKindIndex = 4;
+  else if (kind == ShotPlay::Three) play.ShotKindIndex = 5;
+  else if (kind == ShotPlay::Fastbreak) play.ShotKindIndex = 6;
   ResolutionTallies& tallies = s.game.ResolutionCalibration;
   if (play.ShotKindIndex >= 0 && play.ShotKindIndex <= 6) {
     tallies.DefenseAdjustmentCounts[static_cast<std::size_t>(play.ShotKindIndex)] += 1;
@@ -504,8 +517,8 @@ void FindTwoPointChance(Session& s) {
   if (blendedLeagueGame && x > 50) {
     double base = play.RawChanceFraction * 1000;
     double add = 500;
-    if (kind == "INSIDE") add = 100 - (100 - p.RealInsidePct) * 0.5;
-    else if (kind == "OUTSIDE") add = p.RealInsidePct - 50;
+    if (kind == ShotPlay::Inside) add = 100 - (100 - p.RealInsidePct) * 0.5;
+    else if (kind == ShotPlay::Outside) add = p.RealInsidePct - 50;
     if (IsDraftTeam(c.offTeam)) add += 20;
     if (x > base + add) x = Round32(base + add);
   }
@@ -520,7 +533,7 @@ void FindThreePointChance(Session& s) {
   const PlayerRecord& p = c.handler;
   const StatLine& real = Real(p);
   const StatLine& replay = Replay(p);
-  const GameCode& kind = s.game.PlayKind;
+  const ShotPlay kind = ShotPlayOf(s.game.PlayKind);
   const bool college = IsCollege(p);
   const int lastSeasonWithoutThree = college ? 1985 : 1978;
   GameSide& offSide = s.game.Side(c.off);
@@ -587,7 +600,7 @@ void FindThreePointChance(Session& s) {
   if (x > play.RawChanceFraction * 1000 + 250) x = Round32(play.RawChanceFraction * 1000 + 250);
   Passing(c, x, c.offTeam.DraftType == "D");
   ClutchAndScore(c, x, 0.95, 1.05);
-  if (kind == "THREE" && c.handlerGame.PreferredShotKinds != 3) {
+  if (kind == ShotPlay::Three && c.handlerGame.PreferredShotKinds != 3) {
     if (c.handlerGame.PreferredShotKinds == 1) x = Round32(x * 0.9);
     else if (c.handlerGame.PreferredShotKinds == 2) x = Round32(x * 0.95);
   }
@@ -608,9 +621,9 @@ void FindThreePointChance(Session& s) {
   }
 
   // The kind of play.
-  if (kind == "OFFREB") {
+  if (kind == ShotPlay::OffensiveRebound) {
     x = Round32(x * 0.99);
-  } else if (kind == "FASTBREAK") {
+  } else if (kind == ShotPlay::Fastbreak) {
     x = Round32(x * 1.02);
     x = Round32((1 - (p.FastbreakRating - 6) * 0.01) * x);
   } else {

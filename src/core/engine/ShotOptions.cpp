@@ -231,57 +231,81 @@ void PlaceShotOptions(Session& s, Rng& rng) {
   WithLocalStream(s.rng(), [&](auto& rng) { PlaceShotOptions(s, rng); });
 }
 
+namespace {
+
+// One wording of a shot location. A later draw often replaces it, so the league's phrase text
+// is looked up only for the wording a player keeps; its variant is drawn where it is chosen.
+struct LocationWording {
+  std::string_view builtIn;  // the program's own text, also a phrase's when the table has none
+  int phrase = 0;            // 0: the built-in text alone
+  int variant = 0;
+  bool trimmedBothEnds = false;  // else only its trailing blanks go
+};
+
+std::string_view TextOf(const Session& s, const LocationWording& w) {
+  if (w.phrase == 0) return w.builtIn;
+  const std::string& text = s.league.Phrases.Phrase(w.phrase, w.variant);
+  const std::string_view v = text.empty() ? w.builtIn : std::string_view(text);
+  return w.trimmedBothEnds ? TrimView(v) : RTrimView(v);
+}
+
+}  // namespace
+
 void SetShotLocationWords(Session& s) {
   Game& g = s.game;
   RandomSource& rng = s.rng();
   const int off = g.OffenseSide;
-  // Each phrase is copied into the player's words at once, so it is taken in place.
-  auto phrase = [&s](int number, const char* builtIn) { return NarrationPhraseRTrimmed(s, number, builtIn); };
+  const int variety = Setup(s).PhraseVariety;
+  auto phrase = [&rng, variety](int number, std::string_view builtIn, bool trimmedBothEnds = false) {
+    return LocationWording{builtIn, number, ChoosePhraseVariant(rng, variety), trimmedBothEnds};
+  };
   for (int p = 1; p <= 5; ++p) {
     const int slot = OnCourt(s, off, p);
     if (slot == 0) continue;
     g.CurrentSlot = static_cast<std::int16_t>(slot);
     GamePlayer& gp = g.Player(off, slot);
     const int spot = gp.ShotSpots;
-    std::string& words = gp.ShotLocationWords;
+    LocationWording w;
     switch (gp.ShotKinds) {
       case 1: {
-        words = "inside";
-        if (rng.RandomNumber(3) == 1) words = phrase(20, "in the paint");
-        if (rng.RandomNumber(4) == 1) words = phrase(9, "in the lane");
+        w = {"inside"};
+        if (rng.RandomNumber(3) == 1) w = phrase(20, "in the paint");
+        if (rng.RandomNumber(4) == 1) w = phrase(9, "in the lane");
         const int post = rng.RandomNumber(3);
         if (post == 1 && (spot == 101 || spot == 102)) {
-          words = phrase(10, "in the low post");
-          if (rng.RandomNumber(5) == 1) words = phrase(15, "under the hoop");
+          w = phrase(10, "in the low post");
+          if (rng.RandomNumber(5) == 1) w = phrase(15, "under the hoop");
         }
-        if (rng.RandomNumber(3) == 1) words = "inside";
+        if (rng.RandomNumber(3) == 1) w = {"inside"};
         break;
       }
       case 2: {
-        words = "outside";
-        if (rng.RandomNumber(5) == 1) words = "on the perimeter";
+        w = {"outside"};
+        if (rng.RandomNumber(5) == 1) w = {"on the perimeter"};
         if (rng.RandomNumber(3) == 1) {
           if (spot == 203 || spot == 206) {
-            words = phrase(17, "on the wing");
-            if (rng.RandomNumber(4) == 1) words = phrase(16, "foul line extended");
+            w = phrase(17, "on the wing");
+            if (rng.RandomNumber(4) == 1) w = phrase(16, "foul line extended");
           } else if (spot == 204 || spot == 205) {
-            words = phrase(12, "top of the key");
+            w = phrase(12, "top of the key");
           }
         }
-        if (rng.RandomNumber(3) == 1) words = "outside";
+        if (rng.RandomNumber(3) == 1) w = {"outside"};
         break;
       }
       case 3: {
-        words = phrase(18, "beyond the arc");
-        if (rng.RandomNumber(15) == 1) words = "way outside";
-        if (rng.RandomNumber(25) == 1) words = "downtown";
-        if (rng.RandomNumber(3) == 1) words = "beyond the arc";
+        w = phrase(18, "beyond the arc");
+        if (rng.RandomNumber(15) == 1) w = {"way outside"};
+        if (rng.RandomNumber(25) == 1) w = {"downtown"};
+        if (rng.RandomNumber(3) == 1) w = {"beyond the arc"};
         const int corner = rng.RandomNumber(2);
-        if (corner == 1 && (spot == 301 || spot == 309)) words = Trim(NarrationPhrase(s, 19, "deep in the corner"));
+        if (corner == 1 && (spot == 301 || spot == 309)) w = phrase(19, "deep in the corner", true);
         break;
       }
-      default: break;
+      default: continue;  // no shot kind: his words stay as they are
     }
+    // Often the words he had: then nothing is copied.
+    if (const std::string_view text = TextOf(s, w); gp.ShotLocationWords != text) gp.ShotLocationWords = text;
   }
 }
 

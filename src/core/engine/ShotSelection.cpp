@@ -158,6 +158,18 @@ constexpr std::array<Assignment, 120> kAssignments = MakeAssignments();
 // Each pairing's random share is below this; five of them are below five times it.
 constexpr double kRandomShare = 0.7;
 
+// How many positions two assignments place different defenders at, by their indices.
+using DifferingTable = std::array<std::array<std::uint8_t, kAssignments.size()>, kAssignments.size()>;
+constexpr DifferingTable MakeDiffering() {
+  DifferingTable table{};
+  for (std::size_t m = 0; m < kAssignments.size(); ++m)
+    for (std::size_t n = 0; n < kAssignments.size(); ++n)
+      for (std::size_t p = 0; p < 5; ++p)
+        if (kAssignments[m][p] != kAssignments[n][p]) ++table[m][n];
+  return table;
+}
+constexpr DifferingTable kDiffering = MakeDiffering();
+
 // An assignment's total as the search sums it, position by position.
 inline double AssignmentTotal(const double (&score)[36], const Assignment& a) {
   return 0.0 + score[a[0]] + score[a[1]] + score[a[2]] + score[a[3]] + score[a[4]];
@@ -228,6 +240,16 @@ double InsidePlayMultiplier(int realInsidePct) {
 void MatchupBaseScores(const Session& s, int defending, const MatchupScoresInputs& five,
                        std::array<std::array<double, 6>, 6>& base) {
   const int opponent = OtherSide(defending);
+  // What each defender brings to all five of his pairings, read once.
+  struct Defender {
+    double outside = 0, inside = 0, forcing = 0;
+  };
+  std::array<Defender, 6> defenders;
+  for (int i = 1; i <= 5; ++i) {
+    const PlayerRecord& d = SidePlayer(s, defending, five.defenders[static_cast<std::size_t>(i - 1)]);
+    defenders[static_cast<std::size_t>(i)] = {static_cast<double>(d.DefenseOutsideRating),
+                                              static_cast<double>(d.DefenseInsideRating), d.ForceTurnoverRating / 6.0};
+  }
   for (int p = 1; p <= 5; ++p) {
     const PlayerRecord& o = SidePlayer(s, opponent, five.attackers[static_cast<std::size_t>(p - 1)]);
     int y = o.SeasonYear;
@@ -237,35 +259,31 @@ void MatchupBaseScores(const Session& s, int defending, const MatchupScoresInput
     const double band = InsidePlayMultiplier(r);
     const double weight = std::sqrt(static_cast<double>(o.OffenseRating));
     for (int i = 1; i <= 5; ++i) {
-      const PlayerRecord& d = SidePlayer(s, defending, five.defenders[static_cast<std::size_t>(i - 1)]);
-      const double defense = outsideShare * d.DefenseOutsideRating + (1 - outsideShare) * d.DefenseInsideRating;
-      base[static_cast<std::size_t>(i)][static_cast<std::size_t>(p)] =
-          (band * defense + d.ForceTurnoverRating / 6.0 - std::abs(p - i) / 10.0) * weight;
+      const Defender& d = defenders[static_cast<std::size_t>(i)];
+      const double defense = outsideShare * d.outside + (1 - outsideShare) * d.inside;
+      base[static_cast<std::size_t>(i)][static_cast<std::size_t>(p)] = (band * defense + d.forcing - std::abs(p - i) / 10.0) * weight;
     }
   }
 }
 
 namespace {
 
-// An assignment whose base total is more than the five random shares (and a margin for
-// rounding) below the best base total can never reach the best total of a pick: the best base
-// assignment's total, its shares added, stays above it. Only the others are searched.
+// An assignment whose base total is more than the random shares of the positions where it
+// differs from the best base assignment (and a margin for rounding) below the best base total
+// can never reach the best total of a pick: the best base assignment's total, its shares added,
+// stays above it. Only the others are searched.
 void FindMatchupCandidates(const std::array<std::array<double, 6>, 6>& base, MatchupCandidates& out) {
   out.filtered = false;
   out.count = 0;
   static_assert(sizeof(base) == 36 * sizeof(double));
   double cells[36];
   std::memcpy(cells, base.data(), sizeof cells);
-  // The margin covers every rounding of a sum, by the size of the scores summed.
+  // The margin covers every rounding of a sum, by the size of the scores summed (not finite
+  // when a score is not).
   double size = 1;
-  bool finite = true;
   for (int i = 1; i <= 5; ++i)
-    for (int p = 1; p <= 5; ++p) {
-      const double v = cells[Cell(i, p)];
-      finite = finite && std::isfinite(v);
-      size += std::abs(v);
-    }
-  if (!finite) return;
+    for (int p = 1; p <= 5; ++p) size += std::abs(cells[Cell(i, p)]);
+  if (!std::isfinite(size)) return;
   // Every total as the search sums it, the first three positions' sums shared.
   double totals[kAssignments.size()];
   double top = -std::numeric_limits<double>::infinity();
@@ -308,6 +326,20 @@ void FindMatchupCandidates(const std::array<std::array<double, 6>, 6>& base, Mat
   for (std::size_t word = 0; word < 2; ++word)
     for (std::uint64_t bits = reach[word]; bits != 0; bits &= bits - 1)
       out.assignments[count++] = static_cast<std::uint8_t>(64 * word + static_cast<std::size_t>(std::countr_zero(bits)));
+  // Against the best base assignment B (the first of equals) an assignment that differs from it
+  // at d positions gains at most d random shares: more than that below B's base total, it always
+  // ends below B. Of the rest only those stay.
+  std::size_t b = 0;
+  while (totals[out.assignments[b]] != top) ++b;  // the top total reaches the floor
+  const auto& differing = kDiffering[out.assignments[b]];
+  double floors[6];
+  for (int d = 0; d <= 5; ++d) floors[d] = top - (kRandomShare * d + 1e-9 * size);
+  std::size_t kept = 0;
+  for (std::size_t j = 0; j < count; ++j) {
+    const std::uint8_t n = out.assignments[j];
+    if (totals[n] >= floors[differing[n]]) out.assignments[kept++] = n;
+  }
+  count = kept;
   out.count = static_cast<std::uint8_t>(count);
   out.filtered = true;
 }
@@ -332,7 +364,7 @@ void ScoreAndPickMatchups(Session& s, int defending, std::array<std::int16_t, kC
     caches.matchupScoresKept[k] = true;
   }
   const auto& base = caches.matchupScores[k];
-  double cells[36] = {};  // [6 * defender position + offensive position]
+  double cells[36];  // [6 * defender position + offensive position]; only positions 1..5 are written and read
   const auto draw = [&](auto& stream) {
     for (int p = 1; p <= 5; ++p)
       for (int i = 1; i <= 5; ++i) {

@@ -136,5 +136,35 @@ TEST(MatchupSearch, ThePickAmongTheKeptCandidatesIsTheFullSearchs) {
   }
 }
 
+TEST(MatchupBaseScores, EachPairingWeighsItsDefenderAgainstItsAttacker) {
+  // [defender position][offensive position]: the defender's outside and inside defense mixed by
+  // his man's season and inside share, his forcing of turnovers, their distance, his man's offense.
+  auto s = test::MakeTestGame();
+  auto set = [&](int side, int position, int outside, int inside, int forcing, int year, int insidePct, int offense) {
+    PlayerRecord& p = SidePlayer(*s, side, OnCourt(*s, side, position));
+    p.DefenseOutsideRating = static_cast<std::uint8_t>(outside);
+    p.DefenseInsideRating = static_cast<std::uint8_t>(inside);
+    p.ForceTurnoverRating = static_cast<std::uint8_t>(forcing);
+    p.SeasonYear = static_cast<std::int16_t>(year);
+    p.RealInsidePct = static_cast<std::uint8_t>(insidePct);
+    p.OffenseRating = static_cast<std::uint8_t>(offense);
+  };
+  set(1, 2, 6, 9, 6, 2000, 50, 50);
+  set(1, 4, 8, 2, 3, 2000, 50, 50);
+  set(2, 2, 5, 5, 5, 2000, 50, 16);
+  set(2, 4, 5, 5, 5, 1980, 90, 25);
+  s->game.Caches.Invalidate();
+  Matchups picked{};
+  ScoreAndPickMatchups(*s, 1, picked);
+  const auto& base = s->game.Caches.Get().matchupScores[1];
+  struct Cell {
+    int defender, attacker;
+    double score;
+  };
+  for (const Cell& c : {Cell{4, 2, 22.4092672}, Cell{2, 4, 51.69239014}, Cell{2, 2, 37.3953664}})
+    EXPECT_NEAR(base[static_cast<std::size_t>(c.defender)][static_cast<std::size_t>(c.attacker)], c.score, 1e-9)
+        << c.defender << " on " << c.attacker;
+}
+
 }  // namespace
 }  // namespace zo

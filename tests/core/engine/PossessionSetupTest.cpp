@@ -355,6 +355,54 @@ TEST(SetShotLocationWords, LeaguePhrasesAreTrimmedAsEachWordingWants) {
   EXPECT_EQ(seen.count(" on the block"), 1u);
 }
 
+TEST(SetShotLocationWords, AWordingReplacedByALaterDrawStillDrewItsVariant) {
+  // One shooter; every phrase's variant is drawn where the phrase is chosen (variety 4: one draw
+  // of 20), even when a later draw puts other words in its place.
+  struct Case {
+    const char* name;
+    int kind, spot;
+    std::vector<int> draws;  // in order, each N(value)
+    const char* words;
+  };
+  const Case cases[] = {
+      {"the paint kept", 1, 101, {1, 3, 2, 2, 2}, "paint 3"},
+      {"every inside wording replaced", 1, 101, {1, 3, 1, 7, 1, 1, 1, 5, 1}, "inside"},
+      {"the low post kept", 1, 102, {2, 2, 1, 2, 2, 2}, "post 2"},
+      {"the wing replaced by the foul line", 2, 203, {2, 1, 4, 1, 6, 2}, "line 6"},
+      {"the wing replaced by outside", 2, 206, {1, 1, 4, 2, 1}, "outside"},
+      {"the arc replaced by the corner", 3, 309, {4, 1, 2, 2, 1, 6}, "corner 6"},
+      {"the arc kept away from the corner", 3, 305, {4, 2, 2, 2, 1}, "arc 4"},
+  };
+  for (const Case& c : cases) {
+    auto s = PossessionGame();
+    Game& g = s->game;
+    s->settings.SettingsRecord.PhraseVariety = 4;
+    for (int v = 1; v <= 20; ++v) {
+      auto& variant = s->league.Phrases.NarrationPhrases[static_cast<std::size_t>(v)];
+      const std::string n = std::to_string(v);
+      variant[20] = "paint " + n + "  ";
+      variant[9] = "lane " + n;
+      variant[10] = "post " + n;
+      variant[15] = "hoop " + n;
+      variant[17] = "wing " + n;
+      variant[16] = "line " + n;
+      variant[12] = "key " + n;
+      variant[18] = "arc " + n;
+      variant[19] = "  corner " + n + " ";
+    }
+    for (int p = 1; p <= 5; ++p) g.Player(2, OnCourt(*s, 2, p)).ShotKinds = 0;
+    GamePlayer& shooter = g.Player(2, OnCourt(*s, 2, 2));
+    shooter.ShotKinds = static_cast<std::int16_t>(c.kind);
+    shooter.ShotSpots = static_cast<std::int16_t>(c.spot);
+    shooter.ShotLocationWords = "stale";
+    ScriptedRandom& rng = Script(*s);
+    for (const int d : c.draws) rng.N(d);
+    SetShotLocationWords(*s);
+    rng.ExpectAllUsed();
+    EXPECT_EQ(shooter.ShotLocationWords, c.words) << c.name;
+  }
+}
+
 TEST(PlaceOffenseInCells, APointGuardInsideStandsNearTheTopAndEveryDrawEnds) {
   auto s = PossessionGame();
   Game& g = s->game;
