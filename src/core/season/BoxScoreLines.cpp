@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <string_view>
 
 #include "session/Session.h"
@@ -21,19 +22,52 @@ bool GameScoreColumn(const Session& s) { return s.settings.SettingsRecord.BoxGam
 bool ValidSide(int side) { return side == 1 || side == 2; }
 bool ValidSlot(int slot) { return slot >= RosterBlock::kFirstSlot && slot <= RosterBlock::kLastSlot; }
 
-// The figures of a player's line between two tabs, put together and printed at once: the writer
-// counts the characters of every print, and each figure as its own text was a few small strings.
-// The texts are those of RightAligned and PrintMadePair; every figure is plain ASCII.
+// A player's line put together whole and printed at once: the writer counts the characters of
+// every print, and each figure printed on its own was a growth of the report's text. The texts
+// are those of RightAligned and PrintMadePair; every figure is plain ASCII. A tab the line has
+// not reached yet is its blanks in place; past it (a figure wider than its column) the line so
+// far is printed and the writer's own tab starts the next line.
 class Figures {
  public:
+  explicit Figures(ReportWriter& out) : out_(out) {}
+
   Figures& Text(std::string_view s) {
+    Room(s.size());
     const std::size_t take = std::min(s.size(), sizeof text_ - size_);
     s.copy(text_ + size_, take);
     size_ += take;
     return *this;
   }
+  Figures& Blanks(std::size_t n) {
+    if (n <= 8 && sizeof text_ - size_ >= 8) {  // a tab's or a figure's few, stored at once
+      std::memcpy(text_ + size_, "        ", 8);
+      size_ += n;
+      return *this;
+    }
+    Room(n);
+    n = std::min(n, sizeof text_ - size_);
+    for (std::size_t k = 0; k < n; ++k) text_[size_ + k] = ' ';
+    size_ += n;
+    return *this;
+  }
   // RightAligned(value, width), with "+" before a positive value when `plus` (Signed).
   Figures& Number(long long value, int width, bool plus = false) {
+    // Nearly every figure of a box is a few digits that fit their field: written from the
+    // field's right end, after its blanks stored at once.
+    static constexpr long long kFitting[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
+    if (value < 0 || (plus && value > 0) || width < 1 || width > 8 || value >= kFitting[width] ||
+        sizeof text_ - size_ < 8)
+      return AnyNumber(value, width, plus);
+    std::memcpy(text_ + size_, "        ", 8);
+    char* at = text_ + size_ + width;
+    do {
+      *--at = static_cast<char>('0' + value % 10);
+      value /= 10;
+    } while (value != 0);
+    size_ += static_cast<std::size_t>(width);
+    return *this;
+  }
+  [[gnu::noinline]] Figures& AnyNumber(long long value, int width, bool plus) {
     char digits[24];
     char* at = digits;
     if (plus && value > 0) *at++ = '+';
@@ -45,24 +79,43 @@ class Figures {
     if (width <= 0) return *this;
     const auto w = static_cast<std::size_t>(width);
     if (s.size() >= w) return Text(s.substr(s.size() - w));
-    for (std::size_t k = s.size(); k < w; ++k) Text(" ");
-    return Text(s);
+    return Blanks(w - s.size()).Text(s);
   }
   // CStr(value).
   Figures& Digits(long long value) {
+    if (value >= 0 && value < 100 && sizeof text_ - size_ >= 2) {  // the attempts of a pair, mostly
+      if (value >= 10) text_[size_++] = static_cast<char>('0' + value / 10);
+      text_[size_++] = static_cast<char>('0' + value % 10);
+      return *this;
+    }
     char digits[24];
     const char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
     return Text(std::string_view(digits, static_cast<std::size_t>(end - digits)));
   }
   // Pair(made, width, attempted).
   Figures& Made(int made, int width, int attempted) { return Number(made, width).Text("-").Digits(attempted); }
-  // Prints what was put together and starts again.
-  void PrintTo(ReportWriter& out) {
-    out.PrintAscii(std::string_view(text_, size_));
+  // The writer's Tab(column) (a column past 1).
+  Figures& Tab(int column) {
+    const int at = out_.Column() + static_cast<int>(size_);
+    if (at <= column) return Blanks(static_cast<std::size_t>(column - at));
+    Print();
+    out_.Tab(column);
+    return *this;
+  }
+  // Prints what was put together.
+  void Print() {
+    out_.PrintAscii(std::string_view(text_, size_));
     size_ = 0;
   }
 
  private:
+  // A text that would not fit goes after the line so far, printed first (never with a box's
+  // figures).
+  void Room(std::size_t n) {
+    if (n > sizeof text_ - size_) Print();
+  }
+
+  ReportWriter& out_;
   char text_[192];
   std::size_t size_ = 0;
 };
@@ -161,23 +214,17 @@ void PrintBoxPlayerLine(ReportWriter& out, const Session& s, int side, int slot)
   const long long seconds = Int(gp.PlayingTimes / 10.0 + 0.49);
   const long long minutes = Int(static_cast<double>(seconds) / 60.0);
   const long long rest = seconds - 60 * minutes;
-  Figures figures;
+  Figures figures(out);
   figures.Number(minutes, 3).Text(rest < 10 ? ":0" : ":").Digits(rest);
-  figures.Made(l.FieldGoalsMade, 4, l.FieldGoalsAttempted).PrintTo(out);
-  if (three) {
-    out.Tab(28);
-    figures.Made(l.ThreesMade, 4, l.ThreesAttempted).PrintTo(out);
-  }
-  out.Tab(three ? 35 : 28);
-  figures.Made(l.FreeThrowsMade, 4, l.FreeThrowsAttempted).PrintTo(out);
-  out.Tab(three ? 42 : 35);
-  figures.Made(l.OffensiveRebounds, 4, l.Rebounds).PrintTo(out);
-  out.Tab(three ? 50 : 43);
-  figures.Number(l.Assists, 3).Number(l.Turnovers, 3).Number(l.Steals, 3);
+  figures.Made(l.FieldGoalsMade, 4, l.FieldGoalsAttempted);
+  if (three) figures.Tab(28).Made(l.ThreesMade, 4, l.ThreesAttempted);
+  figures.Tab(three ? 35 : 28).Made(l.FreeThrowsMade, 4, l.FreeThrowsAttempted);
+  figures.Tab(three ? 42 : 35).Made(l.OffensiveRebounds, 4, l.Rebounds);
+  figures.Tab(three ? 50 : 43).Number(l.Assists, 3).Number(l.Turnovers, 3).Number(l.Steals, 3);
   figures.Number(l.Blocks, 3).Number(l.PersonalFouls, 3).Text(" ").Number(l.Points(), 3);
   if (PlusMinusColumn(s)) figures.Text("  ").Number(gp.PlusMinus, 5, true);
   if (GameScoreColumn(s)) figures.Aligned(BoxGameScoreText(BoxGameScore(l)), 6);
-  figures.PrintTo(out);
+  figures.Print();
   out.EndLine();
 }
 

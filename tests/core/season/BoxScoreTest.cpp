@@ -459,11 +459,16 @@ TEST(BoxScoreLines, PlayerLinePrintedWholeIsThePiecesLineForAnyFigures) {
   Session& ss = *s;
   std::mt19937 rng(17);
   // Small figures, figures wider than their columns (which push the next tab to a new line) and
-  // negative ones, in every choice of columns and from before and past the minutes' column.
+  // negative ones, in every choice of columns and from before and past the minutes' column; one
+  // in four a figure at the edge of a width.
   const int ranges[] = {12, 150, 40000};
+  const std::int16_t edges[] = {0, 9, 10, 99, 100, 999, 1000, 9999, 10000, 32767, -1, -9, -10, -99, -100, -999, -32768};
   for (int round = 0; round < 600; ++round) {
     const int range = ranges[round % 3];
-    const auto figure = [&] { return static_cast<std::int16_t>(static_cast<int>(rng() % (2 * range + 1)) - (round % 2 ? range : 0)); };
+    const auto figure = [&] {
+      if (rng() % 4 == 0) return edges[rng() % std::size(edges)];
+      return static_cast<std::int16_t>(static_cast<int>(rng() % (2 * range + 1)) - (round % 2 ? range : 0));
+    };
     StatLine& l = GameLine(ss, 1, 3);
     l.FieldGoalsMade = figure(), l.FieldGoalsAttempted = figure(), l.ThreesMade = figure(), l.ThreesAttempted = figure();
     l.FreeThrowsMade = figure(), l.FreeThrowsAttempted = figure(), l.OffensiveRebounds = figure(), l.Rebounds = figure();
