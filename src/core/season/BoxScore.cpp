@@ -8,6 +8,7 @@
 
 #include "session/Session.h"
 #include "data/NumText.h"
+#include "data/PlainAscii.h"
 #include "data/RecordFile.h"
 #include "data/ReportFile.h"
 #include "season/BoxScoreLines.h"
@@ -41,6 +42,17 @@ const TeamRecord& SideClub(const Session& s, int side) { return TeamOf(s, SideTe
 
 const PlayerRecord& PlayerAt(const Session& s, int side, int slot) {
   return s.Rosters[static_cast<std::size_t>(side)][slot];
+}
+
+// Print(FixedText(text, width)): a plain ASCII text (a name, mostly) is printed cut to its width
+// and padded in place, without making the fixed text first.
+void PrintFixed(ReportWriter& out, std::string_view text, std::size_t width) {
+  const std::size_t take = std::min(width, text.size());
+  if (!IsPlainAscii(text.data(), take)) {
+    out.Print(FixedText(text, width));
+    return;
+  }
+  out.PrintAscii(text.substr(0, take)).Spc(static_cast<int>(width - take));
 }
 
 bool IsStarter(const Game& g, int side, int slot) {
@@ -143,12 +155,13 @@ void WriteLineScore(ReportWriter& out, Session& s, int periods) {
 void WritePlayerBlock(ReportWriter& out, const Session& s, int side) {
   const Game& g = s.game;
   out.EndLine();
-  out.Print(" ").Print(FixedText(SideClub(s, side).City, 13));
+  PrintFixed(out.PrintAscii(" "), SideClub(s, side).City, 13);
   PrintBoxHeader(out, s);
   for (int p = 1; p <= 5; ++p) {
     const int slot = g.Side(side).StartingLineups[static_cast<std::size_t>(p)];
     if (slot < RosterBlock::kFirstSlot || slot > RosterBlock::kLastSlot) continue;
-    out.Print(" ").Print(FixedText(PlayerAt(s, side, slot).ShortName, 13)).Tab(15);
+    PrintFixed(out.PrintAscii(" "), PlayerAt(s, side, slot).ShortName, 13);
+    out.Tab(15);
     PrintBoxPlayerLine(out, s, side, slot);
   }
   // The bench by playing time in steps of six seconds, most first; equal steps in slot order.
@@ -164,7 +177,8 @@ void WritePlayerBlock(ReportWriter& out, const Session& s, int side) {
   }
   std::stable_sort(bench.begin(), bench.end(), [](const Bench& a, const Bench& b) { return a.step > b.step; });
   for (const Bench& b : bench) {
-    out.Print("  ").Print(FixedText(PlayerAt(s, side, b.slot).ShortName, 12)).Tab(15);
+    PrintFixed(out.PrintAscii("  "), PlayerAt(s, side, b.slot).ShortName, 12);
+    out.Tab(15);
     PrintBoxPlayerLine(out, s, side, b.slot);
   }
   PrintBoxTotalsLine(out, s, side);

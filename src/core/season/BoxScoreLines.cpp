@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <string_view>
@@ -33,9 +34,8 @@ class Figures {
 
   Figures& Text(std::string_view s) {
     Room(s.size());
-    const std::size_t take = std::min(s.size(), sizeof text_ - size_);
-    s.copy(text_ + size_, take);
-    size_ += take;
+    // By the byte: the texts are a figure's few digits or a separator.
+    for (const char c : s.substr(0, std::min(s.size(), sizeof text_ - size_))) text_[size_++] = c;
     return *this;
   }
   Figures& Blanks(std::size_t n) {
@@ -60,10 +60,11 @@ class Figures {
       return AnyNumber(value, width, plus);
     std::memcpy(text_ + size_, "        ", 8);
     char* at = text_ + size_ + width;
+    auto digits = static_cast<std::uint32_t>(value);
     do {
-      *--at = static_cast<char>('0' + value % 10);
-      value /= 10;
-    } while (value != 0);
+      *--at = static_cast<char>('0' + digits % 10);
+      digits /= 10;
+    } while (digits != 0);
     size_ += static_cast<std::size_t>(width);
     return *this;
   }
