@@ -351,6 +351,37 @@ TEST(BoxScore, BenchOrderAndShortMinutes) {
   }
 }
 
+// A name takes its column's width in characters: cut or padded, a name with letters past plain
+// ASCII counted by its characters, not its bytes, and the figures start in their column.
+TEST(BoxScore, NamesFillTheirColumnByCharacters) {
+  auto s = HandGame();
+  Session& ss = *s;
+  Game& g = ss.game;
+  g.Player(1, 6).PlayingTimes = 5000;  // one bench player, ahead of the rest
+  struct Case {
+    const char* name;
+    const char* starter;  // the starter's line up to the figures (a blank and 13 characters)
+    const char* bench;    // the bench player's (two blanks and 12)
+  };
+  const Case cases[] = {
+      {"Lee", " Lee          ", "  Lee         "},
+      {"Abernathy-Quincey", " Abernathy-Qu", "  Abernathy-Q"},
+      {"Jos\xC3\xA9 M\xC3\xBCller", " Jos\xC3\xA9 M\xC3\xBCller  ", "  Jos\xC3\xA9 M\xC3\xBCller "},
+      {"\xC3\x89mile Beaumont-Lacroix", " \xC3\x89mile Beaumon", "  \xC3\x89mile Beaumo"},
+      {"Fitzgeraldson", " Fitzgeraldson", "  Fitzgeralds"},  // the starter's width exactly
+  };
+  for (const Case& c : cases) {
+    Player(ss, 1, 1).ShortName = c.name;
+    Player(ss, 1, 6).ShortName = c.name;
+    const std::vector<std::string> lines = BoxScoreLines(ss, kToday);
+    std::vector<std::string> named;
+    for (const std::string& line : lines)
+      if (line.starts_with(c.starter) || line.starts_with(c.bench)) named.push_back(line);
+    ASSERT_EQ(named.size(), 2u) << c.name;
+    for (const std::string& line : named) EXPECT_EQ(Len(line.substr(0, line.find(':'))), 17u) << line;
+  }
+}
+
 // Bench, paint and second-chance points are stored back; the incident notes are trimmed.
 TEST(BoxScore, StoresTheFiguresItCounts) {
   auto s = HandGame();
