@@ -111,9 +111,9 @@ std::string PlayoffText(Session& s) {
 void WriteTitle(ReportWriter& out, Session& s, std::string_view today) {
   Game& g = s.game;
   if (g.SeasonMonth > 12) g.SeasonMonth = 9;
-  out.Print(" ").Print(MonthName(s, g.SeasonMonth)).Print(Str(g.GameDay)).Print(", ").Print(CStr(g.GameYear));
+  out.PrintAscii(" ").Print(MonthName(s, g.SeasonMonth)).PrintAscii(Str(g.GameDay)).PrintAscii(", ").PrintAscii(CStr(g.GameYear));
   const ScheduleGameRecord* scheduled = ScheduledGame(s);
-  if (scheduled && scheduled->GameType != "R") out.Print(" (").Print(GameTypeText(scheduled->GameType)).Print(")");
+  if (scheduled && scheduled->GameType != "R") out.PrintAscii(" (").PrintAscii(GameTypeText(scheduled->GameType)).PrintAscii(")");
   if (g.PlayoffGame) out.Print(PlayoffText(s));
   const bool neutral = g.NeutralCourt || (scheduled && scheduled->NeutralCourt == 1);
   const std::string arena = neutral ? std::string("Neutral Court") : FixedText(SideClub(s, 2).ArenaName, 40);
@@ -137,10 +137,10 @@ void WriteLineScore(ReportWriter& out, Session& s, int periods) {
   const Game& g = s.game;
   out.Tab(30);
   for (int k = 1; k <= periods; ++k) out.PrintRight(k, 4).Tab(30 + 4 * k);
-  out.Print("   T").EndLine();
+  out.PrintAscii("   T").EndLine();
   for (int side = 1; side <= 2; ++side) {
     const GameSide& gs = g.Side(side);
-    out.Print(" ").Print(RTrim(Left(FixedText(SideClub(s, side).City, 20), 15))).Tab(17);
+    out.PrintAscii(" ").Print(RTrim(Left(FixedText(SideClub(s, side).City, 20), 15))).Tab(17);
     if (g.GameMode == "L" && g.GameOver) out.Print(WonLost(s, side));
     out.Tab(30);
     for (int k = 1; k <= periods; ++k) {
@@ -225,7 +225,7 @@ std::string Abbreviation3(const Session& s, int side) { return Right(" " + Trim(
 
 void WriteShooting(ReportWriter& out, const Session& s, const std::array<ShotSums, 3>& shots) {
   out.EndLine();
-  out.Print(" Shooting").Tab(17).Print(Abbreviation3(s, 1)).Tab(24).Print(Abbreviation3(s, 2)).EndLine();
+  out.PrintAscii(" Shooting").Tab(17).Print(Abbreviation3(s, 1)).Tab(24).Print(Abbreviation3(s, 2)).EndLine();
   struct Row {
     const char* label;
     ShotKind kind;
@@ -239,7 +239,7 @@ void WriteShooting(ReportWriter& out, const Session& s, const std::array<ShotSum
   const bool three = s.league.RulesRecord.ThreePointShot == 1;
   const auto write = [&](const Row& row) {
     const auto k = static_cast<std::size_t>(row.kind);
-    out.Print(row.label);
+    out.PrintAscii(row.label);
     for (int side = 1; side <= 2; ++side) {
       const ShotSums& sum = shots[static_cast<std::size_t>(side)];
       PrintMadePair(out.Tab(side == 1 ? 15 : 22), sum[1][k], 3, sum[0][k]);
@@ -255,7 +255,7 @@ void WriteShooting(ReportWriter& out, const Session& s, const std::array<ShotSum
 void WriteTeamFigures(ReportWriter& out, const Session& s) {
   const Game& g = s.game;
   const auto figure = [&](const char* label, auto value) {
-    out.Print(label);
+    out.PrintAscii(label);
     for (int side = 1; side <= 2; ++side)
       out.Tab(side == 1 ? 16 : 23).PrintRight(static_cast<long long>(value(g.Side(side))), 3);
     out.EndLine();
@@ -268,8 +268,8 @@ void WriteTeamFigures(ReportWriter& out, const Session& s) {
   figure(" Team Rebounds", [](const GameSide& gs) { return gs.TeamRebounds; });
   figure(" Team Turnovers", [](const GameSide& gs) { return gs.TeamTurnovers; });
   out.EndLine().EndLine();
-  out.Print(" Lead Changes:").Print(Str(g.LeadChanges[0])).EndLine();
-  out.Print(" Ties:").Print(Str(g.TimesTied)).EndLine();
+  out.PrintAscii(" Lead Changes:").PrintAscii(Str(g.LeadChanges[0])).EndLine();
+  out.PrintAscii(" Ties:").PrintAscii(Str(g.TimesTied)).EndLine();
 }
 
 void NormaliseNote(std::string& note) {
@@ -281,7 +281,7 @@ void WriteIncidents(ReportWriter& out, Game& g) {
   for (std::string* note : {&g.TechnicalNotes, &g.EjectionNotes, &g.FlagrantFoulNotes, &g.InjuryNotes})
     NormaliseNote(*note);
   const auto line = [&](const char* label, const std::string& note) {
-    if (Len(note) > 3) out.Print(label).Print(note).EndLine();
+    if (Len(note) > 3) out.PrintAscii(label).Print(note).EndLine();
   };
   line(" Technicals: ", g.TechnicalNotes);
   line(" Ejections: ", g.EjectionNotes);
@@ -307,8 +307,8 @@ void WriteDidNotPlay(ReportWriter& out, const Session& s) {
     list = Trim(list);
     if (!list.empty() && list.back() == ',') list.pop_back();
     const std::string abbreviation = Trim(SideClub(s, side).Abbreviation);
-    out.Print(" DNP ").Print(RightAligned(abbreviation, std::max<int>(3, static_cast<int>(abbreviation.size()))));
-    out.Print(": ").Print(list).EndLine();
+    out.PrintAscii(" DNP ").Print(RightAligned(abbreviation, std::max<int>(3, static_cast<int>(abbreviation.size()))));
+    out.PrintAscii(": ").Print(list).EndLine();
   }
 }
 
@@ -316,8 +316,8 @@ void WriteRosterLimitNotes(ReportWriter& out, const Session& s) {
   for (int side = 1; side <= 2; ++side) {
     const GameSide& gs = s.game.Side(side);
     if (gs.ActiveRosterLimitWaived != 1) continue;
-    out.Print(" *").Print(Trim(SideClub(s, side).City)).Print(" allowed to play with ");
-    out.Print(CStr(gs.ActiveCounts)).Print(" active players.").EndLine();
+    out.PrintAscii(" *").Print(Trim(SideClub(s, side).City)).PrintAscii(" allowed to play with ");
+    out.PrintAscii(CStr(gs.ActiveCounts)).PrintAscii(" active players.").EndLine();
   }
 }
 
@@ -348,7 +348,7 @@ void WriteGameMvp(ReportWriter& out, Session& s) {
     }
   }
   out.EndLine();
-  out.Print(" Game MVP: ").Print(Trim(mvp.FirstName) + " " + Trim(mvp.ShortName)).EndLine();
+  out.PrintAscii(" Game MVP: ").Print(Trim(mvp.FirstName) + " " + Trim(mvp.ShortName)).EndLine();
 }
 
 // The box score's text, "\n" after every line.

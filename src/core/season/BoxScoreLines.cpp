@@ -196,10 +196,10 @@ std::string BoxGameScoreText(double score) {
 
 void PrintBoxHeader(ReportWriter& out, const Session& s) {
   out.Tab(static_cast<int>(kBoxHeaderColumn));
-  out.Print(ThreePointShot(s) ? "Min     FG    3PT     FT    Reb  Ast To St Bk PF Pts"
+  out.PrintAscii(ThreePointShot(s) ? "Min     FG    3PT     FT    Reb  Ast To St Bk PF Pts"
                               : "Min     FG     FT    Reb  Ast To St Bk PF Pts");
-  if (PlusMinusColumn(s)) out.Print("    +/-");
-  if (GameScoreColumn(s)) out.Print("    GS");
+  if (PlusMinusColumn(s)) out.PrintAscii("    +/-");
+  if (GameScoreColumn(s)) out.PrintAscii("    GS");
   out.EndLine();
 }
 
@@ -234,7 +234,7 @@ void PrintBoxTotalsLine(ReportWriter& out, const Session& s, int side) {
   const Game& g = s.game;
   const StatLine& l = g.Side(side).TeamGameStatLines;
   const bool three = ThreePointShot(s);
-  out.Print("  TOTAL");
+  out.PrintAscii("  TOTAL");
   PrintMadePair(out.Tab(21), l.FieldGoalsMade, 4, l.FieldGoalsAttempted);
   if (three) {
     PrintMadePair(out.Tab(29), l.ThreesMade, 3, l.ThreesAttempted);
