@@ -31,8 +31,7 @@ std::string ReportTextFileBytes(std::string_view text) {
     std::string_view line = text.substr(0, end);
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     AppendUtf8AsCp1252(line, out);
-    out.push_back('\r');  // in the room reserved: no call to append
-    out.push_back('\n');
+    out += "\r\n";
     if (end == std::string_view::npos) break;
     text.remove_prefix(end + 1);
   }
