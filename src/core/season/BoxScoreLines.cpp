@@ -23,22 +23,24 @@ bool GameScoreColumn(const Session& s) { return s.settings.SettingsRecord.BoxGam
 bool ValidSide(int side) { return side == 1 || side == 2; }
 bool ValidSlot(int slot) { return slot >= RosterBlock::kFirstSlot && slot <= RosterBlock::kLastSlot; }
 
-// A player's line put together whole and printed at once: the writer counts the characters of
-// every print, and each figure printed on its own was a growth of the report's text. The texts
-// are those of RightAligned and PrintMadePair; every figure is plain ASCII. A tab the line has
-// not reached yet is its blanks in place; past it (a figure wider than its column) the line so
-// far is printed and the writer's own tab starts the next line.
+// A line's figures (a player's, a TOTAL line's, a made-attempted pair) put together and printed
+// at once: the writer counts the characters of every print, and each figure printed on its own
+// was a growth of the report's text. The texts are those of RightAligned and the writer's
+// PrintRight and PrintDigits; every figure is plain ASCII. A tab the line has not reached yet is
+// its blanks in place; past it (a figure wider than its column) the line so far is printed and
+// the writer's own tab starts the next line.
 class Figures {
  public:
   explicit Figures(ReportWriter& out) : out_(out) {}
 
-  Figures& Text(std::string_view s) {
+  // The short steps are always inline: a call each cost about as much as the step.
+  [[gnu::always_inline]] Figures& Text(std::string_view s) {
     Room(s.size());
     // By the byte: the texts are a figure's few digits or a separator.
     for (const char c : s.substr(0, std::min(s.size(), sizeof text_ - size_))) text_[size_++] = c;
     return *this;
   }
-  Figures& Blanks(std::size_t n) {
+  [[gnu::always_inline]] Figures& Blanks(std::size_t n) {
     if (n <= 8 && sizeof text_ - size_ >= 8) {  // a tab's or a figure's few, stored at once
       std::memcpy(text_ + size_, "        ", 8);
       size_ += n;
@@ -83,7 +85,7 @@ class Figures {
     return Blanks(w - s.size()).Text(s);
   }
   // CStr(value).
-  Figures& Digits(long long value) {
+  [[gnu::always_inline]] Figures& Digits(long long value) {
     if (value >= 0 && value < 100 && sizeof text_ - size_ >= 2) {  // the attempts of a pair, mostly
       if (value >= 10) text_[size_++] = static_cast<char>('0' + value / 10);
       text_[size_++] = static_cast<char>('0' + value % 10);
@@ -96,7 +98,7 @@ class Figures {
   // Pair(made, width, attempted).
   Figures& Made(int made, int width, int attempted) { return Number(made, width).Text("-").Digits(attempted); }
   // The writer's Tab(column) (a column past 1).
-  Figures& Tab(int column) {
+  [[gnu::always_inline]] Figures& Tab(int column) {
     const int at = out_.Column() + static_cast<int>(size_);
     if (at <= column) return Blanks(static_cast<std::size_t>(column - at));
     Print();
@@ -133,7 +135,9 @@ std::string RightAligned(const std::string& text, int width) {
 std::string RightAligned(long long value, int width) { return RightAligned(CStr(value), width); }
 
 void PrintMadePair(ReportWriter& out, long long made, int width, long long attempted) {
-  out.PrintRight(made, width).PrintAscii("-").PrintDigits(attempted);
+  Figures figures(out);
+  figures.Number(made, width).Text("-").Digits(attempted);
+  figures.Print();
 }
 
 // The most attempts whose shares are written without the formatter (every share up to it is
@@ -235,32 +239,35 @@ void PrintBoxTotalsLine(ReportWriter& out, const Session& s, int side) {
   const StatLine& l = g.Side(side).TeamGameStatLines;
   const bool three = ThreePointShot(s);
   out.PrintAscii("  TOTAL");
-  PrintMadePair(out.Tab(21), l.FieldGoalsMade, 4, l.FieldGoalsAttempted);
+  Figures figures(out);
+  figures.Tab(21).Number(l.FieldGoalsMade, 4).Text("-").Digits(l.FieldGoalsAttempted);
   if (three) {
-    PrintMadePair(out.Tab(29), l.ThreesMade, 3, l.ThreesAttempted);
-    PrintMadePair(out.Tab(35), l.FreeThrowsMade, 4, l.FreeThrowsAttempted);
+    figures.Tab(29).Number(l.ThreesMade, 3).Text("-").Digits(l.ThreesAttempted);
+    figures.Tab(35).Number(l.FreeThrowsMade, 4).Text("-").Digits(l.FreeThrowsAttempted);
   } else {
-    PrintMadePair(out.Tab(29), l.FreeThrowsMade, 3, l.FreeThrowsAttempted);
+    figures.Tab(29).Number(l.FreeThrowsMade, 3).Text("-").Digits(l.FreeThrowsAttempted);
   }
-  PrintMadePair(out.Tab(three ? 42 : 35), l.OffensiveRebounds, 4, l.Rebounds);
-  out.Tab(three ? 49 : 42).PrintRight(l.Assists, 4);
-  out.PrintRight(l.Turnovers, 3).PrintRight(l.Steals, 3);
-  out.PrintRight(l.Blocks, 3).PrintRight(l.PersonalFouls, 3);
-  out.PrintAscii(" ").PrintRight(l.Points(), 3);
+  figures.Tab(three ? 42 : 35).Number(l.OffensiveRebounds, 4).Text("-").Digits(l.Rebounds);
+  figures.Tab(three ? 49 : 42).Number(l.Assists, 4);
+  figures.Number(l.Turnovers, 3).Number(l.Steals, 3);
+  figures.Number(l.Blocks, 3).Number(l.PersonalFouls, 3);
+  figures.Text(" ").Number(l.Points(), 3);
   if (PlusMinusColumn(s)) {
     const long long margin = static_cast<long long>(g.Side(side).GameScores) - g.Side(OtherSide(side)).GameScores;
-    out.PrintRight(margin, 7, true);
+    figures.Number(margin, 7, true);
   }
-  if (GameScoreColumn(s)) out.PrintRightAscii(BoxGameScoreText(BoxGameScore(l)), 6);
+  if (GameScoreColumn(s)) figures.Aligned(BoxGameScoreText(BoxGameScore(l)), 6);
+  figures.Print();
   out.EndLine();
 
-  out.Tab(23).PrintAscii(BoxPercentage(l.FieldGoalsMade, l.FieldGoalsAttempted));
+  figures.Tab(23).Text(BoxPercentage(l.FieldGoalsMade, l.FieldGoalsAttempted));
   if (three) {
-    out.Tab(30).PrintAscii(BoxPercentage(l.ThreesMade, l.ThreesAttempted));
-    out.Tab(37).PrintAscii(BoxPercentage(l.FreeThrowsMade, l.FreeThrowsAttempted));
+    figures.Tab(30).Text(BoxPercentage(l.ThreesMade, l.ThreesAttempted));
+    figures.Tab(37).Text(BoxPercentage(l.FreeThrowsMade, l.FreeThrowsAttempted));
   } else {
-    out.Tab(30).PrintAscii(BoxPercentage(l.FreeThrowsMade, l.FreeThrowsAttempted));
+    figures.Tab(30).Text(BoxPercentage(l.FreeThrowsMade, l.FreeThrowsAttempted));
   }
+  figures.Print();
   out.EndLine();
 }
 

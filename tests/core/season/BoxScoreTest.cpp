@@ -517,6 +517,51 @@ TEST(BoxScoreLines, PlayerLinePrintedWholeIsThePiecesLineForAnyFigures) {
   }
 }
 
+// The TOTAL line and its percentages, printed through the writer's own figure prints one by
+// one: the line put together whole comes out the same for any totals, wide ones included.
+TEST(BoxScoreLines, TotalsLinePrintedWholeIsTheWritersPrints) {
+  auto s = HandGame();
+  Session& ss = *s;
+  std::mt19937 rng(29);
+  const int ranges[] = {9, 120, 1500, 32000};
+  for (int round = 0; round < 400; ++round) {
+    const int range = ranges[round % 4];
+    const auto figure = [&] { return static_cast<std::int16_t>(static_cast<int>(rng() % (2 * range + 1)) - (round % 3 == 0 ? range : 0)); };
+    StatLine& t = ss.game.Side(1).TeamGameStatLines;
+    t.FieldGoalsMade = figure(), t.FieldGoalsAttempted = figure(), t.ThreesMade = figure(), t.ThreesAttempted = figure();
+    t.FreeThrowsMade = figure(), t.FreeThrowsAttempted = figure(), t.OffensiveRebounds = figure(), t.Rebounds = figure();
+    t.Assists = figure(), t.Turnovers = figure(), t.Steals = figure(), t.Blocks = figure(), t.PersonalFouls = figure();
+    ss.game.Side(1).GameScores = figure();
+    ss.game.Side(2).GameScores = figure();
+    const bool three = round % 2 == 1;
+    ss.league.RulesRecord.ThreePointShot = static_cast<std::uint8_t>(three);
+    ss.settings.SettingsRecord.BoxPlusMinus = static_cast<std::uint8_t>((round / 2) % 2);
+    ss.settings.SettingsRecord.BoxGameScore = static_cast<std::uint8_t>((round / 4) % 2);
+    ReportWriter whole;
+    PrintBoxTotalsLine(whole, ss, 1);
+    ReportWriter out;
+    const auto pair = [&](int column, long long made, int width, long long attempted) {
+      out.Tab(column).PrintRight(made, width).PrintAscii("-").PrintDigits(attempted);
+    };
+    out.PrintAscii("  TOTAL");
+    pair(21, t.FieldGoalsMade, 4, t.FieldGoalsAttempted);
+    if (three) pair(29, t.ThreesMade, 3, t.ThreesAttempted);
+    pair(three ? 35 : 29, t.FreeThrowsMade, three ? 4 : 3, t.FreeThrowsAttempted);
+    pair(three ? 42 : 35, t.OffensiveRebounds, 4, t.Rebounds);
+    out.Tab(three ? 49 : 42).PrintRight(t.Assists, 4).PrintRight(t.Turnovers, 3).PrintRight(t.Steals, 3);
+    out.PrintRight(t.Blocks, 3).PrintRight(t.PersonalFouls, 3).PrintAscii(" ").PrintRight(t.Points(), 3);
+    if (ss.settings.SettingsRecord.BoxPlusMinus == 1)
+      out.PrintRight(static_cast<long long>(ss.game.Side(1).GameScores) - ss.game.Side(2).GameScores, 7, true);
+    if (ss.settings.SettingsRecord.BoxGameScore == 1) out.PrintRightAscii(BoxGameScoreText(BoxGameScore(t)), 6);
+    out.EndLine();
+    out.Tab(23).PrintAscii(BoxPercentage(t.FieldGoalsMade, t.FieldGoalsAttempted));
+    if (three) out.Tab(30).PrintAscii(BoxPercentage(t.ThreesMade, t.ThreesAttempted));
+    out.Tab(three ? 37 : 30).PrintAscii(BoxPercentage(t.FreeThrowsMade, t.FreeThrowsAttempted));
+    out.EndLine();
+    ASSERT_EQ(whole.Text(), out.Text()) << "round " << round;
+  }
+}
+
 // The game score's text is the formatter's "%.1f" of the score rounded to tenths, "-0.0" aside.
 TEST(BoxScoreLines, GameScoreTextIsTheFormattersOverTheRange) {
   const auto formatted = [](double score) {
