@@ -11,6 +11,7 @@
 #include "data/PlainAscii.h"
 #include "data/RecordFile.h"
 #include "data/ReportFile.h"
+#include "season/BoxFigures.h"
 #include "season/BoxScoreLines.h"
 #include "season/GameBox.h"
 #include "season/TeamGameTotals.h"
@@ -135,20 +136,23 @@ std::string WonLost(const Session& s, int side) {
 
 void WriteLineScore(ReportWriter& out, Session& s, int periods) {
   const Game& g = s.game;
-  out.Tab(30);
-  for (int k = 1; k <= periods; ++k) out.PrintRight(k, 4).Tab(30 + 4 * k);
-  out.PrintAscii("   T").EndLine();
+  BoxFigures figures(out);
+  figures.Tab(30);
+  for (int k = 1; k <= periods; ++k) figures.Number(k, 4).Tab(30 + 4 * k);
+  figures.Text("   T").Print();
+  out.EndLine();
   for (int side = 1; side <= 2; ++side) {
     const GameSide& gs = g.Side(side);
     out.PrintAscii(" ").Print(RTrim(Left(FixedText(SideClub(s, side).City, 20), 15))).Tab(17);
     if (g.GameMode == "L" && g.GameOver) out.Print(WonLost(s, side));
-    out.Tab(30);
+    figures.Tab(30);
     for (int k = 1; k <= periods; ++k) {
       // Periods past the kept slots are counted into the last slot by the game.
       const int points = k < kPeriodSlots ? gs.PeriodScores[static_cast<std::size_t>(k)] : 0;
-      out.PrintRight(points, 4).Tab(30 + 4 * k);
+      figures.Number(points, 4).Tab(30 + 4 * k);
     }
-    out.PrintRight(gs.GameScores, 4).EndLine();
+    figures.Number(gs.GameScores, 4).Print();
+    out.EndLine();
   }
 }
 
@@ -240,10 +244,12 @@ void WriteShooting(ReportWriter& out, const Session& s, const std::array<ShotSum
   const auto write = [&](const Row& row) {
     const auto k = static_cast<std::size_t>(row.kind);
     out.PrintAscii(row.label);
+    BoxFigures figures(out);
     for (int side = 1; side <= 2; ++side) {
       const ShotSums& sum = shots[static_cast<std::size_t>(side)];
-      PrintMadePair(out.Tab(side == 1 ? 15 : 22), sum[1][k], 3, sum[0][k]);
+      figures.Tab(side == 1 ? 15 : 22).Number(sum[1][k], 3).Text("-").Digits(sum[0][k]);
     }
+    figures.Print();
     out.EndLine();
   };
   if (three)
@@ -256,8 +262,9 @@ void WriteTeamFigures(ReportWriter& out, const Session& s) {
   const Game& g = s.game;
   const auto figure = [&](const char* label, auto value) {
     out.PrintAscii(label);
-    for (int side = 1; side <= 2; ++side)
-      out.Tab(side == 1 ? 16 : 23).PrintRight(static_cast<long long>(value(g.Side(side))), 3);
+    BoxFigures figures(out);
+    for (int side = 1; side <= 2; ++side) figures.Tab(side == 1 ? 16 : 23).Number(static_cast<long long>(value(g.Side(side))), 3);
+    figures.Print();
     out.EndLine();
   };
   figure(" Fastbreak Pts", [](const GameSide& gs) { return gs.FastbreakPoints; });
