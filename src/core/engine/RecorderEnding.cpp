@@ -14,11 +14,11 @@ using namespace recorder;
 
 namespace {
 
-// On a play that starts a new possession on the run, temporary injuries run down; a player
-// whose injury has passed is announced.
-void CountDownInjuries(Session& s) {
+// Temporary injuries run down; a player whose injury has passed is announced. Out of line, as
+// are the free-throw conversions below: most plays pass the stage on its tests alone, and then
+// save none of the registers these take.
+[[gnu::noinline]] void RunDownInjuries(Session& s) {
   Game& g = s.game;
-  if (!g.GameState.IsOneOf({"OFFREB", "FASTBREAK"}) || g.PlayKind == "OFFREB") return;
   for (int side = 1; side <= 2; ++side)
     for (const int slot : OwnPlayerSlots(s, side)) {
       std::int16_t& injury = g.Player(side, slot).InGameInjuries;
@@ -32,6 +32,13 @@ void CountDownInjuries(Session& s) {
       n.Open(TrimView(player.FirstName), " ", SurnameAfterFirstName(player), ready);
       n.Side(side);
     }
+}
+
+// On a play that starts a new possession on the run.
+void CountDownInjuries(Session& s) {
+  const Game& g = s.game;
+  if (!g.GameState.IsOneOf({"OFFREB", "FASTBREAK"}) || g.PlayKind == "OFFREB") return;
+  RunDownInjuries(s);
 }
 
 // The line that told the free throws awarded: the tallies and returning players told after it
@@ -49,32 +56,35 @@ bool DefenseInPenalty(const Session& s) {
   return IsSide(g.DefenseSide) && g.Side(g.DefenseSide).TeamFouls >= Rules(s).FoulLimit1;
 }
 
-void ThreeToMakeTwo(Session& s) {
+[[gnu::noinline]] void AwardThreeToMakeTwo(Session& s) {
   Game& g = s.game;
+  g.ResultCode = "F3-2";
+  const std::string_view phrase = NarrationPhraseText(s, 62);
+  std::string& line = AwardLine(s);
+  line.assign(g.Play.BallHandlerName);
+  line.push_back(' ');
+  line.append(phrase);
+}
+
+void ThreeToMakeTwo(Session& s) {
+  const Game& g = s.game;
   const RulesRecord& rules = Rules(s);
-  auto convert = [&] {
-    g.ResultCode = "F3-2";
-    const std::string_view phrase = NarrationPhraseText(s, 62);
-    std::string& line = AwardLine(s);
-    line.assign(g.Play.BallHandlerName);
-    line.push_back(' ');
-    line.append(phrase);
-  };
-  if (rules.ThreeToMakeTwoInPenalty == 1 && g.ResultCode == "MF" && DefenseInPenalty(s)) convert();
-  if (g.ResultCode == "MF" && rules.ThreeToMakeTwoAllMisses == 1) convert();
+  if (rules.ThreeToMakeTwoInPenalty == 1 && g.ResultCode == "MF" && DefenseInPenalty(s)) AwardThreeToMakeTwo(s);
+  if (g.ResultCode == "MF" && rules.ThreeToMakeTwoAllMisses == 1) AwardThreeToMakeTwo(s);
+}
+
+[[gnu::noinline]] void AwardTwoToMakeOne(Session& s) {
+  Game& g = s.game;
+  std::string& line = AwardLine(s);
+  line.assign(g.Play.BallHandlerName);
+  line.append(" will get two to make one");
+  g.ResultCode = "F2-1";
 }
 
 void TwoToMakeOne(Session& s) {
-  Game& g = s.game;
   const RulesRecord& rules = Rules(s);
-  auto convert = [&] {
-    std::string& line = AwardLine(s);
-    line.assign(g.Play.BallHandlerName);
-    line.append(" will get two to make one");
-    g.ResultCode = "F2-1";
-  };
-  if (rules.TwoToMakeOneInPenalty == 1 && DefenseInPenalty(s)) convert();
-  if (rules.TwoToMakeOneAllMakes == 1) convert();
+  if (rules.TwoToMakeOneInPenalty == 1 && DefenseInPenalty(s)) AwardTwoToMakeOne(s);
+  if (rules.TwoToMakeOneAllMakes == 1) AwardTwoToMakeOne(s);
 }
 
 }  // namespace

@@ -44,8 +44,9 @@ void SetInboundSpot(Session& s) {
 }
 
 // The time-out a trapped ball handler called: charged to the offense, booked by the clock, and
-// late in a half it moves the inbound to the frontcourt.
-void BookForcedTimeout(Session& s) {
+// late in a half it moves the inbound to the frontcourt. Out of line, as is the held ball
+// below: the plays that have neither (nearly all) save none of the registers they take.
+[[gnu::noinline]] void BookForcedTimeout(Session& s) {
   Game& g = s.game;
   const RulesRecord& rules = Rules(s);
   GameSide& offense = g.Side(g.OffenseSide);
@@ -61,7 +62,7 @@ void BookForcedTimeout(Session& s) {
 }
 
 // A held ball: a jump ball, or the ball to the side of the possession arrow.
-StageExit SettleHeldBall(Session& s) {
+[[gnu::noinline]] StageExit SettleHeldBall(Session& s) {
   Game& g = s.game;
   const RulesRecord& rules = Rules(s);
   g.JumpBallSide = g.OffenseSide;

@@ -170,12 +170,11 @@ void GoodTip(Session& s, std::string_view name) {
   entry.HomeScore = Saturate<std::uint8_t>(g.Side(2).GameScores);
 }
 
-}  // namespace
-
-StageExit RecordPutBack(Session& s) {
+// The tip and its lines: out of line, so that the plays without one (nearly all) pass the stage
+// without saving the registers the tip's lines take.
+[[gnu::noinline]] StageExit TipBack(Session& s) {
   Game& g = s.game;
   PlayState& play = g.Play;
-  if (!TipAllowed(s) || !TipChance(s)) return StageExit::Next();
   play.PutBackLine = g.Lines.PlayByPlayLineCount;
   play.PutBackShooterPosition = play.RebounderPosition;
   const int tipDraw = s.rng().RandomNumber(10);
@@ -185,6 +184,13 @@ StageExit RecordPutBack(Session& s) {
   else GoodTip(s, name);
   WriteEventScore(s);
   return StageExit::Stop();
+}
+
+}  // namespace
+
+StageExit RecordPutBack(Session& s) {
+  if (!TipAllowed(s) || !TipChance(s)) return StageExit::Next();
+  return TipBack(s);
 }
 
 }  // namespace zo

@@ -5,6 +5,7 @@
 
 #include "data/NumText.h"
 #include "session/GameAccess.h"
+#include "engine/LocalDraws.h"
 #include "engine/PlayRunner.h"
 #include "narration/NarrationContext.h"
 
@@ -149,22 +150,26 @@ int DrawNextBallHandler(Session& s, int& position) {
   const int offense = g.OffenseSide;
   position = 0;
   if (!IsSide(offense)) return 0;
-  RandomSource& rng = s.rng();
   int lastPosition = 0, lastSlot = 0;
-  for (int tries = 0; tries < kMaxHandlerTries; ++tries) {
-    const int p = rng.RandomNumber(5);
-    const int c = OnCourt(s, offense, p);
-    const int weight = IsPlayerSlot(c) ? SidePlayer(s, offense, c).Stats[0].Rebounds + 1 : 0;
-    const int draw = rng.RandomNumber(1200);
-    if (IsPlayerSlot(c)) {
-      lastPosition = p;
-      lastSlot = c;
+  // Two draws a try and no other draw between them: the stream's place held in a local.
+  const int picked = WithLocalStream(s.rng(), [&](auto& rng) {
+    for (int tries = 0; tries < kMaxHandlerTries; ++tries) {
+      const int p = rng.RandomNumber(5);
+      const int c = OnCourt(s, offense, p);
+      const int weight = IsPlayerSlot(c) ? SidePlayer(s, offense, c).Stats[0].Rebounds + 1 : 0;
+      const int draw = rng.RandomNumber(1200);
+      if (IsPlayerSlot(c)) {
+        lastPosition = p;
+        lastSlot = c;
+      }
+      if (draw <= weight && IsPlayerSlot(c)) {
+        position = p;
+        return c;
+      }
     }
-    if (draw <= weight && IsPlayerSlot(c)) {
-      position = p;
-      return c;
-    }
-  }
+    return 0;
+  });
+  if (picked != 0) return picked;
   if (lastSlot == 0) {
     for (int p = 1; p <= 5 && lastSlot == 0; ++p)
       if (IsPlayerSlot(OnCourt(s, offense, p))) {

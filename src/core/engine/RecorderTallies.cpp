@@ -14,11 +14,12 @@ using recorder::PlayerAt;
 
 namespace {
 
-void AssistCountLine(NarrationContext& n) {
+// The passer's name and, now and then, his count line. Out of line, as is the block's count
+// below: the plays without an assisted basket or a block (most) save none of their registers.
+[[gnu::noinline]] void AssistCountLineOfBasket(NarrationContext& n) {
   Session& s = n.s;
   Game& g = n.g;
   PlayState& p = n.play;
-  if (!p.AssistedShot || p.AssisterSlot <= 0 || !g.ResultCode.IsOneOf({"G", "G3"})) return;
   const PlayerRecord& passer = PlayerAt(s, g.OffenseSide, p.AssisterSlot);
   const int number = passer.Stats[2].Assists + 1;
 
@@ -52,6 +53,12 @@ void AssistCountLine(NarrationContext& n) {
   if (n.GameStatsShown()) n.AddFigure(number);
 }
 
+void AssistCountLine(NarrationContext& n) {
+  const PlayState& p = n.play;
+  if (!p.AssistedShot || p.AssisterSlot <= 0 || !n.g.ResultCode.IsOneOf({"G", "G3"})) return;
+  AssistCountLineOfBasket(n);
+}
+
 // The shot counts against the defender matched on the shooter, in a man-to-man half-court
 // defense, unless the shooter was double-teamed on this kind of shot. A fouled miss is no
 // attempt.
@@ -71,14 +78,9 @@ void MatchupTallies(Session& s) {
   if (made) defender.GameOpponentFgm = Saturate<std::int16_t>(defender.GameOpponentFgm + 1);
 }
 
-// A block counts only on a plain miss; the fifth of the game (and now and then a later one)
-// claims the star-player pop-up when nobody has it on this play.
-void BlockedShot(Session& s) {
+[[gnu::noinline]] void CountBlock(Session& s) {
   Game& g = s.game;
   PlayState& p = g.Play;
-  p.ShownShotBlocked = p.ShotBlocked;
-  p.ShownBlockerSlot = p.BlockerSlot;
-  if (!p.ShotBlocked || p.BlockerSlot <= 0) return;
   if (!g.ResultCode.IsOneOf({"M", "M3"})) {
     p.ShotBlocked = false;
     p.BlockerSlot = 0;
@@ -97,6 +99,17 @@ void BlockedShot(Session& s) {
     AppendPiece(p.StarPlayerText, Num{blocks});
     p.StarPlayerText += " Blocked Shots";
   }
+}
+
+// A block counts only on a plain miss; the fifth of the game (and now and then a later one)
+// claims the star-player pop-up when nobody has it on this play.
+void BlockedShot(Session& s) {
+  Game& g = s.game;
+  PlayState& p = g.Play;
+  p.ShownShotBlocked = p.ShotBlocked;
+  p.ShownBlockerSlot = p.BlockerSlot;
+  if (!p.ShotBlocked || p.BlockerSlot <= 0) return;
+  CountBlock(s);
 }
 
 }  // namespace

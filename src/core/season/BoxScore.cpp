@@ -8,8 +8,10 @@
 
 #include "session/Session.h"
 #include "data/NumText.h"
+#include "data/PlainAscii.h"
 #include "data/RecordFile.h"
 #include "data/ReportFile.h"
+#include "season/BoxFigures.h"
 #include "season/BoxScoreLines.h"
 #include "season/GameBox.h"
 #include "season/TeamGameTotals.h"
@@ -41,6 +43,17 @@ const TeamRecord& SideClub(const Session& s, int side) { return TeamOf(s, SideTe
 
 const PlayerRecord& PlayerAt(const Session& s, int side, int slot) {
   return s.Rosters[static_cast<std::size_t>(side)][slot];
+}
+
+// Print(FixedText(text, width)): a plain ASCII text (a name, mostly) is printed cut to its width
+// and padded in place, without making the fixed text first.
+void PrintFixed(ReportWriter& out, std::string_view text, std::size_t width) {
+  const std::size_t take = std::min(width, text.size());
+  if (!IsPlainAscii(text.data(), take)) {
+    out.Print(FixedText(text, width));
+    return;
+  }
+  out.PrintAscii(text.substr(0, take)).Spc(static_cast<int>(width - take));
 }
 
 bool IsStarter(const Game& g, int side, int slot) {
@@ -99,9 +112,9 @@ std::string PlayoffText(Session& s) {
 void WriteTitle(ReportWriter& out, Session& s, std::string_view today) {
   Game& g = s.game;
   if (g.SeasonMonth > 12) g.SeasonMonth = 9;
-  out.Print(" ").Print(MonthName(s, g.SeasonMonth)).Print(Str(g.GameDay)).Print(", ").Print(CStr(g.GameYear));
+  out.PrintAscii(" ").Print(MonthName(s, g.SeasonMonth)).PrintAscii(Str(g.GameDay)).PrintAscii(", ").PrintAscii(CStr(g.GameYear));
   const ScheduleGameRecord* scheduled = ScheduledGame(s);
-  if (scheduled && scheduled->GameType != "R") out.Print(" (").Print(GameTypeText(scheduled->GameType)).Print(")");
+  if (scheduled && scheduled->GameType != "R") out.PrintAscii(" (").PrintAscii(GameTypeText(scheduled->GameType)).PrintAscii(")");
   if (g.PlayoffGame) out.Print(PlayoffText(s));
   const bool neutral = g.NeutralCourt || (scheduled && scheduled->NeutralCourt == 1);
   const std::string arena = neutral ? std::string("Neutral Court") : FixedText(SideClub(s, 2).ArenaName, 40);
@@ -123,32 +136,36 @@ std::string WonLost(const Session& s, int side) {
 
 void WriteLineScore(ReportWriter& out, Session& s, int periods) {
   const Game& g = s.game;
-  out.Tab(30);
-  for (int k = 1; k <= periods; ++k) out.PrintRight(k, 4).Tab(30 + 4 * k);
-  out.Print("   T").EndLine();
+  BoxFigures figures(out);
+  figures.Tab(30);
+  for (int k = 1; k <= periods; ++k) figures.Number(k, 4).Tab(30 + 4 * k);
+  figures.Text("   T").Print();
+  out.EndLine();
   for (int side = 1; side <= 2; ++side) {
     const GameSide& gs = g.Side(side);
-    out.Print(" ").Print(RTrim(Left(FixedText(SideClub(s, side).City, 20), 15))).Tab(17);
+    out.PrintAscii(" ").Print(RTrim(Left(FixedText(SideClub(s, side).City, 20), 15))).Tab(17);
     if (g.GameMode == "L" && g.GameOver) out.Print(WonLost(s, side));
-    out.Tab(30);
+    figures.Tab(30);
     for (int k = 1; k <= periods; ++k) {
       // Periods past the kept slots are counted into the last slot by the game.
       const int points = k < kPeriodSlots ? gs.PeriodScores[static_cast<std::size_t>(k)] : 0;
-      out.PrintRight(points, 4).Tab(30 + 4 * k);
+      figures.Number(points, 4).Tab(30 + 4 * k);
     }
-    out.PrintRight(gs.GameScores, 4).EndLine();
+    figures.Number(gs.GameScores, 4).Print();
+    out.EndLine();
   }
 }
 
 void WritePlayerBlock(ReportWriter& out, const Session& s, int side) {
   const Game& g = s.game;
   out.EndLine();
-  out.Print(" ").Print(FixedText(SideClub(s, side).City, 13));
+  PrintFixed(out.PrintAscii(" "), SideClub(s, side).City, 13);
   PrintBoxHeader(out, s);
   for (int p = 1; p <= 5; ++p) {
     const int slot = g.Side(side).StartingLineups[static_cast<std::size_t>(p)];
     if (slot < RosterBlock::kFirstSlot || slot > RosterBlock::kLastSlot) continue;
-    out.Print(" ").Print(FixedText(PlayerAt(s, side, slot).ShortName, 13)).Tab(15);
+    PrintFixed(out.PrintAscii(" "), PlayerAt(s, side, slot).ShortName, 13);
+    out.Tab(15);
     PrintBoxPlayerLine(out, s, side, slot);
   }
   // The bench by playing time in steps of six seconds, most first; equal steps in slot order.
@@ -164,7 +181,8 @@ void WritePlayerBlock(ReportWriter& out, const Session& s, int side) {
   }
   std::stable_sort(bench.begin(), bench.end(), [](const Bench& a, const Bench& b) { return a.step > b.step; });
   for (const Bench& b : bench) {
-    out.Print("  ").Print(FixedText(PlayerAt(s, side, b.slot).ShortName, 12)).Tab(15);
+    PrintFixed(out.PrintAscii("  "), PlayerAt(s, side, b.slot).ShortName, 12);
+    out.Tab(15);
     PrintBoxPlayerLine(out, s, side, b.slot);
   }
   PrintBoxTotalsLine(out, s, side);
@@ -211,7 +229,7 @@ std::string Abbreviation3(const Session& s, int side) { return Right(" " + Trim(
 
 void WriteShooting(ReportWriter& out, const Session& s, const std::array<ShotSums, 3>& shots) {
   out.EndLine();
-  out.Print(" Shooting").Tab(17).Print(Abbreviation3(s, 1)).Tab(24).Print(Abbreviation3(s, 2)).EndLine();
+  out.PrintAscii(" Shooting").Tab(17).Print(Abbreviation3(s, 1)).Tab(24).Print(Abbreviation3(s, 2)).EndLine();
   struct Row {
     const char* label;
     ShotKind kind;
@@ -225,11 +243,13 @@ void WriteShooting(ReportWriter& out, const Session& s, const std::array<ShotSum
   const bool three = s.league.RulesRecord.ThreePointShot == 1;
   const auto write = [&](const Row& row) {
     const auto k = static_cast<std::size_t>(row.kind);
-    out.Print(row.label);
+    out.PrintAscii(row.label);
+    BoxFigures figures(out);
     for (int side = 1; side <= 2; ++side) {
       const ShotSums& sum = shots[static_cast<std::size_t>(side)];
-      PrintMadePair(out.Tab(side == 1 ? 15 : 22), sum[1][k], 3, sum[0][k]);
+      figures.Tab(side == 1 ? 15 : 22).Number(sum[1][k], 3).Text("-").Digits(sum[0][k]);
     }
+    figures.Print();
     out.EndLine();
   };
   if (three)
@@ -241,9 +261,10 @@ void WriteShooting(ReportWriter& out, const Session& s, const std::array<ShotSum
 void WriteTeamFigures(ReportWriter& out, const Session& s) {
   const Game& g = s.game;
   const auto figure = [&](const char* label, auto value) {
-    out.Print(label);
-    for (int side = 1; side <= 2; ++side)
-      out.Tab(side == 1 ? 16 : 23).PrintRight(static_cast<long long>(value(g.Side(side))), 3);
+    out.PrintAscii(label);
+    BoxFigures figures(out);
+    for (int side = 1; side <= 2; ++side) figures.Tab(side == 1 ? 16 : 23).Number(static_cast<long long>(value(g.Side(side))), 3);
+    figures.Print();
     out.EndLine();
   };
   figure(" Fastbreak Pts", [](const GameSide& gs) { return gs.FastbreakPoints; });
@@ -254,8 +275,8 @@ void WriteTeamFigures(ReportWriter& out, const Session& s) {
   figure(" Team Rebounds", [](const GameSide& gs) { return gs.TeamRebounds; });
   figure(" Team Turnovers", [](const GameSide& gs) { return gs.TeamTurnovers; });
   out.EndLine().EndLine();
-  out.Print(" Lead Changes:").Print(Str(g.LeadChanges[0])).EndLine();
-  out.Print(" Ties:").Print(Str(g.TimesTied)).EndLine();
+  out.PrintAscii(" Lead Changes:").PrintAscii(Str(g.LeadChanges[0])).EndLine();
+  out.PrintAscii(" Ties:").PrintAscii(Str(g.TimesTied)).EndLine();
 }
 
 void NormaliseNote(std::string& note) {
@@ -267,7 +288,7 @@ void WriteIncidents(ReportWriter& out, Game& g) {
   for (std::string* note : {&g.TechnicalNotes, &g.EjectionNotes, &g.FlagrantFoulNotes, &g.InjuryNotes})
     NormaliseNote(*note);
   const auto line = [&](const char* label, const std::string& note) {
-    if (Len(note) > 3) out.Print(label).Print(note).EndLine();
+    if (Len(note) > 3) out.PrintAscii(label).Print(note).EndLine();
   };
   line(" Technicals: ", g.TechnicalNotes);
   line(" Ejections: ", g.EjectionNotes);
@@ -293,8 +314,8 @@ void WriteDidNotPlay(ReportWriter& out, const Session& s) {
     list = Trim(list);
     if (!list.empty() && list.back() == ',') list.pop_back();
     const std::string abbreviation = Trim(SideClub(s, side).Abbreviation);
-    out.Print(" DNP ").Print(RightAligned(abbreviation, std::max<int>(3, static_cast<int>(abbreviation.size()))));
-    out.Print(": ").Print(list).EndLine();
+    out.PrintAscii(" DNP ").Print(RightAligned(abbreviation, std::max<int>(3, static_cast<int>(abbreviation.size()))));
+    out.PrintAscii(": ").Print(list).EndLine();
   }
 }
 
@@ -302,8 +323,8 @@ void WriteRosterLimitNotes(ReportWriter& out, const Session& s) {
   for (int side = 1; side <= 2; ++side) {
     const GameSide& gs = s.game.Side(side);
     if (gs.ActiveRosterLimitWaived != 1) continue;
-    out.Print(" *").Print(Trim(SideClub(s, side).City)).Print(" allowed to play with ");
-    out.Print(CStr(gs.ActiveCounts)).Print(" active players.").EndLine();
+    out.PrintAscii(" *").Print(Trim(SideClub(s, side).City)).PrintAscii(" allowed to play with ");
+    out.PrintAscii(CStr(gs.ActiveCounts)).PrintAscii(" active players.").EndLine();
   }
 }
 
@@ -334,7 +355,7 @@ void WriteGameMvp(ReportWriter& out, Session& s) {
     }
   }
   out.EndLine();
-  out.Print(" Game MVP: ").Print(Trim(mvp.FirstName) + " " + Trim(mvp.ShortName)).EndLine();
+  out.PrintAscii(" Game MVP: ").Print(Trim(mvp.FirstName) + " " + Trim(mvp.ShortName)).EndLine();
 }
 
 // The box score's text, "\n" after every line.

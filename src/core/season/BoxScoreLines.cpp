@@ -9,6 +9,7 @@
 #include "session/Session.h"
 #include "data/NumText.h"
 #include "data/StatLine.h"
+#include "season/BoxFigures.h"
 
 namespace zo {
 
@@ -21,52 +22,6 @@ bool GameScoreColumn(const Session& s) { return s.settings.SettingsRecord.BoxGam
 bool ValidSide(int side) { return side == 1 || side == 2; }
 bool ValidSlot(int slot) { return slot >= RosterBlock::kFirstSlot && slot <= RosterBlock::kLastSlot; }
 
-// The figures of a player's line between two tabs, put together and printed at once: the writer
-// counts the characters of every print, and each figure as its own text was a few small strings.
-// The texts are those of RightAligned and PrintMadePair; every figure is plain ASCII.
-class Figures {
- public:
-  Figures& Text(std::string_view s) {
-    const std::size_t take = std::min(s.size(), sizeof text_ - size_);
-    s.copy(text_ + size_, take);
-    size_ += take;
-    return *this;
-  }
-  // RightAligned(value, width), with "+" before a positive value when `plus` (Signed).
-  Figures& Number(long long value, int width, bool plus = false) {
-    char digits[24];
-    char* at = digits;
-    if (plus && value > 0) *at++ = '+';
-    at = std::to_chars(at, digits + sizeof digits, value).ptr;
-    return Aligned(std::string_view(digits, static_cast<std::size_t>(at - digits)), width);
-  }
-  // RightAligned(text, width).
-  Figures& Aligned(std::string_view s, int width) {
-    if (width <= 0) return *this;
-    const auto w = static_cast<std::size_t>(width);
-    if (s.size() >= w) return Text(s.substr(s.size() - w));
-    for (std::size_t k = s.size(); k < w; ++k) Text(" ");
-    return Text(s);
-  }
-  // CStr(value).
-  Figures& Digits(long long value) {
-    char digits[24];
-    const char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-    return Text(std::string_view(digits, static_cast<std::size_t>(end - digits)));
-  }
-  // Pair(made, width, attempted).
-  Figures& Made(int made, int width, int attempted) { return Number(made, width).Text("-").Digits(attempted); }
-  // Prints what was put together and starts again.
-  void PrintTo(ReportWriter& out) {
-    out.PrintAscii(std::string_view(text_, size_));
-    size_ = 0;
-  }
-
- private:
-  char text_[192];
-  std::size_t size_ = 0;
-};
-
 }  // namespace
 
 std::string RightAligned(const std::string& text, int width) {
@@ -77,10 +32,6 @@ std::string RightAligned(const std::string& text, int width) {
 }
 
 std::string RightAligned(long long value, int width) { return RightAligned(CStr(value), width); }
-
-void PrintMadePair(ReportWriter& out, long long made, int width, long long attempted) {
-  out.PrintRight(made, width).PrintAscii("-").PrintDigits(attempted);
-}
 
 // The most attempts whose shares are written without the formatter (every share up to it is
 // checked against the formatter's).
@@ -142,10 +93,10 @@ std::string BoxGameScoreText(double score) {
 
 void PrintBoxHeader(ReportWriter& out, const Session& s) {
   out.Tab(static_cast<int>(kBoxHeaderColumn));
-  out.Print(ThreePointShot(s) ? "Min     FG    3PT     FT    Reb  Ast To St Bk PF Pts"
+  out.PrintAscii(ThreePointShot(s) ? "Min     FG    3PT     FT    Reb  Ast To St Bk PF Pts"
                               : "Min     FG     FT    Reb  Ast To St Bk PF Pts");
-  if (PlusMinusColumn(s)) out.Print("    +/-");
-  if (GameScoreColumn(s)) out.Print("    GS");
+  if (PlusMinusColumn(s)) out.PrintAscii("    +/-");
+  if (GameScoreColumn(s)) out.PrintAscii("    GS");
   out.EndLine();
 }
 
@@ -161,23 +112,17 @@ void PrintBoxPlayerLine(ReportWriter& out, const Session& s, int side, int slot)
   const long long seconds = Int(gp.PlayingTimes / 10.0 + 0.49);
   const long long minutes = Int(static_cast<double>(seconds) / 60.0);
   const long long rest = seconds - 60 * minutes;
-  Figures figures;
+  BoxFigures figures(out);
   figures.Number(minutes, 3).Text(rest < 10 ? ":0" : ":").Digits(rest);
-  figures.Made(l.FieldGoalsMade, 4, l.FieldGoalsAttempted).PrintTo(out);
-  if (three) {
-    out.Tab(28);
-    figures.Made(l.ThreesMade, 4, l.ThreesAttempted).PrintTo(out);
-  }
-  out.Tab(three ? 35 : 28);
-  figures.Made(l.FreeThrowsMade, 4, l.FreeThrowsAttempted).PrintTo(out);
-  out.Tab(three ? 42 : 35);
-  figures.Made(l.OffensiveRebounds, 4, l.Rebounds).PrintTo(out);
-  out.Tab(three ? 50 : 43);
-  figures.Number(l.Assists, 3).Number(l.Turnovers, 3).Number(l.Steals, 3);
+  figures.Made(l.FieldGoalsMade, 4, l.FieldGoalsAttempted);
+  if (three) figures.Tab(28).Made(l.ThreesMade, 4, l.ThreesAttempted);
+  figures.Tab(three ? 35 : 28).Made(l.FreeThrowsMade, 4, l.FreeThrowsAttempted);
+  figures.Tab(three ? 42 : 35).Made(l.OffensiveRebounds, 4, l.Rebounds);
+  figures.Tab(three ? 50 : 43).Number(l.Assists, 3).Number(l.Turnovers, 3).Number(l.Steals, 3);
   figures.Number(l.Blocks, 3).Number(l.PersonalFouls, 3).Text(" ").Number(l.Points(), 3);
   if (PlusMinusColumn(s)) figures.Text("  ").Number(gp.PlusMinus, 5, true);
   if (GameScoreColumn(s)) figures.Aligned(BoxGameScoreText(BoxGameScore(l)), 6);
-  figures.PrintTo(out);
+  figures.Print();
   out.EndLine();
 }
 
@@ -186,33 +131,36 @@ void PrintBoxTotalsLine(ReportWriter& out, const Session& s, int side) {
   const Game& g = s.game;
   const StatLine& l = g.Side(side).TeamGameStatLines;
   const bool three = ThreePointShot(s);
-  out.Print("  TOTAL");
-  PrintMadePair(out.Tab(21), l.FieldGoalsMade, 4, l.FieldGoalsAttempted);
+  out.PrintAscii("  TOTAL");
+  BoxFigures figures(out);
+  figures.Tab(21).Number(l.FieldGoalsMade, 4).Text("-").Digits(l.FieldGoalsAttempted);
   if (three) {
-    PrintMadePair(out.Tab(29), l.ThreesMade, 3, l.ThreesAttempted);
-    PrintMadePair(out.Tab(35), l.FreeThrowsMade, 4, l.FreeThrowsAttempted);
+    figures.Tab(29).Number(l.ThreesMade, 3).Text("-").Digits(l.ThreesAttempted);
+    figures.Tab(35).Number(l.FreeThrowsMade, 4).Text("-").Digits(l.FreeThrowsAttempted);
   } else {
-    PrintMadePair(out.Tab(29), l.FreeThrowsMade, 3, l.FreeThrowsAttempted);
+    figures.Tab(29).Number(l.FreeThrowsMade, 3).Text("-").Digits(l.FreeThrowsAttempted);
   }
-  PrintMadePair(out.Tab(three ? 42 : 35), l.OffensiveRebounds, 4, l.Rebounds);
-  out.Tab(three ? 49 : 42).PrintRight(l.Assists, 4);
-  out.PrintRight(l.Turnovers, 3).PrintRight(l.Steals, 3);
-  out.PrintRight(l.Blocks, 3).PrintRight(l.PersonalFouls, 3);
-  out.PrintAscii(" ").PrintRight(l.Points(), 3);
+  figures.Tab(three ? 42 : 35).Number(l.OffensiveRebounds, 4).Text("-").Digits(l.Rebounds);
+  figures.Tab(three ? 49 : 42).Number(l.Assists, 4);
+  figures.Number(l.Turnovers, 3).Number(l.Steals, 3);
+  figures.Number(l.Blocks, 3).Number(l.PersonalFouls, 3);
+  figures.Text(" ").Number(l.Points(), 3);
   if (PlusMinusColumn(s)) {
     const long long margin = static_cast<long long>(g.Side(side).GameScores) - g.Side(OtherSide(side)).GameScores;
-    out.PrintRight(margin, 7, true);
+    figures.Number(margin, 7, true);
   }
-  if (GameScoreColumn(s)) out.PrintRightAscii(BoxGameScoreText(BoxGameScore(l)), 6);
+  if (GameScoreColumn(s)) figures.Aligned(BoxGameScoreText(BoxGameScore(l)), 6);
+  figures.Print();
   out.EndLine();
 
-  out.Tab(23).PrintAscii(BoxPercentage(l.FieldGoalsMade, l.FieldGoalsAttempted));
+  figures.Tab(23).Text(BoxPercentage(l.FieldGoalsMade, l.FieldGoalsAttempted));
   if (three) {
-    out.Tab(30).PrintAscii(BoxPercentage(l.ThreesMade, l.ThreesAttempted));
-    out.Tab(37).PrintAscii(BoxPercentage(l.FreeThrowsMade, l.FreeThrowsAttempted));
+    figures.Tab(30).Text(BoxPercentage(l.ThreesMade, l.ThreesAttempted));
+    figures.Tab(37).Text(BoxPercentage(l.FreeThrowsMade, l.FreeThrowsAttempted));
   } else {
-    out.Tab(30).PrintAscii(BoxPercentage(l.FreeThrowsMade, l.FreeThrowsAttempted));
+    figures.Tab(30).Text(BoxPercentage(l.FreeThrowsMade, l.FreeThrowsAttempted));
   }
+  figures.Print();
   out.EndLine();
 }
 

@@ -36,8 +36,6 @@ void PrintBoxTotalsLine(ReportWriter& out, const Session& s, int side);
 // characters (1234 in 3 is "234").
 std::string RightAligned(long long value, int width);
 std::string RightAligned(const std::string& text, int width);
-// A made-attempted pair: the makes RightAligned in `width`, "-" and the attempts.
-void PrintMadePair(ReportWriter& out, long long made, int width, long long attempted);
 // A shooting percentage as the box shows it: ".457", "1.000", ".000", ".500".
 std::string BoxPercentage(int made, int attempted);
 // Tenths of a second as minutes and seconds, "m:ss" (a part second of .6 or more rounds up).

@@ -19,22 +19,26 @@ class LimitedAdder {
  public:
   LimitedAdder(Session& s, std::string what) : s_(s), what_(std::move(what)) {}
 
+  // Inline: a box adds some fifteen figures of every player, and nearly none is ever held.
   template <class T>
   void operator()(T& field, long long add, const char* name) {
     const long long sum = static_cast<long long>(field) + add;
     constexpr long long lo = std::numeric_limits<T>::min(), hi = std::numeric_limits<T>::max();
-    if (sum < lo || sum > hi) {
+    if (sum < lo || sum > hi) [[unlikely]] {
       field = static_cast<T>(sum < lo ? lo : hi);
-      if (std::find(noted_.begin(), noted_.end(), name) == noted_.end()) {
-        noted_.push_back(name);
-        s_.box.Note(what_ + ": " + name + " held at " + std::to_string(static_cast<long long>(field)));
-      }
+      Noted(name, field);
       return;
     }
     field = static_cast<T>(sum);
   }
 
  private:
+  [[gnu::noinline]] void Noted(const char* name, long long held) {
+    if (std::find(noted_.begin(), noted_.end(), name) != noted_.end()) return;
+    noted_.push_back(name);
+    s_.box.Note(what_ + ": " + name + " held at " + std::to_string(held));
+  }
+
   Session& s_;
   std::string what_;
   std::vector<const char*> noted_;

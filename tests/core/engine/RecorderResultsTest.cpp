@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <memory>
 #include <utility>
+#include <vector>
 
 #include "data/NumText.h"
 #include "session/GameAccess.h"
@@ -720,6 +722,35 @@ TEST_F(ResultStages, TheNextBallHandlerDrawEndsWithoutAnAcceptance) {
   EXPECT_EQ(recorder::DrawNextBallHandler(*s, position), OnCourt(*s, 2, 5));
   EXPECT_EQ(position, 5);
   EXPECT_EQ(rng->Drawn(), 2 * recorder::kMaxHandlerTries);
+}
+
+// On the seeded stream the draws are made with its place held in a local: the handler, his
+// position and the stream left behind are those of the same draws made one by one.
+TEST(RecorderNextBallHandler, DrawsOnTheSeededStreamAsTheSourcesOwnDrawsDo) {
+  struct OneByOne final : RandomSource {
+    explicit OneByOne(std::uint64_t seed) : inner(seed) {}
+    float DrawUniform() override { return inner.Next(); }
+    SeededRandom inner;
+  };
+  // Rebounds 0..800 (mostly a few tries), all 0 (every try, then the last one seen), a slot empty.
+  const int rebounds[][5] = {{120, 800, 40, 0, 300}, {0, 0, 0, 0, 0}, {5, 0, 1200, 60, 2}};
+  for (const auto& weights : rebounds)
+    for (std::uint64_t seed = 1; seed <= 12; ++seed) {
+      auto draw = [&](std::unique_ptr<RandomSource> random) {
+        auto s = MakeNarrationGame();
+        Game& g = s->game;
+        g.OffenseSide = 2;
+        g.DefenseSide = 1;
+        for (int p = 1; p <= 5; ++p) SidePlayer(*s, 2, OnCourt(*s, 2, p)).Stats[0].Rebounds = static_cast<std::int16_t>(weights[p - 1]);
+        if (weights[2] == 1200) g.Side(2).OnCourtLineups[4] = 0;
+        s->random = std::move(random);
+        int position = -1;
+        const int slot = recorder::DrawNextBallHandler(*s, position);
+        return std::vector<int>{slot, position, s->rng().RandomNumber(1 << 20)};
+      };
+      EXPECT_EQ(draw(std::make_unique<SeededRandom>(seed)), draw(std::make_unique<OneByOne>(seed)))
+          << "seed " << seed << ", rebounds " << weights[0];
+    }
 }
 
 TEST(RecorderResultStages, TheDefaultTableHoldsTheResultStages) {

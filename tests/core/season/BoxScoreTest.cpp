@@ -351,6 +351,37 @@ TEST(BoxScore, BenchOrderAndShortMinutes) {
   }
 }
 
+// A name takes its column's width in characters: cut or padded, a name with letters past plain
+// ASCII counted by its characters, not its bytes, and the figures start in their column.
+TEST(BoxScore, NamesFillTheirColumnByCharacters) {
+  auto s = HandGame();
+  Session& ss = *s;
+  Game& g = ss.game;
+  g.Player(1, 6).PlayingTimes = 5000;  // one bench player, ahead of the rest
+  struct Case {
+    const char* name;
+    const char* starter;  // the starter's line up to the figures (a blank and 13 characters)
+    const char* bench;    // the bench player's (two blanks and 12)
+  };
+  const Case cases[] = {
+      {"Lee", " Lee          ", "  Lee         "},
+      {"Abernathy-Quincey", " Abernathy-Qu", "  Abernathy-Q"},
+      {"Jos\xC3\xA9 M\xC3\xBCller", " Jos\xC3\xA9 M\xC3\xBCller  ", "  Jos\xC3\xA9 M\xC3\xBCller "},
+      {"\xC3\x89mile Beaumont-Lacroix", " \xC3\x89mile Beaumon", "  \xC3\x89mile Beaumo"},
+      {"Fitzgeraldson", " Fitzgeraldson", "  Fitzgeralds"},  // the starter's width exactly
+  };
+  for (const Case& c : cases) {
+    Player(ss, 1, 1).ShortName = c.name;
+    Player(ss, 1, 6).ShortName = c.name;
+    const std::vector<std::string> lines = BoxScoreLines(ss, kToday);
+    std::vector<std::string> named;
+    for (const std::string& line : lines)
+      if (line.starts_with(c.starter) || line.starts_with(c.bench)) named.push_back(line);
+    ASSERT_EQ(named.size(), 2u) << c.name;
+    for (const std::string& line : named) EXPECT_EQ(Len(line.substr(0, line.find(':'))), 17u) << line;
+  }
+}
+
 // Bench, paint and second-chance points are stored back; the incident notes are trimmed.
 TEST(BoxScore, StoresTheFiguresItCounts) {
   auto s = HandGame();
@@ -459,11 +490,16 @@ TEST(BoxScoreLines, PlayerLinePrintedWholeIsThePiecesLineForAnyFigures) {
   Session& ss = *s;
   std::mt19937 rng(17);
   // Small figures, figures wider than their columns (which push the next tab to a new line) and
-  // negative ones, in every choice of columns and from before and past the minutes' column.
+  // negative ones, in every choice of columns and from before and past the minutes' column; one
+  // in four a figure at the edge of a width.
   const int ranges[] = {12, 150, 40000};
+  const std::int16_t edges[] = {0, 9, 10, 99, 100, 999, 1000, 9999, 10000, 32767, -1, -9, -10, -99, -100, -999, -32768};
   for (int round = 0; round < 600; ++round) {
     const int range = ranges[round % 3];
-    const auto figure = [&] { return static_cast<std::int16_t>(static_cast<int>(rng() % (2 * range + 1)) - (round % 2 ? range : 0)); };
+    const auto figure = [&] {
+      if (rng() % 4 == 0) return edges[rng() % std::size(edges)];
+      return static_cast<std::int16_t>(static_cast<int>(rng() % (2 * range + 1)) - (round % 2 ? range : 0));
+    };
     StatLine& l = GameLine(ss, 1, 3);
     l.FieldGoalsMade = figure(), l.FieldGoalsAttempted = figure(), l.ThreesMade = figure(), l.ThreesAttempted = figure();
     l.FreeThrowsMade = figure(), l.FreeThrowsAttempted = figure(), l.OffensiveRebounds = figure(), l.Rebounds = figure();
@@ -478,6 +514,51 @@ TEST(BoxScoreLines, PlayerLinePrintedWholeIsThePiecesLineForAnyFigures) {
     out.Tab(start);
     PrintBoxPlayerLine(out, ss, 1, 3);
     ASSERT_EQ(out.Text(), PieceByPieceLine(ss, 1, 3, start)) << "round " << round;
+  }
+}
+
+// The TOTAL line and its percentages, printed through the writer's own figure prints one by
+// one: the line put together whole comes out the same for any totals, wide ones included.
+TEST(BoxScoreLines, TotalsLinePrintedWholeIsTheWritersPrints) {
+  auto s = HandGame();
+  Session& ss = *s;
+  std::mt19937 rng(29);
+  const int ranges[] = {9, 120, 1500, 32000};
+  for (int round = 0; round < 400; ++round) {
+    const int range = ranges[round % 4];
+    const auto figure = [&] { return static_cast<std::int16_t>(static_cast<int>(rng() % (2 * range + 1)) - (round % 3 == 0 ? range : 0)); };
+    StatLine& t = ss.game.Side(1).TeamGameStatLines;
+    t.FieldGoalsMade = figure(), t.FieldGoalsAttempted = figure(), t.ThreesMade = figure(), t.ThreesAttempted = figure();
+    t.FreeThrowsMade = figure(), t.FreeThrowsAttempted = figure(), t.OffensiveRebounds = figure(), t.Rebounds = figure();
+    t.Assists = figure(), t.Turnovers = figure(), t.Steals = figure(), t.Blocks = figure(), t.PersonalFouls = figure();
+    ss.game.Side(1).GameScores = figure();
+    ss.game.Side(2).GameScores = figure();
+    const bool three = round % 2 == 1;
+    ss.league.RulesRecord.ThreePointShot = static_cast<std::uint8_t>(three);
+    ss.settings.SettingsRecord.BoxPlusMinus = static_cast<std::uint8_t>((round / 2) % 2);
+    ss.settings.SettingsRecord.BoxGameScore = static_cast<std::uint8_t>((round / 4) % 2);
+    ReportWriter whole;
+    PrintBoxTotalsLine(whole, ss, 1);
+    ReportWriter out;
+    const auto pair = [&](int column, long long made, int width, long long attempted) {
+      out.Tab(column).PrintRight(made, width).PrintAscii("-").PrintDigits(attempted);
+    };
+    out.PrintAscii("  TOTAL");
+    pair(21, t.FieldGoalsMade, 4, t.FieldGoalsAttempted);
+    if (three) pair(29, t.ThreesMade, 3, t.ThreesAttempted);
+    pair(three ? 35 : 29, t.FreeThrowsMade, three ? 4 : 3, t.FreeThrowsAttempted);
+    pair(three ? 42 : 35, t.OffensiveRebounds, 4, t.Rebounds);
+    out.Tab(three ? 49 : 42).PrintRight(t.Assists, 4).PrintRight(t.Turnovers, 3).PrintRight(t.Steals, 3);
+    out.PrintRight(t.Blocks, 3).PrintRight(t.PersonalFouls, 3).PrintAscii(" ").PrintRight(t.Points(), 3);
+    if (ss.settings.SettingsRecord.BoxPlusMinus == 1)
+      out.PrintRight(static_cast<long long>(ss.game.Side(1).GameScores) - ss.game.Side(2).GameScores, 7, true);
+    if (ss.settings.SettingsRecord.BoxGameScore == 1) out.PrintRightAscii(BoxGameScoreText(BoxGameScore(t)), 6);
+    out.EndLine();
+    out.Tab(23).PrintAscii(BoxPercentage(t.FieldGoalsMade, t.FieldGoalsAttempted));
+    if (three) out.Tab(30).PrintAscii(BoxPercentage(t.ThreesMade, t.ThreesAttempted));
+    out.Tab(three ? 37 : 30).PrintAscii(BoxPercentage(t.FreeThrowsMade, t.FreeThrowsAttempted));
+    out.EndLine();
+    ASSERT_EQ(whole.Text(), out.Text()) << "round " << round;
   }
 }
 
