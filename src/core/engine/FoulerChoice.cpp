@@ -306,9 +306,12 @@ void FindFouler(Session& s) {
     auto gameFouls = [&](int slot) { return static_cast<int>(ThisGame(SidePlayer(s, side, PlayerSlot(slot))).PersonalFouls); };
 
     if (rules.FoulOutLimit != 0) {
-      const int left = PlayersLeft(s, side, rules.FoulOutLimit);
+      // A fouler one foul from fouling out is drawn again when the bench runs short: the bench
+      // is counted only for him.
       const int again = rng.RandomNumber(10);
-      if (passes < 10 && left <= 7 && gameFouls(play.FoulerSlot) + 1 >= rules.FoulOutLimit && again <= 9) continue;
+      if (passes < 10 && gameFouls(play.FoulerSlot) + 1 >= rules.FoulOutLimit && again <= 9 &&
+          PlayersLeft(s, side, rules.FoulOutLimit) <= 7)
+        continue;
     }
 
     if (g.Side(g.DefenseSide).QuickFoulChoices == 2 && g.GameClock < 1800 && !kind.fastBreak &&
