@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/LocalDraws.h"
 #include "engine/ResolutionCommon.h"
 #include "narration/NarrationContext.h"
 
@@ -59,14 +60,16 @@ void FindInsideAssist(Session& s) {
   play.PassNamed = 1;
 }
 
-void FindDriveAssist(Session& s) {
+namespace {
+
+// FindDriveAssist's search, drawing from `rng` (the source, or a stretch of its stream).
+template <class Rng>
+void DriveAssist(Session& s, Rng& rng) {
   Game& g = s.game;
   PlayState& play = g.Play;
-  if (PassAlreadySettled(g)) return;
   const int off = g.OffenseSide;
   const int handlerSlot = PlayerSlot(play.BallHandlerSlot);
   const PlayerRecord& handler = SidePlayer(s, off, handlerSlot);
-  RandomSource& rng = s.rng();
 
   // Does the driver look for a teammate?
   int passing = handler.PassingRating;
@@ -123,6 +126,14 @@ void FindDriveAssist(Session& s) {
   play.AssisterName.assign(CourtSurname(s, off, passerSlot));
   play.PlayOptionHandler = play.AssisterPosition;
   play.PlayOptionPartner = play.BallHandlerPosition;
+}
+
+}  // namespace
+
+void FindDriveAssist(Session& s) {
+  if (PassAlreadySettled(s.game)) return;
+  // Up to a few dozen draws in a row, nothing else drawing meanwhile.
+  WithLocalStream(s.rng(), [&](auto& rng) { DriveAssist(s, rng); });
 }
 
 void FindBlockedShot(Session& s) {

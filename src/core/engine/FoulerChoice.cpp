@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <iterator>
 
+#include "engine/LocalDraws.h"
 #include "engine/PlayerPickers.h"
 #include "engine/ResolutionCommon.h"
 
@@ -72,7 +73,8 @@ bool InTable(int a, int c) {
 }
 
 // Spots of a defender's man too far from the ball handler's for a foul (a few edges drawn).
-bool FarPair(RandomSource& rng, int hs, int ms) {
+template <class Rng>
+bool FarPair(Rng& rng, int hs, int ms) {
   if (InRange(hs, 101, 102)) return InRange(ms, 205, 208);
   if (InRange(hs, 103, 104)) return InRange(ms, 201, 203) || ms == 205;
   if (InRange(hs, 201, 203)) {
@@ -96,6 +98,25 @@ bool FarPair(RandomSource& rng, int hs, int ms) {
 
 bool IsBack(const Game& g, int slot) { return g.Play.FastbreakBackDefenders[static_cast<std::size_t>(PlayerSlot(slot))] == 1; }
 
+// PositionsCompatible with the draws from `rng` (the source, or a stretch of its stream).
+template <class Rng>
+bool CompatibleSpots(const Session& s, Rng& rng, int a, int c) {
+  if (a == 0 || c == 0) return false;
+  bool compatible = a == c || c == a + 1 || a == c + 1 || InTable(a, c);
+  if (s.game.PlayKind == "DRIVE") {
+    // Lanes of a drive: the defender's man under the basket helps from the wings.
+    const int wing = rng.RandomNumber(2);
+    const int arc = rng.RandomNumber(2);
+    if (InRange(c, 101, 102) && (InRange(a, 201, 203 + wing) || InRange(a, 101, 102) || InRange(a, 301, 303 + arc)))
+      compatible = true;
+    const int farWing = rng.RandomNumber(2);
+    const int farArc = rng.RandomNumber(2);
+    if (InRange(c, 103, 104) && (InRange(a, 203 + farWing, 209) || a == 104 || InRange(a, 303 + farArc, 309)))
+      compatible = true;
+  }
+  return compatible;
+}
+
 // What the weights of the five candidates share: the play's kind and state, read once a call.
 struct FoulPlay {
   bool drive, inside, outside, three, fastBreak;
@@ -110,9 +131,9 @@ FoulPlay FoulPlayOf(const Game& g) {
 }
 
 // Steps 2.1 to 2.12 of one candidate with a player.
-double PlayWeight(Session& s, const FoulPlay& kind, int passes, int p, int slot, int hs, int ms) {
+template <class Rng>
+double PlayWeight(Session& s, Rng& rng, const FoulPlay& kind, int passes, int p, int slot, int hs, int ms) {
   Game& g = s.game;
-  RandomSource& rng = s.rng();
   const int side = g.Play.FoulerSide;
   const PlayerRecord& player = SidePlayer(s, side, slot);
   const StatLine& real = Real(player);
@@ -136,7 +157,7 @@ double PlayWeight(Session& s, const FoulPlay& kind, int passes, int p, int slot,
 
   if (!drive && hs >= 300 && ms <= 198) w = 0;
   if (hs <= 104 && ms >= 300) w = 0;
-  if (PositionsCompatible(s, hs, ms)) w *= 5;
+  if (CompatibleSpots(s, rng, hs, ms)) w *= 5;
   if (passes < 10 && (!drive || ms >= 200) && kind.offenseState && !handlerDefender) {
     if (std::abs(hs - ms) >= 150) w = 0;
     if (FarPair(rng, hs, ms)) w = 0;
@@ -169,16 +190,17 @@ double PlayWeight(Session& s, const FoulPlay& kind, int passes, int p, int slot,
 }
 
 // "fouls >= RandomNumber(period)" by period, one draw from period 2 on.
-bool FoulTroubleByPeriod(RandomSource& rng, int period, int fouls) {
+template <class Rng>
+bool FoulTroubleByPeriod(Rng& rng, int period, int fouls) {
   if (period <= 1) return fouls >= 1;
   const int draw = rng.RandomNumber(period >= 4 ? 4 : period);
   return fouls >= draw;
 }
 
 // Steps 3.1 to 3.10 of one position (with or without a player).
-double PositionWeight(Session& s, const FoulPlay& kind, double w, int p, int slot, int hs, int ms) {
+template <class Rng>
+double PositionWeight(Session& s, Rng& rng, const FoulPlay& kind, double w, int p, int slot, int hs, int ms) {
   Game& g = s.game;
-  RandomSource& rng = s.rng();
   const RulesRecord& rules = Rules(s);
   const PlayerRecord& player = SidePlayer(s, g.Play.FoulerSide, slot);
   const StatLine& real = Real(player);
@@ -245,22 +267,7 @@ int PlayersLeft(Session& s, int side, int foulOutLimit) {
 
 bool PositionsCompatible(Session& s, int a, int c) { return PositionsCompatible(s, s.rng(), a, c); }
 
-bool PositionsCompatible(Session& s, RandomSource& rng, int a, int c) {
-  if (a == 0 || c == 0) return false;
-  bool compatible = a == c || c == a + 1 || a == c + 1 || InTable(a, c);
-  if (s.game.PlayKind == "DRIVE") {
-    // Lanes of a drive: the defender's man under the basket helps from the wings.
-    const int wing = rng.RandomNumber(2);
-    const int arc = rng.RandomNumber(2);
-    if (InRange(c, 101, 102) && (InRange(a, 201, 203 + wing) || InRange(a, 101, 102) || InRange(a, 301, 303 + arc)))
-      compatible = true;
-    const int farWing = rng.RandomNumber(2);
-    const int farArc = rng.RandomNumber(2);
-    if (InRange(c, 103, 104) && (InRange(a, 203 + farWing, 209) || a == 104 || InRange(a, 303 + farArc, 309)))
-      compatible = true;
-  }
-  return compatible;
-}
+bool PositionsCompatible(Session& s, RandomSource& rng, int a, int c) { return CompatibleSpots(s, rng, a, c); }
 
 void FindFouler(Session& s) {
   Game& g = s.game;
@@ -278,12 +285,15 @@ void FindFouler(Session& s) {
     const int hs = g.Player(off, PlayerSlot(play.BallHandlerSlot)).ShotSpots;
 
     PositionWeights weights{};
-    for (int p = 1; p <= 5; ++p) {
-      const int slot = OnCourt(s, side, p);
-      const int ms = SpotAt(s, off, p);
-      double w = slot == 0 ? 0 : PlayWeight(s, kind, passes, p, slot, hs, ms);
-      weights[static_cast<std::size_t>(p)] = PositionWeight(s, kind, w, p, PlayerSlot(slot), hs, ms);
-    }
+    // Some seventy draws in a row, nothing else drawing meanwhile.
+    WithLocalStream(rng, [&](auto& stream) {
+      for (int p = 1; p <= 5; ++p) {
+        const int slot = OnCourt(s, side, p);
+        const int ms = SpotAt(s, off, p);
+        double w = slot == 0 ? 0 : PlayWeight(s, stream, kind, passes, p, slot, hs, ms);
+        weights[static_cast<std::size_t>(p)] = PositionWeight(s, stream, kind, w, p, PlayerSlot(slot), hs, ms);
+      }
+    });
     double total = 0;
     for (int p = 1; p <= 5; ++p) total += weights[static_cast<std::size_t>(p)];
     if (total > 32000) total = 32000;
@@ -296,9 +306,12 @@ void FindFouler(Session& s) {
     auto gameFouls = [&](int slot) { return static_cast<int>(ThisGame(SidePlayer(s, side, PlayerSlot(slot))).PersonalFouls); };
 
     if (rules.FoulOutLimit != 0) {
-      const int left = PlayersLeft(s, side, rules.FoulOutLimit);
+      // A fouler one foul from fouling out is drawn again when the bench runs short: the bench
+      // is counted only for him.
       const int again = rng.RandomNumber(10);
-      if (passes < 10 && left <= 7 && gameFouls(play.FoulerSlot) + 1 >= rules.FoulOutLimit && again <= 9) continue;
+      if (passes < 10 && gameFouls(play.FoulerSlot) + 1 >= rules.FoulOutLimit && again <= 9 &&
+          PlayersLeft(s, side, rules.FoulOutLimit) <= 7)
+        continue;
     }
 
     if (g.Side(g.DefenseSide).QuickFoulChoices == 2 && g.GameClock < 1800 && !kind.fastBreak &&

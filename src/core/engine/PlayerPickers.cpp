@@ -271,6 +271,38 @@ AssisterContext AssisterContextOf(Session& s) {
           IsDraftTeam(SideTeam(s, off)), g.GameState == "FASTBREAK"};
 }
 
+// The replay-usage step of an assister weight: a passer who runs ahead of his real share of
+// assists is held back, one behind it pushed up. How many draws it makes depends on their
+// values, so a weight known to be 0 makes them too.
+template <class Rng>
+void ApplyReplayUsage(Rng& rng, const AssisterContext& c, const PlayerRecord& player, double& w) {
+  const StatLine& real = Real(player);
+  const StatLine& replay = Replay(player);
+  if (c.draftTeam || !(real.Assists > 25 && replay.Assists > 25 && real.Minutes > 200 && replay.Minutes > 200)) return;
+  const double q = (static_cast<double>(replay.Assists) / replay.Minutes) / (static_cast<double>(real.Assists) / real.Minutes);
+  const auto behind = [&] {
+    const double a = rng.Next();
+    if (q <= 0.97 - 0.05 * a) {
+      w *= 1.6;
+      return;
+    }
+    const double b = rng.Next();
+    if (q <= 1 - 0.01 * b) w *= 1.3;
+  };
+  const double u1 = rng.Next();
+  if (q >= 1.03 + 0.05 * u1) {
+    w *= 0.4;
+  } else {
+    const double u2 = rng.Next();
+    if (q >= 1 + 0.02 * u2) w *= 0.7;
+    else behind();
+  }
+  // A heavy shooter's assists get a second push up when he runs behind his real share.
+  const double shots = real.Games > 0 ? static_cast<double>(real.FieldGoalsAttempted) / real.Games : 0;
+  const double u3 = rng.Next();
+  if (shots > 10 + 10 * u3) behind();
+}
+
 // One assister weight (steps 1 to 10 of the draw). Draws in their written order.
 template <class Rng>
 double AssisterWeight(Session& s, Rng& rng, const AssisterContext& c, int p, int slot) {
@@ -278,8 +310,17 @@ double AssisterWeight(Session& s, Rng& rng, const AssisterContext& c, int p, int
   const int off = c.off;
   const PlayerRecord& player = SidePlayer(s, off, PlayerSlot(slot));
   const StatLine& real = Real(player);
-  const StatLine& replay = Replay(player);
   const int passing = player.PassingRating;
+
+  // The ball handler does not pass to himself, and on a fast break only a runner passes: their
+  // weight is 0 whatever the steps give, so only the steps' draws are made.
+  if (slot == g.Play.BallHandlerSlot || (c.fastBreak && !IsRunner(g, slot))) {
+    SkipNumbers(rng, {40, 2, 5, 2, 6});
+    if (c.protectLead) static_cast<void>(rng.Next());
+    double unused = 0;
+    ApplyReplayUsage(rng, c, player, unused);
+    return 0;
+  }
 
   // The power of his real rate is kept with the rate: it is the costliest step, and the rate
   // stays the same all game.
@@ -319,37 +360,12 @@ double AssisterWeight(Session& s, Rng& rng, const AssisterContext& c, int p, int
     if (0.501 + 0.101 * u > FreeThrowRate(player) && player.DepthChart[static_cast<std::size_t>(p - 1)] <= 5) w *= 0.01;
   }
 
-  if (!c.draftTeam && real.Assists > 25 && replay.Assists > 25 && real.Minutes > 200 &&
-      replay.Minutes > 200) {
-    const double q = (static_cast<double>(replay.Assists) / replay.Minutes) / (static_cast<double>(real.Assists) / real.Minutes);
-    const auto behind = [&] {
-      const double a = rng.Next();
-      if (q <= 0.97 - 0.05 * a) {
-        w *= 1.6;
-        return;
-      }
-      const double b = rng.Next();
-      if (q <= 1 - 0.01 * b) w *= 1.3;
-    };
-    const double u1 = rng.Next();
-    if (q >= 1.03 + 0.05 * u1) {
-      w *= 0.4;
-    } else {
-      const double u2 = rng.Next();
-      if (q >= 1 + 0.02 * u2) w *= 0.7;
-      else behind();
-    }
-    // A heavy shooter's assists get a second push up when he runs behind his real share.
-    const double shots = real.Games > 0 ? static_cast<double>(real.FieldGoalsAttempted) / real.Games : 0;
-    const double u3 = rng.Next();
-    if (shots > 10 + 10 * u3) behind();
-  }
+  ApplyReplayUsage(rng, c, player, w);
 
   if (c.fastBreak) {
     if (slot == g.Play.StealerSlot) w *= 3;
-    w = IsRunner(g, slot) ? w + 1000 : 0;
+    w += 1000;  // a runner: the others were passed over above
   }
-  if (slot == g.Play.BallHandlerSlot) w = 0;
   return w;
 }
 

@@ -119,6 +119,31 @@ TEST_F(FoulerTest, ARarelyFoulingRegularIsPassedOverAtMostTenTimes) {
   EXPECT_EQ(rng->Drawn(), 9 * 45 + 44 + 1);
 }
 
+TEST_F(FoulerTest, OneFoulFromFoulingOutOnAShortBenchTheFoulerIsDrawnAgain) {
+  // Eight players of the defense's team; every pass draws position 1 and asks to draw again.
+  for (int slot = 1; slot <= 8; ++slot) Player(kDefense, slot).TeamNumber = 1;
+  Player(kDefense, 1).Stats[0].Disqualifications = 1;  // no rarely fouling regular
+  rng->ThenAlways(0.0f);
+  struct Case {
+    int fouls;
+    bool shortBench;  // the eighth player inactive: seven left
+    int passes;
+  };
+  int onePass = 0;  // the draws of a call that makes one pass
+  for (const Case c : {Case{5, false, 1}, Case{5, true, 10}, Case{4, true, 1}, Case{6, true, 10}}) {
+    Player(kDefense, 1).Stats[2].PersonalFouls = static_cast<std::int16_t>(c.fouls);
+    InactiveFlag(*s, kDefense, 8) = c.shortBench ? 1 : 0;
+    const int before = rng->Drawn();
+    FindFouler(*s);
+    const int drawn = rng->Drawn() - before;
+    if (onePass == 0) onePass = drawn;
+    EXPECT_EQ(Play().FoulerSlot, 1) << c.fouls << c.shortBench;
+    // A pass that draws again stops before the regular test's two draws; the last pass makes
+    // them and the name's.
+    EXPECT_EQ(drawn, onePass + (c.passes - 1) * (onePass - 3)) << c.fouls << c.shortBench;
+  }
+}
+
 TEST_F(FoulerTest, TheMatchupDefenderIsNeverTheBlockerOrTheFouler) {
   HandlerGame().ShotSpots = 202;
   s->game.Player(kOffense, 2).ShotSpots = 203;

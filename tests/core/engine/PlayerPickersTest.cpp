@@ -163,6 +163,23 @@ TEST_F(AssisterTest, EachBandOfTheDrawPicksItsPasser) {
   }
 }
 
+TEST_F(AssisterTest, TheShooterWeighsNothingButMakesHisStepsDraws) {
+  // The shooter at 3 runs far ahead of his real assists in the replay: his replay-usage step
+  // draws twice (held back, no heavy-shooter push), though his weight is 0 whatever it draws.
+  Player(kOffense, 3).Stats[0].Assists = 100;
+  Player(kOffense, 3).Stats[0].Minutes = 999;
+  Player(kOffense, 3).Stats[1].Assists = 200;
+  Player(kOffense, 3).Stats[1].Minutes = 999;
+  for (int p = 1; p <= 5; ++p) {
+    rng->N(40, 40).N(2, 2).N(5, 5).N(2, 2).N(6, 6);
+    if (p == 3) rng->U(0.5f).U(0.5f);
+  }
+  rng->N(24, 40).N(3, 3);  // past 1 and 2 (23.07): the band of 4, the shooter's being empty
+  FindAssister(*s);
+  EXPECT_EQ(Play().AssisterSlot, 4);
+  rng->ExpectAllUsed();
+}
+
 TEST_F(AssisterTest, AMadeBasketNotesTheAssistInTheEventLog) {
   s->game.GameEventCount = 4;
   s->game.GameEventLog[4].Detail = "earlier";
