@@ -5,13 +5,13 @@
 #include "engine/GameClock.h"
 #include "engine/PlayCaches.h"
 #include "engine/PlayRunner.h"
+#include "engine/PlayTimeFacts.h"
 #include "engine/ResolutionCommon.h"
 
 namespace zo {
 
 namespace {
 
-using resolution::EraOf;
 using resolution::Real;
 using resolution::Replay;
 using resolution::Round32;
@@ -24,8 +24,11 @@ struct Ctx {
   int off, def;
   int scs;      // shot-clock seconds, 0 = none
   int periods;  // regulation periods
+  const TeamRecord& visitor;
+  const TeamRecord& home;
   const TeamRecord& offTeam;
-  bool hawaii;  // team 13 is Hawaii: read once a play
+  PlayTimeFacts& facts;
+  bool hawaii;  // team 13 is Hawaii
   int R(int n) { return rng.RandomNumber(n); }
   double U() { return rng.Next(); }
   // The pace term: subtracting it lengthens slow paces and shortens fast ones.
@@ -38,7 +41,39 @@ struct Ctx {
   }
 };
 
-bool Hawaii(const Session& s) { return TrimmedEquals(TeamOf(s, 13).City, "Hawaii"); }
+// The facts kept for the game, read afresh for other teams on the sides.
+[[gnu::noinline]] PlayTimeFacts& RemakePlayTimeFacts(Session& s, PlayTimeFacts& facts) {
+  facts.teams = {0, s.SideTeams[1], s.SideTeams[2]};
+  facts.hawaii = TrimmedEquals(TeamOf(s, 13).City, "Hawaii");
+  facts.slotKept = {};
+  facts.kept = true;
+  return facts;
+}
+PlayTimeFacts& KeptPlayTimeFacts(Session& s) {
+  PlayTimeFacts& facts = s.game.Caches.Get().playTimeFacts;
+  if (facts.kept && facts.teams[1] == s.SideTeams[1] && facts.teams[2] == s.SideTeams[2]) return facts;
+  return RemakePlayTimeFacts(s, facts);
+}
+
+[[gnu::noinline]] const PlayTimeSlotFacts& KeepSlotFacts(Session& s, PlayTimeFacts& facts, int side, int slot) {
+  const PlayerRecord& player = SidePlayer(s, side, slot);
+  const EraTable& table = resolution::EraTableOf(s, player);
+  PlayTimeSlotFacts& f = facts.slots[static_cast<std::size_t>(side)][static_cast<std::size_t>(slot)];
+  f.eraFga = EraRow(table, std::max<int>(player.SeasonYear, 1946)).Fga;
+  f.baselineFga = EraRow(table, 2013).Fga;
+  const StatLine& real = Real(player);
+  const double x = real.FieldGoalsAttempted / (real.Minutes + 1.0) * 48.5 * 5;
+  const double factor = player.PlayerType == "W" || f.eraFga <= 0 ? 1.0 : std::sqrt(x / f.eraFga);
+  f.usageFactor = std::clamp(factor, 0.7, 1.2);
+  facts.slotKept[static_cast<std::size_t>(side)][static_cast<std::size_t>(slot)] = true;
+  return f;
+}
+// The season facts of the offense's player in `slot`.
+const PlayTimeSlotFacts& SlotFacts(Ctx& c, int slot) {
+  const auto side = static_cast<std::size_t>(c.off);
+  if (c.facts.slotKept[side][static_cast<std::size_t>(slot)]) return c.facts.slots[side][static_cast<std::size_t>(slot)];
+  return KeepSlotFacts(c.s, c.facts, c.off, slot);
+}
 
 // Steps 3 and 4: the base possession time.
 std::int32_t BaseTime(Ctx& c) {
@@ -83,11 +118,9 @@ std::int32_t BaseTime(Ctx& c) {
 // Steps 12 to 16: the era and lineup calibrations. `examined` is the player step 12 reads.
 std::int32_t EraCalibrations(Ctx& c, std::int32_t f, int examinedSlot, int& turnoverTerm) {
   Session& s = c.s;
-  const PlayerRecord& examined = SidePlayer(s, c.off, examinedSlot);
-  turnoverTerm = examined.SeasonYear <= 1976 ? 0 : 1;
-  const double baseline = EraRow(resolution::IsCollege(examined) ? s.league.CollegeEraTable : s.league.ProEraTable, 2013).Fga;
-  const PlayerRecord& drawn = SidePlayer(s, c.off, c.RandomOffenseSlot());
-  const double eraValue = EraOf(s, drawn, std::max<int>(drawn.SeasonYear, 1946)).Fga;
+  turnoverTerm = SidePlayer(s, c.off, examinedSlot).SeasonYear <= 1976 ? 0 : 1;
+  const double baseline = SlotFacts(c, examinedSlot).baselineFga;
+  const double eraValue = SlotFacts(c, c.RandomOffenseSlot()).eraFga;
 
   if (c.offTeam.TeamType == "C") {
     bool mixed = false;
@@ -125,17 +158,12 @@ std::int32_t EraCalibrations(Ctx& c, std::int32_t f, int examinedSlot, int& turn
 std::int32_t LeagueCalibrations(Ctx& c, std::int32_t f, int turnoverTerm) {
   Session& s = c.s;
   Game& g = c.g;
-  const TeamRecord& visitor = SideTeam(s, 1);
-  const TeamRecord& home = SideTeam(s, 2);
+  const TeamRecord& visitor = c.visitor;
+  const TeamRecord& home = c.home;
   {
     const double u = c.U();
     if (u * 30 + 30 < f) {
-      const PlayerRecord& player = SidePlayer(s, c.off, c.RandomOffenseSlot());
-      const StatLine& real = Real(player);
-      const double x = real.FieldGoalsAttempted / (real.Minutes + 1.0) * 48.5 * 5;
-      const double era = EraOf(s, player, std::max<int>(player.SeasonYear, 1946)).Fga;
-      double factor = player.PlayerType == "W" || era <= 0 ? 1.0 : std::sqrt(x / era);
-      factor = std::clamp(factor, 0.7, 1.2);
+      double factor = SlotFacts(c, c.RandomOffenseSlot()).usageFactor;
       const int d = c.R(7);
       if (c.offTeam.TeamType == "D" && c.offTeam.Wins + c.offTeam.Losses <= d) factor = (factor + 1) / 2;
       f = Round32(f * factor);
@@ -229,8 +257,11 @@ void CalculatePlayTime(Session& s) {
     }
   }
 
+  const TeamRecord& visitor = SideTeam(s, 1);
+  const TeamRecord& home = SideTeam(s, 2);
+  PlayTimeFacts& facts = KeptPlayTimeFacts(s);
   Ctx c{s, g, s.rng(), rules, g.OffenseSide, g.DefenseSide, rules.ShotClockSeconds, rules.PeriodsPerGame,
-        SideTeam(s, g.OffenseSide), Hawaii(s)};
+        visitor, home, SideTeam(s, g.OffenseSide), facts, facts.hawaii};
   const GameSide& offSide = g.Side(c.off);
   const GameSide& defSide = g.Side(c.def);
   g.PlayTime = 0;
@@ -322,7 +353,7 @@ void CalculatePlayTime(Session& s) {
   }
   {
     const int d = c.R(20);
-    if (SideTeam(s, 2).DraftType == "D" && f > 20 + d) f = Round32((1 - (g.LeagueSizeFactor - 1) / 10) * f);
+    if (home.DraftType == "D" && f > 20 + d) f = Round32((1 - (g.LeagueSizeFactor - 1) / 10) * f);
   }
   if (f < 15) f = 10 + c.R(15);
   f = std::max(f, 3);
