@@ -24,9 +24,9 @@ struct Ctx {
   int off, def;
   int scs;      // shot-clock seconds, 0 = none
   int periods;  // regulation periods
-  const TeamRecord& visitor;
-  const TeamRecord& home;
-  const TeamRecord& offTeam;
+  const PlayTimeTeamFacts& visitor;
+  const PlayTimeTeamFacts& home;
+  const PlayTimeTeamFacts& offTeam;
   PlayTimeFacts& facts;
   bool hawaii;  // team 13 is Hawaii
   int R(int n) { return rng.RandomNumber(n); }
@@ -43,7 +43,15 @@ struct Ctx {
 
 // The facts kept for the game, read afresh for other teams on the sides.
 [[gnu::noinline]] PlayTimeFacts& RemakePlayTimeFacts(Session& s, PlayTimeFacts& facts) {
-  facts.teams = {0, s.SideTeams[1], s.SideTeams[2]};
+  for (int side = 0; side < static_cast<int>(facts.sides.size()); ++side) {
+    const TeamRecord& team = SideTeam(s, side);
+    PlayTimeTeamFacts& f = facts.sides[static_cast<std::size_t>(side)];
+    f.type = team.TeamType.size() == 1 ? team.TeamType[0] : '\0';
+    f.draftTeam = team.DraftType == "D";
+    f.seasonYear = team.SeasonYear;
+    f.games = team.Wins + team.Losses;
+  }
+  facts.teams = s.SideTeams;
   facts.hawaii = TrimmedEquals(TeamOf(s, 13).City, "Hawaii");
   facts.slotKept = {};
   facts.kept = true;
@@ -51,7 +59,7 @@ struct Ctx {
 }
 PlayTimeFacts& KeptPlayTimeFacts(Session& s) {
   PlayTimeFacts& facts = s.game.Caches.Get().playTimeFacts;
-  if (facts.kept && facts.teams[1] == s.SideTeams[1] && facts.teams[2] == s.SideTeams[2]) return facts;
+  if (facts.kept && facts.teams == s.SideTeams) return facts;
   return RemakePlayTimeFacts(s, facts);
 }
 
@@ -89,7 +97,7 @@ std::int32_t BaseTime(Ctx& c) {
       if (g.GameClock > 100 && f < 25) f = 25 + c.R(15);
     }
     const int handlerYear = SidePlayer(c.s, c.off, resolution::PlayerSlot(g.Play.BallHandlerSlot)).SeasonYear;
-    const bool college = c.offTeam.TeamType == "C";
+    const bool college = c.offTeam.type == 'C';
     if (!college && handlerYear <= 1954) f = Round32(f * 0.9);
     if (college && handlerYear >= 1954) f = Round32(f * 0.85);
     return f;
@@ -109,7 +117,7 @@ std::int32_t BaseTime(Ctx& c) {
   const int k = early ? set.BackcourtClickEarly : set.BackcourtClickLastPeriod;
   const bool used = early ? k > 0 : k > 2;
   if (used && c.periods == 4) f = Round32(f * (1 + 0.005 * k));
-  if (c.offTeam.TeamType == "C") f = Round32(48.0 / 40.0 * f * 0.95);
+  if (c.offTeam.type == 'C') f = Round32(48.0 / 40.0 * f * 0.95);
   if (g.GameClock > 100 && f < 20) f = 20 + c.R(20);
   if (f < 10) f = 10 + c.R(15);
   return f;
@@ -122,7 +130,7 @@ std::int32_t EraCalibrations(Ctx& c, std::int32_t f, int examinedSlot, int& turn
   const double baseline = SlotFacts(c, examinedSlot).baselineFga;
   const double eraValue = SlotFacts(c, c.RandomOffenseSlot()).eraFga;
 
-  if (c.offTeam.TeamType == "C") {
+  if (c.offTeam.type == 'C') {
     bool mixed = false;
     for (int a = 1; a <= 4; ++a)
       for (int b = 2; b <= 5; ++b) {
@@ -148,7 +156,7 @@ std::int32_t EraCalibrations(Ctx& c, std::int32_t f, int examinedSlot, int& turn
   {
     double factor = eraValue > 0 && baseline > 0 ? s.game.Caches.Get().playTimePowers[0].Pow(eraValue / baseline, 1.2) : 1.0;
     const int d = c.R(10);
-    if (c.offTeam.SeasonYear <= 1950 + d) factor *= 1.1;
+    if (c.offTeam.seasonYear <= 1950 + d) factor *= 1.1;
     f = Round32(f / factor);
   }
   return f;
@@ -158,36 +166,36 @@ std::int32_t EraCalibrations(Ctx& c, std::int32_t f, int examinedSlot, int& turn
 std::int32_t LeagueCalibrations(Ctx& c, std::int32_t f, int turnoverTerm) {
   Session& s = c.s;
   Game& g = c.g;
-  const TeamRecord& visitor = c.visitor;
-  const TeamRecord& home = c.home;
+  const PlayTimeTeamFacts& visitor = c.visitor;
+  const PlayTimeTeamFacts& home = c.home;
   {
     const double u = c.U();
     if (u * 30 + 30 < f) {
       double factor = SlotFacts(c, c.RandomOffenseSlot()).usageFactor;
       const int d = c.R(7);
-      if (c.offTeam.TeamType == "D" && c.offTeam.Wins + c.offTeam.Losses <= d) factor = (factor + 1) / 2;
+      if (c.offTeam.type == 'D' && c.offTeam.games <= d) factor = (factor + 1) / 2;
       f = Round32(f * factor);
     }
   }
-  const bool pro = c.offTeam.TeamType == "P";
+  const bool pro = c.offTeam.type == 'P';
   if (pro && c.rules.InjuryMode == 0) f = Round32(f * 1.05);
   {
     const int d = c.R(40);
     if (f > 40 + d) {
       f = Round32(f * 0.95);
-      if (pro && c.offTeam.SeasonYear >= 2018) f = Round32(f * 1.045);
+      if (pro && c.offTeam.seasonYear >= 2018) f = Round32(f * 1.045);
     }
   }
   {
     const int d = c.R(40);
     const int y = c.R(10);
-    if (c.offTeam.TeamType == "C" && f > 40 + d && c.offTeam.SeasonYear >= 2000 + y) f = Round32(f * 1.04);
+    if (c.offTeam.type == 'C' && f > 40 + d && c.offTeam.seasonYear >= 2000 + y) f = Round32(f * 1.04);
   }
-  if (c.offTeam.TeamType == "A") {
+  if (c.offTeam.type == 'A') {
     f = Round32(f * 0.95);
-    if (c.offTeam.SeasonYear == 1975) f = Round32(f * 1.3);
+    if (c.offTeam.seasonYear == 1975) f = Round32(f * 1.3);
   }
-  const bool sameSeason = visitor.SeasonYear == home.SeasonYear;
+  const bool sameSeason = visitor.seasonYear == home.seasonYear;
   auto inRange = [](int y) { return y >= 1945 && y <= 2050; };
   {
     const double u = c.U();
@@ -195,8 +203,7 @@ std::int32_t LeagueCalibrations(Ctx& c, std::int32_t f, int turnoverTerm) {
     const int v = c.R(2);
     const int h = c.R(2);
     if (g.GameMode == "L" && sameSeason && g.MixedSeasonLeague != 1 && c.rules.GameEra == 0 && goal &&
-        visitor.Wins + visitor.Losses >= v && home.Wins + home.Losses >= h && inRange(visitor.SeasonYear) &&
-        inRange(home.SeasonYear) && !c.hawaii)
+        visitor.games >= v && home.games >= h && inRange(visitor.seasonYear) && inRange(home.seasonYear) && !c.hawaii)
       f = Round32(f * g.FgaGoalFactor);
   }
   if (g.MixedSeasonLeague == 1) f = Round32(f * 0.94);
@@ -204,9 +211,9 @@ std::int32_t LeagueCalibrations(Ctx& c, std::int32_t f, int turnoverTerm) {
     const int d = c.R(30);
     const int v = c.R(2);
     const int h = c.R(2);
-    if (g.MixedSeasonLeague != 1 && c.rules.GameEra == 0 && f > 40 + d && g.GameMode == "L" && visitor.DraftType != "D" &&
-        home.DraftType != "D" && sameSeason && visitor.Wins + visitor.Losses >= v && home.Wins + home.Losses >= h &&
-        inRange(visitor.SeasonYear) && inRange(home.SeasonYear) && !c.hawaii) {
+    if (g.MixedSeasonLeague != 1 && c.rules.GameEra == 0 && f > 40 + d && g.GameMode == "L" && !visitor.draftTeam &&
+        !home.draftTeam && sameSeason && visitor.games >= v && home.games >= h && inRange(visitor.seasonYear) &&
+        inRange(home.seasonYear) && !c.hawaii) {
       const PlayerRecord& player = SidePlayer(s, c.off, c.RandomOffenseSlot());
       const StatLine& real = Real(player);
       const StatLine& replay = Replay(player);
@@ -257,11 +264,10 @@ void CalculatePlayTime(Session& s) {
     }
   }
 
-  const TeamRecord& visitor = SideTeam(s, 1);
-  const TeamRecord& home = SideTeam(s, 2);
   PlayTimeFacts& facts = KeptPlayTimeFacts(s);
+  const PlayTimeTeamFacts& home = facts.sides[2];
   Ctx c{s, g, s.rng(), rules, g.OffenseSide, g.DefenseSide, rules.ShotClockSeconds, rules.PeriodsPerGame,
-        visitor, home, SideTeam(s, g.OffenseSide), facts, facts.hawaii};
+        facts.sides[1], home, facts.sides[static_cast<std::size_t>(g.OffenseSide)], facts, facts.hawaii};
   const GameSide& offSide = g.Side(c.off);
   const GameSide& defSide = g.Side(c.def);
   g.PlayTime = 0;
@@ -283,9 +289,9 @@ void CalculatePlayTime(Session& s) {
   int examinedSlot = play.BallHandlerSlot;
   {
     const int drawnSlot = c.RandomOffenseSlot();
-    const int teamYear = c.offTeam.SeasonYear;
+    const int teamYear = c.offTeam.seasonYear;
     const int handlerYear = SidePlayer(s, c.off, resolution::PlayerSlot(play.BallHandlerSlot)).SeasonYear;
-    if (c.offTeam.TeamType == "C" && SidePlayer(s, c.off, drawnSlot).SeasonYear == teamYear && handlerYear == teamYear) {
+    if (c.offTeam.type == 'C' && SidePlayer(s, c.off, drawnSlot).SeasonYear == teamYear && handlerYear == teamYear) {
       std::int32_t sum = 0;
       for (int p = 1; p <= 5; ++p) {
         const int slot = OnCourt(s, c.off, p);
@@ -353,7 +359,7 @@ void CalculatePlayTime(Session& s) {
   }
   {
     const int d = c.R(20);
-    if (home.DraftType == "D" && f > 20 + d) f = Round32((1 - (g.LeagueSizeFactor - 1) / 10) * f);
+    if (home.draftTeam && f > 20 + d) f = Round32((1 - (g.LeagueSizeFactor - 1) / 10) * f);
   }
   if (f < 15) f = 10 + c.R(15);
   f = std::max(f, 3);

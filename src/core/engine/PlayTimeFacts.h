@@ -18,10 +18,19 @@ struct PlayTimeSlotFacts {
   double usageFactor = 1;
 };
 
+// A side's team as the play time reads it.
+struct PlayTimeTeamFacts {
+  char type = 0;           // the one-letter team type ('P', 'A', 'C', 'O', 'D'), 0 for any other
+  bool draftTeam = false;  // draft type "D"
+  int seasonYear = 0;
+  int games = 0;  // wins and losses
+};
+
 struct PlayTimeFacts {
   bool kept = false;
-  std::array<int, 3> teams{};  // the sides' team numbers the facts were read for
-  bool hawaii = false;         // team 13 plays in Hawaii
+  std::array<int, 4> teams{};  // the sides' team numbers the facts were read for (every index)
+  std::array<PlayTimeTeamFacts, 4> sides{};
+  bool hawaii = false;  // team 13 plays in Hawaii
   std::array<std::array<bool, 31>, 3> slotKept{};               // [side][slot]
   std::array<std::array<PlayTimeSlotFacts, 31>, 3> slots{};     // [side][slot]
 };

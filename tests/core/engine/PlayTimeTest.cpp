@@ -96,28 +96,56 @@ TEST(CalculatePlayTime, TheSeasonFactsKeptForTheGameGiveTheTimesWorkedOutAfresh)
   EXPECT_EQ(PlayTimes(*s, false), PlayTimes(*fresh, true));
 }
 
-TEST(CalculatePlayTime, ANewGameForgetsTheKeptSeasonFacts) {
-  // Other seasons and another team 13 (the Hawaii court) for the next game.
-  auto nextRecords = [](Session& s) {
-    for (int p = 1; p <= 5; ++p) {
-      PlayerRecord& player = SidePlayer(s, 2, OnCourt(s, 2, p));
-      player.SeasonYear = static_cast<std::int16_t>(player.SeasonYear + 3);
-      player.Stats[0].FieldGoalsAttempted = static_cast<std::int16_t>(player.Stats[0].FieldGoalsAttempted * 2);
-    }
-    TeamOf(s, 13).City = "Hawaii";
+TEST(CalculatePlayTime, ANewGameForgetsTheKeptSeasonAndTeamFacts) {
+  struct Change {
+    const char* what;
+    void (*apply)(Session&);
   };
+  const Change changes[] = {
+      {"other seasons and attempts",
+       [](Session& s) {
+         for (int p = 1; p <= 5; ++p) {
+           PlayerRecord& player = SidePlayer(s, 2, OnCourt(s, 2, p));
+           player.SeasonYear = static_cast<std::int16_t>(player.SeasonYear + 3);
+           player.Stats[0].FieldGoalsAttempted = static_cast<std::int16_t>(player.Stats[0].FieldGoalsAttempted * 2);
+         }
+       }},
+      {"a college team on offense", [](Session& s) { SideTeam(s, 2).TeamType = "C"; }},
+      {"an older team on offense", [](Session& s) { SideTeam(s, 2).SeasonYear = 1948; }},
+      {"a draft team at home", [](Session& s) { SideTeam(s, 2).DraftType = "D"; }},
+      {"the Hawaii court", [](Session& s) { TeamOf(s, 13).City = "Hawaii"; }},
+  };
+  for (const Change& change : changes) {
+    SCOPED_TRACE(change.what);
+    auto s = TimedPlay();
+    GiveTheFiveTheirOwnSeasons(*s);
+    const std::vector<int> last = PlayTimes(*s, false);
+    change.apply(*s);
+    InitializeGame(*s);
+    auto fresh = TimedPlay();
+    GiveTheFiveTheirOwnSeasons(*fresh);
+    change.apply(*fresh);
+    InitializeGame(*fresh);
+    const std::vector<int> expected = PlayTimes(*fresh, true);
+    EXPECT_NE(expected, last);  // the change matters to the times
+    EXPECT_EQ(PlayTimes(*s, false), expected);
+  }
+}
+
+TEST(CalculatePlayTime, AnotherTeamOnTheOffenseIsReadAfresh) {
   auto s = TimedPlay();
-  GiveTheFiveTheirOwnSeasons(*s);
-  const std::vector<int> last = PlayTimes(*s, false);
-  nextRecords(*s);
-  InitializeGame(*s);
-  auto fresh = TimedPlay();
-  GiveTheFiveTheirOwnSeasons(*fresh);
-  nextRecords(*fresh);
-  InitializeGame(*fresh);
-  const std::vector<int> expected = PlayTimes(*fresh, true);
-  EXPECT_NE(expected, last);  // the new records matter to the times
-  EXPECT_EQ(PlayTimes(*s, false), expected);
+  const int spare = static_cast<int>(s->league.TeamTable.size()) - 1;
+  ASSERT_NE(spare, s->SideTeams[1]);
+  ASSERT_NE(spare, s->SideTeams[2]);
+  TeamRecord& other = s->league.TeamTable[static_cast<std::size_t>(spare)];
+  other = SideTeam(*s, 2);
+  other.TeamType = "C";
+  const std::vector<int> before = PlayTimes(*s, false);
+  s->SideTeams[2] = spare;
+  const std::vector<int> after = PlayTimes(*s, false);
+  const std::vector<int> fresh = PlayTimes(*s, true);
+  EXPECT_NE(fresh, before);  // the other team matters to the times
+  EXPECT_EQ(after, fresh);
 }
 
 TEST(CalculatePlayTime, ATypedTimeInManualEntryDecidesAlone) {
