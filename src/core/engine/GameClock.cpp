@@ -90,9 +90,10 @@ void StopSimulateAtTarget(Session& s) {
   if (fatigueTimes != 0 || playingStretches < 6) {
     const double fatigue = fatigueTimes;
     const double stretch = playingStretches;
-    if (fatigue >= stretch + 30) {
+    // The tests compare whole numbers: in whole numbers, as the doubles would.
+    if (fatigueTimes >= playingStretches + 30) {
       energy = std::clamp<int>(StoreRounded<int>(80 - (fatigue - stretch + 30) / 60), 0, 79);
-    } else if (fatigue >= StoreRounded<int>(stretch * 0.1)) {
+    } else if (fatigueTimes >= StoreRounded<int>(stretch * 0.1)) {
       energy = std::clamp<int>(StoreRounded<int>(100 - (fatigue - 0.1 * stretch) * 20 / (stretch + 30 - 0.1 * stretch)), 80, 99);
     }
   }
