@@ -59,8 +59,10 @@ struct Ctx {
 }
 PlayTimeFacts& KeptPlayTimeFacts(Session& s) {
   PlayTimeFacts& facts = s.game.Caches.Get().playTimeFacts;
-  if (facts.kept && facts.teams == s.SideTeams) return facts;
-  return RemakePlayTimeFacts(s, facts);
+  // Number by number: the arrays' own comparison is a call to memcmp.
+  bool same = facts.kept;
+  for (std::size_t side = 0; side < facts.teams.size(); ++side) same = same && facts.teams[side] == s.SideTeams[side];
+  return same ? facts : RemakePlayTimeFacts(s, facts);
 }
 
 [[gnu::noinline]] const PlayTimeSlotFacts& KeepSlotFacts(Session& s, PlayTimeFacts& facts, int side, int slot) {
