@@ -1,7 +1,10 @@
 #include "engine/ClockText.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
+#include <climits>
+#include <cstring>
 #include <string>
 
 #include "engine/ResolutionCommon.h"
@@ -15,9 +18,9 @@ namespace {
   return std::to_chars(out, end, minutes).ptr;
 }
 
-}  // namespace
-
-std::string GameClockText(int tenths, bool displayTenths) {
+// Writes the clock text of `tenths` at `text`, which holds 15 characters (more than the
+// longest clock needs); returns how many it wrote.
+std::size_t WriteClockText(char* const text, int tenths, bool displayTenths) {
   // The callers keep the play time within the clock; a negative moment would print nonsense.
   int t = tenths < 0 ? 0 : tenths;
   int m = t / 600;
@@ -26,11 +29,6 @@ std::string GameClockText(int tenths, bool displayTenths) {
   // Without tenths the last second stays on the clock until it reaches zero.
   if (!displayTenths && s == 0 && n > 0) s = 1;
 
-  // Written straight into the text's own small buffer (15 characters, more than the longest
-  // clock needs), then cut to what was written: the event log and the narration ask for it on
-  // every play.
-  std::string clock(15, ' ');
-  char* const text = clock.data();
   char* out = text;
   if (m != 0) {
     if (m < 10) {
@@ -51,12 +49,43 @@ std::string GameClockText(int tenths, bool displayTenths) {
     *out++ = '.';
     *out++ = static_cast<char>('0' + n);
   }
-  clock.resize(static_cast<std::size_t>(out - text));
+  return static_cast<std::size_t>(out - text);
+}
+
+constexpr std::size_t kClockChars = 15;
+
+}  // namespace
+
+std::string GameClockText(int tenths, bool displayTenths) {
+  // Written straight into the text's own small buffer, then cut to what was written: the event
+  // log and the narration ask for it on every play.
+  std::string clock(kClockChars, ' ');
+  clock.resize(WriteClockText(clock.data(), tenths, displayTenths));
   return clock;
 }
 
 std::string FormatGameClock(const Session& s) {
-  return GameClockText(s.game.GameClock - s.game.PlayTime, Rules(s).DisplayTenths != 0);
+  // The next play's event row asks again for the moment at which the last play's time ran
+  // out, half the calls: the last text is kept with what it was made from (for each thread,
+  // as games play on several at once), and copied whole into the new text's small buffer.
+  struct LastText {
+    int tenths = INT_MIN;  // no moment yet (the clocks are 16-bit)
+    bool displayTenths = false;
+    std::size_t size = 0;
+    std::array<char, kClockChars> chars{};
+  };
+  thread_local LastText last;
+  const int tenths = s.game.GameClock - s.game.PlayTime;
+  const bool displayTenths = Rules(s).DisplayTenths != 0;
+  if (tenths != last.tenths || displayTenths != last.displayTenths) {
+    last.size = WriteClockText(last.chars.data(), tenths, displayTenths);
+    last.tenths = tenths;
+    last.displayTenths = displayTenths;
+  }
+  std::string clock(kClockChars, ' ');
+  std::memcpy(clock.data(), last.chars.data(), kClockChars);
+  clock.resize(last.size);
+  return clock;
 }
 
 void DescribeInjuryOnPlay(Session& s, std::string_view playerName, int side) {

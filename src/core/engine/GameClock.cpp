@@ -4,8 +4,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
-#include <span>
 
 #include "engine/AfterResult.h"
 #include "data/NumText.h"
@@ -82,17 +82,18 @@ void StopSimulateAtTarget(Session& s) {
 }
 
 // A player's energy from his fatigue against his playing stretch, before any rest.
-[[gnu::always_inline]] inline int EnergyFromFatigue(const GamePlayer& gp) {
+[[gnu::always_inline]] inline int EnergyFromFatigue(std::int16_t fatigueTimes, std::int16_t playingStretches) {
   int energy = 100;
   // A player without fatigue against a stretch of at least six tenths fails both tests below
   // (the rounded tenth of the stretch is at least 1), so he is fresh without the arithmetic;
   // most of the bench is, after every play.
-  if (gp.FatigueTimes != 0 || gp.PlayingStretches < 6) {
-    const double fatigue = gp.FatigueTimes;
-    const double stretch = gp.PlayingStretches;
-    if (fatigue >= stretch + 30) {
+  if (fatigueTimes != 0 || playingStretches < 6) {
+    const double fatigue = fatigueTimes;
+    const double stretch = playingStretches;
+    // The tests compare whole numbers: in whole numbers, as the doubles would.
+    if (fatigueTimes >= playingStretches + 30) {
       energy = std::clamp<int>(StoreRounded<int>(80 - (fatigue - stretch + 30) / 60), 0, 79);
-    } else if (fatigue >= StoreRounded<int>(stretch * 0.1)) {
+    } else if (fatigueTimes >= StoreRounded<int>(stretch * 0.1)) {
       energy = std::clamp<int>(StoreRounded<int>(100 - (fatigue - 0.1 * stretch) * 20 / (stretch + 30 - 0.1 * stretch)), 80, 99);
     }
   }
@@ -102,7 +103,7 @@ void StopSimulateAtTarget(Session& s) {
 // A player's energy from his fatigue; a player on the bench who has rested long enough is
 // fresh again. Inlined: every player of both sides runs it after every play.
 [[gnu::always_inline]] inline void SetPlayerEnergy(GamePlayer& gp, bool onCourt) {
-  int energy = EnergyFromFatigue(gp);
+  int energy = EnergyFromFatigue(gp.FatigueTimes, gp.PlayingStretches);
   if (!onCourt) {
     if (gp.BenchTimes >= gp.RestLengths) {
       energy = 100;
@@ -129,15 +130,17 @@ void ChargeTimeAndEnergy(Session& s) {
   const double pressureRate = pressure == 1 || pressure == 3 ? 0.25 : pressure == 2 || pressure == 4 ? 0.5 : 0;
   for (int side = 1; side <= 2; ++side) {
     const OwnPlayerSlotList& own = OwnPlayerList(s, side);
+    const auto& inactive = s.Rosters[static_cast<std::size_t>(side)].InactivePlayerFlags;
+    GameSide& gs = g.Side(side);
     const bool pressed = side == defense && pressureRate != 0;
     // Each own player on the court once, at the first position that lists him.
     std::uint32_t onCourt = 0;
     for (int p = 1; p <= 5; ++p) {
-      const int slot = OnCourt(s, side, p);
+      const int slot = gs.OnCourtLineups[static_cast<std::size_t>(p)];
       if (slot < 1 || slot > 30 || (own.ownBits >> slot & 1u) == 0 || (onCourt >> slot & 1u) != 0) continue;
       onCourt |= 1u << slot;
-      GamePlayer& gp = g.Player(side, slot);
-      if (InactiveFlag(s, side, slot) == 0) {
+      GamePlayer& gp = gs.Players[static_cast<std::size_t>(slot)];
+      if (inactive[static_cast<std::size_t>(slot)] == 0) {
         gp.PlayingTimes = AddHeld(gp.PlayingTimes, t);
         gp.FatigueTimes = AddHeld(gp.FatigueTimes, t);
         std::int16_t& atPosition = gp.PeriodPlayingTimes[static_cast<std::size_t>(p)];
@@ -148,20 +151,21 @@ void ChargeTimeAndEnergy(Session& s) {
         gp.BenchTimes = std::min<std::int16_t>(gp.BenchTimes, 4800);
       }
       // What SetPlayerEnergy leaves for a player on the court, his bench time settled above.
-      gp.PlayerEnergy = static_cast<std::int16_t>(EnergyFromFatigue(gp));
+      gp.PlayerEnergy = static_cast<std::int16_t>(EnergyFromFatigue(gp.FatigueTimes, gp.PlayingStretches));
       gp.FatigueTimes = std::max<std::int16_t>(gp.FatigueTimes, 0);
     }
-    for (const int slot : std::span<const std::uint8_t>(own.slots.data(), own.count)) {
-      if ((onCourt >> slot & 1u) != 0) continue;
-      GamePlayer& gp = g.Player(side, slot);
-      const bool active = InactiveFlag(s, side, slot) == 0;
+    // The bench: the own players not on the court, ascending.
+    for (std::uint32_t bench = own.ownBits & ~onCourt; bench != 0; bench &= bench - 1) {
+      const auto slot = static_cast<std::size_t>(std::countr_zero(bench));
+      GamePlayer& gp = gs.Players[slot];
+      const bool active = inactive[slot] == 0;
       if (gp.FatigueTimes == 0 && gp.PlayingStretches >= 6) {
         // Most of the bench after every play: a player without fatigue stays fresh and only his
         // bench time moves (what SetPlayerEnergy leaves for him, without its arithmetic).
-        std::int16_t bench = gp.BenchTimes;
-        if (active) bench = AddHeld(bench, t);
+        std::int16_t benchTime = gp.BenchTimes;
+        if (active) benchTime = AddHeld(benchTime, t);
         gp.PlayerEnergy = 100;
-        gp.BenchTimes = bench >= gp.RestLengths ? std::int16_t{0} : std::min<std::int16_t>(bench, 4800);
+        gp.BenchTimes = benchTime >= gp.RestLengths ? std::int16_t{0} : std::min<std::int16_t>(benchTime, 4800);
         continue;
       }
       if (active) gp.BenchTimes = AddHeld(gp.BenchTimes, t);

@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/PlayTimeFacts.h"
 #include "engine/ShotKindPlans.h"
 #include "session/Session.h"
 
@@ -332,6 +333,7 @@ struct PlayCaches {
   // which do not change within a game. [side][slot]
   std::array<std::array<bool, 31>, 3> handlerAssistChanceKept{};
   std::array<std::array<std::int32_t, 31>, 3> handlerAssistChances{};
+  PlayTimeFacts playTimeFacts{};
 };
 
 // The side's own players' list made afresh: a new game, or another team on the side.

@@ -5,13 +5,13 @@
 #include "engine/GameClock.h"
 #include "engine/PlayCaches.h"
 #include "engine/PlayRunner.h"
+#include "engine/PlayTimeFacts.h"
 #include "engine/ResolutionCommon.h"
 
 namespace zo {
 
 namespace {
 
-using resolution::EraOf;
 using resolution::Real;
 using resolution::Replay;
 using resolution::Round32;
@@ -24,8 +24,11 @@ struct Ctx {
   int off, def;
   int scs;      // shot-clock seconds, 0 = none
   int periods;  // regulation periods
-  const TeamRecord& offTeam;
-  bool hawaii;  // team 13 is Hawaii: read once a play
+  const PlayTimeTeamFacts& visitor;
+  const PlayTimeTeamFacts& home;
+  const PlayTimeTeamFacts& offTeam;
+  PlayTimeFacts& facts;
+  bool hawaii;  // team 13 is Hawaii
   int R(int n) { return rng.RandomNumber(n); }
   double U() { return rng.Next(); }
   // The pace term: subtracting it lengthens slow paces and shortens fast ones.
@@ -38,7 +41,49 @@ struct Ctx {
   }
 };
 
-bool Hawaii(const Session& s) { return TrimmedEquals(TeamOf(s, 13).City, "Hawaii"); }
+// The facts kept for the game, read afresh for other teams on the sides.
+[[gnu::noinline]] PlayTimeFacts& RemakePlayTimeFacts(Session& s, PlayTimeFacts& facts) {
+  for (int side = 0; side < static_cast<int>(facts.sides.size()); ++side) {
+    const TeamRecord& team = SideTeam(s, side);
+    PlayTimeTeamFacts& f = facts.sides[static_cast<std::size_t>(side)];
+    f.type = team.TeamType.size() == 1 ? team.TeamType[0] : '\0';
+    f.draftTeam = team.DraftType == "D";
+    f.seasonYear = team.SeasonYear;
+    f.games = team.Wins + team.Losses;
+  }
+  facts.teams = s.SideTeams;
+  facts.hawaii = TrimmedEquals(TeamOf(s, 13).City, "Hawaii");
+  facts.slotKept = {};
+  facts.kept = true;
+  return facts;
+}
+PlayTimeFacts& KeptPlayTimeFacts(Session& s) {
+  PlayTimeFacts& facts = s.game.Caches.Get().playTimeFacts;
+  // Number by number: the arrays' own comparison is a call to memcmp.
+  bool same = facts.kept;
+  for (std::size_t side = 0; side < facts.teams.size(); ++side) same = same && facts.teams[side] == s.SideTeams[side];
+  return same ? facts : RemakePlayTimeFacts(s, facts);
+}
+
+[[gnu::noinline]] const PlayTimeSlotFacts& KeepSlotFacts(Session& s, PlayTimeFacts& facts, int side, int slot) {
+  const PlayerRecord& player = SidePlayer(s, side, slot);
+  const EraTable& table = resolution::EraTableOf(s, player);
+  PlayTimeSlotFacts& f = facts.slots[static_cast<std::size_t>(side)][static_cast<std::size_t>(slot)];
+  f.eraFga = EraRow(table, std::max<int>(player.SeasonYear, 1946)).Fga;
+  f.baselineFga = EraRow(table, 2013).Fga;
+  const StatLine& real = Real(player);
+  const double x = real.FieldGoalsAttempted / (real.Minutes + 1.0) * 48.5 * 5;
+  const double factor = player.PlayerType == "W" || f.eraFga <= 0 ? 1.0 : std::sqrt(x / f.eraFga);
+  f.usageFactor = std::clamp(factor, 0.7, 1.2);
+  facts.slotKept[static_cast<std::size_t>(side)][static_cast<std::size_t>(slot)] = true;
+  return f;
+}
+// The season facts of the offense's player in `slot`.
+const PlayTimeSlotFacts& SlotFacts(Ctx& c, int slot) {
+  const auto side = static_cast<std::size_t>(c.off);
+  if (c.facts.slotKept[side][static_cast<std::size_t>(slot)]) return c.facts.slots[side][static_cast<std::size_t>(slot)];
+  return KeepSlotFacts(c.s, c.facts, c.off, slot);
+}
 
 // Steps 3 and 4: the base possession time.
 std::int32_t BaseTime(Ctx& c) {
@@ -54,7 +99,7 @@ std::int32_t BaseTime(Ctx& c) {
       if (g.GameClock > 100 && f < 25) f = 25 + c.R(15);
     }
     const int handlerYear = SidePlayer(c.s, c.off, resolution::PlayerSlot(g.Play.BallHandlerSlot)).SeasonYear;
-    const bool college = c.offTeam.TeamType == "C";
+    const bool college = c.offTeam.type == 'C';
     if (!college && handlerYear <= 1954) f = Round32(f * 0.9);
     if (college && handlerYear >= 1954) f = Round32(f * 0.85);
     return f;
@@ -74,7 +119,7 @@ std::int32_t BaseTime(Ctx& c) {
   const int k = early ? set.BackcourtClickEarly : set.BackcourtClickLastPeriod;
   const bool used = early ? k > 0 : k > 2;
   if (used && c.periods == 4) f = Round32(f * (1 + 0.005 * k));
-  if (c.offTeam.TeamType == "C") f = Round32(48.0 / 40.0 * f * 0.95);
+  if (c.offTeam.type == 'C') f = Round32(48.0 / 40.0 * f * 0.95);
   if (g.GameClock > 100 && f < 20) f = 20 + c.R(20);
   if (f < 10) f = 10 + c.R(15);
   return f;
@@ -83,13 +128,11 @@ std::int32_t BaseTime(Ctx& c) {
 // Steps 12 to 16: the era and lineup calibrations. `examined` is the player step 12 reads.
 std::int32_t EraCalibrations(Ctx& c, std::int32_t f, int examinedSlot, int& turnoverTerm) {
   Session& s = c.s;
-  const PlayerRecord& examined = SidePlayer(s, c.off, examinedSlot);
-  turnoverTerm = examined.SeasonYear <= 1976 ? 0 : 1;
-  const double baseline = EraRow(resolution::IsCollege(examined) ? s.league.CollegeEraTable : s.league.ProEraTable, 2013).Fga;
-  const PlayerRecord& drawn = SidePlayer(s, c.off, c.RandomOffenseSlot());
-  const double eraValue = EraOf(s, drawn, std::max<int>(drawn.SeasonYear, 1946)).Fga;
+  turnoverTerm = SidePlayer(s, c.off, examinedSlot).SeasonYear <= 1976 ? 0 : 1;
+  const double baseline = SlotFacts(c, examinedSlot).baselineFga;
+  const double eraValue = SlotFacts(c, c.RandomOffenseSlot()).eraFga;
 
-  if (c.offTeam.TeamType == "C") {
+  if (c.offTeam.type == 'C') {
     bool mixed = false;
     for (int a = 1; a <= 4; ++a)
       for (int b = 2; b <= 5; ++b) {
@@ -115,7 +158,7 @@ std::int32_t EraCalibrations(Ctx& c, std::int32_t f, int examinedSlot, int& turn
   {
     double factor = eraValue > 0 && baseline > 0 ? s.game.Caches.Get().playTimePowers[0].Pow(eraValue / baseline, 1.2) : 1.0;
     const int d = c.R(10);
-    if (c.offTeam.SeasonYear <= 1950 + d) factor *= 1.1;
+    if (c.offTeam.seasonYear <= 1950 + d) factor *= 1.1;
     f = Round32(f / factor);
   }
   return f;
@@ -125,41 +168,36 @@ std::int32_t EraCalibrations(Ctx& c, std::int32_t f, int examinedSlot, int& turn
 std::int32_t LeagueCalibrations(Ctx& c, std::int32_t f, int turnoverTerm) {
   Session& s = c.s;
   Game& g = c.g;
-  const TeamRecord& visitor = SideTeam(s, 1);
-  const TeamRecord& home = SideTeam(s, 2);
+  const PlayTimeTeamFacts& visitor = c.visitor;
+  const PlayTimeTeamFacts& home = c.home;
   {
     const double u = c.U();
     if (u * 30 + 30 < f) {
-      const PlayerRecord& player = SidePlayer(s, c.off, c.RandomOffenseSlot());
-      const StatLine& real = Real(player);
-      const double x = real.FieldGoalsAttempted / (real.Minutes + 1.0) * 48.5 * 5;
-      const double era = EraOf(s, player, std::max<int>(player.SeasonYear, 1946)).Fga;
-      double factor = player.PlayerType == "W" || era <= 0 ? 1.0 : std::sqrt(x / era);
-      factor = std::clamp(factor, 0.7, 1.2);
+      double factor = SlotFacts(c, c.RandomOffenseSlot()).usageFactor;
       const int d = c.R(7);
-      if (c.offTeam.TeamType == "D" && c.offTeam.Wins + c.offTeam.Losses <= d) factor = (factor + 1) / 2;
+      if (c.offTeam.type == 'D' && c.offTeam.games <= d) factor = (factor + 1) / 2;
       f = Round32(f * factor);
     }
   }
-  const bool pro = c.offTeam.TeamType == "P";
+  const bool pro = c.offTeam.type == 'P';
   if (pro && c.rules.InjuryMode == 0) f = Round32(f * 1.05);
   {
     const int d = c.R(40);
     if (f > 40 + d) {
       f = Round32(f * 0.95);
-      if (pro && c.offTeam.SeasonYear >= 2018) f = Round32(f * 1.045);
+      if (pro && c.offTeam.seasonYear >= 2018) f = Round32(f * 1.045);
     }
   }
   {
     const int d = c.R(40);
     const int y = c.R(10);
-    if (c.offTeam.TeamType == "C" && f > 40 + d && c.offTeam.SeasonYear >= 2000 + y) f = Round32(f * 1.04);
+    if (c.offTeam.type == 'C' && f > 40 + d && c.offTeam.seasonYear >= 2000 + y) f = Round32(f * 1.04);
   }
-  if (c.offTeam.TeamType == "A") {
+  if (c.offTeam.type == 'A') {
     f = Round32(f * 0.95);
-    if (c.offTeam.SeasonYear == 1975) f = Round32(f * 1.3);
+    if (c.offTeam.seasonYear == 1975) f = Round32(f * 1.3);
   }
-  const bool sameSeason = visitor.SeasonYear == home.SeasonYear;
+  const bool sameSeason = visitor.seasonYear == home.seasonYear;
   auto inRange = [](int y) { return y >= 1945 && y <= 2050; };
   {
     const double u = c.U();
@@ -167,8 +205,7 @@ std::int32_t LeagueCalibrations(Ctx& c, std::int32_t f, int turnoverTerm) {
     const int v = c.R(2);
     const int h = c.R(2);
     if (g.GameMode == "L" && sameSeason && g.MixedSeasonLeague != 1 && c.rules.GameEra == 0 && goal &&
-        visitor.Wins + visitor.Losses >= v && home.Wins + home.Losses >= h && inRange(visitor.SeasonYear) &&
-        inRange(home.SeasonYear) && !c.hawaii)
+        visitor.games >= v && home.games >= h && inRange(visitor.seasonYear) && inRange(home.seasonYear) && !c.hawaii)
       f = Round32(f * g.FgaGoalFactor);
   }
   if (g.MixedSeasonLeague == 1) f = Round32(f * 0.94);
@@ -176,9 +213,9 @@ std::int32_t LeagueCalibrations(Ctx& c, std::int32_t f, int turnoverTerm) {
     const int d = c.R(30);
     const int v = c.R(2);
     const int h = c.R(2);
-    if (g.MixedSeasonLeague != 1 && c.rules.GameEra == 0 && f > 40 + d && g.GameMode == "L" && visitor.DraftType != "D" &&
-        home.DraftType != "D" && sameSeason && visitor.Wins + visitor.Losses >= v && home.Wins + home.Losses >= h &&
-        inRange(visitor.SeasonYear) && inRange(home.SeasonYear) && !c.hawaii) {
+    if (g.MixedSeasonLeague != 1 && c.rules.GameEra == 0 && f > 40 + d && g.GameMode == "L" && !visitor.draftTeam &&
+        !home.draftTeam && sameSeason && visitor.games >= v && home.games >= h && inRange(visitor.seasonYear) &&
+        inRange(home.seasonYear) && !c.hawaii) {
       const PlayerRecord& player = SidePlayer(s, c.off, c.RandomOffenseSlot());
       const StatLine& real = Real(player);
       const StatLine& replay = Replay(player);
@@ -229,8 +266,10 @@ void CalculatePlayTime(Session& s) {
     }
   }
 
+  PlayTimeFacts& facts = KeptPlayTimeFacts(s);
+  const PlayTimeTeamFacts& home = facts.sides[2];
   Ctx c{s, g, s.rng(), rules, g.OffenseSide, g.DefenseSide, rules.ShotClockSeconds, rules.PeriodsPerGame,
-        SideTeam(s, g.OffenseSide), Hawaii(s)};
+        facts.sides[1], home, facts.sides[static_cast<std::size_t>(g.OffenseSide)], facts, facts.hawaii};
   const GameSide& offSide = g.Side(c.off);
   const GameSide& defSide = g.Side(c.def);
   g.PlayTime = 0;
@@ -252,9 +291,9 @@ void CalculatePlayTime(Session& s) {
   int examinedSlot = play.BallHandlerSlot;
   {
     const int drawnSlot = c.RandomOffenseSlot();
-    const int teamYear = c.offTeam.SeasonYear;
+    const int teamYear = c.offTeam.seasonYear;
     const int handlerYear = SidePlayer(s, c.off, resolution::PlayerSlot(play.BallHandlerSlot)).SeasonYear;
-    if (c.offTeam.TeamType == "C" && SidePlayer(s, c.off, drawnSlot).SeasonYear == teamYear && handlerYear == teamYear) {
+    if (c.offTeam.type == 'C' && SidePlayer(s, c.off, drawnSlot).SeasonYear == teamYear && handlerYear == teamYear) {
       std::int32_t sum = 0;
       for (int p = 1; p <= 5; ++p) {
         const int slot = OnCourt(s, c.off, p);
@@ -322,7 +361,7 @@ void CalculatePlayTime(Session& s) {
   }
   {
     const int d = c.R(20);
-    if (SideTeam(s, 2).DraftType == "D" && f > 20 + d) f = Round32((1 - (g.LeagueSizeFactor - 1) / 10) * f);
+    if (home.draftTeam && f > 20 + d) f = Round32((1 - (g.LeagueSizeFactor - 1) / 10) * f);
   }
   if (f < 15) f = 10 + c.R(15);
   f = std::max(f, 3);

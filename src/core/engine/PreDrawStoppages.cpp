@@ -204,16 +204,19 @@ void AddUsageCounters(Session& s) {
     if (g.PlayKind == kKinds[k - 1]) kind = k;
   if (kind == 0 && g.PlayKind != "HOLD BALL") return;
 
-  TeamRecord& offenseTeam = SideTeam(s, g.OffenseSide);
+  // The sides read once: the counts written below are of the same type as the side numbers.
+  const int offense = g.OffenseSide;
+  const int defense = g.DefenseSide;
+  GameSide& offenseSide = g.Side(offense);
+  TeamRecord& offenseTeam = SideTeam(s, offense);
   for (int k = 1; k <= 5; ++k)
     if (offenseTeam.OffensePlayCounts[static_cast<std::size_t>(k)] > 32000)
       offenseTeam.OffensePlayCounts[static_cast<std::size_t>(k)] = 32000;
   if (kind != 0) {
     ++offenseTeam.OffensePlayCounts[static_cast<std::size_t>(kind)];
-    Count(g.Side(g.OffenseSide).PlayKindCounts[static_cast<std::size_t>(kind)]);
+    Count(offenseSide.PlayKindCounts[static_cast<std::size_t>(kind)]);
   }
 
-  const int defense = g.DefenseSide;
   GameSide& defenseSide = g.Side(defense);
   TeamRecord& defenseTeam = SideTeam(s, defense);
   // Settings outside their lists are not counted.
@@ -232,15 +235,15 @@ void AddUsageCounters(Session& s) {
     Count(defenseSide.DefenseTypeUsageCounts[static_cast<std::size_t>(type)]);
   }
 
-  if (g.PlayKind == "FASTBREAK") return;
+  if (kind == 4) return;  // a fast break
   for (int p = 1; p <= 5; ++p) {
-    const int slot = OnCourt(s, g.OffenseSide, p);
+    const int slot = offenseSide.OnCourtLineups[static_cast<std::size_t>(p)];
     if (slot < 1 || slot > 30) continue;
-    GamePlayer& gp = g.Player(g.OffenseSide, slot);
+    GamePlayer& gp = offenseSide.Players[static_cast<std::size_t>(slot)];
     if (gp.OutsideCoverages == 0) gp.OutsideCoverages = 3;
     if (gp.InsideCoverages == 0) gp.InsideCoverages = 3;
     if (gp.ThreeCoverages == 0) gp.ThreeCoverages = 3;
-    const PlayerRecord& player = SidePlayer(s, g.OffenseSide, slot);
+    const PlayerRecord& player = SidePlayer(s, offense, slot);
     int rating = 0, coverage = 0;
     switch (gp.ShotKinds) {
       case 1: rating = player.InsideRating; coverage = gp.InsideCoverages; break;

@@ -45,6 +45,26 @@ TEST_F(ClockAndInjuryTest, FormatGameClockTakesThePlayTimeOff) {
   EXPECT_EQ(FormatGameClock(*s), ":01");
 }
 
+// Each call gives the text of its own moment and rule, whatever the call before asked for.
+TEST_F(ClockAndInjuryTest, FormatGameClockFollowsEveryMomentAndRule) {
+  struct Call {
+    int gameClock, playTime, displayTenths;
+  };
+  const Call calls[] = {
+      {7200, 150, 1}, {7200, 150, 1}, {7050, 0, 1},  // the same moment twice, then asked another way
+      {12, 7, 1},     {12, 7, 0},     {12, 7, 1},    // the same moment under both rules
+      {605, 0, 1},    {605, 0, 0},    {5, 5, 1},     {0, 0, 1}, {6000, 600, 0}, {6000, 0, 0},
+  };
+  for (const Call& c : calls) {
+    s->game.GameClock = static_cast<std::int16_t>(c.gameClock);
+    s->game.PlayTime = static_cast<std::int16_t>(c.playTime);
+    s->league.RulesRecord.DisplayTenths = static_cast<std::uint8_t>(c.displayTenths);
+    SCOPED_TRACE(c.gameClock - c.playTime);
+    SCOPED_TRACE(c.displayTenths);
+    EXPECT_EQ(FormatGameClock(*s), GameClockText(c.gameClock - c.playTime, c.displayTenths != 0));
+  }
+}
+
 TEST_F(ClockAndInjuryTest, InjuryLinesStartANewSetOfLines) {
   PlayByPlayBuffer& lines = s->game.Lines;
   lines.OpenLine("an earlier line");

@@ -206,6 +206,7 @@ TEST(UpdatePlayerEnergy, FatigueAndRestGiveTheEnergy) {
   const Case cases[] = {
       {0, 6000, 0, 1200, true, 100, 0, 0},
       {599, 6000, 0, 1200, true, 100, 599, 0},    // under a tenth of his stretch
+      {600, 6000, 0, 1200, true, 99, 600, 0},     // at it: 100, capped
       {3300, 6000, 0, 1200, true, 90, 3300, 0},   // 100 - 2700 * 20 / 5430, rounded
       {6029, 6000, 0, 1200, true, 80, 6029, 0},   // just short of his stretch and 30
       {6030, 6000, 0, 1200, true, 79, 6030, 0},   // past it: 80 - 60 / 60 = 79

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "data/NumText.h"
 #include "session/GameAccess.h"
 #include "engine/GameClock.h"
+#include "engine/GameInit.h"
 #include "engine/PlayRunner.h"
 #include "support/RecordingView.h"
 #include "support/ScriptedRandom.h"
@@ -45,7 +47,106 @@ double MeanPlayTime(Session& s, int n) {
   return sum / n;
 }
 
+// The offense's five of different seasons, eras and shooting, one of them a college player:
+// each slot's era and usage steps differ from the others'.
+void GiveTheFiveTheirOwnSeasons(Session& s) {
+  const EraSeasonRecord filled = s.league.ProEraTable.Season(SidePlayer(s, 2, 1).SeasonYear);
+  for (int p = 1; p <= 5; ++p) {
+    PlayerRecord& player = SidePlayer(s, 2, OnCourt(s, 2, p));
+    player.SeasonYear = static_cast<std::int16_t>(1950 + 12 * p);
+    player.PlayerType = p == 4 ? "C" : "P";
+    player.Stats[0].FieldGoalsAttempted = static_cast<std::int16_t>(300 + 260 * p);
+    player.Stats[0].Minutes = static_cast<std::int16_t>(1500 + 150 * p);
+    EraSeasonRecord& pro = s.league.ProEraTable.Season(player.SeasonYear);
+    EraSeasonRecord& college = s.league.CollegeEraTable.Season(player.SeasonYear);
+    pro = college = filled;
+    pro.Fga = 70.0f + 4.5f * static_cast<float>(p);
+    college.Fga = 60.0f + 3.5f * static_cast<float>(p);
+  }
+}
+
+// The times of plays from the same half-court situation on a fixed stream, the ball with each
+// of the five in turn; `fresh` drops every kept value before each play.
+std::vector<int> PlayTimes(Session& s, bool fresh) {
+  s.random = std::make_unique<SeededRandom>(91);
+  std::vector<int> times;
+  for (int i = 0; i < 400; ++i) {
+    if (fresh) s.game.Caches.Invalidate();
+    Game& g = s.game;
+    g.Period = 1;
+    g.GameClock = 6000;
+    g.ShotClock = 240;
+    g.OffenseSide = 2;
+    g.DefenseSide = 1;
+    g.PlayKind = "OUTSIDE";
+    g.Play.BallHandlerSlot = static_cast<std::int16_t>(OnCourt(s, 2, 1 + i % 5));
+    CalculatePlayTime(s);
+    times.push_back(g.PlayTime);
+  }
+  return times;
+}
+
 }  // namespace
+
+TEST(CalculatePlayTime, TheSeasonFactsKeptForTheGameGiveTheTimesWorkedOutAfresh) {
+  auto s = TimedPlay();
+  GiveTheFiveTheirOwnSeasons(*s);
+  auto fresh = TimedPlay();
+  GiveTheFiveTheirOwnSeasons(*fresh);
+  EXPECT_EQ(PlayTimes(*s, false), PlayTimes(*fresh, true));
+}
+
+TEST(CalculatePlayTime, ANewGameForgetsTheKeptSeasonAndTeamFacts) {
+  struct Change {
+    const char* what;
+    void (*apply)(Session&);
+  };
+  const Change changes[] = {
+      {"other seasons and attempts",
+       [](Session& s) {
+         for (int p = 1; p <= 5; ++p) {
+           PlayerRecord& player = SidePlayer(s, 2, OnCourt(s, 2, p));
+           player.SeasonYear = static_cast<std::int16_t>(player.SeasonYear + 3);
+           player.Stats[0].FieldGoalsAttempted = static_cast<std::int16_t>(player.Stats[0].FieldGoalsAttempted * 2);
+         }
+       }},
+      {"a college team on offense", [](Session& s) { SideTeam(s, 2).TeamType = "C"; }},
+      {"an older team on offense", [](Session& s) { SideTeam(s, 2).SeasonYear = 1948; }},
+      {"a draft team at home", [](Session& s) { SideTeam(s, 2).DraftType = "D"; }},
+      {"the Hawaii court", [](Session& s) { TeamOf(s, 13).City = "Hawaii"; }},
+  };
+  for (const Change& change : changes) {
+    SCOPED_TRACE(change.what);
+    auto s = TimedPlay();
+    GiveTheFiveTheirOwnSeasons(*s);
+    const std::vector<int> last = PlayTimes(*s, false);
+    change.apply(*s);
+    InitializeGame(*s);
+    auto fresh = TimedPlay();
+    GiveTheFiveTheirOwnSeasons(*fresh);
+    change.apply(*fresh);
+    InitializeGame(*fresh);
+    const std::vector<int> expected = PlayTimes(*fresh, true);
+    EXPECT_NE(expected, last);  // the change matters to the times
+    EXPECT_EQ(PlayTimes(*s, false), expected);
+  }
+}
+
+TEST(CalculatePlayTime, AnotherTeamOnTheOffenseIsReadAfresh) {
+  auto s = TimedPlay();
+  const int spare = static_cast<int>(s->league.TeamTable.size()) - 1;
+  ASSERT_NE(spare, s->SideTeams[1]);
+  ASSERT_NE(spare, s->SideTeams[2]);
+  TeamRecord& other = s->league.TeamTable[static_cast<std::size_t>(spare)];
+  other = SideTeam(*s, 2);
+  other.TeamType = "C";
+  const std::vector<int> before = PlayTimes(*s, false);
+  s->SideTeams[2] = spare;
+  const std::vector<int> after = PlayTimes(*s, false);
+  const std::vector<int> fresh = PlayTimes(*s, true);
+  EXPECT_NE(fresh, before);  // the other team matters to the times
+  EXPECT_EQ(after, fresh);
+}
 
 TEST(CalculatePlayTime, ATypedTimeInManualEntryDecidesAlone) {
   auto s = TimedPlay();
