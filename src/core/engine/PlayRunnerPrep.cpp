@@ -309,16 +309,25 @@ void SetLineupEraMeans(Session& s) {
 }
 
 void SetGamePlanIndexes(Session& s) {
+  PlayCaches& caches = s.game.Caches.Get();
   for (int side = 1; side <= 2; ++side) {
     const int team = s.SideTeams[static_cast<std::size_t>(side)];
     const int other = s.SideTeams[static_cast<std::size_t>(OtherSide(side))];
-    int index = 0;
+    std::int16_t index = 0;
     if (team >= 0 && static_cast<std::size_t>(team) < s.league.GamePlans.size()) {
       const auto& opponents = s.league.GamePlans[static_cast<std::size_t>(team)].OpponentTeams;
-      for (int k = 1; k <= 10 && index == 0; ++k)
-        if (opponents[static_cast<std::size_t>(k - 1)] == other) index = k;
+      GamePlanIndexKept& kept = caches.gamePlanIndexes[static_cast<std::size_t>(side)];
+      if (!kept.kept || kept.other != other || kept.opponents != opponents) {
+        kept.index = 0;
+        for (int k = 1; k <= 10 && kept.index == 0; ++k)
+          if (opponents[static_cast<std::size_t>(k - 1)] == other) kept.index = static_cast<std::int16_t>(k);
+        kept.other = other;
+        kept.opponents = opponents;
+        kept.kept = true;
+      }
+      index = kept.index;
     }
-    s.game.Side(side).SideGamePlanIndexes = static_cast<std::int16_t>(index);
+    s.game.Side(side).SideGamePlanIndexes = index;
   }
 }
 
