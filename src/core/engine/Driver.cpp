@@ -54,7 +54,7 @@ void SetNarrationTeamNames(Session& s) {
 void PauseBetweenComputerPlays(Session& s) {
   Game& g = s.game;
   GameView& view = s.gameView();
-  if (!(IsComputer(s, 1) && IsComputer(s, 2) && Setup(s).ViewComputerGames == 1 && g.GameStarted &&
+  if (!(Setup(s).ViewComputerGames == 1 && IsComputer(s, 1) && IsComputer(s, 2) && g.GameStarted &&
         view.PauseCaption() != "Start"))
     return;
   g.ManualEntryMode = 0;
@@ -252,12 +252,15 @@ Decider WhoDecides(Session& s) {
   }
   if (g.Play.DefenseResponseDue == 1) d.computerDecides = false;
   if (!human) d.computerDecides = true;
-  const bool callStates = state.IsOneOf({"OFFENSE", "DEFENSE-CALL", "OFFREB", "FASTBREAK"});
-  if (callStates) {
-    if (RunsBothOffenses(s) && side == g.OffenseSide) d.computerDecides = true;
-    if (RunsBothDefenses(s) && side == g.DefenseSide) d.computerDecides = true;
-  } else if ((IsStoppageState(state) || state == "DEFENSE") && RunsBothDefenses(s) && side == g.DefenseSide) {
-    Run(s.services.SetComputerDefense, s);
+  // The state matters only when the computer runs a human side's offense or defense.
+  if (RunsBothOffenses(s) || RunsBothDefenses(s)) {
+    const bool callStates = state.IsOneOf({"OFFENSE", "DEFENSE-CALL", "OFFREB", "FASTBREAK"});
+    if (callStates) {
+      if (RunsBothOffenses(s) && side == g.OffenseSide) d.computerDecides = true;
+      if (RunsBothDefenses(s) && side == g.DefenseSide) d.computerDecides = true;
+    } else if ((IsStoppageState(state) || state == "DEFENSE") && RunsBothDefenses(s) && side == g.DefenseSide) {
+      Run(s.services.SetComputerDefense, s);
+    }
   }
   if (human && g.GameClock == fullPeriod) d.computerDecides = false;
   if (g.SimulateToTarget != "NONE" || g.QuickPlayMode == 1) d.computerDecides = true;
