@@ -211,16 +211,12 @@ struct Decider {
   bool benchScreenDue = false;
 };
 
-// Pass step 33: whether the computer makes the prompted side's decision.
-Decider WhoDecides(Session& s) {
-  Game& g = s.game;
+// Whether the bench screen comes before the user's decision for `side`: by the settings, the
+// period and the clock, and a human side's tired players. Asked only when the user decides.
+bool BenchScreenDue(const Session& s, int side, bool human) {
+  const Game& g = s.game;
   const RulesRecord& rules = Rules(s);
   const SettingsRecord& set = Setup(s);
-  const int side = g.PromptedSide;
-  const bool human = !IsComputer(s, side);
-  const GameCode& state = g.GameState;
-  Decider d;
-
   const int fullPeriod = rules.MinutesPerPeriod * 600;
   bool tired = false;
   if (human)
@@ -229,11 +225,22 @@ Decider WhoDecides(Session& s) {
       if (slot != 0 && g.Player(side, slot).PlayerEnergy <= 80) tired = true;
     }
   const bool late = g.Period >= rules.PeriodsPerGame;
-  d.benchScreenDue = set.BenchScreenAlways == 1 || (set.BenchScreenLastPeriod == 1 && late) ||
-                     (set.BenchScreenLastTwoMinutes == 1 && late && g.GameClock < 1200) ||
-                     (set.BenchScreenPeriodStart == 1 && !(g.GameClock > 0 && g.GameClock < fullPeriod)) ||
-                     (set.BenchScreenTiredPlayers == 1 && tired);
+  return set.BenchScreenAlways == 1 || (set.BenchScreenLastPeriod == 1 && late) ||
+         (set.BenchScreenLastTwoMinutes == 1 && late && g.GameClock < 1200) ||
+         (set.BenchScreenPeriodStart == 1 && !(g.GameClock > 0 && g.GameClock < fullPeriod)) ||
+         (set.BenchScreenTiredPlayers == 1 && tired);
+}
 
+// Pass step 33: whether the computer makes the prompted side's decision.
+Decider WhoDecides(Session& s) {
+  Game& g = s.game;
+  const RulesRecord& rules = Rules(s);
+  const int side = g.PromptedSide;
+  const bool human = !IsComputer(s, side);
+  const GameCode& state = g.GameState;
+  Decider d;
+
+  const int fullPeriod = rules.MinutesPerPeriod * 600;
   d.computerDecides = false;
   if (human || g.ManualEntryMode == 1) {
     for (int p = 1; p <= 5; ++p)
@@ -265,6 +272,7 @@ Decider WhoDecides(Session& s) {
   if (human && g.GameClock == fullPeriod) d.computerDecides = false;
   if (g.SimulateToTarget != "NONE" || g.QuickPlayMode == 1) d.computerDecides = true;
   if (g.ManualEntryMode == 1) d.computerDecides = false;
+  if (!d.computerDecides) d.benchScreenDue = BenchScreenDue(s, side, human);
   return d;
 }
 
