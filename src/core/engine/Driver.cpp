@@ -169,16 +169,20 @@ void SetDefensiveMatchups(Session& s) {
     if (rng.RandomNumber(10) == 1) swapPair();
   }
 
-  g.Play.DoubleTeamCount = 0;
+  // Counted in a local: a store into the play would make the compiler read the offense's
+  // lineup again for every player.
+  const GameSide& offense = g.Side(g.OffenseSide);
+  int doubleTeams = 0;
   for (int p = 1; p <= 5; ++p) {
-    const int slot = OnCourt(s, g.OffenseSide, p);
+    const int slot = offense.OnCourtLineups[static_cast<std::size_t>(p)];
     if (slot == 0) continue;
-    const GamePlayer& gp = g.Player(g.OffenseSide, slot);
+    const GamePlayer& gp = offense.Players[static_cast<std::size_t>(slot)];
     const int kind = gp.ShotKinds;
     const bool doubled = (kind == 1 && gp.InsideDoubleTeams == 1) || (kind == 2 && gp.OutsideDoubleTeams == 1) ||
                          (kind == 3 && gp.ThreeDoubleTeams == 1);
-    if (doubled) ++g.Play.DoubleTeamCount;
+    if (doubled) ++doubleTeams;
   }
+  g.Play.DoubleTeamCount = static_cast<std::int16_t>(doubleTeams);
 }
 
 // Pass step 31: the side whose coach decides.
@@ -299,7 +303,7 @@ DriverStop SetPlayBox(Session& s) {
       return stop;
     }
     if (g.SimulateToTarget != "NONE") g.ManualEntryMode = 0;
-    if (IsComputer(s, 1) && IsComputer(s, 2)) g.ManualEntryMode = 0;
+    if (g.ManualEntryMode != 0 && IsComputer(s, 1) && IsComputer(s, 2)) g.ManualEntryMode = 0;
     if (g.GameState == "OFFENSE") Run(s.services.SetQuickPassButton, s);
     if (g.OffenseSide == g.DefenseSide) g.DefenseSide = static_cast<std::int16_t>(OtherSide(g.OffenseSide));
     if (!IsFreeThrowState(g.GameState)) g.FreeThrowWaitDone = 0;
