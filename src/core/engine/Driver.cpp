@@ -54,7 +54,7 @@ void SetNarrationTeamNames(Session& s) {
 void PauseBetweenComputerPlays(Session& s) {
   Game& g = s.game;
   GameView& view = s.gameView();
-  if (!(IsComputer(s, 1) && IsComputer(s, 2) && Setup(s).ViewComputerGames == 1 && g.GameStarted &&
+  if (!(Setup(s).ViewComputerGames == 1 && IsComputer(s, 1) && IsComputer(s, 2) && g.GameStarted &&
         view.PauseCaption() != "Start"))
     return;
   g.ManualEntryMode = 0;
@@ -169,16 +169,20 @@ void SetDefensiveMatchups(Session& s) {
     if (rng.RandomNumber(10) == 1) swapPair();
   }
 
-  g.Play.DoubleTeamCount = 0;
+  // Counted in a local: a store into the play would make the compiler read the offense's
+  // lineup again for every player.
+  const GameSide& offense = g.Side(g.OffenseSide);
+  int doubleTeams = 0;
   for (int p = 1; p <= 5; ++p) {
-    const int slot = OnCourt(s, g.OffenseSide, p);
+    const int slot = offense.OnCourtLineups[static_cast<std::size_t>(p)];
     if (slot == 0) continue;
-    const GamePlayer& gp = g.Player(g.OffenseSide, slot);
+    const GamePlayer& gp = offense.Players[static_cast<std::size_t>(slot)];
     const int kind = gp.ShotKinds;
     const bool doubled = (kind == 1 && gp.InsideDoubleTeams == 1) || (kind == 2 && gp.OutsideDoubleTeams == 1) ||
                          (kind == 3 && gp.ThreeDoubleTeams == 1);
-    if (doubled) ++g.Play.DoubleTeamCount;
+    if (doubled) ++doubleTeams;
   }
+  g.Play.DoubleTeamCount = static_cast<std::int16_t>(doubleTeams);
 }
 
 // Pass step 31: the side whose coach decides.
@@ -211,16 +215,12 @@ struct Decider {
   bool benchScreenDue = false;
 };
 
-// Pass step 33: whether the computer makes the prompted side's decision.
-Decider WhoDecides(Session& s) {
-  Game& g = s.game;
+// Whether the bench screen comes before the user's decision for `side`: by the settings, the
+// period and the clock, and a human side's tired players. Asked only when the user decides.
+bool BenchScreenDue(const Session& s, int side, bool human) {
+  const Game& g = s.game;
   const RulesRecord& rules = Rules(s);
   const SettingsRecord& set = Setup(s);
-  const int side = g.PromptedSide;
-  const bool human = !IsComputer(s, side);
-  const GameCode& state = g.GameState;
-  Decider d;
-
   const int fullPeriod = rules.MinutesPerPeriod * 600;
   bool tired = false;
   if (human)
@@ -229,11 +229,22 @@ Decider WhoDecides(Session& s) {
       if (slot != 0 && g.Player(side, slot).PlayerEnergy <= 80) tired = true;
     }
   const bool late = g.Period >= rules.PeriodsPerGame;
-  d.benchScreenDue = set.BenchScreenAlways == 1 || (set.BenchScreenLastPeriod == 1 && late) ||
-                     (set.BenchScreenLastTwoMinutes == 1 && late && g.GameClock < 1200) ||
-                     (set.BenchScreenPeriodStart == 1 && !(g.GameClock > 0 && g.GameClock < fullPeriod)) ||
-                     (set.BenchScreenTiredPlayers == 1 && tired);
+  return set.BenchScreenAlways == 1 || (set.BenchScreenLastPeriod == 1 && late) ||
+         (set.BenchScreenLastTwoMinutes == 1 && late && g.GameClock < 1200) ||
+         (set.BenchScreenPeriodStart == 1 && !(g.GameClock > 0 && g.GameClock < fullPeriod)) ||
+         (set.BenchScreenTiredPlayers == 1 && tired);
+}
 
+// Pass step 33: whether the computer makes the prompted side's decision.
+Decider WhoDecides(Session& s) {
+  Game& g = s.game;
+  const RulesRecord& rules = Rules(s);
+  const int side = g.PromptedSide;
+  const bool human = !IsComputer(s, side);
+  const GameCode& state = g.GameState;
+  Decider d;
+
+  const int fullPeriod = rules.MinutesPerPeriod * 600;
   d.computerDecides = false;
   if (human || g.ManualEntryMode == 1) {
     for (int p = 1; p <= 5; ++p)
@@ -252,16 +263,20 @@ Decider WhoDecides(Session& s) {
   }
   if (g.Play.DefenseResponseDue == 1) d.computerDecides = false;
   if (!human) d.computerDecides = true;
-  const bool callStates = state.IsOneOf({"OFFENSE", "DEFENSE-CALL", "OFFREB", "FASTBREAK"});
-  if (callStates) {
-    if (RunsBothOffenses(s) && side == g.OffenseSide) d.computerDecides = true;
-    if (RunsBothDefenses(s) && side == g.DefenseSide) d.computerDecides = true;
-  } else if ((IsStoppageState(state) || state == "DEFENSE") && RunsBothDefenses(s) && side == g.DefenseSide) {
-    Run(s.services.SetComputerDefense, s);
+  // The state matters only when the computer runs a human side's offense or defense.
+  if (RunsBothOffenses(s) || RunsBothDefenses(s)) {
+    const bool callStates = state.IsOneOf({"OFFENSE", "DEFENSE-CALL", "OFFREB", "FASTBREAK"});
+    if (callStates) {
+      if (RunsBothOffenses(s) && side == g.OffenseSide) d.computerDecides = true;
+      if (RunsBothDefenses(s) && side == g.DefenseSide) d.computerDecides = true;
+    } else if ((IsStoppageState(state) || state == "DEFENSE") && RunsBothDefenses(s) && side == g.DefenseSide) {
+      Run(s.services.SetComputerDefense, s);
+    }
   }
   if (human && g.GameClock == fullPeriod) d.computerDecides = false;
   if (g.SimulateToTarget != "NONE" || g.QuickPlayMode == 1) d.computerDecides = true;
   if (g.ManualEntryMode == 1) d.computerDecides = false;
+  if (!d.computerDecides) d.benchScreenDue = BenchScreenDue(s, side, human);
   return d;
 }
 
@@ -288,7 +303,7 @@ DriverStop SetPlayBox(Session& s) {
       return stop;
     }
     if (g.SimulateToTarget != "NONE") g.ManualEntryMode = 0;
-    if (IsComputer(s, 1) && IsComputer(s, 2)) g.ManualEntryMode = 0;
+    if (g.ManualEntryMode != 0 && IsComputer(s, 1) && IsComputer(s, 2)) g.ManualEntryMode = 0;
     if (g.GameState == "OFFENSE") Run(s.services.SetQuickPassButton, s);
     if (g.OffenseSide == g.DefenseSide) g.DefenseSide = static_cast<std::int16_t>(OtherSide(g.OffenseSide));
     if (!IsFreeThrowState(g.GameState)) g.FreeThrowWaitDone = 0;

@@ -213,7 +213,8 @@ void FinishPlay(Session& s) {
   if (play.AssisterSlot > 0) SetCourtPosition(s, g.OffenseSide, play.AssisterSlot, play.AssisterPosition);
   if (play.BallHandlerSlot > 0) SetCourtPosition(s, g.OffenseSide, play.BallHandlerSlot, play.BallHandlerPosition);
   if (play.AssistedShot && play.AssisterSlot > 0)
-    play.AssisterName.assign(TrimView(SidePlayer(s, g.OffenseSide, std::min<int>(play.AssisterSlot, kGameSlots - 1)).ShortName));
+    play.AssisterName.assign(
+        TrimView(RTrimPaddedView(SidePlayer(s, g.OffenseSide, std::min<int>(play.AssisterSlot, kGameSlots - 1)).ShortName)));
 
   const bool twoManOption = play.PlayOptionHandler > 0 && play.PlayOptionPartner > 0;
   if ((play.LobReceiverPosition > 0 || twoManOption) && g.SimulateToTarget == "NONE" && g.QuickPlayMode == 0)

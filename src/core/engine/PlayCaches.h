@@ -272,6 +272,16 @@ struct NarrationTeamNamesMemo {
   std::array<std::string, 3> names{};   // [side]
 };
 
+// A side's game plan against the other side (`PreparePlayRun`), kept with the other side's team
+// and the side's plans' opponents it was found among: a plan edited while a game is shown is
+// looked up again.
+struct GamePlanIndexKept {
+  bool kept = false;
+  int other = 0;
+  std::array<std::int16_t, 10> opponents{};
+  std::int16_t index = 0;
+};
+
 struct PlayCaches {
   std::array<OwnPlayerSlotList, 3> ownSlots{};  // [side]
 
@@ -334,6 +344,7 @@ struct PlayCaches {
   std::array<std::array<bool, 31>, 3> handlerAssistChanceKept{};
   std::array<std::array<std::int32_t, 31>, 3> handlerAssistChances{};
   PlayTimeFacts playTimeFacts{};
+  std::array<GamePlanIndexKept, 3> gamePlanIndexes{};  // [side]
 };
 
 // The side's own players' list made afresh: a new game, or another team on the side.

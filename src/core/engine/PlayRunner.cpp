@@ -72,7 +72,7 @@ void RunPlay(Session& s) {
   } clearPassOutcome{g.Play};
 
   g.Play.PutBackResult.clear();
-  if ((g.Side(1).CoachTypes == "C" && g.Side(2).CoachTypes == "C") || g.SimulateToTarget != "NONE")
+  if ((g.Side(1).ComputerCoached() && g.Side(2).ComputerCoached()) || g.SimulateToTarget != "NONE")
     g.ManualEntryMode = 0;
   if (g.ManualEntryMode == 1) g.Lines.PlayByPlayLineCount = 0;
   g.Play.FirstPlayOfPeriod = g.GameClock == rules.MinutesPerPeriod * 600 ? 1 : 0;

@@ -243,22 +243,19 @@ void CountAvailablePlayers(Session& s) {
   const bool exemptionsAllowed = rules.AllowUsageExemptions == 1;
   for (int side = 1; side <= 2; ++side) {
     // The records' inactive and exempt marks come from the kept list: of a bench player's
-    // record only his game's fouls are read, one cache line instead of three.
-    // Taken into locals: the flags stored below would make the compiler read the list again
-    // for every player.
+    // record only his game's fouls are read, one cache line instead of three. The own players
+    // not exempt are walked as the bits of one word.
     const OwnPlayerSlotList& own = OwnPlayerList(s, side);
-    const std::array<std::uint8_t, 30> slots = own.slots;
-    const std::size_t n = own.count;
-    const std::uint32_t exemptBits = exemptionsAllowed ? own.exemptBits : 0;
+    const std::uint32_t candidates = own.ownBits & ~(exemptionsAllowed ? own.exemptBits : 0u);
     RosterBlock& block = s.Rosters[static_cast<std::size_t>(side)];
     // An inactive record's player is marked inactive for the game (mostly nobody).
     for (std::uint32_t bits = own.inactiveBits; bits != 0; bits &= bits - 1)
       block.InactivePlayerFlags[static_cast<std::size_t>(std::countr_zero(bits))] = 1;
     const auto& players = g.Side(side).Players;
     int count = 0;
-    for (std::size_t i = 0; i < n; ++i) {
-      const std::size_t slot = slots[i];
-      if ((exemptBits >> slot & 1u) != 0 || block.InactivePlayerFlags[slot] == 1) continue;
+    for (std::uint32_t bits = candidates; bits != 0; bits &= bits - 1) {
+      const auto slot = static_cast<std::size_t>(std::countr_zero(bits));
+      if (block.InactivePlayerFlags[slot] == 1) continue;
       if (foulOutLimit != 0 && block.Players[slot].Stats[2].PersonalFouls >= foulOutLimit) continue;
       if (!injuriesCleared && players[slot].InGameInjuries != 0) continue;
       ++count;
@@ -312,16 +309,25 @@ void SetLineupEraMeans(Session& s) {
 }
 
 void SetGamePlanIndexes(Session& s) {
+  PlayCaches& caches = s.game.Caches.Get();
   for (int side = 1; side <= 2; ++side) {
     const int team = s.SideTeams[static_cast<std::size_t>(side)];
     const int other = s.SideTeams[static_cast<std::size_t>(OtherSide(side))];
-    int index = 0;
+    std::int16_t index = 0;
     if (team >= 0 && static_cast<std::size_t>(team) < s.league.GamePlans.size()) {
       const auto& opponents = s.league.GamePlans[static_cast<std::size_t>(team)].OpponentTeams;
-      for (int k = 1; k <= 10 && index == 0; ++k)
-        if (opponents[static_cast<std::size_t>(k - 1)] == other) index = k;
+      GamePlanIndexKept& kept = caches.gamePlanIndexes[static_cast<std::size_t>(side)];
+      if (!kept.kept || kept.other != other || kept.opponents != opponents) {
+        kept.index = 0;
+        for (int k = 1; k <= 10 && kept.index == 0; ++k)
+          if (opponents[static_cast<std::size_t>(k - 1)] == other) kept.index = static_cast<std::int16_t>(k);
+        kept.other = other;
+        kept.opponents = opponents;
+        kept.kept = true;
+      }
+      index = kept.index;
     }
-    s.game.Side(side).SideGamePlanIndexes = static_cast<std::int16_t>(index);
+    s.game.Side(side).SideGamePlanIndexes = index;
   }
 }
 

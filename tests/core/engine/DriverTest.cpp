@@ -481,3 +481,55 @@ TEST(SetPlayBox, TheComputerRunsAHumansOffenseOrDefenseBySetting) {
     }
   }
 }
+
+// The bench screen before the user's decision, by each setting and what it waits for; a tired
+// player counts only on a human side (not on the computer's side whose plays are entered by hand).
+TEST(SetPlayBox, TheBenchScreenComesBySettingBeforeTheUsersDecision) {
+  enum Setting { kNone, kAlways, kLastPeriod, kLastTwoMinutes, kPeriodStart, kTired };
+  struct Case {
+    const char* name;
+    Setting setting;
+    int period, clock, energy;
+    bool manualComputerSide, due;
+  };
+  const Case cases[] = {
+      {"no setting", kNone, 4, 7200, 50, false, false},
+      {"always", kAlways, 1, 6000, 100, false, true},
+      {"last period, first", kLastPeriod, 1, 6000, 100, false, false},
+      {"last period, fourth", kLastPeriod, 4, 6000, 100, false, true},
+      {"last two minutes, 2:10 left", kLastTwoMinutes, 4, 1300, 100, false, false},
+      {"last two minutes, 1:50 left", kLastTwoMinutes, 4, 1100, 100, false, true},
+      {"last two minutes, not the last period", kLastTwoMinutes, 3, 1100, 100, false, false},
+      {"period start, under way", kPeriodStart, 2, 6000, 100, false, false},
+      {"period start, full clock", kPeriodStart, 2, 7200, 100, false, true},
+      {"tired, at 81", kTired, 1, 6000, 81, false, false},
+      {"tired, at 80", kTired, 1, 6000, 80, false, true},
+      {"tired, a computer side entered by hand", kTired, 1, 6000, 80, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto s = DriverGame();
+    Game& g = s->game;
+    if (c.manualComputerSide) {
+      g.Side(1).CoachTypes = "H";  // the computer's own offense entered by hand
+      g.ManualEntryMode = 1;
+    } else {
+      g.Side(2).CoachTypes = "H";
+    }
+    CallFrequency(*s, 10);
+    SettingsRecord& set = s->settings.SettingsRecord;
+    set.BenchScreenAlways = c.setting == kAlways;
+    set.BenchScreenLastPeriod = c.setting == kLastPeriod;
+    set.BenchScreenLastTwoMinutes = c.setting == kLastTwoMinutes;
+    set.BenchScreenPeriodStart = c.setting == kPeriodStart;
+    set.BenchScreenTiredPlayers = c.setting == kTired;
+    g.Period = static_cast<std::int16_t>(c.period);
+    g.GameClock = static_cast<std::int16_t>(c.clock);
+    for (int p = 1; p <= 5; ++p) g.Player(2, OnCourt(*s, 2, p)).PlayerEnergy = 100;
+    g.Player(2, OnCourt(*s, 2, 3)).PlayerEnergy = static_cast<std::int16_t>(c.energy);
+    const DriverStop stop = SetPlayBox(*s);
+    ASSERT_EQ(stop.reason, DriverExit::HumanDecision);
+    ASSERT_EQ(stop.promptedSide, 2);
+    EXPECT_EQ(stop.benchScreenDue, c.due);
+  }
+}

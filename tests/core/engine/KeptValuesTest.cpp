@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -634,6 +636,50 @@ TEST(KeptCourtSurnames, ANewGameForgetsTheLastGamesNames) {
         SCOPED_TRACE(testing::Message() << "side " << side << " slot " << slot);
         EXPECT_EQ(KeptCourtSurname(*s, side, slot), CourtSurname(*s, side, slot));
       }
+  }
+}
+
+
+// The plan each side uses against the other: looked up again when a plan's opponents are edited
+// during the game and when either side's team changes, never the one of the play before.
+TEST(KeptGamePlanIndexes, FollowThePlansAndBothSidesTeams) {
+  auto s = test::MakeTestGame();
+  const int visitor = s->SideTeams[1];
+  const int home = s->SideTeams[2];
+  const int spare = static_cast<int>(s->league.TeamTable.size()) - 1;
+  const int spare2 = spare - 1;
+  for (int team : {spare, spare2}) {
+    ASSERT_NE(team, visitor);
+    ASSERT_NE(team, home);
+  }
+  ASSERT_LT(static_cast<std::size_t>(spare), s->league.GamePlans.size());
+  auto plans = [&](int team) -> std::array<std::int16_t, 10>& {
+    return s->league.GamePlans[static_cast<std::size_t>(team)].OpponentTeams;
+  };
+  for (int team : {visitor, home, spare, spare2}) plans(team).fill(0);
+  plans(visitor)[3] = static_cast<std::int16_t>(home);
+  plans(home)[0] = static_cast<std::int16_t>(visitor);
+  plans(visitor)[6] = static_cast<std::int16_t>(spare);
+  plans(spare)[5] = static_cast<std::int16_t>(spare2);
+  plans(spare2)[8] = static_cast<std::int16_t>(spare);
+  struct Step {
+    const char* name;
+    std::function<void()> change;
+    int visitorPlan, homePlan;
+  };
+  const Step steps[] = {
+      {"as set", [] {}, 4, 1},
+      {"an earlier plan against him", [&] { plans(visitor)[1] = static_cast<std::int16_t>(home); }, 2, 1},
+      {"the plans against him dropped", [&] { plans(visitor)[1] = plans(visitor)[3] = 0; }, 0, 1},
+      {"the other side another team", [&] { s->SideTeams[2] = spare; }, 7, 0},
+      {"the side another team", [&] { s->SideTeams[1] = spare2; }, 9, 6},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    step.change();
+    PreparePlayRun(*s);
+    EXPECT_EQ(s->game.Side(1).SideGamePlanIndexes, step.visitorPlan);
+    EXPECT_EQ(s->game.Side(2).SideGamePlanIndexes, step.homePlan);
   }
 }
 
