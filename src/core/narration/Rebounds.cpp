@@ -426,7 +426,7 @@ void ReboundNarration::Remarks() {
 // The long narration of a rebound taken by a named player.
 bool ReboundNarration::Rebounder7() {
   const int rebounds = GameRebounds();
-  name.assign(RTrimPaddedView(Rebounder().ShortName));
+  AssignText(name, RTrimPaddedView(Rebounder().ShortName));
   CompleteCutSurname(name);
 
   // The partner: an opposing player at a drawn court position.
@@ -542,7 +542,7 @@ void ReboundNarration::Run() {
   if (p.ShotStuck == 1 || p.RimBounceIn == 1) return;
   if (n.LineIsBlank() && n.Count() >= 2) n.Set("missed the shot");
   f.ReboundFirstLine = static_cast<std::int16_t>(n.Count() + 1);
-  if (p.RebounderSlot > 0 && p.RebounderSide > 0) name.assign(RTrimPaddedView(Rebounder().ShortName));
+  if (p.RebounderSlot > 0 && p.RebounderSide > 0) AssignText(name, RTrimPaddedView(Rebounder().ShortName));
   CompleteCutSurname(name);
 
   CrashingTheBoards(g.OffenseSide, "LOOSE-OFF");
