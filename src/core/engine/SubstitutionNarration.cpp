@@ -261,7 +261,7 @@ void DescribeLineupChanges(Session& s) {
   }
   const std::string_view moment(buffer, static_cast<std::size_t>(end - buffer));
   if (moment == g.LastLineupNarrationMoment) return;
-  g.LastLineupNarrationMoment = moment;  // used up even when nothing is told
+  AssignText(g.LastLineupNarrationMoment, moment);  // used up even when nothing is told
   if (!AnyNarratedChange(s)) return;
   if (g.GameClock == Rules(s).MinutesPerPeriod * 600) return;  // the first instant of a regulation period
 
@@ -270,7 +270,7 @@ void DescribeLineupChanges(Session& s) {
   lines.ClearLines();
   lines.ClearSounds();
   lines.ClearAnimationCues();
-  g.Play.StoppageTitle = "Lineup Changes";
+  AssignText(g.Play.StoppageTitle, "Lineup Changes");
   lines.OpenLine("Lineup Changes..");
   lines.OpenLine("..");
   lines.LineEventCodes[1] = 0;
