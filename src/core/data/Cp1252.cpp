@@ -136,6 +136,13 @@ std::size_t Utf8Length(std::string_view utf8) {
   // An ASCII byte is one character, and most texts are ASCII only: they are counted eight
   // bytes at a time up to the first byte that is not.
   constexpr std::uint64_t kHigh = 0x8080808080808080ULL;
+  if (utf8.size() >= 4 && utf8.size() < 8) {
+    // A short text (most names) seen whole as its first four bytes and its last four.
+    std::uint32_t first, last;
+    std::memcpy(&first, utf8.data(), 4);
+    std::memcpy(&last, utf8.data() + utf8.size() - 4, 4);
+    if (((first | last) & 0x80808080u) == 0) return utf8.size();
+  }
   std::size_t i = 0;
   for (; i + 8 <= utf8.size(); i += 8) {
     std::uint64_t word;

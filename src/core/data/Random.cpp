@@ -1,5 +1,6 @@
 #include "data/Random.h"
 
+#include "data/PhraseVariant.h"
 #include "data/RandomBlocks.h"
 
 namespace zo {
@@ -85,23 +86,6 @@ void RandomSource::SeedStream(std::uint64_t seed) {
 // Reached only through DrawNumber, which the seeded source does not call: the same stream as Next().
 float SeededRandom::DrawUniform() { return Next(); }
 
-int ChoosePhraseVariant(RandomSource& rng, int level) {
-  int result = 0;
-  if (level == 4) {
-    result = rng.RandomNumber(20);
-  } else {
-    int a = 50, b = 90, c = 95;
-    if (level == 1) { a = 35; b = 75; c = 90; }
-    else if (level == 2) { a = 20; b = 60; c = 80; }
-    else if (level == 3) { a = 15; b = 35; c = 60; }
-    int d = rng.RandomNumber(100);
-    if (d >= 1 && d <= a) result = 1;
-    else if (d >= a + 1 && d <= b) result = 1 + rng.RandomNumber(4);
-    else if (d >= b + 1 && d <= c) result = 5 + rng.RandomNumber(5);
-    else if (d >= c + 1 && d <= 100) result = 10 + rng.RandomNumber(10);
-  }
-  if (result < 1 || result > 20) result = 1;
-  return result;
-}
+int ChoosePhraseVariant(RandomSource& rng, int level) { return DrawPhraseVariant(rng, level); }
 
 }  // namespace zo

@@ -23,10 +23,20 @@ struct LineupNarration {
   NarrationContext n;
   Marks previousFive{};
   Marks currentFive{};
+  // The two lineups' slots by side and position, read once: the narration asks for them
+  // again and again, and it changes neither.
+  using Lineups = std::array<std::array<int, 6>, kGameSides>;
+  Lineups previous{};
+  Lineups now{};
   std::array<bool, kGameSides> teamNamed{};
   int side = 1;
 
   explicit LineupNarration(Session& session) : s(session), g(session.game), n(session) {
+    for (std::size_t sd = 0; sd < now.size(); ++sd)
+      for (std::size_t p = 0; p < now[sd].size(); ++p) {
+        previous[sd][p] = ValidSlot(g.Side(static_cast<int>(sd)).PreviousLineups[p]);
+        now[sd][p] = ValidSlot(OnCourt(s, static_cast<int>(sd), static_cast<int>(p)));
+      }
     for (int sd = 1; sd <= 2; ++sd)
       for (int p = 1; p <= 5; ++p) {
         previousFive[static_cast<std::size_t>(sd)][static_cast<std::size_t>(Previous(sd, p))] = true;
@@ -34,8 +44,8 @@ struct LineupNarration {
       }
   }
 
-  int Previous(int sd, int p) const { return ValidSlot(g.Side(sd).PreviousLineups[static_cast<std::size_t>(p)]); }
-  int Now(int sd, int p) const { return ValidSlot(OnCourt(s, sd, p)); }
+  int Previous(int sd, int p) const { return previous[static_cast<std::size_t>(sd)][static_cast<std::size_t>(p)]; }
+  int Now(int sd, int p) const { return now[static_cast<std::size_t>(sd)][static_cast<std::size_t>(p)]; }
   // The records pad their names with blanks: trimmed eight at a time.
   std::string_view Name(int slot) const { return TrimPaddedView(SidePlayer(s, side, slot).ShortName); }
   const GamePlayer& Player(int slot) const { return g.Player(side, slot); }
@@ -261,7 +271,7 @@ void DescribeLineupChanges(Session& s) {
   }
   const std::string_view moment(buffer, static_cast<std::size_t>(end - buffer));
   if (moment == g.LastLineupNarrationMoment) return;
-  g.LastLineupNarrationMoment = moment;  // used up even when nothing is told
+  AssignText(g.LastLineupNarrationMoment, moment);  // used up even when nothing is told
   if (!AnyNarratedChange(s)) return;
   if (g.GameClock == Rules(s).MinutesPerPeriod * 600) return;  // the first instant of a regulation period
 
@@ -270,7 +280,7 @@ void DescribeLineupChanges(Session& s) {
   lines.ClearLines();
   lines.ClearSounds();
   lines.ClearAnimationCues();
-  g.Play.StoppageTitle = "Lineup Changes";
+  AssignText(g.Play.StoppageTitle, "Lineup Changes");
   lines.OpenLine("Lineup Changes..");
   lines.OpenLine("..");
   lines.LineEventCodes[1] = 0;

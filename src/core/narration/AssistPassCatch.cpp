@@ -65,10 +65,10 @@ void LobLines(AssistPassCall& c) {
   NarrationContext& n = c.n;
   PlayState& p = c.p();
   const PlayerRecord& passer = c.Passer();
-  p.AssisterName.assign(TrimPaddedView(passer.ShortName));
+  AssignText(p.AssisterName, TrimPaddedView(passer.ShortName));
   CompleteCutSurname(p.AssisterName);
   const int firstName = n.R(3);
-  if (passer.UseFirstNameInPbp == 1 && firstName <= 2) p.AssisterName.assign(TrimPaddedView(passer.FirstName));
+  if (passer.UseFirstNameInPbp == 1 && firstName <= 2) AssignText(p.AssisterName, TrimPaddedView(passer.FirstName));
   n.flags.LobNarrated = 1;
   const std::string& passerName = p.AssisterName;
   const std::string& shooter = p.BallHandlerName;

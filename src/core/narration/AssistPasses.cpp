@@ -181,10 +181,10 @@ void DescribeAssistPass(Session& s) {
   if (EndsAtOnce(g)) return;
 
   const PlayerRecord& passer = c.Passer();
-  p.AssisterName.assign(TrimPaddedView(passer.ShortName));
+  AssignText(p.AssisterName, TrimPaddedView(passer.ShortName));
   CompleteCutSurname(p.AssisterName);
   const int firstName = n.R(3);
-  if (passer.UseFirstNameInPbp == 1 && firstName <= 2) p.AssisterName.assign(TrimPaddedView(passer.FirstName));
+  if (passer.UseFirstNameInPbp == 1 && firstName <= 2) AssignText(p.AssisterName, TrimPaddedView(passer.FirstName));
   c.PasserCallName = c.CallName(p.AssisterName, passer);
 
   if (g.PlayKind == "FASTBREAK") FastBreak(c);

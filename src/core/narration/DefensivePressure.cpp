@@ -58,7 +58,7 @@ void DescribeDefensivePressure(Session& s) {
   SetDefender(s, defenderSlot);
   if (defenderSlot == 0) return;
   const PlayerRecord& defender = n.Player(g.DefenseSide, defenderSlot);
-  p.DefenderName.assign(TrimPaddedView(defender.ShortName));
+  AssignText(p.DefenderName, TrimPaddedView(defender.ShortName));
   if (Len(p.DefenderName) <= 3) return;
   const std::string& name = p.DefenderName;
   const std::string& handler = p.BallHandlerName;

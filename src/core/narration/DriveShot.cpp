@@ -412,7 +412,7 @@ void MadeDrive(NarrationContext& n) {
     const int r = n.R(100);
     if (r <= 2) {
       const int center = OnCourt(n.s, g.DefenseSide, 5);
-      p.BlockerName.assign(RTrimPaddedView(n.Player(g.DefenseSide, center).ShortName));
+      AssignText(p.BlockerName, RTrimPaddedView(n.Player(g.DefenseSide, center).ShortName));
       n.Open("tipped by ", p.BlockerName);
       const int blocked = n.R(3);
       if (blocked == 1) n.Set(n.Phrase(4), ' ', p.BlockerName);

@@ -222,7 +222,7 @@ void BreakResult(NarrationContext& n) {
     const int r = n.R(100);
     if (r == 1) {
       const int center = OnCourt(n.s, g.DefenseSide, 5);
-      p.BlockerName.assign(RTrimPaddedView(n.Player(g.DefenseSide, center).ShortName));
+      AssignText(p.BlockerName, RTrimPaddedView(n.Player(g.DefenseSide, center).ShortName));
       n.Set("tipped by ", p.BlockerName);
       const int blocked = n.R(3);
       if (blocked == 1) n.Set(n.PhraseRTrimmed(4), ' ', p.BlockerName);
@@ -292,9 +292,9 @@ void DunkPath(NarrationContext& n) {
       f.LobNarrated = 1;
       g.Lines.TakeBackLine();
       const PlayerRecord& assister = n.Player(g.OffenseSide, p.AssisterSlot);
-      p.AssisterName.assign(TrimPaddedView(assister.ShortName));
+      AssignText(p.AssisterName, TrimPaddedView(assister.ShortName));
       const int firstName = n.R(3);
-      if (assister.UseFirstNameInPbp == 1 && firstName <= 2) p.AssisterName.assign(TrimPaddedView(assister.FirstName));
+      if (assister.UseFirstNameInPbp == 1 && firstName <= 2) AssignText(p.AssisterName, TrimPaddedView(assister.FirstName));
       CompleteCutSurname(p.AssisterName);
       const int form = n.R(10);
       const char* pass = form == 2                ? " lobs it to "

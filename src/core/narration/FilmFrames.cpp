@@ -26,7 +26,8 @@ int NextFrame(Game& g) {
   if (g.FilmPlayCount < 1) g.FilmPlayCount = 1;
   const auto at = static_cast<std::size_t>(g.FilmPlayCount);
   if (g.FilmFrames.capacity() < kReservedFrames) g.FilmFrames.reserve(kReservedFrames);
-  if (g.FilmFrames.size() <= at) g.FilmFrames.resize(at + 1);
+  // One frame more at a time: made in place (a resize's fill is a call to memset).
+  while (g.FilmFrames.size() <= at) g.FilmFrames.emplace_back();
   return g.FilmPlayCount;
 }
 

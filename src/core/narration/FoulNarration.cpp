@@ -237,7 +237,7 @@ void DecideHardFoul(Session& s) {
         SetDefender(s, CourtSlot(n, g.DefenseSide, guard));
       }
     if (p.DefenderSlot > 0 && p.FoulerSlot > 0) {
-      p.DefenderName.assign(RTrimPaddedView(n.Player(g.DefenseSide, p.DefenderSlot).ShortName));
+      AssignText(p.DefenderName, RTrimPaddedView(n.Player(g.DefenseSide, p.DefenderSlot).ShortName));
       const PlayerRecord& fouler = n.Player(g.DefenseSide, p.FoulerSlot);
       const StatLine& real = fouler.Stats[0];
       const int anyFoul = n.R(50);

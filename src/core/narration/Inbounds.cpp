@@ -46,10 +46,10 @@ std::string_view FindStealerName(NarrationContext& n) {
 // The assister's name: his short name, or now and then his first name when he goes by it.
 void NameAssister(NarrationContext& n, const PlayerRecord& assister) {
   std::string& name = n.play.AssisterName;
-  name.assign(RTrimPaddedView(assister.ShortName));
+  AssignText(name, RTrimPaddedView(assister.ShortName));
   CompleteCutSurname(name);
   const int first = n.R(3);
-  if (assister.UseFirstNameInPbp == 1 && first <= 2) name.assign(TrimPaddedView(assister.FirstName));
+  if (assister.UseFirstNameInPbp == 1 && first <= 2) AssignText(name, TrimPaddedView(assister.FirstName));
 }
 
 }  // namespace

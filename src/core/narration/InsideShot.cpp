@@ -259,7 +259,7 @@ void TippedMake(NarrationContext& n) {
   Game& g = n.g;
   PlayState& p = n.play;
   const int center = OnCourt(n.s, g.DefenseSide, 5);
-  p.BlockerName.assign(RTrimPaddedView(n.Player(g.DefenseSide, center).ShortName));
+  AssignText(p.BlockerName, RTrimPaddedView(n.Player(g.DefenseSide, center).ShortName));
   n.Set("tipped by ", p.BlockerName);
   if (g.ResultCode == "GF") {
     n.Open("but it went in!");

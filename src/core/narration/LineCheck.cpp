@@ -1,4 +1,6 @@
 // The check of the spoken lines: a spoken line must name the player it is about.
+#include <utility>
+
 #include "data/NumText.h"
 #include "session/GameAccess.h"
 #include "narration/Describers.h"
@@ -66,7 +68,7 @@ void AnswerCheck(Session& s, bool named) {
   PlayState& p = g.Play;
   PlayByPlayBuffer& lines = g.Lines;
   const int line = lines.Current();
-  const int code = lines.PlayByPlaySpeechCodes[static_cast<std::size_t>(line)];
+  const int code = std::as_const(lines).PlayByPlaySpeechCodes[static_cast<std::size_t>(line)];
   std::string& spoken = lines.PlayByPlaySpeechLines[static_cast<std::size_t>(line)];
   const std::string& name = NameToSpeak(p, code);
 
@@ -146,7 +148,7 @@ void VerifyPlayByPlayTalk(Session& s) {
 void SpeakCurrentLine(Session& s) {
   PlayByPlayBuffer& lines = s.game.Lines;
   const int line = lines.Current();
-  const int code = lines.PlayByPlaySpeechCodes[static_cast<std::size_t>(line)];
+  const int code = std::as_const(lines).PlayByPlaySpeechCodes[static_cast<std::size_t>(line)];
   std::string& spoken = lines.PlayByPlaySpeechLines[static_cast<std::size_t>(line)];
   const std::string& name = NameToSpeak(s.game.Play, code);
   const std::string_view text = lines.CurrentText();

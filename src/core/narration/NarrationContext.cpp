@@ -6,6 +6,7 @@
 
 #include "data/PaddedText.h"
 #include "data/PhraseTable.h"
+#include "data/PhraseVariant.h"
 #include "data/PlainAscii.h"
 #include "session/GameAccess.h"
 #include "narration/Describers.h"
@@ -140,7 +141,7 @@ std::string_view PhraseText(const Session& s, int phrase, int variant) {
 }
 
 std::string_view NarrationPhraseText(Session& s, int phrase) {
-  const int variant = ChoosePhraseVariant(s.rng(), Setup(s).PhraseVariety);
+  const int variant = DrawPhraseVariant(s.rng(), Setup(s).PhraseVariety);
   return PhraseText(s, phrase, variant);
 }
 

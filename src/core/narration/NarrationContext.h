@@ -73,6 +73,12 @@ std::string_view CourtSurname(const Session& s, int side, int slot);
 // ends, the trailing ones looked at eight at a time (RTrimPaddedView): the same as TrimView.
 // Out of line: one copy for the many describers that call it.
 std::string_view TrimPaddedView(std::string_view s);
+// `out` becomes `text`, which is not a piece of `out` itself (a record's field): emptied and
+// appended to, some thirty steps fewer than a general assignment, which allows for the overlap.
+inline void AssignText(std::string& out, std::string_view text) {
+  out.clear();
+  out.append(text);
+}
 
 // Text helpers that never go out of range and never allocate.
 // RTrimView (a text without its trailing blanks) is the inline one of data/NumText.h.

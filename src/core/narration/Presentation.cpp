@@ -395,8 +395,9 @@ bool PreparePlayDisplay(Session& s) {
   g.PlayBeingShown = unsimulated ? 1 : 0;
 
   if (set.NarrateMiscEvents == 1) {
+    // Read through the const buffer: a read through the other counts as a write.
     for (int i = 1; i <= lines.PlayByPlayLineCount; ++i) {
-      switch (lines.LineEventCodes[At(i)]) {
+      switch (std::as_const(lines).LineEventCodes[At(i)]) {
         case 71: case 72: case 73: case 81: case 88: case 89: {
           // The spoken form is kept padded to its width: the line shown takes its words only,
           // and a line with no spoken form keeps its own words.

@@ -52,8 +52,17 @@ class ReboundNarration {
   PlayState& p;
   NarrationPlayFlags& f;
   std::string& name;
+  // The rebounder whose record `name` was last taken from (slot 0: none yet).
+  int namedSide = 0, namedSlot = 0;
 
   const PlayerRecord& Rebounder() { return n.Player(SideIndex(p.RebounderSide), Slot(p.RebounderSlot)); }
+  // The rebounder's short name from his record, completed when cut.
+  void TakeRebounderName() {
+    AssignText(name, RTrimPaddedView(Rebounder().ShortName));
+    CompleteCutSurname(name);
+    namedSide = p.RebounderSide;
+    namedSlot = p.RebounderSlot;
+  }
   int GameRebounds() { return Rebounder().Stats[2].Rebounds; }
   bool OffensiveRebound() const { return p.RebounderSide == g.OffenseSide; }
 
@@ -426,8 +435,9 @@ void ReboundNarration::Remarks() {
 // The long narration of a rebound taken by a named player.
 bool ReboundNarration::Rebounder7() {
   const int rebounds = GameRebounds();
-  name.assign(RTrimPaddedView(Rebounder().ShortName));
-  CompleteCutSurname(name);
+  // Taken again only when the rebound changed hands since the narration began (an air ball out
+  // of bounds goes to the defense): otherwise the name stands as taken then.
+  if (namedSlot <= 0 || namedSide != p.RebounderSide || namedSlot != p.RebounderSlot) TakeRebounderName();
 
   // The partner: an opposing player at a drawn court position.
   int position = n.R(3) + 2;
@@ -542,8 +552,8 @@ void ReboundNarration::Run() {
   if (p.ShotStuck == 1 || p.RimBounceIn == 1) return;
   if (n.LineIsBlank() && n.Count() >= 2) n.Set("missed the shot");
   f.ReboundFirstLine = static_cast<std::int16_t>(n.Count() + 1);
-  if (p.RebounderSlot > 0 && p.RebounderSide > 0) name.assign(RTrimPaddedView(Rebounder().ShortName));
-  CompleteCutSurname(name);
+  if (p.RebounderSlot > 0 && p.RebounderSide > 0) TakeRebounderName();
+  else CompleteCutSurname(name);
 
   CrashingTheBoards(g.OffenseSide, "LOOSE-OFF");
   CrashingTheBoards(g.DefenseSide, "LOOSE-DEF");

@@ -83,10 +83,10 @@ void PasserLastGame(NarrationContext& n) {
   GamePlayer& remarked = g.Player(g.OffenseSide, p.AssisterSlot);
   if (remarked.LastGameRemarked == 1) return;
   const PlayerRecord& passer = n.Player(g.OffenseSide, p.AssisterSlot);
-  p.AssisterName.assign(RTrimPaddedView(passer.ShortName));
+  AssignText(p.AssisterName, RTrimPaddedView(passer.ShortName));
   CompleteCutSurname(p.AssisterName);
   const int firstName = n.R(3);
-  if (passer.UseFirstNameInPbp == 1 && firstName <= 2) p.AssisterName.assign(TrimPaddedView(passer.FirstName));
+  if (passer.UseFirstNameInPbp == 1 && firstName <= 2) AssignText(p.AssisterName, TrimPaddedView(passer.FirstName));
 
   const int assists = n.R(5), margin = n.R(3);
   const StatLine& real = passer.Stats[0];

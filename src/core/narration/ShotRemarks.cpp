@@ -12,9 +12,9 @@ void DescribeAssisterMilestone(NarrationContext& n) {
   const StatLine& game = assister.Stats[2];
   if (game.Assists + 1 != 10) return;
 
-  p.AssisterName.assign(TrimPaddedView(assister.ShortName));
+  AssignText(p.AssisterName, TrimPaddedView(assister.ShortName));
   const int firstName = n.R(3);
-  if (assister.UseFirstNameInPbp == 1 && firstName <= 2) p.AssisterName.assign(TrimPaddedView(assister.FirstName));
+  if (assister.UseFirstNameInPbp == 1 && firstName <= 2) AssignText(p.AssisterName, TrimPaddedView(assister.FirstName));
 
   int categories = 1;
   if (game.Rebounds >= 10) ++categories;

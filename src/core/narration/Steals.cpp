@@ -130,7 +130,7 @@ void DescribeSteal(Session& s) {
   Game& g = s.game;
   PlayState& p = n.play;
   const PlayerRecord& stealerRecord = n.Player(g.DefenseSide, ValidSlot(p.StealerSlot));
-  p.StealerName.assign(RTrimPaddedView(stealerRecord.ShortName));
+  AssignText(p.StealerName, RTrimPaddedView(stealerRecord.ShortName));
   CompleteCutSurname(p.StealerName);
 
   if (!n.LongStyle() || g.PlayKind == "HOLD BALL") {

@@ -74,7 +74,7 @@ TEST(Cp1252, FixedFieldsAcrossLongAsciiRuns) {
 TEST(Cp1252, Utf8LengthCountsCharactersWhereverTheAsciiRunEnds) {
   // The plain run is counted in blocks of eight, the bytes after the last block as the text's
   // last eight: a character of several bytes (or a stray byte) before, inside and after a block
-  // counts once, and a stray byte as one.
+  // counts once, and a stray byte as one; a text of four to seven bytes is seen from both ends.
   const struct {
     std::string_view text;
     std::size_t chars;
@@ -93,6 +93,17 @@ TEST(Cp1252, Utf8LengthCountsCharactersWhereverTheAsciiRunEnds) {
       {"abcdefghijklmno\u00E9", 16},
       {"abcdefgh\x80z", 10},
       {"abcdefghij\u4E2D\u4E2Dxyz", 15},
+      {"abc", 3},
+      {"abcd", 4},
+      {"Ellis,H", 7},
+      {"Jos\u00E9", 4},
+      {"\u00E9abc", 4},
+      {"abcd\u00E9", 5},
+      {"\u00E9abcde", 6},
+      {"ab\u20AC", 3},
+      {"abc\x80", 4},
+      {"\x80" "bcdefg", 7},
+      {"\u4E2D\u4E2D", 2},
   };
   for (const auto& c : cases) EXPECT_EQ(Utf8Length(c.text), c.chars) << c.text;
 }

@@ -138,6 +138,23 @@ TEST(TrimPaddedView, AnswersAsTrimView) {
   }
 }
 
+// A name put in place of another is the new text whole, whatever the old one was, in the
+// storage the old one had when it is large enough.
+TEST(AssignText, ReplacesTheWholeTextInItsStorage) {
+  const std::string_view before[] = {"", "Ellis,H", "Maximilian Okonkwo of Port Ashbury"};
+  const std::string_view after[] = {"", "Dunmore", "J\xC3\xA9r\xC3\xB4me", "Van Der Berg of New Kestrel Falls"};
+  for (const std::string_view old : before)
+    for (const std::string_view text : after) {
+      std::string name(old);
+      name.reserve(64);
+      const char* storage = name.data();
+      AssignText(name, text);
+      EXPECT_EQ(name, text) << '"' << old << '"';
+      EXPECT_EQ(name.size(), text.size());
+      EXPECT_EQ(name.data(), storage) << '"' << old << "\" to \"" << text << '"';
+    }
+}
+
 // The first n characters of a text, whole UTF-8 characters: a multi-byte character at or
 // around the cut stays whole, as does a stray continuation byte after the last character.
 TEST(LeftView, CutsAfterTheNthWholeCharacter) {

@@ -1,6 +1,7 @@
 // Rebounds told draw by draw, against their exact lines.
 #include <gtest/gtest.h>
 
+#include "data/PlayerNames.h"
 #include "session/GameAccess.h"
 #include "narration/Describers.h"
 #include "narration/NarrationContext.h"
@@ -227,6 +228,34 @@ TEST_F(Rebound, LooseBallFoulOnTheDefense) {
   EXPECT_EQ(PlayLines(*s), (Lines{"Dunmore shoots", "no good", "Lasko with the rebound (4)  [ev 33, sp 33]",
                                   "loose ball foul", "Beckwith over the back  [ev 11]"}));
   EXPECT_EQ(g.Play.ReactionToCallDue, 1);
+}
+
+
+// An air ball out of bounds goes to the defense: the rebounder told after it is the player of
+// the side the ball went to, whatever name the narration began with (each draw's stream as it
+// comes: the name does not hang on the draws).
+TEST(ReboundOutOfBounds, NamesThePlayerOfTheSideTheBallWentTo) {
+  for (const int slot : {3, 5}) {
+    std::unique_ptr<Session> s = MakeNarrationGame();
+    Game& g = s->game;
+    g.PlayKind = "INSIDE";
+    g.ResultCode = "REB";
+    g.Lines.OpenLine("Dunmore shoots");
+    g.Lines.OpenLine("no good");
+    g.Play.TeamRebound = 1;
+    g.Play.AirBall = 1;
+    g.Play.RebounderSide = g.OffenseSide;
+    g.Play.RebounderSlot = static_cast<std::int16_t>(slot);
+    const int defense = g.DefenseSide;
+    std::string before(RTrimView(SidePlayer(*s, g.OffenseSide, slot).ShortName));
+    std::string after(RTrimView(SidePlayer(*s, defense, slot).ShortName));
+    CompleteCutSurname(before);
+    CompleteCutSurname(after);
+    ASSERT_NE(before, after);
+    DescribeRebound(*s);
+    EXPECT_EQ(g.Play.RebounderSide, defense);
+    EXPECT_EQ(g.Play.RebounderName, after) << "slot " << slot;
+  }
 }
 
 }  // namespace
