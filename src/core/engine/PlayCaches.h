@@ -132,15 +132,13 @@ struct TeamPairFacts {
 };
 
 // The era figures of a player's season that the assister and rebounder weights use, kept per
-// side and slot with the season and the table (college or pro) they were read for: the era
-// tables do not change within a game, so the same season gives the same figures.
+// side and slot for the game: the era tables and the record in a slot (his season, college or
+// pro) do not change within a game; another record there comes with a new game.
 struct PlayerEraFigures {
   double assistFactor = 1;      // the 2005 pro assists over his season's
   double reboundFactor = 1;     // the 2005 pro rebounds over his season's
   double freeThrowRate = 0;     // his era's free-throw attempts a player-minute
-  std::int16_t season = 0;
   bool kept = false;
-  bool college = false;
   bool assistsScaled = false;   // a season of 1950..2015 with assists: x assistFactor
   bool reboundsScaled = false;  // a season of 1950..2050 with rebounds: x reboundFactor
 };

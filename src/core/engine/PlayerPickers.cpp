@@ -47,8 +47,6 @@ int DrawPositionFloor(RandomSource& rng, const PositionWeights& w) {
 
 PlayerEraFigures EraFiguresOf(const Session& s, const PlayerRecord& player) {
   PlayerEraFigures f;
-  f.season = player.SeasonYear;
-  f.college = IsCollege(player);
   f.kept = true;
   const EraTable& pro = s.league.ProEraTable;
   if (player.SeasonYear >= 1950 && player.SeasonYear <= 2015) {

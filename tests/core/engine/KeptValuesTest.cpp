@@ -202,8 +202,9 @@ TEST(KeptDefenderFouling, FollowsTheFiveTheManOnTheBallAndTheDefense) {
   }
 }
 
-// The era figures of the assister and rebounder weights: another season or another era table
-// for the player in a slot (another record there) gives the figures worked out afresh.
+// The era figures of the assister and rebounder weights, kept per slot for the game: another
+// season or another era table for the player in a slot (another record there, which comes
+// with a new game) gives the figures worked out afresh.
 TEST(KeptPlayerEraFigures, FollowTheSeasonAndTableOfThePlayerInTheSlot) {
   auto figures = [](const PlayerEraFigures& f) {
     return std::vector<double>{double(f.assistsScaled), f.assistFactor, double(f.reboundsScaled), f.reboundFactor,
@@ -239,6 +240,7 @@ TEST(KeptPlayerEraFigures, FollowTheSeasonAndTableOfThePlayerInTheSlot) {
     s->league.CollegeEraTable.Season(player.SeasonYear).Fta = 17.5f;
     const auto before = figures(pickers::PlayerEraFiguresOf(*s, side, slot));
     change.apply(player);
+    InitializeGame(*s);
     const auto kept = figures(pickers::PlayerEraFiguresOf(*s, side, slot));
     s->game.Caches.Invalidate();
     const auto fresh = figures(pickers::PlayerEraFiguresOf(*s, side, slot));
