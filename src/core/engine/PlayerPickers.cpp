@@ -259,6 +259,7 @@ struct AssisterContext {
   bool protectLead;  // late in a close game a leading computer team keeps the ball from poor free-throw shooters
   bool draftTeam;    // the offense is a draft team: no replay-usage steps
   bool fastBreak;
+  bool passerFixed;  // a forced or extra pass: its passer is the assister whatever the weights
 };
 
 AssisterContext AssisterContextOf(Session& s) {
@@ -266,7 +267,8 @@ AssisterContext AssisterContextOf(Session& s) {
   const int off = g.OffenseSide;
   const GameSide& side = g.Side(off);
   return {off, side.ComputerCoached() && g.CrunchTimeFlag == 1 && side.GameScores > g.Side(OtherSide(off)).GameScores,
-          IsDraftTeam(SideTeam(s, off)), g.GameState == "FASTBREAK"};
+          IsDraftTeam(SideTeam(s, off)), g.GameState == "FASTBREAK",
+          g.Play.ForcedPassFlag == 1 || g.Play.ExtraPassMade == 1};
 }
 
 // The replay-usage step of an assister weight: a passer who runs ahead of his real share of
@@ -311,8 +313,9 @@ double AssisterWeight(Session& s, Rng& rng, const AssisterContext& c, int p, int
   const int passing = player.PassingRating;
 
   // The ball handler does not pass to himself, and on a fast break only a runner passes: their
-  // weight is 0 whatever the steps give, so only the steps' draws are made.
-  if (slot == g.Play.BallHandlerSlot || (c.fastBreak && !IsRunner(g, slot))) {
+  // weight is 0 whatever the steps give, so only the steps' draws are made. So too for every
+  // candidate when the passer is fixed: the weights only feed the position draw he overrides.
+  if (c.passerFixed || slot == g.Play.BallHandlerSlot || (c.fastBreak && !IsRunner(g, slot))) {
     SkipNumbers(rng, {40, 2, 5, 2, 6});
     if (c.protectLead) static_cast<void>(rng.Next());
     double unused = 0;
