@@ -138,6 +138,12 @@ struct PlayerEraFigures {
   double assistFactor = 1;      // the 2005 pro assists over his season's
   double reboundFactor = 1;     // the 2005 pro rebounds over his season's
   double freeThrowRate = 0;     // his era's free-throw attempts a player-minute
+  // His real season's rates a minute, for the rebound weight (kept alike: the real season's
+  // line does not change within a game either).
+  double offensiveReboundsPer1000 = 0;  // x 1000
+  double defensiveReboundsPer1000 = 0;  // x 1000
+  double reboundRate = 0;
+  double freeThrowAttemptRate = 0;
   bool kept = false;
   bool assistsScaled = false;   // a season of 1950..2015 with assists: x assistFactor
   bool reboundsScaled = false;  // a season of 1950..2050 with rebounds: x reboundFactor

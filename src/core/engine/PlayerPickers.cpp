@@ -60,6 +60,11 @@ PlayerEraFigures EraFiguresOf(const Session& s, const PlayerRecord& player) {
     if (f.reboundsScaled) f.reboundFactor = EraRow(pro, 2005).Rebounds / his;
   }
   f.freeThrowRate = EraOf(s, player, player.SeasonYear).Fta / 48.0 / 5;
+  const StatLine& real = Real(player);
+  f.offensiveReboundsPer1000 = PerMinute(real.OffensiveRebounds, real.Minutes) * 1000;
+  f.defensiveReboundsPer1000 = PerMinute(real.Rebounds - real.OffensiveRebounds, real.Minutes) * 1000;
+  f.reboundRate = PerMinute(real.Rebounds, real.Minutes);
+  f.freeThrowAttemptRate = PerMinute(real.FreeThrowsAttempted, real.Minutes);
   return f;
 }
 

@@ -202,13 +202,15 @@ TEST(KeptDefenderFouling, FollowsTheFiveTheManOnTheBallAndTheDefense) {
   }
 }
 
-// The era figures of the assister and rebounder weights, kept per slot for the game: another
-// season or another era table for the player in a slot (another record there, which comes
-// with a new game) gives the figures worked out afresh.
+// The era figures of the assister and rebounder weights, with his real season's rates, kept
+// per slot for the game: another season, another era table or another real season line for
+// the player in a slot (another record there, which comes with a new game) gives the figures
+// worked out afresh.
 TEST(KeptPlayerEraFigures, FollowTheSeasonAndTableOfThePlayerInTheSlot) {
   auto figures = [](const PlayerEraFigures& f) {
     return std::vector<double>{double(f.assistsScaled), f.assistFactor, double(f.reboundsScaled), f.reboundFactor,
-                               f.freeThrowRate};
+                               f.freeThrowRate, f.offensiveReboundsPer1000, f.defensiveReboundsPer1000,
+                               f.reboundRate, f.freeThrowAttemptRate};
   };
   struct Change {
     const char* what;
@@ -219,6 +221,10 @@ TEST(KeptPlayerEraFigures, FollowTheSeasonAndTableOfThePlayerInTheSlot) {
       {"a season before the scaled ones", [](PlayerRecord& p) { p.SeasonYear = 1948; }},
       {"a season past the scaled assists", [](PlayerRecord& p) { p.SeasonYear = 2030; }},
       {"a college player", [](PlayerRecord& p) { p.PlayerType = "C"; }},
+      {"more offensive rebounds", [](PlayerRecord& p) { p.Stats[0].OffensiveRebounds += 40; }},
+      {"more rebounds", [](PlayerRecord& p) { p.Stats[0].Rebounds += 90; }},
+      {"more free-throw attempts", [](PlayerRecord& p) { p.Stats[0].FreeThrowsAttempted += 70; }},
+      {"more minutes", [](PlayerRecord& p) { p.Stats[0].Minutes += 600; }},
   };
   for (const Change& change : changes)
   for (int side = 1; side <= 2; ++side) {
