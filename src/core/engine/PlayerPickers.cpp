@@ -65,6 +65,7 @@ PlayerEraFigures EraFiguresOf(const Session& s, const PlayerRecord& player) {
   f.defensiveReboundsPer1000 = PerMinute(real.Rebounds - real.OffensiveRebounds, real.Minutes) * 1000;
   f.reboundRate = PerMinute(real.Rebounds, real.Minutes);
   f.freeThrowAttemptRate = PerMinute(real.FreeThrowsAttempted, real.Minutes);
+  f.assistRatePower = std::pow(PerMinute(real.Assists, real.Minutes), 1.75);
   return f;
 }
 
@@ -314,7 +315,6 @@ double AssisterWeight(Session& s, Rng& rng, const AssisterContext& c, int p, int
   Game& g = s.game;
   const int off = c.off;
   const PlayerRecord& player = SidePlayer(s, off, PlayerSlot(slot));
-  const StatLine& real = Real(player);
   const int passing = player.PassingRating;
 
   // The ball handler does not pass to himself, and on a fast break only a runner passes: their
@@ -328,21 +328,13 @@ double AssisterWeight(Session& s, Rng& rng, const AssisterContext& c, int p, int
     return 0;
   }
 
-  // The power of his real rate is kept with the rate: it is the costliest step, and the rate
-  // stays the same all game.
-  const double rate = PerMinute(real.Assists, real.Minutes);
-  AssistRatePower& kept = g.Caches.Get().assistRatePowers[static_cast<std::size_t>(off == 2 ? 2 : 1)]
-                                                          [static_cast<std::size_t>(PlayerSlot(slot))];
-  if (!kept.kept || !(kept.rate == rate)) {
-    kept.rate = rate;
-    kept.power = std::pow(rate, 1.75);
-    kept.kept = true;
-  }
-  double w = kept.power * 1000;
+  // The power of his real rate, the costliest step, is kept with his era figures.
+  const PlayerEraFigures& era = PlayerEraFiguresOf(s, off, slot);
+  double w = era.assistRatePower * 1000;
   const int r40 = rng.RandomNumber(40);
   if (p == 1 && player.OffenseRating >= 40 + r40) w *= 2.5;
 
-  if (const PlayerEraFigures& era = PlayerEraFiguresOf(s, off, slot); era.assistsScaled) w *= era.assistFactor;
+  if (era.assistsScaled) w *= era.assistFactor;
 
   const int secondaryDraw = rng.RandomNumber(2);
   const int spotDraw = rng.RandomNumber(5);
