@@ -71,15 +71,20 @@ void DriveAssist(Session& s, Rng& rng) {
   const int handlerSlot = PlayerSlot(play.BallHandlerSlot);
   const PlayerRecord& handler = SidePlayer(s, off, handlerSlot);
 
-  // Does the driver look for a teammate?
-  int passing = handler.PassingRating;
-  int r10 = rng.RandomNumber(10);
-  int firstCoin = rng.RandomNumber(2);
-  int r3 = rng.RandomNumber(3);
-  int r5 = rng.RandomNumber(5);
-  int secondCoin = rng.RandomNumber(2);
-  bool looking = g.PlayKind == "DRIVE" &&
-                 (passing >= r10 || (passing >= 3 + r3 && firstCoin == 1) || (passing >= 5 + r5 && secondCoin == 1));
+  // Does the driver look for a teammate? Only on a drive: on another play the draws are made
+  // but nobody reads them.
+  bool looking = false;
+  if (g.PlayKind == "DRIVE") {
+    const int passing = handler.PassingRating;
+    const int r10 = rng.RandomNumber(10);
+    const int firstCoin = rng.RandomNumber(2);
+    const int r3 = rng.RandomNumber(3);
+    const int r5 = rng.RandomNumber(5);
+    const int secondCoin = rng.RandomNumber(2);
+    looking = passing >= r10 || (passing >= 3 + r3 && firstCoin == 1) || (passing >= 5 + r5 && secondCoin == 1);
+  } else {
+    SkipNumbers(rng, {10, 2, 3, 5, 2});
+  }
 
   for (int tries = 0; looking && tries < kMaxDishTries; ++tries) {
     int k = rng.RandomNumber(5);

@@ -21,14 +21,12 @@ namespace {
 // is only ever read under its mark. Cheaper than making the whole block afresh (some 19 KB,
 // mostly per-slot values), which a game did twice. A value added to PlayCaches is dropped here.
 void ForgetKeptValues(PlayCaches& c) {
-  static_assert(sizeof(PlayCaches) == 19512, "a value added to PlayCaches: drop its mark in ForgetKeptValues");
+  static_assert(sizeof(PlayCaches) == 21000, "a value added to PlayCaches: drop its mark in ForgetKeptValues");
   for (OwnPlayerSlotList& list : c.ownSlots) list.kept = false;
   c.ratingsKept = {};
   c.eraMeansKept = {};
   c.matchupScoresKept = {};
   c.teamDefenseKept = {};
-  for (auto& side : c.assistRatePowers)
-    for (AssistRatePower& power : side) power.kept = false;
   for (PositionSwapsMemo& swaps : c.positionSwaps) swaps.kept = false;
   for (auto& side : c.playerEraFigures)
     for (PlayerEraFigures& figures : side) figures.kept = false;

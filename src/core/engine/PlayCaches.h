@@ -73,14 +73,6 @@ struct TeamDefenseInputs {
   bool operator==(const TeamDefenseInputs&) const = default;
 };
 
-// A passer's real assists per minute raised to the assister weight's power (`FindAssister`),
-// kept with the rate it was raised from: the same rate gives the same power.
-struct AssistRatePower {
-  bool kept = false;
-  double rate = 0;
-  double power = 0;
-};
-
 // What a defending five's fouling against their eras (`FindFoulWeight`) is made of, kept with
 // the five: the players' records and the era tables do not change within a game. The man on
 // the ball and the defense type, which change from play to play, weigh the rates afresh.
@@ -132,15 +124,20 @@ struct TeamPairFacts {
 };
 
 // The era figures of a player's season that the assister and rebounder weights use, kept per
-// side and slot with the season and the table (college or pro) they were read for: the era
-// tables do not change within a game, so the same season gives the same figures.
+// side and slot for the game: the era tables and the record in a slot (his season, college or
+// pro) do not change within a game; another record there comes with a new game.
 struct PlayerEraFigures {
   double assistFactor = 1;      // the 2005 pro assists over his season's
   double reboundFactor = 1;     // the 2005 pro rebounds over his season's
   double freeThrowRate = 0;     // his era's free-throw attempts a player-minute
-  std::int16_t season = 0;
+  // His real season's rates a minute, for the rebound and assister weights (kept alike: the
+  // real season's line does not change within a game either).
+  double offensiveReboundsPer1000 = 0;  // x 1000
+  double defensiveReboundsPer1000 = 0;  // x 1000
+  double reboundRate = 0;
+  double freeThrowAttemptRate = 0;
+  double assistRatePower = 0;  // his real assists a minute to the power 1.75
   bool kept = false;
-  bool college = false;
   bool assistsScaled = false;   // a season of 1950..2015 with assists: x assistFactor
   bool reboundsScaled = false;  // a season of 1950..2050 with rebounds: x reboundFactor
 };
@@ -302,7 +299,6 @@ struct PlayCaches {
   std::array<TeamDefenseInputs, 3> teamDefenseInputs{};
   std::array<double, 3> teamDefense{};
 
-  std::array<std::array<AssistRatePower, 31>, 3> assistRatePowers{};  // [side][slot]
 
   std::array<PositionSwapsMemo, 3> positionSwaps{};  // [side]
 

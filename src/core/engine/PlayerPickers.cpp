@@ -47,8 +47,6 @@ int DrawPositionFloor(RandomSource& rng, const PositionWeights& w) {
 
 PlayerEraFigures EraFiguresOf(const Session& s, const PlayerRecord& player) {
   PlayerEraFigures f;
-  f.season = player.SeasonYear;
-  f.college = IsCollege(player);
   f.kept = true;
   const EraTable& pro = s.league.ProEraTable;
   if (player.SeasonYear >= 1950 && player.SeasonYear <= 2015) {
@@ -62,6 +60,12 @@ PlayerEraFigures EraFiguresOf(const Session& s, const PlayerRecord& player) {
     if (f.reboundsScaled) f.reboundFactor = EraRow(pro, 2005).Rebounds / his;
   }
   f.freeThrowRate = EraOf(s, player, player.SeasonYear).Fta / 48.0 / 5;
+  const StatLine& real = Real(player);
+  f.offensiveReboundsPer1000 = PerMinute(real.OffensiveRebounds, real.Minutes) * 1000;
+  f.defensiveReboundsPer1000 = PerMinute(real.Rebounds - real.OffensiveRebounds, real.Minutes) * 1000;
+  f.reboundRate = PerMinute(real.Rebounds, real.Minutes);
+  f.freeThrowAttemptRate = PerMinute(real.FreeThrowsAttempted, real.Minutes);
+  f.assistRatePower = std::pow(PerMinute(real.Assists, real.Minutes), 1.75);
   return f;
 }
 
@@ -261,6 +265,7 @@ struct AssisterContext {
   bool protectLead;  // late in a close game a leading computer team keeps the ball from poor free-throw shooters
   bool draftTeam;    // the offense is a draft team: no replay-usage steps
   bool fastBreak;
+  bool passerFixed;  // a forced or extra pass: its passer is the assister whatever the weights
 };
 
 AssisterContext AssisterContextOf(Session& s) {
@@ -268,7 +273,8 @@ AssisterContext AssisterContextOf(Session& s) {
   const int off = g.OffenseSide;
   const GameSide& side = g.Side(off);
   return {off, side.ComputerCoached() && g.CrunchTimeFlag == 1 && side.GameScores > g.Side(OtherSide(off)).GameScores,
-          IsDraftTeam(SideTeam(s, off)), g.GameState == "FASTBREAK"};
+          IsDraftTeam(SideTeam(s, off)), g.GameState == "FASTBREAK",
+          g.Play.ForcedPassFlag == 1 || g.Play.ExtraPassMade == 1};
 }
 
 // The replay-usage step of an assister weight: a passer who runs ahead of his real share of
@@ -309,12 +315,12 @@ double AssisterWeight(Session& s, Rng& rng, const AssisterContext& c, int p, int
   Game& g = s.game;
   const int off = c.off;
   const PlayerRecord& player = SidePlayer(s, off, PlayerSlot(slot));
-  const StatLine& real = Real(player);
   const int passing = player.PassingRating;
 
   // The ball handler does not pass to himself, and on a fast break only a runner passes: their
-  // weight is 0 whatever the steps give, so only the steps' draws are made.
-  if (slot == g.Play.BallHandlerSlot || (c.fastBreak && !IsRunner(g, slot))) {
+  // weight is 0 whatever the steps give, so only the steps' draws are made. So too for every
+  // candidate when the passer is fixed: the weights only feed the position draw he overrides.
+  if (c.passerFixed || slot == g.Play.BallHandlerSlot || (c.fastBreak && !IsRunner(g, slot))) {
     SkipNumbers(rng, {40, 2, 5, 2, 6});
     if (c.protectLead) static_cast<void>(rng.Next());
     double unused = 0;
@@ -322,21 +328,13 @@ double AssisterWeight(Session& s, Rng& rng, const AssisterContext& c, int p, int
     return 0;
   }
 
-  // The power of his real rate is kept with the rate: it is the costliest step, and the rate
-  // stays the same all game.
-  const double rate = PerMinute(real.Assists, real.Minutes);
-  AssistRatePower& kept = g.Caches.Get().assistRatePowers[static_cast<std::size_t>(off == 2 ? 2 : 1)]
-                                                          [static_cast<std::size_t>(PlayerSlot(slot))];
-  if (!kept.kept || !(kept.rate == rate)) {
-    kept.rate = rate;
-    kept.power = std::pow(rate, 1.75);
-    kept.kept = true;
-  }
-  double w = kept.power * 1000;
+  // The power of his real rate, the costliest step, is kept with his era figures.
+  const PlayerEraFigures& era = PlayerEraFiguresOf(s, off, slot);
+  double w = era.assistRatePower * 1000;
   const int r40 = rng.RandomNumber(40);
   if (p == 1 && player.OffenseRating >= 40 + r40) w *= 2.5;
 
-  if (const PlayerEraFigures& era = PlayerEraFiguresOf(s, off, slot); era.assistsScaled) w *= era.assistFactor;
+  if (era.assistsScaled) w *= era.assistFactor;
 
   const int secondaryDraw = rng.RandomNumber(2);
   const int spotDraw = rng.RandomNumber(5);

@@ -52,16 +52,14 @@ int DrawPositionFloor(RandomSource& rng, const PositionWeights& w);
 int PositionOfDraw(int r, const PositionWeights& w);
 
 // The era figures of the season of the player in `slot` of `side` that the assister and
-// rebounder weights use (engine/PlayCaches.h: kept with his season and era table).
+// rebounder weights use (engine/PlayCaches.h: kept per slot for the game).
 PlayerEraFigures EraFiguresOf(const Session& s, const PlayerRecord& player);
 inline const PlayerEraFigures& PlayerEraFiguresOf(Session& s, int side, int slot) {
   const std::size_t at = static_cast<std::size_t>(slot >= 0 && slot < kGameSlots ? slot : 0);
-  const PlayerRecord& player = SidePlayer(s, side, static_cast<int>(at));
   auto& bySide = s.game.Caches.Get().playerEraFigures;
-  if (side != 1 && side != 2) return bySide[0][at] = EraFiguresOf(s, player);  // not kept
+  if (side != 1 && side != 2) return bySide[0][at] = EraFiguresOf(s, SidePlayer(s, side, static_cast<int>(at)));  // not kept
   PlayerEraFigures& kept = bySide[static_cast<std::size_t>(side)][at];
-  if (!kept.kept || kept.season != player.SeasonYear || kept.college != (player.PlayerType == "C"))
-    kept = EraFiguresOf(s, player);
+  if (!kept.kept) kept = EraFiguresOf(s, SidePlayer(s, side, static_cast<int>(at)));
   return kept;
 }
 

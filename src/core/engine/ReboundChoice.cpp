@@ -231,12 +231,11 @@ double ReboundWeight(Session& s, int side, int p, int slot) {
   RandomSource& rng = s.rng();
   const bool offense = side == g.OffenseSide;
   const PlayerRecord& player = SidePlayer(s, side, slot);
-  const StatLine& real = Real(player);
   const StatLine& replay = Replay(player);
+  const PlayerEraFigures& era = PlayerEraFiguresOf(s, side, slot);  // with his real season's rates
   const bool airBallShooter = offense && play.AirBall == 1 && slot == play.BallHandlerSlot;
 
-  double w = offense ? PerMinute(real.OffensiveRebounds, real.Minutes) * 1000
-                     : PerMinute(real.Rebounds - real.OffensiveRebounds, real.Minutes) * 1000;
+  double w = offense ? era.offensiveReboundsPer1000 : era.defensiveReboundsPer1000;
 
   if (g.GameState == "OFFENSE" || g.GameState == "DEFENSE") {
     int kind = 0;
@@ -256,7 +255,6 @@ double ReboundWeight(Session& s, int side, int p, int slot) {
   if (p == 5) w *= 1.2;
   if (g.PlayKind == "FASTBREAK" && (offense ? !IsRunner(g, slot) : !IsBack(g, slot))) w = 0;
 
-  const PlayerEraFigures& era = PlayerEraFiguresOf(s, side, slot);
   if (era.reboundsScaled) w *= era.reboundFactor;
 
   if (g.PreviousResultCode == "FTM") {
@@ -266,7 +264,7 @@ double ReboundWeight(Session& s, int side, int p, int slot) {
     if (p == 4 || p == 5) w *= 1.5;
   }
 
-  const double a = PerMinute(real.FreeThrowsAttempted, real.Minutes);
+  const double a = era.freeThrowAttemptRate;
   const double e = era.freeThrowRate;
   if (a > 0 && e > 0) {
     const double u = rng.Next();
@@ -280,7 +278,7 @@ double ReboundWeight(Session& s, int side, int p, int slot) {
   if (p == 1 && (player.PrimaryPosition == 1 || (player.SecondaryPosition == 1 && secondaryDraw == 1)) && rating > 6)
     w *= (rating - 6) * 0.5 + 1;
 
-  const double realRate = PerMinute(real.Rebounds, real.Minutes);
+  const double realRate = era.reboundRate;
   if (realRate > 0 && replay.Rebounds > 10) {
     const double q = PerMinute(replay.Rebounds, replay.Minutes) / realRate;
     if (const double u1 = rng.Next(); q >= 1.03 + 0.03 * u1) w *= 0.4;

@@ -143,8 +143,9 @@ TEST(KeptEraMeans, FollowEverySubstitution) {
   }
 }
 
-// The power of a passer's real assist rate: a changed rate (another record in the slot, or an
-// edited one) gives the power worked out afresh, at every court position.
+// The power of a passer's real assist rate, kept for the game: a changed rate (another record
+// in the slot, which comes with a new game) gives the power worked out afresh, at every court
+// position.
 TEST(KeptAssistRates, FollowAChangeOfAPassersRate) {
   auto pick = [](Session& s) {
     s.random = std::make_unique<SeededRandom>(5);
@@ -161,6 +162,12 @@ TEST(KeptAssistRates, FollowAChangeOfAPassersRate) {
     real.Assists = 0;  // a weight of 0: never the one drawn
     const auto before = pick(*s);
     real.Assists = 3000, real.Minutes = 10;  // a weight far above the others'
+    const Game placed = s->game;
+    InitializeGame(*s);
+    for (int side = 1; side <= 2; ++side) s->game.Side(side).OnCourtLineups = placed.Side(side).OnCourtLineups;
+    s->game.OffenseSide = placed.OffenseSide, s->game.DefenseSide = placed.DefenseSide;
+    ASSERT_EQ(OnCourt(*s, off, p), slot);
+    s->game.Play.BallHandlerSlot = static_cast<std::int16_t>(OnCourt(*s, off, p == 1 ? 2 : 1));
     const auto kept = pick(*s);
     s->game.Caches.Invalidate();
     const auto fresh = pick(*s);
@@ -202,12 +209,15 @@ TEST(KeptDefenderFouling, FollowsTheFiveTheManOnTheBallAndTheDefense) {
   }
 }
 
-// The era figures of the assister and rebounder weights: another season or another era table
-// for the player in a slot (another record there) gives the figures worked out afresh.
+// The era figures of the assister and rebounder weights, with his real season's rates, kept
+// per slot for the game: another season, another era table or another real season line for
+// the player in a slot (another record there, which comes with a new game) gives the figures
+// worked out afresh.
 TEST(KeptPlayerEraFigures, FollowTheSeasonAndTableOfThePlayerInTheSlot) {
   auto figures = [](const PlayerEraFigures& f) {
     return std::vector<double>{double(f.assistsScaled), f.assistFactor, double(f.reboundsScaled), f.reboundFactor,
-                               f.freeThrowRate};
+                               f.freeThrowRate, f.offensiveReboundsPer1000, f.defensiveReboundsPer1000,
+                               f.reboundRate, f.freeThrowAttemptRate, f.assistRatePower};
   };
   struct Change {
     const char* what;
@@ -218,6 +228,11 @@ TEST(KeptPlayerEraFigures, FollowTheSeasonAndTableOfThePlayerInTheSlot) {
       {"a season before the scaled ones", [](PlayerRecord& p) { p.SeasonYear = 1948; }},
       {"a season past the scaled assists", [](PlayerRecord& p) { p.SeasonYear = 2030; }},
       {"a college player", [](PlayerRecord& p) { p.PlayerType = "C"; }},
+      {"more offensive rebounds", [](PlayerRecord& p) { p.Stats[0].OffensiveRebounds += 40; }},
+      {"more rebounds", [](PlayerRecord& p) { p.Stats[0].Rebounds += 90; }},
+      {"more free-throw attempts", [](PlayerRecord& p) { p.Stats[0].FreeThrowsAttempted += 70; }},
+      {"more minutes", [](PlayerRecord& p) { p.Stats[0].Minutes += 600; }},
+      {"more assists", [](PlayerRecord& p) { p.Stats[0].Assists += 150; }},
   };
   for (const Change& change : changes)
   for (int side = 1; side <= 2; ++side) {
@@ -239,6 +254,7 @@ TEST(KeptPlayerEraFigures, FollowTheSeasonAndTableOfThePlayerInTheSlot) {
     s->league.CollegeEraTable.Season(player.SeasonYear).Fta = 17.5f;
     const auto before = figures(pickers::PlayerEraFiguresOf(*s, side, slot));
     change.apply(player);
+    InitializeGame(*s);
     const auto kept = figures(pickers::PlayerEraFiguresOf(*s, side, slot));
     s->game.Caches.Invalidate();
     const auto fresh = figures(pickers::PlayerEraFiguresOf(*s, side, slot));

@@ -195,9 +195,10 @@ TEST_F(AssisterTest, AMadeBasketNotesTheAssistInTheEventLog) {
 TEST_F(AssisterTest, AnAssistForTheShooterHimselfIsRedrawnOrGoesToAGuard) {
   Play().ForcedPassFlag = 1;
   Play().ForcedPasserSlot = 3;  // the handler himself gave up the ball
-  // One time in ten the point guard is credited.
+  // One time in ten the point guard is credited. The forced passer is the pick whatever the
+  // weights: the steps make their draws, but weigh nothing, so the position draw is of 1.
   WeightDraws(*rng);
-  rng->N(1, 40).N(10, 10).N(3, 3);
+  rng->N(1, 1).N(10, 10).N(3, 3);
   FindAssister(*s);
   EXPECT_EQ(Play().AssisterSlot, 1);
 
@@ -206,7 +207,7 @@ TEST_F(AssisterTest, AnAssistForTheShooterHimselfIsRedrawnOrGoesToAGuard) {
   Play().BallHandlerPosition = 1;
   Play().ForcedPasserSlot = 1;
   WeightDraws(*rng);
-  rng->N(1, 40).N(10, 10).N(3, 3);
+  rng->N(1, 1).N(10, 10).N(3, 3);
   FindAssister(*s);
   EXPECT_EQ(Play().AssisterSlot, 2);
 }

@@ -126,6 +126,25 @@ TEST_F(ReboundTest, EachBandOfTheDefensiveDrawPicksItsRebounder) {
   }
 }
 
+TEST_F(ReboundTest, ARebounderAheadOfHisRealRateInTheReplayIsHeldBack) {
+  // The point guard rebounds 200 in 600 replay minutes, twice his real rate (166.5 a thousand):
+  // x 0.4 on his third draw. Running totals 67, 234, 401, 576, 776.
+  Player(kDefense, 1).Stats[1].Rebounds = 200;
+  Player(kDefense, 1).Stats[1].Minutes = 599;
+  struct Case {
+    int r, position;
+  };
+  for (const Case c : {Case{67, 1}, Case{68, 2}, Case{776, 5}}) {
+    SideDraws(42, 1000);
+    rng->U(0.5f).N(2, 2).U(0.5f);
+    for (int p = 2; p <= 5; ++p) rng->U(0.5f).N(2, 2);
+    rng->N(c.r, 776).N(3, 3);
+    FindRebounder(*s);
+    EXPECT_EQ(Play().RebounderPosition, c.position) << c.r;
+    rng->ExpectAllUsed();
+  }
+}
+
 TEST_F(ReboundTest, AfterAMissedFreeThrowTheShooterAndThePointGuardStandBack) {
   s->game.PreviousResultCode = "FTM";
   s->game.PlayKind = "SHOOT1";
