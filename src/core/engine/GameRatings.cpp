@@ -160,10 +160,12 @@ void CalculateGameRatings(Session& s) {
       const int slot = in.slots[static_cast<std::size_t>(p - 1)];
       if (slot == 0) continue;
       if (fatigue) {
-        const int energy = g.Player(side, slot).PlayerEnergy;
-        past70 += energy <= 70;
-        past50 += energy <= 50;
-        past35 += energy <= 35;
+        // Most of the game's energies lie above all three marks.
+        if (const int energy = g.Player(side, slot).PlayerEnergy; energy <= 70) {
+          ++past70;
+          past50 += energy <= 50;
+          past35 += energy <= 35;
+        }
       }
       drawnOutside += DrawnOutside(s, side, p, SidePlayer(s, side, slot));
     }

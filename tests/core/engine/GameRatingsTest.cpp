@@ -114,6 +114,23 @@ TEST(GameRatings, FatigueLowersRebounding) {
   EXPECT_EQ(s->game.Side(1).OnCourtReboundRatings, 30 - 1);
 }
 
+TEST(GameRatings, FatigueStepsAtEachMarksEdge) {
+  struct Case {
+    int energy, defensiveLoss, offensiveLoss;
+  };
+  const Case cases[] = {{100, 0, 0}, {71, 0, 0}, {70, 1, 0}, {51, 1, 0}, {50, 1, 1},
+                        {36, 1, 1},  {35, 2, 1}, {0, 2, 1},  {-5, 2, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.energy);
+    auto s = RatingsGame();
+    s->league.RulesRecord.FatiguePenalties = 1;
+    s->game.Player(1, 4).PlayerEnergy = static_cast<std::int16_t>(c.energy);
+    CalculateGameRatings(*s);
+    EXPECT_EQ(s->game.Side(1).OnCourtDefensiveReboundRatings, 33 - c.defensiveLoss);
+    EXPECT_EQ(s->game.Side(1).OnCourtReboundRatings, 30 - c.offensiveLoss);
+  }
+}
+
 TEST(GameRatings, PassingCapsOffThePlayersOwnPosition) {
   auto s = RatingsGame();
   // A point guard with passing 9 at shooting guard (capped 4) and at small forward (3).
