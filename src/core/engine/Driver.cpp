@@ -1,5 +1,7 @@
 #include "engine/Driver.h"
 
+#include <algorithm>
+#include <cassert>
 #include <cstdlib>
 #include <string_view>
 
@@ -70,7 +72,14 @@ void PauseBetweenComputerPlays(Session& s) {
 void SetBallPosition(Session& s) {
   Game& g = s.game;
   PlayState& play = g.Play;
-  g.Lines.ClearTipLines();
+  // Only a jump ball marks a tip line: most passes have none to clear.
+  bool& tipLinesZero = g.Caches.Get().tipLinesZero;
+  assert((!tipLinesZero || std::ranges::all_of(g.Lines.PlayByPlayTipLines, [](std::int16_t v) { return v == 0; })) &&
+         "a tip line marked without dropping its mark");
+  if (!tipLinesZero) {
+    g.Lines.ClearTipLines();
+    tipLinesZero = true;
+  }
   play.InboundsPlay = 0;
   g.MoveUpFlags[1] = 0;
 

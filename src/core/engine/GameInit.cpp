@@ -1,6 +1,8 @@
 #include "engine/GameInit.h"
 
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <bitset>
 
 #include "data/NumText.h"
@@ -421,10 +423,12 @@ void InitializeGame(Session& s) {
     const PlayerRecord& player = SidePlayer(s, side, slot);
     if (StillInjured(g, player)) InactiveFlag(s, side, slot) = 1;
     GamePlayer& gp = g.Player(side, slot);
-    for (int slice = 1; slice <= 20; ++slice)
-      for (int p = 1; p <= 5; ++p)
-        gp.GameRotationGrids[static_cast<std::size_t>(slice)][static_cast<std::size_t>(p)] =
-            player.RotationGrid[static_cast<std::size_t>(slice - 1)][static_cast<std::size_t>(p - 1)];
+    // The grid widened as one block (in vector registers), then laid out row by row: the
+    // game's rows start at position 1, after the unused 0.
+    std::array<std::int16_t, 100> wide{};
+    std::ranges::copy(std::bit_cast<std::array<std::uint8_t, 100>>(player.RotationGrid), wide.begin());
+    for (std::size_t slice = 1; slice <= 20; ++slice)
+      std::copy_n(wide.begin() + static_cast<std::ptrdiff_t>(5 * (slice - 1)), 5, gp.GameRotationGrids[slice].begin() + 1);
     gp.PlayerHeights = static_cast<std::int16_t>(player.HeightFeet * 12 + player.HeightInches);
   });
 

@@ -5,6 +5,7 @@
 
 #include "data/NumText.h"
 #include "session/GameAccess.h"
+#include "engine/PlayCaches.h"
 #include "narration/NarrationContext.h"
 #include "narration/Presentation.h"
 
@@ -222,6 +223,7 @@ void RunJumpBall(Session& s) {
   // The toss.
   const int toss = OpenLine(g, NarrationPhrase(s, 95, "the referee tosses it up"), kNoSide);
   g.Lines.PlayByPlayTipLines[static_cast<std::size_t>(toss)] = 1;
+  g.Caches.Get().tipLinesZero = false;
   if (rng.RandomNumber(200) == 1) {
     OpenLine(g, "bad toss", kNoSide);
     OpenLine(g, "he'll try that again", kNoSide);

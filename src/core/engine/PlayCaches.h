@@ -341,6 +341,9 @@ struct PlayCaches {
   std::array<std::array<std::int32_t, 31>, 3> handlerAssistChances{};
   PlayTimeFacts playTimeFacts{};
   std::array<GamePlanIndexKept, 3> gamePlanIndexes{};  // [side]
+  // Whether the play-by-play's tip lines are all 0 since a pass of the play box last cleared
+  // them (`SetPlayBox`): the jump ball, their one writer, drops the mark when it marks a line.
+  bool tipLinesZero = false;
 };
 
 // The side's own players' list made afresh: a new game, or another team on the side.

@@ -8,6 +8,7 @@
 #include "data/NumText.h"
 #include "engine/Driver.h"
 #include "session/GameAccess.h"
+#include "engine/PlayCaches.h"
 #include "engine/PlayCalling.h"
 #include "GameLoopStandIns.h"
 #include "support/TestGame.h"
@@ -189,6 +190,24 @@ TEST(SetPlayBox, ALeadingComputerOffenseHoldsTheBallLate) {
     EXPECT_EQ(g.Play.DefenseResponseDue, 1);
     EXPECT_EQ(g.PlayKind == "HOLD BALL", c.holds) << c.shotSeconds << " " << c.gameClock << " " << c.shotClock;
   }
+}
+
+TEST(SetPlayBox, APassClearsTheTipLinesOnlyWhenAJumpBallMarkedOne) {
+  auto s = DriverGame();
+  Game& g = s->game;
+  g.Side(2).CoachTypes = "H";
+  CallFrequency(*s, 10);
+  g.Lines.PlayByPlayTipLines[36] = 1;  // what a jump ball leaves
+  g.Caches.Get().tipLinesZero = false;
+  SetPlayBox(*s);
+  EXPECT_EQ(g.Lines.PlayByPlayTipLines[36], 0);
+  EXPECT_TRUE(g.Caches.Get().tipLinesZero);
+
+  // A new game drops every mark: its first pass clears what the last game left.
+  g.Lines.PlayByPlayTipLines[12] = 1;
+  g.Caches.Invalidate();
+  SetPlayBox(*s);
+  EXPECT_EQ(g.Lines.PlayByPlayTipLines[12], 0);
 }
 
 TEST(SetPlayBox, DefendersSwitchOnlyAgainstManToMan) {

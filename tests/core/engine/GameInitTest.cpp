@@ -78,6 +78,30 @@ TEST(InitializeGame, StartsThePreTipState) {
   EXPECT_EQ(g.Player(2, 5).PlayerHeights, centre.HeightFeet * 12 + centre.HeightInches);
 }
 
+// Each player's rotation grid becomes his game's grid: slice s, position p from the record's
+// row s - 1, entry p - 1; the game's unused row 0 and position 0 stay 0.
+TEST(InitializeGame, CopiesEveryRotationGridEntryToItsGameSliceAndPosition) {
+  auto s = MakeTestGame();
+  for (int side = 1; side <= 2; ++side)
+    for (int slot : {1, 7, 30}) {
+      auto& grid = SidePlayer(*s, side, slot).RotationGrid;
+      for (std::size_t slice = 0; slice < 20; ++slice)
+        for (std::size_t p = 0; p < 5; ++p) grid[slice][p] = static_cast<std::uint8_t>(200 + side * 7 + slot - 5 * slice - p);
+    }
+  Initialize(*s);
+  for (int side = 1; side <= 2; ++side)
+    for (int slot : {1, 7, 30}) {
+      const auto& grid = s->game.Player(side, slot).GameRotationGrids;
+      for (std::size_t p = 0; p < 6; ++p) EXPECT_EQ(grid[0][p], 0);
+      for (std::size_t slice = 1; slice <= 20; ++slice) {
+        EXPECT_EQ(grid[slice][0], 0);
+        for (std::size_t p = 1; p <= 5; ++p)
+          EXPECT_EQ(grid[slice][p], SidePlayer(*s, side, slot).RotationGrid[slice - 1][p - 1])
+              << "side " << side << " slot " << slot << " slice " << slice << " position " << p;
+      }
+    }
+}
+
 // The bench button and the narration name the sides from the start: a name left from the game
 // before ("Detroit Bench" in another pair's game) is replaced.
 TEST(InitializeGame, NamesTheSidesAfterThisGamesTeams) {

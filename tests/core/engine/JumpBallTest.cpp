@@ -5,6 +5,7 @@
 #include "session/GameAccess.h"
 #include "engine/GameInit.h"
 #include "engine/JumpBall.h"
+#include "engine/PlayCaches.h"
 #include "support/RecordingView.h"
 #include "support/ScriptedRandom.h"
 #include "support/TestGame.h"
@@ -107,6 +108,7 @@ TEST(JumpBall, OpeningTipGoesToTheTallerCentreWithTheFullIntroduction) {
       .N(1, 3)                         // no touch after an easy tip
       .N(1, 5)                         // "and will get things started"
       .N(4, 20).N(6, 20);              // the tip takes 1.0 seconds
+  s->game.Caches.Get().tipLinesZero = true;  // as a pass of the play box leaves it
   RunJumpBall(*s);
   rng.ExpectAllUsed();
 
@@ -185,6 +187,7 @@ TEST(JumpBall, OpeningTipGoesToTheTallerCentreWithTheFullIntroduction) {
   EXPECT_EQ(sides[37], 2);
   EXPECT_EQ(sides[38], 2);
   EXPECT_EQ(g.Lines.PlayByPlayTipLines[36], 1);
+  EXPECT_FALSE(s->game.Caches.Get().tipLinesZero);  // so that the next pass clears the line
   EXPECT_EQ(g.Lines.PlayByPlaySpeechCodes[37], 89);
   EXPECT_EQ(g.Lines.PlayByPlaySpeechLines[37], "Tallman controls the jump for Marrow Bay");
   EXPECT_EQ(g.Lines.PlayByPlayTeamSoundSides[23], 2);  // two lines after the home side's line
