@@ -161,7 +161,9 @@ void SpeakCurrentLine(Session& s) {
     VerifyPlayByPlayTalk(s);
     return;
   }
-  bool named = cut.starts_with(name);
+  // Another first letter is no match, seen before the rest is compared (most spoken lines
+  // do not begin with the name).
+  bool named = !cut.empty() && cut.front() == name.front() && cut.starts_with(name);
   if (!named && line > 1) named = NamesPlayer(lines.PlayByPlaySpeechLines[static_cast<std::size_t>(line - 1)], name);
   if (named || !RewrittenByCode(code)) AssignFixed(spoken, text, kSpokenLineWidth);
   AnswerCheck(s, named);

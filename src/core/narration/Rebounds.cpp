@@ -95,8 +95,10 @@ class ReboundNarration {
   // Returns false when the shooter's own rebound ended the narration.
   bool Rebounder7();
   void Battle();
+  // The opposing player at court position `position` (none when the rebound went to neither side).
+  std::string_view Partner(int position);
   void Fight(std::string_view partner);
-  void RebounderLine(std::string_view partner);
+  void RebounderLine(int partnerPosition);
   void Remarks();
   void LooseBallFoul();
   void ClosingRemark();
@@ -304,8 +306,15 @@ void ReboundNarration::Fight(std::string_view partner) {
   Codes();
 }
 
-// Case C: the rebounder's line by one draw of twenty.
-void ReboundNarration::RebounderLine(std::string_view partner) {
+std::string_view ReboundNarration::Partner(int position) {
+  if (p.RebounderSide != g.OffenseSide && p.RebounderSide != g.DefenseSide) return {};
+  const int opponent = OtherSide(p.RebounderSide);
+  return RTrimPaddedView(n.Player(opponent, OnCourt(n.s, opponent, position)).ShortName);
+}
+
+// Case C: the rebounder's line by one draw of twenty (`partnerPosition`: where the opposing
+// player he may fight with for the ball stands, named only then).
+void ReboundNarration::RebounderLine(int partnerPosition) {
   const int rebounds = GameRebounds();
   const int r = n.R(20);
   if (r == 1) {
@@ -318,7 +327,7 @@ void ReboundNarration::RebounderLine(std::string_view partner) {
       if (Rebounder().OffensiveReboundRating >= ratingDraw + 7) n.Open("he earned that one");
     }
   } else if (r == 2) {
-    Fight(partner);
+    Fight(Partner(partnerPosition));
   } else if (r <= 4) {
     n.Open(n.PhraseRTrimmed(6), ' ', name);
     const int heightDraw = n.R(3);
@@ -445,11 +454,6 @@ bool ReboundNarration::Rebounder7() {
   if (inside == 1) position = n.R(2) + 3;
   const int any = n.R(4);
   if (any == 1) position = n.R(5);
-  std::string_view partner;
-  if (p.RebounderSide == g.OffenseSide || p.RebounderSide == g.DefenseSide) {
-    const int opponent = OtherSide(p.RebounderSide);
-    partner = RTrimPaddedView(n.Player(opponent, OnCourt(n.s, opponent, position)).ShortName);
-  }
 
   // The shooter's own rebound of his inside miss.
   if (!g.ResultCode.starts_with("LOOSE") && name == p.BallHandlerName && p.RebounderSlot == p.BallHandlerSlot &&
@@ -504,7 +508,7 @@ bool ReboundNarration::Rebounder7() {
     Codes();
     remarks = false;
   } else {
-    RebounderLine(partner);
+    RebounderLine(position);
   }
   if (remarks) Remarks();
 

@@ -19,23 +19,27 @@ std::string_view WithoutLeagueMark(std::string_view name) {
   return name;
 }
 
-// The team names of a side: city, nickname and the game plan's second form of the nickname,
-// each kept as its padded field and trimmed only where a line takes it (most calls take the
-// narration's name alone).
+// The team names of a side: the narration's name, and the city, nickname and the game plan's
+// second form of the nickname, each looked up and trimmed only where a line takes it (most
+// calls take the narration's name alone).
 struct SideNames {
-  std::string_view narration, cityField, nicknameField, alternateField;
-  std::string_view City() const { return TrimPaddedView(cityField); }
-  std::string_view Nickname() const { return TrimPaddedView(nicknameField); }
-  std::string_view Alternate() const { return TrimPaddedView(alternateField); }
+  const Session* s = nullptr;
+  int team = 0;
+  std::string_view narration;
+  const TeamRecord* record = nullptr;
+  std::string_view City() const { return TrimPaddedView(record->City); }
+  std::string_view Nickname() const { return TrimPaddedView(record->Nickname); }
+  std::string_view Alternate() const {
+    const auto& plans = s->league.GamePlans;
+    if (plans.empty()) return {};
+    const bool own = IsTeamNumber(*s, team) && static_cast<std::size_t>(team) < plans.size();
+    return TrimPaddedView(plans[own ? static_cast<std::size_t>(team) : 0].AlternateNickname);
+  }
 };
 
 SideNames NamesOf(const Session& s, int side) {
   const int team = s.SideTeams[static_cast<std::size_t>(side)];
-  const TeamRecord& record = TeamOf(s, team);
-  const auto& plans = s.league.GamePlans;
-  const std::size_t plan = IsTeamNumber(s, team) && static_cast<std::size_t>(team) < plans.size() ? static_cast<std::size_t>(team) : 0;
-  return {s.game.Side(side).NarrationTeamNames, record.City, record.Nickname,
-          plans.empty() ? std::string_view() : std::string_view(plans[plan].AlternateNickname)};
+  return {&s, team, s.game.Side(side).NarrationTeamNames, &TeamOf(s, team)};
 }
 
 bool Silent(NarrationContext& n, int margin, int total) {
@@ -164,7 +168,7 @@ void DefenseRemark(NarrationContext& n) {
 }
 
 // `cityField`: the offense's city as its record holds it (trimmed only when a drought is told).
-void DroughtRemark(NarrationContext& n, std::string_view cityField) {
+void DroughtRemark(NarrationContext& n, const std::string& cityField) {
   Game& g = n.g;
   const int t = std::max(0, static_cast<int>(g.Side(g.OffenseSide).TimeSinceLastScore));
   const int longA = n.R(1200), chanceA = n.R(3);
@@ -215,7 +219,7 @@ void DescribeScoringRun(Session& s) {
 
   DefenseRemark(n);
   n.flags.NarratedBallHolderSlot = 0;
-  DroughtRemark(n, offense.cityField);
+  DroughtRemark(n, offense.record->City);
   n.play.LeadInLineIndexes[1] = static_cast<std::int16_t>(n.Count());
 }
 
