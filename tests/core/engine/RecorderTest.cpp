@@ -392,10 +392,26 @@ TEST(CalibrationTallies, FastBreaksOffCourtHandlersAndDeadBalls) {
   auto s = PlayInProgress();
   s->game.PlayKind = "FASTBREAK";
   s->game.ResultCode = "M3F";
+  Game& g = s->game;
+  g.Play.BallHandlerSlot = 2;  // at position 2, guarded by defender 2
+  g.Play.BallHandlerPosition = 2;
+  g.Play.DefenderSlot = 2;
+  g.Side(1).CurrentMatchups = {0, 1, 2, 3, 4, 5};
+  const int options[6] = {0, 2, 1, 3, 1, 1};  // the offense's shot options by position
+  for (int p = 1; p <= 5; ++p) {
+    g.Player(2, p).ShotKinds = static_cast<std::int16_t>(options[p]);
+    SidePlayer(*s, 1, p).DefenseOutsideRating = static_cast<std::uint8_t>(p);
+    SidePlayer(*s, 1, p).DefenseInsideRating = static_cast<std::uint8_t>(10 - p);
+  }
   UsualDraws(Script(*s));
   RecordOpening(*s);
   const CalibrationTallies& t = s->game.Calibration;
-  EXPECT_EQ(t.PlaysByKindAndPosition[6][1], 1);
+  EXPECT_EQ(t.PlaysByKindAndPosition[6][2], 1);
+  EXPECT_EQ(t.InsideOptionCount[6][2], 3);
+  EXPECT_EQ(t.HelpOnOutsideOutsideSum[6][2], 1 + 3);
+  EXPECT_EQ(t.HelpOnOutsideInsideSum[6][2], 9 + 7);
+  EXPECT_EQ(t.HelpOnInsideOutsideSum[6][2], 4 + 5);
+  EXPECT_EQ(t.HelpOnInsideInsideSum[6][2], 6 + 5);
   int matchups = 0;
   for (int j = 1; j <= 5; ++j) matchups += t.MatchupDefenderCount[6][j] + t.HelpInsideCount[6][j] + t.HelpOutsideCount[6][j];
   EXPECT_EQ(matchups, 0);
