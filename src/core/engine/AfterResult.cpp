@@ -15,6 +15,7 @@
 #include "engine/PlayCaches.h"
 #include "engine/PlayRunner.h"
 #include "engine/Recorder.h"
+#include "engine/ShortText.h"
 
 namespace zo {
 
@@ -340,22 +341,6 @@ namespace {
   return static_cast<std::size_t>(std::to_chars(text + n, text + sizeof text, home).ptr - text);
 }
 
-// Whether `field` holds `text`, a score text of five to seven characters (the visitor's three,
-// the dash and at least one more): its first four and last four characters cover it, compared
-// as two words rather than by a library call.
-bool HoldsScoreText(const std::string& field, std::string_view text) {
-  const std::size_t n = text.size();
-  if (field.size() != n) return false;
-  if (n < 4) return field == text;
-  std::uint32_t held[2];
-  std::uint32_t made[2];
-  std::memcpy(&held[0], field.data(), 4);
-  std::memcpy(&held[1], field.data() + n - 4, 4);
-  std::memcpy(&made[0], text.data(), 4);
-  std::memcpy(&made[1], text.data() + n - 4, 4);
-  return held[0] == made[0] && held[1] == made[1];
-}
-
 }  // namespace
 
 void WriteEventScore(Session& s) {
@@ -392,7 +377,10 @@ void WriteEventScore(Session& s) {
   }
   const std::string_view text(kept.text.data(), kept.length);
   std::string& field = CurrentEventRow(g).ScoreText;
-  if (!HoldsScoreText(field, text)) field.assign(text);
+  // Five to seven characters (the visitor's three, the dash, the home side's one to three): the
+  // first four and the last four cover the text.
+  if (field.size() != text.size() || !short_text::SameEnds<std::uint32_t>(field.data(), text.data(), text.size()))
+    field.assign(text);
 }
 
 void RunAfterResult(Session& s) {

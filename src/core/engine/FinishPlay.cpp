@@ -6,6 +6,7 @@
 #include "session/GameAccess.h"
 #include "engine/PlayCaches.h"
 #include "engine/PlayRunner.h"
+#include "engine/ShortText.h"
 
 namespace zo {
 
@@ -168,13 +169,13 @@ void MarkLateShot(Session& s) {
 void SetNarrationTeamNames(Session& s) {
   Game& g = s.game;
   NarrationTeamNamesMemo& memo = g.Caches.Get().narrationTeamNames;
-  if (!memo.kept || memo.cities[1] != SideTeam(s, 1).City || memo.cities[2] != SideTeam(s, 2).City)
+  if (!memo.kept || !SameText(memo.cities[1], SideTeam(s, 1).City) || !SameText(memo.cities[2], SideTeam(s, 2).City))
     MakeNarrationTeamNames(s, memo);
   // The names are nearly always the ones the last play left: then nothing is copied.
   for (int side = 1; side <= 2; ++side) {
     std::string& name = g.Side(side).NarrationTeamNames;
     const std::string& wanted = memo.names[static_cast<std::size_t>(side)];
-    if (name != wanted) name.assign(wanted);
+    if (!SameText(name, wanted)) name.assign(wanted);
   }
 }
 

@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <array>
 #include <cstdlib>
 
 #include "data/NumText.h"
@@ -204,36 +203,27 @@ void TallyCalibration(Session& s) {
   t.PlaysByKindAndPosition[ki][pi] += 1;
   t.DefenderOutsideSum[ki][pi] += defender.DefenseOutsideRating;
   t.DefenderInsideSum[ki][pi] += defender.DefenseInsideRating;
-  // Each attacker's shot option and the slot of the defender matched on him, read once.
-  std::array<int, 6> optionAt{};
-  std::array<int, 6> guardOf{};
+  // Each attacker's shot option and the slot of the defender matched on him; fast breaks have no
+  // matchups to count.
   for (int j = 1; j <= 5; ++j) {
     const auto ji = static_cast<std::size_t>(j);
-    optionAt[ji] = g.Player(offense, OnCourt(s, offense, j)).ShotKinds;
+    const int option = g.Player(offense, OnCourt(s, offense, j)).ShotKinds;
     const int position = g.Side(defense).CurrentMatchups[ji];
-    guardOf[ji] = position >= 1 && position <= 5 ? OnCourt(s, defense, position) : 0;
-  }
-  for (int j = 1; j <= 5; ++j)
-    if (optionAt[static_cast<std::size_t>(j)] == 1) t.InsideOptionCount[ki][pi] += 1;
-
-  for (int j = 1; j <= 5; ++j) {
-    const int guard = guardOf[static_cast<std::size_t>(j)];
-    if (guard == defenderSlot) continue;
-    const PlayerRecord& help = SidePlayer(s, defense, guard);
-    const int option = optionAt[static_cast<std::size_t>(j)];
-    if (option == 1) {
-      t.HelpOnInsideOutsideSum[ki][pi] += help.DefenseOutsideRating;
-      t.HelpOnInsideInsideSum[ki][pi] += help.DefenseInsideRating;
-    } else if (option == 2 || option == 3) {
-      t.HelpOnOutsideOutsideSum[ki][pi] += help.DefenseOutsideRating;
-      t.HelpOnOutsideInsideSum[ki][pi] += help.DefenseInsideRating;
+    const int guard = position >= 1 && position <= 5 ? OnCourt(s, defense, position) : 0;
+    if (option == 1) t.InsideOptionCount[ki][pi] += 1;
+    if (guard != defenderSlot) {
+      const PlayerRecord& help = SidePlayer(s, defense, guard);
+      if (option == 1) {
+        t.HelpOnInsideOutsideSum[ki][pi] += help.DefenseOutsideRating;
+        t.HelpOnInsideInsideSum[ki][pi] += help.DefenseInsideRating;
+      } else if (option == 2 || option == 3) {
+        t.HelpOnOutsideOutsideSum[ki][pi] += help.DefenseOutsideRating;
+        t.HelpOnOutsideInsideSum[ki][pi] += help.DefenseInsideRating;
+      }
     }
-  }
-  if (k == 6) return;  // fast breaks have no matchups to count
-  for (int j = 1; j <= 5; ++j) {
-    const auto ji = static_cast<std::size_t>(j);
-    if (guardOf[ji] == defenderSlot) t.MatchupDefenderCount[ki][ji] += 1;
-    else if (optionAt[ji] == 1) t.HelpInsideCount[ki][ji] += 1;
+    if (k == 6) continue;
+    if (guard == defenderSlot) t.MatchupDefenderCount[ki][ji] += 1;
+    else if (option == 1) t.HelpInsideCount[ki][ji] += 1;
     else t.HelpOutsideCount[ki][ji] += 1;
   }
 }

@@ -13,6 +13,7 @@
 #include "engine/PlayCaches.h"
 #include "engine/PlayRunner.h"
 #include "engine/RecorderStages.h"
+#include "engine/ShortText.h"
 
 namespace zo {
 
@@ -360,7 +361,7 @@ namespace {
 void StampEventRowSince(Session& s, const GameCode* openedKind, int openedOffense) {
   Game& g = s.game;
   GameEventRecord& row = CurrentEventRow(g);
-  if (openedKind == nullptr || *openedKind != g.PlayKind) SetPlayKindField(row.PlayKind, g.PlayKind);
+  if (openedKind == nullptr || !SameText(*openedKind, g.PlayKind)) SetPlayKindField(row.PlayKind, g.PlayKind);
   if (openedOffense != g.OffenseSide)
     SetField(row.TeamAbbreviation, RTrimView(SideTeam(s, g.OffenseSide).Abbreviation), kEventTeamWidth);
   CompleteCutSurname(g.Play.BallHandlerName);

@@ -345,22 +345,44 @@ TEST(PlayPreparation, BankShotsBySpot) {
 
 // ---- calibration tallies ----
 
+namespace {
+
+// The ball handler at position 2, guarded by defender 2 with each defender on his man; the
+// offense's shot options by position 2, 1, 3, 1, 1; defender p rated p outside, 10 - p inside.
+void MatchTheFives(Session& s) {
+  Game& g = s.game;
+  g.Play.BallHandlerSlot = 2;
+  g.Play.BallHandlerPosition = 2;
+  g.Play.DefenderSlot = 2;
+  g.Side(1).CurrentMatchups = {0, 1, 2, 3, 4, 5};
+  const int options[6] = {0, 2, 1, 3, 1, 1};
+  for (int p = 1; p <= 5; ++p) {
+    g.Player(2, p).ShotKinds = static_cast<std::int16_t>(options[p]);
+    SidePlayer(s, 1, p).DefenseOutsideRating = static_cast<std::uint8_t>(p);
+    SidePlayer(s, 1, p).DefenseInsideRating = static_cast<std::uint8_t>(10 - p);
+  }
+}
+
+// The inside options and the help sums of one play of `kind` by the fives above: help from the
+// defenders of positions 3 (three), 1 (outside) and 4 and 5 (inside; 2 is the handler's own man).
+void ExpectTheFivesHelp(const CalibrationTallies& t, int kind) {
+  const auto k = static_cast<std::size_t>(kind);
+  EXPECT_EQ(t.InsideOptionCount[k][2], 3) << kind;
+  EXPECT_EQ(t.HelpOnOutsideOutsideSum[k][2], 1 + 3) << kind;
+  EXPECT_EQ(t.HelpOnOutsideInsideSum[k][2], 9 + 7) << kind;
+  EXPECT_EQ(t.HelpOnInsideOutsideSum[k][2], 4 + 5) << kind;
+  EXPECT_EQ(t.HelpOnInsideInsideSum[k][2], 6 + 5) << kind;
+}
+
+}  // namespace
+
 TEST(CalibrationTallies, ByShotKindPositionAndDefenders) {
   auto s = PlayInProgress();
   Game& g = s->game;
   g.PlayKind = "DRIVE";
   g.Side(1).GameScores = 40;
   g.Side(2).GameScores = 47;
-  g.Play.BallHandlerSlot = 2;  // at position 2
-  g.Play.BallHandlerPosition = 2;
-  g.Play.DefenderSlot = 2;
-  g.Side(1).CurrentMatchups = {0, 1, 2, 3, 4, 5};
-  const int options[6] = {0, 2, 1, 3, 1, 1};  // the offense's shot options by position
-  for (int p = 1; p <= 5; ++p) g.Player(2, p).ShotKinds = static_cast<std::int16_t>(options[p]);
-  for (int p = 1; p <= 5; ++p) {
-    SidePlayer(*s, 1, p).DefenseOutsideRating = static_cast<std::uint8_t>(p);
-    SidePlayer(*s, 1, p).DefenseInsideRating = static_cast<std::uint8_t>(10 - p);
-  }
+  MatchTheFives(*s);
   SidePlayer(*s, 2, 2).DriveRating = 7;
   UsualDraws(Script(*s));
   RecordOpening(*s);
@@ -373,13 +395,7 @@ TEST(CalibrationTallies, ByShotKindPositionAndDefenders) {
   EXPECT_EQ(t.PlaysByKindAndPosition[2][2], 1);
   EXPECT_EQ(t.DefenderOutsideSum[2][2], 2);
   EXPECT_EQ(t.DefenderInsideSum[2][2], 8);
-  EXPECT_EQ(t.InsideOptionCount[2][2], 3);
-  // Help: the defenders of positions 3 (three), 1 (outside) and 2, 4 and 5 (inside; 2 is the
-  // ball handler's own man).
-  EXPECT_EQ(t.HelpOnOutsideOutsideSum[2][2], 1 + 3);
-  EXPECT_EQ(t.HelpOnOutsideInsideSum[2][2], 9 + 7);
-  EXPECT_EQ(t.HelpOnInsideOutsideSum[2][2], 4 + 5);
-  EXPECT_EQ(t.HelpOnInsideInsideSum[2][2], 6 + 5);
+  ExpectTheFivesHelp(t, 2);
   EXPECT_EQ(t.MatchupDefenderCount[2][2], 1);
   EXPECT_EQ(t.HelpOutsideCount[2][1], 1);
   EXPECT_EQ(t.HelpOutsideCount[2][3], 1);
@@ -392,10 +408,12 @@ TEST(CalibrationTallies, FastBreaksOffCourtHandlersAndDeadBalls) {
   auto s = PlayInProgress();
   s->game.PlayKind = "FASTBREAK";
   s->game.ResultCode = "M3F";
+  MatchTheFives(*s);
   UsualDraws(Script(*s));
   RecordOpening(*s);
   const CalibrationTallies& t = s->game.Calibration;
-  EXPECT_EQ(t.PlaysByKindAndPosition[6][1], 1);
+  EXPECT_EQ(t.PlaysByKindAndPosition[6][2], 1);
+  ExpectTheFivesHelp(t, 6);
   int matchups = 0;
   for (int j = 1; j <= 5; ++j) matchups += t.MatchupDefenderCount[6][j] + t.HelpInsideCount[6][j] + t.HelpOutsideCount[6][j];
   EXPECT_EQ(matchups, 0);
