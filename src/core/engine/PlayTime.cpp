@@ -165,8 +165,9 @@ std::int32_t EraCalibrations(Ctx<Rng>& c, std::int32_t f, int examinedSlot, int&
   }
   {
     double factor = eraValue > 0 && baseline > 0 ? s.game.Caches.Get().playTimePowers[0].Pow(eraValue / baseline, 1.2) : 1.0;
-    const int d = c.R(10);
-    if (c.offTeam.seasonYear <= 1950 + d) factor *= 1.1;
+    // No draw of ten brings a season after 1960 within reach: its draw is passed over.
+    if (c.offTeam.seasonYear > 1960) SkipNumbers(c.rng, 1, 10);
+    else if (c.offTeam.seasonYear <= 1950 + c.R(10)) factor *= 1.1;
     f = Round32(f / factor);
   }
   return f;
@@ -197,34 +198,40 @@ std::int32_t LeagueCalibrations(Ctx<Rng>& c, std::int32_t f, int turnoverTerm) {
       if (pro && c.offTeam.seasonYear >= 2018) f = Round32(f * 1.045);
     }
   }
-  {
+  if (c.offTeam.type != 'C') {
+    SkipNumbers(c.rng, {40, 10});  // only a college's time is drawn for
+  } else {
     const int d = c.R(40);
     const int y = c.R(10);
-    if (c.offTeam.type == 'C' && f > 40 + d && c.offTeam.seasonYear >= 2000 + y) f = Round32(f * 1.04);
+    if (f > 40 + d && c.offTeam.seasonYear >= 2000 + y) f = Round32(f * 1.04);
   }
   if (c.offTeam.type == 'A') {
     f = Round32(f * 0.95);
     if (c.offTeam.seasonYear == 1975) f = Round32(f * 1.3);
   }
-  const bool sameSeason = visitor.seasonYear == home.seasonYear;
+  // The league's goals apply to a league game of one season, in range, of the league's own era,
+  // and not in Hawaii; in any other game their draws are only passed over.
   auto inRange = [](int y) { return y >= 1945 && y <= 2050; };
-  {
+  const bool leagueGoals = g.GameMode == "L" && visitor.seasonYear == home.seasonYear && g.MixedSeasonLeague != 1 &&
+                           c.rules.GameEra == 0 && inRange(visitor.seasonYear) && inRange(home.seasonYear) && !c.hawaii;
+  if (!leagueGoals) {
+    c.U();  // the uniform draw, unread
+    SkipNumbers(c.rng, {2, 2});
+  } else {
     const double u = c.U();
     const bool goal = u * 20 + 25 < f;
     const int v = c.R(2);
     const int h = c.R(2);
-    if (g.GameMode == "L" && sameSeason && g.MixedSeasonLeague != 1 && c.rules.GameEra == 0 && goal &&
-        visitor.games >= v && home.games >= h && inRange(visitor.seasonYear) && inRange(home.seasonYear) && !c.hawaii)
-      f = Round32(f * g.FgaGoalFactor);
+    if (goal && visitor.games >= v && home.games >= h) f = Round32(f * g.FgaGoalFactor);
   }
   if (g.MixedSeasonLeague == 1) f = Round32(f * 0.94);
-  {
+  if (!leagueGoals || visitor.draftTeam || home.draftTeam) {
+    SkipNumbers(c.rng, {30, 2, 2});
+  } else {
     const int d = c.R(30);
     const int v = c.R(2);
     const int h = c.R(2);
-    if (g.MixedSeasonLeague != 1 && c.rules.GameEra == 0 && f > 40 + d && g.GameMode == "L" && !visitor.draftTeam &&
-        !home.draftTeam && sameSeason && visitor.games >= v && home.games >= h && inRange(visitor.seasonYear) &&
-        inRange(home.seasonYear) && !c.hawaii) {
+    if (f > 40 + d && visitor.games >= v && home.games >= h) {
       const PlayerRecord& player = SidePlayer(s, c.off, c.RandomOffenseSlot());
       const StatLine& real = Real(player);
       const StatLine& replay = Replay(player);
@@ -356,10 +363,8 @@ std::int32_t DrawnPlayTime(Ctx<Rng>& c) {
       f = Round32((u1 + f - u2) * 0.94);
     }
   }
-  {
-    const int d = c.R(20);
-    if (home.draftTeam && f > 20 + d) f = Round32((1 - (g.LeagueSizeFactor - 1) / 10) * f);
-  }
+  if (!home.draftTeam) SkipNumbers(c.rng, 1, 20);
+  else if (f > 20 + c.R(20)) f = Round32((1 - (g.LeagueSizeFactor - 1) / 10) * f);
   if (f < 15) f = 10 + c.R(15);
   f = std::max(f, 3);
   if (offSide.LastShotFlags == 1 && c.scs > 0 && g.GameClock < c.scs * 10 &&
