@@ -68,8 +68,9 @@ void GiveTheFiveTheirOwnSeasons(Session& s) {
 
 // The times of plays from the same half-court situation on a fixed stream, the ball with each
 // of the five in turn; `fresh` drops every kept value before each play.
-std::vector<int> PlayTimes(Session& s, bool fresh) {
-  s.random = std::make_unique<SeededRandom>(91);
+std::vector<int> PlayTimes(Session& s, bool fresh,
+                           std::unique_ptr<RandomSource> source = std::make_unique<SeededRandom>(91)) {
+  s.random = std::move(source);
   std::vector<int> times;
   for (int i = 0; i < 400; ++i) {
     if (fresh) s.game.Caches.Invalidate();
@@ -79,23 +80,6 @@ std::vector<int> PlayTimes(Session& s, bool fresh) {
     g.ShotClock = 240;
     g.OffenseSide = 2;
     g.DefenseSide = 1;
-    g.PlayKind = "OUTSIDE";
-    g.Play.BallHandlerSlot = static_cast<std::int16_t>(OnCourt(s, 2, 1 + i % 5));
-    CalculatePlayTime(s);
-    times.push_back(g.PlayTime);
-  }
-  return times;
-}
-
-// The times of 300 plays from the same half-court situation, drawn from `source`.
-std::vector<int> PlayTimesFrom(Session& s, std::unique_ptr<RandomSource> source) {
-  s.random = std::move(source);
-  std::vector<int> times;
-  for (int i = 0; i < 300; ++i) {
-    Game& g = s.game;
-    g.Period = 1 + i % 4;
-    g.GameClock = static_cast<std::int16_t>(6000 - 17 * i);
-    g.ShotClock = 240;
     g.PlayKind = "OUTSIDE";
     g.Play.BallHandlerSlot = static_cast<std::int16_t>(OnCourt(s, 2, 1 + i % 5));
     CalculatePlayTime(s);
@@ -327,12 +311,12 @@ TEST(CalculatePlayTime, DrawsAGamesFactsPassOverKeepTheStreamsPlace) {
         InitializeGame(*s);
         s->game.MixedSeasonLeague = 0;  // the players' seasons are the test game's own
         if (!recorded) {
-          seededTimes.push_back(PlayTimesFrom(*s, std::make_unique<SeededRandom>(23)));
+          seededTimes.push_back(PlayTimes(*s, false));
           continue;
         }
-        auto source = std::make_unique<test::RecordingRandom>(23);
+        auto source = std::make_unique<test::RecordingRandom>(91);
         const test::RecordingRandom& record = *source;
-        recordedTimes.push_back(PlayTimesFrom(*s, std::move(source)));
+        recordedTimes.push_back(PlayTimes(*s, false, std::move(source)));
         draws.push_back(record.Draws());
       }
     }
