@@ -210,25 +210,24 @@ constexpr std::array<PeriodStat, 6> kPeriodStats = {{
 
 void RecordPeriodStatistics(Game& g) {
   const int period = g.Period;
+  if (period > 5) return;  // a later overtime keeps nothing per period
+  const bool halfStarts = period == 1 || period == 3 || period == 5;
+  const bool halfEnds = period == 2 || period == 4;
   for (int side = 1; side <= 2; ++side)
     for (int slot = 1; slot <= 30; ++slot) {
       GamePlayer& gp = g.Player(side, slot);
       for (const PeriodStat& st : kPeriodStats) {
         std::int16_t& current = gp.*st.current;
         std::int16_t& first = gp.*st.halfFirst;
-        if (period == 1 || period == 3 || period == 5) {
-          gp.*st.bestPeriod = std::max(gp.*st.bestPeriod, current);
+        if (halfStarts || halfEnds) gp.*st.bestPeriod = std::max(gp.*st.bestPeriod, current);
+        if (halfStarts) {
           first = current;
-        } else if (period == 2 || period == 4) {
-          gp.*st.bestPeriod = std::max(gp.*st.bestPeriod, current);
-          first = Saturate<std::int16_t>(first + current);
-          gp.*st.bestHalf = std::max(gp.*st.bestHalf, first);
+        } else if (halfEnds) {
+          gp.*st.bestHalf = std::max(gp.*st.bestHalf, Saturate<std::int16_t>(first + current));
+          first = 0;
         }
+        current = 0;
       }
-      if (period <= 5)
-        for (const PeriodStat& st : kPeriodStats) gp.*st.current = 0;
-      if (period == 2 || period == 4)
-        for (const PeriodStat& st : kPeriodStats) gp.*st.halfFirst = 0;
     }
 }
 

@@ -1,8 +1,10 @@
 // How long the current play takes: one working value f in tenths, adjusted in a fixed order.
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
 
 #include "engine/GameClock.h"
+#include "engine/LocalDraws.h"
 #include "engine/PlayCaches.h"
 #include "engine/PlayRunner.h"
 #include "engine/PlayTimeFacts.h"
@@ -16,10 +18,13 @@ using resolution::Real;
 using resolution::Replay;
 using resolution::Round32;
 
+// `Rng` is the stream the play time draws from: some twenty-five draws a play, nothing else
+// drawing meanwhile, so the stream's place is held in locals (`WithLocalStream`).
+template <class Rng>
 struct Ctx {
   Session& s;
   Game& g;
-  RandomSource& rng;
+  Rng& rng;
   const RulesRecord& rules;
   int off, def;
   int scs;      // shot-clock seconds, 0 = none
@@ -79,14 +84,16 @@ PlayTimeFacts& KeptPlayTimeFacts(Session& s) {
   return f;
 }
 // The season facts of the offense's player in `slot`.
-const PlayTimeSlotFacts& SlotFacts(Ctx& c, int slot) {
+template <class Rng>
+const PlayTimeSlotFacts& SlotFacts(Ctx<Rng>& c, int slot) {
   const auto side = static_cast<std::size_t>(c.off);
   if (c.facts.slotKept[side][static_cast<std::size_t>(slot)]) return c.facts.slots[side][static_cast<std::size_t>(slot)];
   return KeepSlotFacts(c.s, c.facts, c.off, slot);
 }
 
 // Steps 3 and 4: the base possession time.
-std::int32_t BaseTime(Ctx& c) {
+template <class Rng>
+std::int32_t BaseTime(Ctx<Rng>& c) {
   Game& g = c.g;
   std::int32_t f = 0;
   const int afterTimeout = g.Play.AfterTimeout;
@@ -126,7 +133,8 @@ std::int32_t BaseTime(Ctx& c) {
 }
 
 // Steps 12 to 16: the era and lineup calibrations. `examined` is the player step 12 reads.
-std::int32_t EraCalibrations(Ctx& c, std::int32_t f, int examinedSlot, int& turnoverTerm) {
+template <class Rng>
+std::int32_t EraCalibrations(Ctx<Rng>& c, std::int32_t f, int examinedSlot, int& turnoverTerm) {
   Session& s = c.s;
   turnoverTerm = SidePlayer(s, c.off, examinedSlot).SeasonYear <= 1976 ? 0 : 1;
   const double baseline = SlotFacts(c, examinedSlot).baselineFga;
@@ -157,15 +165,17 @@ std::int32_t EraCalibrations(Ctx& c, std::int32_t f, int examinedSlot, int& turn
   }
   {
     double factor = eraValue > 0 && baseline > 0 ? s.game.Caches.Get().playTimePowers[0].Pow(eraValue / baseline, 1.2) : 1.0;
-    const int d = c.R(10);
-    if (c.offTeam.seasonYear <= 1950 + d) factor *= 1.1;
+    // No draw of ten brings a season after 1960 within reach: its draw is passed over.
+    if (c.offTeam.seasonYear > 1960) SkipNumbers(c.rng, 1, 10);
+    else if (c.offTeam.seasonYear <= 1950 + c.R(10)) factor *= 1.1;
     f = Round32(f / factor);
   }
   return f;
 }
 
 // Steps 27 to 34: the shooter's usage and the league calibrations.
-std::int32_t LeagueCalibrations(Ctx& c, std::int32_t f, int turnoverTerm) {
+template <class Rng>
+std::int32_t LeagueCalibrations(Ctx<Rng>& c, std::int32_t f, int turnoverTerm) {
   Session& s = c.s;
   Game& g = c.g;
   const PlayTimeTeamFacts& visitor = c.visitor;
@@ -188,34 +198,40 @@ std::int32_t LeagueCalibrations(Ctx& c, std::int32_t f, int turnoverTerm) {
       if (pro && c.offTeam.seasonYear >= 2018) f = Round32(f * 1.045);
     }
   }
-  {
+  if (c.offTeam.type != 'C') {
+    SkipNumbers(c.rng, {40, 10});  // only a college's time is drawn for
+  } else {
     const int d = c.R(40);
     const int y = c.R(10);
-    if (c.offTeam.type == 'C' && f > 40 + d && c.offTeam.seasonYear >= 2000 + y) f = Round32(f * 1.04);
+    if (f > 40 + d && c.offTeam.seasonYear >= 2000 + y) f = Round32(f * 1.04);
   }
   if (c.offTeam.type == 'A') {
     f = Round32(f * 0.95);
     if (c.offTeam.seasonYear == 1975) f = Round32(f * 1.3);
   }
-  const bool sameSeason = visitor.seasonYear == home.seasonYear;
+  // The league's goals apply to a league game of one season, in range, of the league's own era,
+  // and not in Hawaii; in any other game their draws are only passed over.
   auto inRange = [](int y) { return y >= 1945 && y <= 2050; };
-  {
+  const bool leagueGoals = g.GameMode == "L" && visitor.seasonYear == home.seasonYear && g.MixedSeasonLeague != 1 &&
+                           c.rules.GameEra == 0 && inRange(visitor.seasonYear) && inRange(home.seasonYear) && !c.hawaii;
+  if (!leagueGoals) {
+    c.U();  // the uniform draw, unread
+    SkipNumbers(c.rng, {2, 2});
+  } else {
     const double u = c.U();
     const bool goal = u * 20 + 25 < f;
     const int v = c.R(2);
     const int h = c.R(2);
-    if (g.GameMode == "L" && sameSeason && g.MixedSeasonLeague != 1 && c.rules.GameEra == 0 && goal &&
-        visitor.games >= v && home.games >= h && inRange(visitor.seasonYear) && inRange(home.seasonYear) && !c.hawaii)
-      f = Round32(f * g.FgaGoalFactor);
+    if (goal && visitor.games >= v && home.games >= h) f = Round32(f * g.FgaGoalFactor);
   }
   if (g.MixedSeasonLeague == 1) f = Round32(f * 0.94);
-  {
+  if (!leagueGoals || visitor.draftTeam || home.draftTeam) {
+    SkipNumbers(c.rng, {30, 2, 2});
+  } else {
     const int d = c.R(30);
     const int v = c.R(2);
     const int h = c.R(2);
-    if (g.MixedSeasonLeague != 1 && c.rules.GameEra == 0 && f > 40 + d && g.GameMode == "L" && !visitor.draftTeam &&
-        !home.draftTeam && sameSeason && visitor.games >= v && home.games >= h && inRange(visitor.seasonYear) &&
-        inRange(home.seasonYear) && !c.hawaii) {
+    if (f > 40 + d && visitor.games >= v && home.games >= h) {
       const PlayerRecord& player = SidePlayer(s, c.off, c.RandomOffenseSlot());
       const StatLine& real = Real(player);
       const StatLine& replay = Replay(player);
@@ -250,29 +266,17 @@ std::int32_t LeagueCalibrations(Ctx& c, std::int32_t f, int turnoverTerm) {
   return f;
 }
 
-}  // namespace
 
-void CalculatePlayTime(Session& s) {
-  Game& g = s.game;
+// Every step that draws: the play's time in tenths, before the clock takes it.
+template <class Rng>
+std::int32_t DrawnPlayTime(Ctx<Rng>& c) {
+  Session& s = c.s;
+  Game& g = c.g;
   PlayState& play = g.Play;
-  const RulesRecord& rules = Rules(s);
-
-  if (g.ManualEntryMode == 1) {
-    const std::string typed = s.gameView().ManualEntryTimeText();
-    const double value = Val(typed);
-    if (!Trim(typed).empty() && value > 0) {
-      g.PlayTime = Saturate<std::int16_t>(std::min<long long>(Int(value) * 10, g.GameClock));
-      return;
-    }
-  }
-
-  PlayTimeFacts& facts = KeptPlayTimeFacts(s);
-  const PlayTimeTeamFacts& home = facts.sides[2];
-  Ctx c{s, g, s.rng(), rules, g.OffenseSide, g.DefenseSide, rules.ShotClockSeconds, rules.PeriodsPerGame,
-        facts.sides[1], home, facts.sides[static_cast<std::size_t>(g.OffenseSide)], facts, facts.hawaii};
+  const RulesRecord& rules = c.rules;
+  const PlayTimeTeamFacts& home = c.home;
   const GameSide& offSide = g.Side(c.off);
   const GameSide& defSide = g.Side(c.def);
-  g.PlayTime = 0;
 
   std::int32_t f = BaseTime(c);
 
@@ -359,10 +363,8 @@ void CalculatePlayTime(Session& s) {
       f = Round32((u1 + f - u2) * 0.94);
     }
   }
-  {
-    const int d = c.R(20);
-    if (home.draftTeam && f > 20 + d) f = Round32((1 - (g.LeagueSizeFactor - 1) / 10) * f);
-  }
+  if (!home.draftTeam) SkipNumbers(c.rng, 1, 20);
+  else if (f > 20 + c.R(20)) f = Round32((1 - (g.LeagueSizeFactor - 1) / 10) * f);
   if (f < 15) f = 10 + c.R(15);
   f = std::max(f, 3);
   if (offSide.LastShotFlags == 1 && c.scs > 0 && g.GameClock < c.scs * 10 &&
@@ -466,10 +468,39 @@ void CalculatePlayTime(Session& s) {
   if (defSide.QuickFoulChoices >= 1 && t > 25) t = 24 + c.R(10);
   t = std::min<std::int32_t>(t, g.GameClock);
   if (g.ResultCode == "SHOTCLOCK") t = g.ShotClock;
+  return t;
+}
+
+}  // namespace
+
+// Flattened: every draw is inline, so the stream stays in registers.
+[[gnu::flatten]] void CalculatePlayTime(Session& s) {
+  Game& g = s.game;
+  PlayState& play = g.Play;
+  const RulesRecord& rules = Rules(s);
+
+  if (g.ManualEntryMode == 1) {
+    const std::string typed = s.gameView().ManualEntryTimeText();
+    const double value = Val(typed);
+    if (!Trim(typed).empty() && value > 0) {
+      g.PlayTime = Saturate<std::int16_t>(std::min<long long>(Int(value) * 10, g.GameClock));
+      return;
+    }
+  }
+
+  PlayTimeFacts& facts = KeptPlayTimeFacts(s);
+  g.PlayTime = 0;
+  const std::int32_t t = WithLocalStream(s.rng(), [&](auto& rng) {
+    Ctx<std::remove_reference_t<decltype(rng)>> c{s, g, rng, rules, g.OffenseSide, g.DefenseSide,
+                                                  rules.ShotClockSeconds, rules.PeriodsPerGame, facts.sides[1],
+                                                  facts.sides[2], facts.sides[static_cast<std::size_t>(g.OffenseSide)],
+                                                  facts, facts.hawaii};
+    return DrawnPlayTime(c);
+  });
   g.PlayTime = Saturate<std::int16_t>(t);
 
   play.AfterTimeout = 0;
-  if (c.scs == 0) g.ShotClock = 450;
+  if (rules.ShotClockSeconds == 0) g.ShotClock = 450;
   g.ShotClock = std::min(g.ShotClock, g.GameClock);
   if (s.services.FormatGameClock) {
     std::string& text = CurrentEventRow(g).ClockText;

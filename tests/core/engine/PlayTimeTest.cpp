@@ -8,6 +8,7 @@
 #include "engine/GameClock.h"
 #include "engine/GameInit.h"
 #include "engine/PlayRunner.h"
+#include "support/RecordingRandom.h"
 #include "support/RecordingView.h"
 #include "support/ScriptedRandom.h"
 #include "support/TestGame.h"
@@ -67,8 +68,9 @@ void GiveTheFiveTheirOwnSeasons(Session& s) {
 
 // The times of plays from the same half-court situation on a fixed stream, the ball with each
 // of the five in turn; `fresh` drops every kept value before each play.
-std::vector<int> PlayTimes(Session& s, bool fresh) {
-  s.random = std::make_unique<SeededRandom>(91);
+std::vector<int> PlayTimes(Session& s, bool fresh,
+                           std::unique_ptr<RandomSource> source = std::make_unique<SeededRandom>(91)) {
+  s.random = std::move(source);
   std::vector<int> times;
   for (int i = 0; i < 400; ++i) {
     if (fresh) s.game.Caches.Invalidate();
@@ -269,4 +271,58 @@ TEST(CalculatePlayTime, AQuickFoulDefenseStopsTheClockSoon) {
       EXPECT_GE(g.PlayTime, 1);
       EXPECT_LE(g.PlayTime, 34);
     }
+}
+
+// Where a game's facts leave some draws nothing to decide, they are passed over: the stream
+// moves on as if they were made. Each pair of games differs only in such a fact, in a game
+// where the draws it allows cannot change a time (neither team has played a game, which the
+// league's goals need, and the league size factor is 1): both draw the same, one by one, and
+// the seeded stream held in locals gives the times the recorded draws give.
+TEST(CalculatePlayTime, DrawsAGamesFactsPassOverKeepTheStreamsPlace) {
+  struct Pair {
+    const char* fact;
+    void (*drawn)(Session&);
+    void (*passedOver)(Session&);
+  };
+  const Pair pairs[] = {
+      {"a draft team at home", [](Session& s) { SideTeam(s, 2).DraftType = "D"; },
+       [](Session& s) { SideTeam(s, 2).DraftType = "N"; }},
+      {"a league game", [](Session& s) { s.game.GameMode = "L"; }, [](Session& s) { s.game.GameMode = "E"; }},
+      {"one season", [](Session&) {}, [](Session& s) { SideTeam(s, 1).SeasonYear = static_cast<std::int16_t>(SideTeam(s, 2).SeasonYear + 1); }},
+      {"the league's own era", [](Session&) {}, [](Session& s) { s.league.RulesRecord.GameEra = 1; }},
+  };
+  for (const Pair& pair : pairs) {
+    SCOPED_TRACE(pair.fact);
+    std::vector<std::vector<test::RecordingRandom::Draw>> draws;
+    std::vector<std::vector<int>> recordedTimes;
+    std::vector<std::vector<int>> seededTimes;
+    for (auto setUp : {pair.drawn, pair.passedOver}) {
+      for (const bool recorded : {true, false}) {
+        auto s = TimedPlay();
+        s->game.GameMode = "L";
+        for (int side = 1; side <= 2; ++side) {
+          TeamRecord& team = SideTeam(*s, side);
+          team.Wins = team.Losses = 0;
+          team.SeasonYear = 1990;
+          team.TeamType = "P";
+          team.DraftType = "N";
+        }
+        setUp(*s);
+        InitializeGame(*s);
+        s->game.MixedSeasonLeague = 0;  // the players' seasons are the test game's own
+        if (!recorded) {
+          seededTimes.push_back(PlayTimes(*s, false));
+          continue;
+        }
+        auto source = std::make_unique<test::RecordingRandom>(91);
+        const test::RecordingRandom& record = *source;
+        recordedTimes.push_back(PlayTimes(*s, false, std::move(source)));
+        draws.push_back(record.Draws());
+      }
+    }
+    EXPECT_EQ(test::FirstDifferentDraw(draws[0], draws[1]), -1);
+    EXPECT_EQ(recordedTimes[0], recordedTimes[1]);
+    EXPECT_EQ(seededTimes[0], recordedTimes[0]);
+    EXPECT_EQ(seededTimes[1], recordedTimes[1]);
+  }
 }
