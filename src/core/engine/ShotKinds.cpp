@@ -318,10 +318,13 @@ void ChoosePossessionShotKinds(Session& s) {
   context.noPreferenceSteps = c.noPreferenceSteps;
   context.calibrationSetting = c.calibrationSetting;
   context.gameEra = rules.GameEra;
-  context.sliders = OffenseSliders(s);
+  const std::array<int, 3> sliders = OffenseSliders(s);
+  context.threeSlider = sliders[0];
+  context.insideSlider = sliders[1];
+  context.outsideSlider = sliders[2];
   context.zone = g.Side(g.DefenseSide).DefenseTypes;
-  const double sliderFactor = c.threes ? 1 + 0.05 * (context.sliders[0] - 2) : 1;
-  const double insideShift = 2.0 * context.sliders[1] - 2.0 * context.sliders[2];
+  const double sliderFactor = c.threes ? 1 + 0.05 * (context.threeSlider - 2) : 1;
+  const double insideShift = 2.0 * context.insideSlider - 2.0 * context.outsideSlider;
   ShotKindPlans& plans = g.Caches.Get().shotKindPlans[static_cast<std::size_t>(std::clamp(off, 0, 2))];
   if (!plans.kept || !(plans.context == context)) {
     plans.kept = true;
