@@ -13,6 +13,7 @@
 
 #include "engine/PlayTimeFacts.h"
 #include "engine/ShotKindPlans.h"
+#include "engine/TakenSpotMarks.h"
 #include "session/Session.h"
 
 namespace zo {
@@ -345,6 +346,7 @@ struct PlayCaches {
   std::array<std::array<std::int32_t, 31>, 3> handlerAssistChances{};
   PlayTimeFacts playTimeFacts{};
   std::array<GamePlanIndexKept, 3> gamePlanIndexes{};  // [side]
+  TakenSpotMarks takenSpots{};  // `Game::TakenShotSpots` given since its last clear
 };
 
 // The side's own players' list made afresh: a new game, or another team on the side.

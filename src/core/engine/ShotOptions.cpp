@@ -165,10 +165,11 @@ void PlaceShotOptions(Session& s, Rng& rng) {
   Game& g = s.game;
   const int off = g.OffenseSide;
   bool lateResetDone = false;
-  ShotSpotMarks& marks = g.Caches.Get().shotSpots;
+  PlayCaches& caches = g.Caches.Get();
+  ShotSpotMarks& marks = caches.shotSpots;
   for (int pass = 1;; ++pass) {
     ClearShotSpots(g, marks);
-    g.TakenShotSpots.fill(0);
+    caches.takenSpots.Clear(g.TakenShotSpots);
 
     std::array<int, 6> order{0, 1, 2, 3, 4, 5};
     for (int i = 0; i < 3; ++i) {
@@ -204,7 +205,7 @@ void PlaceShotOptions(Session& s, Rng& rng) {
         if (spot != 0 && !Taken(g, spot)) {
           gp.ShotSpots = static_cast<std::int16_t>(spot);
           marks.Add(off, slot);
-          g.TakenShotSpots[static_cast<std::size_t>(spot)] = 1;
+          caches.takenSpots.Take(g.TakenShotSpots, spot);
           spots[static_cast<std::size_t>(position)] = spot;
         }
         const bool lateReset = pass > kLateResetPass && !lateResetDone;
