@@ -3,6 +3,7 @@
 #include <cassert>
 #include <array>
 
+#include "data/PhraseVariant.h"
 #include "engine/LocalDraws.h"
 #include "engine/PlayCaches.h"
 #include "engine/PossessionSetup.h"
@@ -258,7 +259,7 @@ void SetShotLocationWords(Session& s) {
   const int off = g.OffenseSide;
   const int variety = Setup(s).PhraseVariety;
   auto phrase = [&rng, variety](int number, std::string_view builtIn, bool trimmedBothEnds = false) {
-    return LocationWording{builtIn, number, ChoosePhraseVariant(rng, variety), trimmedBothEnds};
+    return LocationWording{builtIn, number, DrawPhraseVariant(rng, variety), trimmedBothEnds};
   };
   for (int p = 1; p <= 5; ++p) {
     const int slot = OnCourt(s, off, p);
