@@ -406,23 +406,25 @@ void ChoosePossessionShotKinds(Session& s) {
           if (outsideDraw == 1) kind = 2;
         }
 
-        // The positioning setting may decide instead.
-        const int clockDraw = rng.RandomNumber(900);
-        const int weight = clockDraw > heavierAbove ? 75 : 50;
-        const int settingDraw = rng.RandomNumber(100);
-        if (settingDraw <= weight) {
-          switch (gp.PreferredPositionings) {
-            case 1: kind = 1; break;
-            case 2: kind = 2; break;
-            case 3: {
+        // The positioning setting may decide instead. Without one (most players) its two
+        // draws cannot count and are passed over.
+        const int positioning = gp.PreferredPositionings;
+        if (positioning < 1 || positioning > 3) {
+          SkipNumbers(rng, {900, 100});
+        } else {
+          const int clockDraw = rng.RandomNumber(900);
+          const int weight = clockDraw > heavierAbove ? 75 : 50;
+          const int settingDraw = rng.RandomNumber(100);
+          if (settingDraw <= weight) {
+            if (positioning == 3) {
               const int a = rng.RandomNumber(20);
               const int b = rng.RandomNumber(50);
               const int lateClock = rng.RandomNumber(200);
               const int small = rng.RandomNumber(3);
               if (t > 3 + a + b || (lastPeriod && clock < 20 + lateClock && t > 3 + small)) kind = 3;
-              break;
+            } else {
+              kind = positioning;  // 1 inside, 2 outside
             }
-            default: break;
           }
         }
 
