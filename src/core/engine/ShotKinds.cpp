@@ -402,8 +402,9 @@ void ChoosePossessionShotKinds(Session& s) {
           const double inside = InsidePercentage(rng, plan.inside);
           const int insideDraw = rng.RandomNumber(100);
           kind = insideDraw <= inside ? 1 : 2;
-          const int outsideDraw = rng.RandomNumber(100);
-          if (outsideDraw == 1) kind = 2;
+          // One in a hundred goes outside after all: for one already outside it cannot count.
+          if (kind == 2) SkipNumbers(rng, 1, 100);
+          else if (rng.RandomNumber(100) == 1) kind = 2;
         }
 
         // The positioning setting may decide instead. Without one (most players) its two
