@@ -5,6 +5,7 @@
 
 #include "session/Session.h"
 #include "session/GameAccess.h"
+#include "engine/PlayCaches.h"
 #include "engine/PlayerPickers.h"
 
 namespace zo {
@@ -105,8 +106,9 @@ void SetCourtPositions(Session& s) {
 
   // Floor spots: two runners never share a spot; a placement that crowds one starts again.
   // The round that stands gives every runner his spot, over any a crowded round gave him.
+  TakenSpotMarks& taken = g.Caches.Get().takenSpots;
   for (int round = 1; round <= kMaxPickerRounds; ++round) {
-    g.TakenShotSpots.fill(0);
+    taken.Clear(g.TakenShotSpots);
     bool crowded = false;
     for (int p = 1; p <= 5 && !crowded; ++p) {
       if (!runs[static_cast<std::size_t>(p)]) continue;
@@ -125,13 +127,13 @@ void SetCourtPositions(Session& s) {
         if (player.InsideRating >= 3 + inside) kind = SpotKind::In;
       }
       const int spot = DrawSpot(rng, kind, lanes[static_cast<std::size_t>(p)], off == 1);
-      const auto taken = [&](int k) { return g.TakenShotSpots[static_cast<std::size_t>(k)] == 1; };
-      if (round < kMaxPickerRounds && (taken(spot) || (taken(204) && taken(205)) || (taken(205) && taken(305)))) {
+      const auto given = [&](int k) { return g.TakenShotSpots[static_cast<std::size_t>(k)] == 1; };
+      if (round < kMaxPickerRounds && (given(spot) || (given(204) && given(205)) || (given(205) && given(305)))) {
         crowded = true;
         break;
       }
       g.Player(off, slot).CourtSpots = static_cast<std::int16_t>(spot);
-      g.TakenShotSpots[static_cast<std::size_t>(spot)] = 1;
+      taken.Take(g.TakenShotSpots, spot);
     }
     if (!crowded) break;
   }

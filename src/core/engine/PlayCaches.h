@@ -13,6 +13,7 @@
 
 #include "engine/PlayTimeFacts.h"
 #include "engine/ShotKindPlans.h"
+#include "engine/TakenSpotMarks.h"
 #include "session/Session.h"
 
 namespace zo {
@@ -344,6 +345,7 @@ struct PlayCaches {
   // Whether the play-by-play's tip lines are all 0 since a pass of the play box last cleared
   // them (`SetPlayBox`): the jump ball, their one writer, drops the mark when it marks a line.
   bool tipLinesZero = false;
+  TakenSpotMarks takenSpots{};  // `Game::TakenShotSpots` given since its last clear
 };
 
 // The side's own players' list made afresh: a new game, or another team on the side.

@@ -59,7 +59,9 @@ struct ShotKindsContext {
   bool noPreferenceSteps = true;
   bool calibrationSetting = false;
   std::uint8_t gameEra = 0;
-  std::array<int, 3> sliders{};  // the offense's three-point, inside and outside sliders
+  // The offense's three-point, inside and outside sliders, apart: an array's comparison would
+  // call memcmp at every possession.
+  int threeSlider = 2, insideSlider = 2, outsideSlider = 2;
   std::int16_t zone = 0;                  // the defense's type
   bool operator==(const ShotKindsContext&) const = default;
 };

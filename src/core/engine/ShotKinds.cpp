@@ -318,10 +318,13 @@ void ChoosePossessionShotKinds(Session& s) {
   context.noPreferenceSteps = c.noPreferenceSteps;
   context.calibrationSetting = c.calibrationSetting;
   context.gameEra = rules.GameEra;
-  context.sliders = OffenseSliders(s);
+  const std::array<int, 3> sliders = OffenseSliders(s);
+  context.threeSlider = sliders[0];
+  context.insideSlider = sliders[1];
+  context.outsideSlider = sliders[2];
   context.zone = g.Side(g.DefenseSide).DefenseTypes;
-  const double sliderFactor = c.threes ? 1 + 0.05 * (context.sliders[0] - 2) : 1;
-  const double insideShift = 2.0 * context.sliders[1] - 2.0 * context.sliders[2];
+  const double sliderFactor = c.threes ? 1 + 0.05 * (context.threeSlider - 2) : 1;
+  const double insideShift = 2.0 * context.insideSlider - 2.0 * context.outsideSlider;
   ShotKindPlans& plans = g.Caches.Get().shotKindPlans[static_cast<std::size_t>(std::clamp(off, 0, 2))];
   if (!plans.kept || !(plans.context == context)) {
     plans.kept = true;
@@ -399,27 +402,30 @@ void ChoosePossessionShotKinds(Session& s) {
           const double inside = InsidePercentage(rng, plan.inside);
           const int insideDraw = rng.RandomNumber(100);
           kind = insideDraw <= inside ? 1 : 2;
-          const int outsideDraw = rng.RandomNumber(100);
-          if (outsideDraw == 1) kind = 2;
+          // One in a hundred goes outside after all: for one already outside it cannot count.
+          if (kind == 2) SkipNumbers(rng, 1, 100);
+          else if (rng.RandomNumber(100) == 1) kind = 2;
         }
 
-        // The positioning setting may decide instead.
-        const int clockDraw = rng.RandomNumber(900);
-        const int weight = clockDraw > heavierAbove ? 75 : 50;
-        const int settingDraw = rng.RandomNumber(100);
-        if (settingDraw <= weight) {
-          switch (gp.PreferredPositionings) {
-            case 1: kind = 1; break;
-            case 2: kind = 2; break;
-            case 3: {
+        // The positioning setting may decide instead. Without one (most players) its two
+        // draws cannot count and are passed over.
+        const int positioning = gp.PreferredPositionings;
+        if (positioning < 1 || positioning > 3) {
+          SkipNumbers(rng, {900, 100});
+        } else {
+          const int clockDraw = rng.RandomNumber(900);
+          const int weight = clockDraw > heavierAbove ? 75 : 50;
+          const int settingDraw = rng.RandomNumber(100);
+          if (settingDraw <= weight) {
+            if (positioning == 3) {
               const int a = rng.RandomNumber(20);
               const int b = rng.RandomNumber(50);
               const int lateClock = rng.RandomNumber(200);
               const int small = rng.RandomNumber(3);
               if (t > 3 + a + b || (lastPeriod && clock < 20 + lateClock && t > 3 + small)) kind = 3;
-              break;
+            } else {
+              kind = positioning;  // 1 inside, 2 outside
             }
-            default: break;
           }
         }
 

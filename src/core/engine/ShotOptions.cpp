@@ -3,6 +3,7 @@
 #include <cassert>
 #include <array>
 
+#include "data/PhraseVariant.h"
 #include "engine/LocalDraws.h"
 #include "engine/PlayCaches.h"
 #include "engine/PossessionSetup.h"
@@ -165,10 +166,11 @@ void PlaceShotOptions(Session& s, Rng& rng) {
   Game& g = s.game;
   const int off = g.OffenseSide;
   bool lateResetDone = false;
-  ShotSpotMarks& marks = g.Caches.Get().shotSpots;
+  PlayCaches& caches = g.Caches.Get();
+  ShotSpotMarks& marks = caches.shotSpots;
   for (int pass = 1;; ++pass) {
     ClearShotSpots(g, marks);
-    g.TakenShotSpots.fill(0);
+    caches.takenSpots.Clear(g.TakenShotSpots);
 
     std::array<int, 6> order{0, 1, 2, 3, 4, 5};
     for (int i = 0; i < 3; ++i) {
@@ -204,7 +206,7 @@ void PlaceShotOptions(Session& s, Rng& rng) {
         if (spot != 0 && !Taken(g, spot)) {
           gp.ShotSpots = static_cast<std::int16_t>(spot);
           marks.Add(off, slot);
-          g.TakenShotSpots[static_cast<std::size_t>(spot)] = 1;
+          caches.takenSpots.Take(g.TakenShotSpots, spot);
           spots[static_cast<std::size_t>(position)] = spot;
         }
         const bool lateReset = pass > kLateResetPass && !lateResetDone;
@@ -257,7 +259,7 @@ void SetShotLocationWords(Session& s) {
   const int off = g.OffenseSide;
   const int variety = Setup(s).PhraseVariety;
   auto phrase = [&rng, variety](int number, std::string_view builtIn, bool trimmedBothEnds = false) {
-    return LocationWording{builtIn, number, ChoosePhraseVariant(rng, variety), trimmedBothEnds};
+    return LocationWording{builtIn, number, DrawPhraseVariant(rng, variety), trimmedBothEnds};
   };
   for (int p = 1; p <= 5; ++p) {
     const int slot = OnCourt(s, off, p);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "session/GameAccess.h"
+#include "engine/CourtPositions.h"
 #include "engine/PossessionSetup.h"
 #include "support/ScriptedRandom.h"
 #include "support/TestGame.h"
@@ -273,6 +274,13 @@ TEST(SetShotOptions, OnlyTheLatestFiveHoldASpot) {
          s.game.DefenseSide = 2;
        }},
       {"the game copied in", [](Session& s) { s.game = Game(s.game); }},
+      // The fast break's spots share the taken-spot table: the next arrangement clears them.
+      {"a fast break between",
+       [](Session& s) {
+         s.game.Play.FastbreakAttackers = 4;
+         s.game.Play.FastbreakDefenders = 2;
+         SetCourtPositions(s);
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -294,6 +302,11 @@ TEST(SetShotOptions, OnlyTheLatestFiveHoldASpot) {
         if (placed) EXPECT_NE(spot, 0) << side << " " << slot;
         else EXPECT_EQ(spot, 0) << side << " " << slot;
       }
+    // The floor spots taken are the five's, and no other.
+    std::set<int> held;
+    for (int p = 1; p <= 5; ++p) held.insert(g.Player(g.OffenseSide, OnCourt(*s, g.OffenseSide, p)).ShotSpots);
+    for (int spot = 0; spot < static_cast<int>(g.TakenShotSpots.size()); ++spot)
+      EXPECT_EQ(g.TakenShotSpots[static_cast<std::size_t>(spot)], held.count(spot) ? 1 : 0) << spot;
   }
 }
 
