@@ -191,12 +191,14 @@ CandidateRules MakeCandidateRules(const Session& s, const SubstitutionCall& call
 }
 
 // IsCandidate for one of the side's own players (slot 0..30; for 0 it leaves the court out).
+// The court test first: it is the cheapest, and a third of the side's players fail it.
 inline bool MayBeChosen(const Session& s, const CandidateRules& r, int side, int slot) {
+  if ((r.onCourt >> slot & 1u) != 0) return false;
   const PlayerRecord& player = SidePlayer(s, side, slot);
   const GamePlayer& gp = s.game.Player(side, slot);
   return player.InactiveStatus != PlayerRecord::kInactive &&
          !(r.foulOutLimit > 0 && player.Stats[2].PersonalFouls >= r.foulOutLimit) && !Inactive(s, side, slot) &&
-         gp.InGameInjuries == 0 && (r.onCourt >> slot & 1u) == 0 && (gp.PlayingTimes != 0 || r.newcomersAllowed);
+         gp.InGameInjuries == 0 && (gp.PlayingTimes != 0 || r.newcomersAllowed);
 }
 
 // What the candidate score reads of the game and the side: the same for every candidate of a
