@@ -636,12 +636,11 @@ bool MoveTiredPlayer(Session& s, SubstitutionCall& call, int side) {
   const GameSide& gs = g.Side(side);
   const int n = s.rng().RandomNumber(10);
   if (!((gs.AutoSubFoulTroubleFlags == 1 || gs.AutoSubTiredFlags == 1) && call.fillCounter < 5 && n <= 9)) return false;
-  const bool freeThrows = IsFreeThrowState(g.GameState);
+  // The energy test first: most of the five are fresh.
   for (int p = 1; p <= 5; ++p) {
     const int x = ValidSlot(OnCourt(s, side, p));
-    if (x == 0 || x == gs.JumpBallPlayers) continue;
-    if (freeThrows && side == g.OffenseSide && x == g.Play.BallHandlerSlot) continue;
-    if (g.Player(side, x).PlayerEnergy >= 80) continue;
+    if (x == 0 || g.Player(side, x).PlayerEnergy >= 80 || x == gs.JumpBallPlayers) continue;
+    if (side == g.OffenseSide && x == g.Play.BallHandlerSlot && IsFreeThrowState(g.GameState)) continue;
     for (int k = 1; k <= 5; ++k) {
       const int y = ValidSlot(OnCourt(s, side, k));
       if (k == p || y == 0) continue;
