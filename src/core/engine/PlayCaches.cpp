@@ -21,7 +21,7 @@ namespace {
 // is only ever read under its mark. Cheaper than making the whole block afresh (some 21 KB,
 // mostly per-slot values), which a game did twice. A value added to PlayCaches is dropped here.
 void ForgetKeptValues(PlayCaches& c) {
-  static_assert(sizeof(PlayCaches) == 21016, "a value added to PlayCaches: drop its mark in ForgetKeptValues");
+  static_assert(sizeof(PlayCaches) == 21032, "a value added to PlayCaches: drop its mark in ForgetKeptValues");
   for (OwnPlayerSlotList& list : c.ownSlots) list.kept = false;
   c.ratingsKept = {};
   c.eraMeansKept = {};
@@ -40,7 +40,6 @@ void ForgetKeptValues(PlayCaches& c) {
   c.shotSpots = {};
   c.usageLevelsZero = {};
   c.inGameInjuriesZero = {};
-  c.substitutionFlagsZero = {};
   // The names lie in the records a new game may replace: none of them is kept either.
   c.courtSurnames = {};
   c.scoreText.kept = false;
@@ -51,6 +50,7 @@ void ForgetKeptValues(PlayCaches& c) {
   for (GamePlanIndexKept& kept : c.gamePlanIndexes) kept.kept = false;
   c.tipLinesZero = false;
   c.takenSpots = {};
+  c.substitutionFlaggedSlots.fill(PlayCaches::kEveryGameSlot);
 }
 
 }  // namespace

@@ -327,10 +327,6 @@ struct PlayCaches {
   // everything kept first.
   std::array<bool, 3> usageLevelsZero{};    // [side]
   std::array<bool, 3> inGameInjuriesZero{};  // [side]
-  // Whether no player of the side holds a why-off flag of the substitutions (fouled out, foul
-  // trouble, tired) since the last call reset them (`ComputerSubstitutions`); its triggers,
-  // the only writers of the flags, drop the side's mark when they set one.
-  std::array<bool, 3> substitutionFlagsZero{};  // [side]
   CourtSurnamesMemo courtSurnames{};
   ScoreTextMemo scoreText{};
   std::array<ShotKindPlans, 3> shotKindPlans{};  // [offense side]
@@ -346,6 +342,12 @@ struct PlayCaches {
   // them (`SetPlayBox`): the jump ball, their one writer, drops the mark when it marks a line.
   bool tipLinesZero = false;
   TakenSpotMarks takenSpots{};  // `Game::TakenShotSpots` given since its last clear
+  // The slots of the side that may hold a why-off flag of the substitutions (fouled out, foul
+  // trouble, tired) since the last call reset them (`ComputerSubstitutions`), as bit slot: its
+  // triggers, the only writers of the flags, set a slot's bit when they flag him. Every slot
+  // while nothing is known.
+  static constexpr std::uint32_t kEveryGameSlot = (1u << kGameSlots) - 1;
+  std::array<std::uint32_t, 3> substitutionFlaggedSlots{kEveryGameSlot, kEveryGameSlot, kEveryGameSlot};  // [side]
 };
 
 // The side's own players' list made afresh: a new game, or another team on the side.

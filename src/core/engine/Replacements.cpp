@@ -136,8 +136,11 @@ bool Neighbour(unsigned bits, int p) {
 // The fits of a player at positions 1..5 (entry 0 unused) for the swaps of the five: 30 his
 // primary position, 20 his secondary, 10 his spot position, plus 1 where any of the three
 // falls in the position's family (1 and 2 the guards' family; 3: 3, 4; 4: 3, 4, 5; 5: 4, 5).
-std::array<int, 6> Fits(const Session& s, int side, int slot) {
-  std::array<int, 6> fit{};
+// At most 61, so bytes, in a row of eight (two unused): the swaps move a player's fits with
+// him as one word.
+using FitRow = std::array<std::uint8_t, 8>;
+FitRow Fits(const Session& s, int side, int slot) {
+  FitRow fit{};
   slot = ValidSlot(slot);
   if (slot == 0 || Inactive(s, side, slot) || !IsOwnPlayer(s, side, slot)) return fit;
   const PlayerRecord& player = SidePlayer(s, side, slot);
@@ -145,9 +148,9 @@ std::array<int, 6> Fits(const Session& s, int side, int slot) {
   static constexpr unsigned kFamiliesOf[6] = {0, 0b000110, 0b000110, 0b011000, 0b111000, 0b110000};
   // Entry m: 1 at each position p whose bit m holds.
   static constexpr auto kFamilyPoints = [] {
-    std::array<std::array<int, 6>, 64> points{};
+    std::array<FitRow, 64> points{};
     for (unsigned m = 0; m < 64; ++m)
-      for (int p = 1; p <= 5; ++p) points[m][static_cast<std::size_t>(p)] = static_cast<int>(m >> p & 1u);
+      for (int p = 1; p <= 5; ++p) points[m][static_cast<std::size_t>(p)] = static_cast<std::uint8_t>(m >> p & 1u);
     return points;
   }();
   unsigned families = 0;
@@ -156,7 +159,8 @@ std::array<int, 6> Fits(const Session& s, int side, int slot) {
     if (q >= 1 && q <= 5) families |= kFamiliesOf[q];
   fit = kFamilyPoints[families];
   auto add = [&fit](int q, int points) {
-    if (q >= 1 && q <= 5) fit[static_cast<std::size_t>(q)] += points;
+    if (q >= 1 && q <= 5)
+      fit[static_cast<std::size_t>(q)] = static_cast<std::uint8_t>(fit[static_cast<std::size_t>(q)] + points);
   };
   add(player.PrimaryPosition, 30);
   add(player.SecondaryPosition, 20);
@@ -191,12 +195,14 @@ CandidateRules MakeCandidateRules(const Session& s, const SubstitutionCall& call
 }
 
 // IsCandidate for one of the side's own players (slot 0..30; for 0 it leaves the court out).
+// The court test first: it is the cheapest, and a third of the side's players fail it.
 inline bool MayBeChosen(const Session& s, const CandidateRules& r, int side, int slot) {
+  if ((r.onCourt >> slot & 1u) != 0) return false;
   const PlayerRecord& player = SidePlayer(s, side, slot);
   const GamePlayer& gp = s.game.Player(side, slot);
   return player.InactiveStatus != PlayerRecord::kInactive &&
          !(r.foulOutLimit > 0 && player.Stats[2].PersonalFouls >= r.foulOutLimit) && !Inactive(s, side, slot) &&
-         gp.InGameInjuries == 0 && (r.onCourt >> slot & 1u) == 0 && (gp.PlayingTimes != 0 || r.newcomersAllowed);
+         gp.InGameInjuries == 0 && (gp.PlayingTimes != 0 || r.newcomersAllowed);
 }
 
 // What the candidate score reads of the game and the side: the same for every candidate of a
@@ -603,9 +609,9 @@ void ArrangeByPositionFit(Session& s, int side) {
   Game& g = s.game;
   // A fit depends only on the player and the position, and the swaps only move the five
   // around: each player's fits are worked out once and move with him.
-  std::array<std::array<int, 6>, 6> fit{};  // [place][p]: the fit at p of the player now at place
+  std::array<FitRow, 6> fit{};  // [place][p]: the fit at p of the player now at place
   for (int k = 1; k <= 5; ++k) fit[static_cast<std::size_t>(k)] = Fits(s, side, OnCourt(s, side, k));
-  auto at = [&fit](int place, int p) { return fit[static_cast<std::size_t>(place)][static_cast<std::size_t>(p)]; };
+  auto at = [&fit](int place, int p) -> int { return fit[static_cast<std::size_t>(place)][static_cast<std::size_t>(p)]; };
   auto swapPlaces = [&](int i, int j) {
     std::swap(Lineup(g, side, i), Lineup(g, side, j));
     std::swap(fit[static_cast<std::size_t>(i)], fit[static_cast<std::size_t>(j)]);
@@ -614,7 +620,7 @@ void ArrangeByPositionFit(Session& s, int side) {
     for (int j = 1; j <= 5; ++j)
       if (at(j, i) > at(i, i) && at(i, j) >= 10 && at(j, i) >= 10) swapPlaces(i, j);
   for (int p = 1; p <= 5; ++p) {
-    const std::array<int, 6> fitA = fit[static_cast<std::size_t>(p)];  // the player at p when p's turn begins
+    const FitRow fitA = fit[static_cast<std::size_t>(p)];  // the player at p when p's turn begins
     if (fitA[static_cast<std::size_t>(p)] > 9) continue;
     for (int k = 1; k <= 5; ++k) {
       if (k == p) continue;
@@ -630,12 +636,11 @@ bool MoveTiredPlayer(Session& s, SubstitutionCall& call, int side) {
   const GameSide& gs = g.Side(side);
   const int n = s.rng().RandomNumber(10);
   if (!((gs.AutoSubFoulTroubleFlags == 1 || gs.AutoSubTiredFlags == 1) && call.fillCounter < 5 && n <= 9)) return false;
-  const bool freeThrows = IsFreeThrowState(g.GameState);
+  // The energy test first: most of the five are fresh.
   for (int p = 1; p <= 5; ++p) {
     const int x = ValidSlot(OnCourt(s, side, p));
-    if (x == 0 || x == gs.JumpBallPlayers) continue;
-    if (freeThrows && side == g.OffenseSide && x == g.Play.BallHandlerSlot) continue;
-    if (g.Player(side, x).PlayerEnergy >= 80) continue;
+    if (x == 0 || g.Player(side, x).PlayerEnergy >= 80 || x == gs.JumpBallPlayers) continue;
+    if (side == g.OffenseSide && x == g.Play.BallHandlerSlot && IsFreeThrowState(g.GameState)) continue;
     for (int k = 1; k <= 5; ++k) {
       const int y = ValidSlot(OnCourt(s, side, k));
       if (k == p || y == 0) continue;

@@ -33,9 +33,9 @@ struct Rule {
   void Empty(int side, int p) { g.Side(side).OnCourtLineups[static_cast<std::size_t>(p)] = 0; }
   int Fouls(int side, int slot) const { return SidePlayer(s, side, slot).Stats[2].PersonalFouls; }
   // A why-off flag (fouled out, foul trouble, tired) given to one of the side's players: the
-  // next call's reset must reach the side again.
+  // next call's reset must reach him.
   std::int16_t& Flag(int side, int slot, std::int16_t GamePlayer::*flag) {
-    g.Caches.Get().substitutionFlagsZero[static_cast<std::size_t>(side)] = false;
+    g.Caches.Get().substitutionFlaggedSlots[static_cast<std::size_t>(side)] |= 1u << slot;
     return g.Player(side, slot).*flag;
   }
   float U() { return s.rng().Next(); }

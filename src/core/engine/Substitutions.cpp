@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cassert>
 #include <cstdlib>
 
@@ -113,19 +114,22 @@ void ComputerSubstitutions(Session& s) {
 
   SubstitutionCall call;
   SetSubstitutionCallValues(s, call);
-  // A side none of whose players was given a why-off flag since the last reset holds none.
-  std::array<bool, 3>& flagsZero = g.Caches.Get().substitutionFlagsZero;
+  // Only the players given a why-off flag since the last reset can hold one.
+  std::array<std::uint32_t, 3>& flagged = g.Caches.Get().substitutionFlaggedSlots;
   for (int side = 1; side <= 2; ++side) {
-    bool& zero = flagsZero[static_cast<std::size_t>(side)];
+    std::uint32_t& slots = flagged[static_cast<std::size_t>(side)];
+    auto& players = g.Side(side).Players;
 #ifndef NDEBUG
-    if (zero)
-      for (const GamePlayer& gp : g.Side(side).Players)
-        assert(gp.FouledOutFlags == 0 && gp.FoulTroubleFlags == 0 && gp.TiredFlags == 0 && "a flag set without dropping its mark");
+    for (std::size_t slot = 0; slot < players.size(); ++slot) {
+      const GamePlayer& gp = players[slot];
+      assert(((slots >> slot & 1u) != 0 || (gp.FouledOutFlags == 0 && gp.FoulTroubleFlags == 0 && gp.TiredFlags == 0)) &&
+             "a flag set without marking its slot");
+    }
 #endif
-    if (!zero)
-#pragma GCC unroll 32
-      for (GamePlayer& gp : g.Side(side).Players) gp.FouledOutFlags = gp.FoulTroubleFlags = gp.TiredFlags = 0;
-    zero = true;
+    for (; slots != 0; slots &= slots - 1) {
+      GamePlayer& gp = players[static_cast<std::size_t>(std::countr_zero(slots))];
+      gp.FouledOutFlags = gp.FoulTroubleFlags = gp.TiredFlags = 0;
+    }
   }
   SaveCurrentLineups(s);
   if (g.PlayKind.IsOneOf({"SHOOT2", "SHOOT3", "SHOOT3-2", "SHOOT2-2"}) && AllTenFilled(s)) return;

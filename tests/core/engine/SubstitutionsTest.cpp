@@ -367,15 +367,37 @@ TEST(Replacements, ARotationGridPlacesItsPlayers) {
 }
 
 TEST(Replacements, ATiredPlayerMakesWayForAFreshTeammate) {
-  for (int draw : {9, 10}) {
+  // Slot 2, tired, stands at shooting guard; slot 1, the point guard, also plays there. Each
+  // case: the draw of 1..10, the game state, the ball handler's and the jumper's slots, whether
+  // slot 1 takes his place.
+  struct Case {
+    const char* what;
+    int draw;
+    const char* state;
+    std::array<int, 2> handlerAndJumper;
+    bool moved;
+  };
+  const Case cases[] = {
+      {"a draw of 9 moves him", 9, "OFFENSE", {0, 0}, true},
+      {"a draw of 10 does not", 10, "OFFENSE", {0, 0}, false},
+      {"the shooter at the line stays", 9, "FREETHROW-SHOOT", {2, 0}, false},
+      {"the shooter waiting for his throw stays", 9, "FREETHROW-WAIT", {2, 0}, false},
+      {"the ball handler away from the line goes", 9, "OFFENSE", {2, 0}, true},
+      {"another player's free throws", 9, "FREETHROW-SHOOT", {3, 0}, true},
+      {"the jump ball player stays", 9, "OFFENSE", {0, 2}, false},
+  };
+  for (const Case& c : cases) {
     SubFixture f;
     f.side().AutoSubTiredFlags = 1;
-    f.player(2).PlayerEnergy = 70;  // slot 1, the point guard, also plays shooting guard
-    f.rng->N(draw, 10);
+    f.player(2).PlayerEnergy = 70;
+    f.game().GameState = c.state;
+    f.game().Play.BallHandlerSlot = static_cast<std::int16_t>(c.handlerAndJumper[0]);
+    f.side().JumpBallPlayers = static_cast<std::int16_t>(c.handlerAndJumper[1]);
+    f.rng->N(c.draw, 10);
     SubstitutionCall call;
     const bool moved = MoveTiredPlayer(*f.s, call, 2);
-    EXPECT_EQ(moved, draw <= 9);
-    EXPECT_EQ(f.court(), draw <= 9 ? "0 1 3 4 5" : "1 2 3 4 5");
+    EXPECT_EQ(moved, c.moved) << c.what;
+    EXPECT_EQ(f.court(), c.moved ? "0 1 3 4 5" : "1 2 3 4 5") << c.what;
     f.rng->ExpectAllUsed();
   }
 }
