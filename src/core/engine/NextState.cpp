@@ -15,6 +15,8 @@ namespace {
 
 using Clock = NextStateRow::ShotClockRule;
 using Rule = NextStateRow::Rule;
+// A code the row leaves as it is.
+constexpr std::nullopt_t kAsIs = std::nullopt;
 
 constexpr std::array<NextStateRow, 26> kNextStateTable = {{
     // code                shot clock                      changes state               kind        spot rule                      fouler subs
@@ -29,18 +31,18 @@ constexpr std::array<NextStateRow, 26> kNextStateTable = {{
     {"F1-1",              Clock::Full,                      false, "FREETHROW-WAIT",   "SHOOT1-1", -1, Rule::None,                 false, true},
     {"F2-1",              Clock::Full,                      false, "FREETHROW-SHOOT",  "SHOOT2-1", -1, Rule::None,                 false, true},
     {"F3-2",              Clock::Full,                      false, "FREETHROW-WAIT",   "SHOOT3-2", -1, Rule::None,                 false, true},
-    {"FTM",               Clock::Full,                      false, nullptr,            nullptr,    -1, Rule::FreeThrowSequence,    false, false},
-    {"FTG",               Clock::Full,                      false, nullptr,            nullptr,    -1, Rule::FreeThrowSequence,    false, false},
+    {"FTM",               Clock::Full,                      false, kAsIs,              kAsIs,      -1, Rule::FreeThrowSequence,    false, false},
+    {"FTG",               Clock::Full,                      false, kAsIs,              kAsIs,      -1, Rule::FreeThrowSequence,    false, false},
     {"MF",                Clock::Full,                      false, "FREETHROW-WAIT",   "SHOOT2",   -1, Rule::MissedAndFouled,      false, true},
     {"M3F",               Clock::Full,                      false, "FREETHROW-WAIT",   "SHOOT3",   -1, Rule::MissedThreeAndFouled, false, true},
     {"GF",                Clock::Full,                      false, "FREETHROW-WAIT",   "SHOOT1",   -1, Rule::AndOne,               true,  true},
     {"G3F",               Clock::Full,                      false, "FREETHROW-WAIT",   "SHOOT1",   -1, Rule::None,                 true,  true},
-    {"G",                 Clock::Full,                      true,  "OFFENSE",          nullptr,    -1, Rule::MadeBasket,           false, false},
-    {"G3",                Clock::Full,                      true,  "OFFENSE",          nullptr,    -1, Rule::MadeBasket,           false, false},
-    {"TO",                Clock::Full,                      true,  "DEADBALL-DEFENSE", nullptr,    -1, Rule::None,                 false, true},
+    {"G",                 Clock::Full,                      true,  "OFFENSE",          kAsIs,      -1, Rule::MadeBasket,           false, false},
+    {"G3",                Clock::Full,                      true,  "OFFENSE",          kAsIs,      -1, Rule::MadeBasket,           false, false},
+    {"TO",                Clock::Full,                      true,  "DEADBALL-DEFENSE", kAsIs,      -1, Rule::None,                 false, true},
     {"OF",                Clock::Full,                      false, "DEADBALL-DEFENSE", "",         4,  Rule::None,                 false, true},
-    {"ST",                Clock::Full,                      true,  "OFFENSE",          nullptr,    0,  Rule::Steal,                false, false},
-    {"REB",               Clock::ByRebound,                 false, nullptr,            nullptr,    -1, Rule::Rebound,              false, false},
+    {"ST",                Clock::Full,                      true,  "OFFENSE",          kAsIs,      0,  Rule::Steal,                false, false},
+    {"REB",               Clock::ByRebound,                 false, kAsIs,              kAsIs,      -1, Rule::Rebound,              false, false},
     {"LOOSE-OFF",         Clock::Full,                      false, "DEADBALL-DEFENSE", "",         -1, Rule::LooseBallFoul,        false, true},
     {"LOOSE-DEF",         Clock::Full,                      false, "DEADBALL-DEFENSE", "",         -1, Rule::LooseBallFoul,        false, true},
     {"DEAD",              Clock::Full,                      false, "DEADBALL-DEFENSE", "OFFENSE",  -1, Rule::None,                 false, true},
@@ -230,17 +232,17 @@ void SettleRebound(Session& s) {
 // The free throw after this one, or the end of the trip to the line.
 struct FreeThrowStep {
   std::string_view kind;
-  const char* madeKind;  // nullptr: no change
-  const char* madeState;
-  const char* missedKind;
-  const char* missedState;
+  std::optional<std::string_view> madeKind;  // none: no change
+  std::optional<std::string_view> madeState;
+  std::optional<std::string_view> missedKind;
+  std::optional<std::string_view> missedState;
 };
 constexpr std::array<FreeThrowStep, 5> kFreeThrowSteps = {{
     {"SHOOT3", "SHOOT2", "FREETHROW-WAIT", "SHOOT2", "FREETHROW-WAIT"},
     {"SHOOT2", "SHOOT1", "FREETHROW-SHOOT", "SHOOT1", "FREETHROW-WAIT"},
     {"SHOOT3-2", "SHOOT2-1", "FREETHROW-WAIT", "SHOOT2", "FREETHROW-WAIT"},
     {"SHOOT2-2", "SHOOT1", "FREETHROW-SHOOT", "SHOOT1", "FREETHROW-WAIT"},
-    {"SHOOT1-1", "SHOOT1", "FREETHROW-WAIT", nullptr, nullptr},
+    {"SHOOT1-1", "SHOOT1", "FREETHROW-WAIT", kAsIs, kAsIs},
 }};
 
 void LastFreeThrowMade(Session& s) {
@@ -296,10 +298,10 @@ void AdvanceFreeThrows(Session& s) {
   }
   for (const FreeThrowStep& step : kFreeThrowSteps) {
     if (g.PlayKind != step.kind) continue;
-    const char* kind = made ? step.madeKind : step.missedKind;
-    const char* state = made ? step.madeState : step.missedState;
-    if (kind != nullptr) g.PlayKind = kind;
-    if (state != nullptr) g.GameState = state;
+    const auto& kind = made ? step.madeKind : step.missedKind;
+    const auto& state = made ? step.madeState : step.missedState;
+    if (kind) g.PlayKind = *kind;
+    if (state) g.GameState = *state;
     return;
   }
 }
@@ -417,8 +419,8 @@ void SetNextState(Session& s) {
       break;
   }
   if (row->possessionChanges) ChangePossession(g);
-  if (row->state != nullptr) g.GameState = row->state;
-  if (row->playKind != nullptr) g.PlayKind = row->playKind;
+  if (row->state) g.GameState = *row->state;
+  if (row->playKind) g.PlayKind = *row->playKind;
   if (row->inboundSpot >= 0) g.InboundSpot = static_cast<std::int16_t>(row->inboundSpot);
   ApplyRule(s, row->rule);
   if (row->substitutionCheck) CheckSubstitutionNeed(s);

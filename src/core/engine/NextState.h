@@ -4,6 +4,7 @@
 // the free-throw sequence, the fast-break chance after a steal or a defensive rebound, and the
 // settling of a rebound ("REB" becomes "OFFREB" or "DEFREB"). A code no row names changes
 // nothing.
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -31,8 +32,9 @@ struct NextStateRow {
   std::string_view code;
   ShotClockRule shotClock;
   bool possessionChanges;
-  const char* state;     // nullptr: unchanged
-  const char* playKind;  // nullptr: unchanged; "" empty
+  // Kept as views of known length, so setting the codes needs no strlen (every play sets them).
+  std::optional<std::string_view> state;     // none: unchanged
+  std::optional<std::string_view> playKind;  // none: unchanged; "" empty
   int inboundSpot;       // -1: unchanged
   Rule rule;
   bool findFouler;       // the defender charged with the foul of a made basket, first
