@@ -49,7 +49,12 @@ struct LineupEraMeans {
 struct MatchupScoresInputs {
   std::array<std::int16_t, 5> defenders{};  // slots at positions 1..5
   std::array<std::int16_t, 5> attackers{};
-  bool operator==(const MatchupScoresInputs&) const = default;
+  // Slot by slot: the arrays' own comparison calls memcmp, dearer than these ten.
+  bool operator==(const MatchupScoresInputs& o) const {
+    int differ = 0;
+    for (std::size_t p = 0; p < 5; ++p) differ |= (defenders[p] ^ o.defenders[p]) | (attackers[p] ^ o.attackers[p]);
+    return differ == 0;
+  }
 };
 
 // The assignments of one defending side's five (`ScoreAndPickMatchups`), by their index in

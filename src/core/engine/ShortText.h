@@ -1,8 +1,8 @@
 #pragma once
 // Equality of the short texts compared after every play (team names, cities, play codes) without
-// a library call: at four to thirty-two characters a call to memcmp costs more than the compare.
+// a library call: at up to thirty-two characters a call to memcmp costs more than the compare.
 // Each text is read as words from its two ends, which overlap in the middle and never pass its
-// end.
+// end; one to three characters as their first, middle and last bytes.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -31,7 +31,8 @@ inline bool SameText(std::string_view a, std::string_view b) {
   if (n != b.size()) return false;
   const char* x = a.data();
   const char* y = b.data();
-  if (n < 4 || n > 32) return a == b;
+  if (n < 4) return n == 0 || (x[0] == y[0] && x[n / 2] == y[n / 2] && x[n - 1] == y[n - 1]);
+  if (n > 32) return a == b;
   if (n < 8) return short_text::SameEnds<std::uint32_t>(x, y, n);
   if (n <= 16) return short_text::SameEnds<std::uint64_t>(x, y, n);
   return short_text::SameEnds<std::uint64_t>(x, y, 16) && short_text::SameEnds<std::uint64_t>(x + n - 16, y + n - 16, 16);

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "engine/LocalDraws.h"
+#include "engine/ShortText.h"
 #include "engine/PlayCaches.h"
 #include "engine/PossessionSetup.h"
 #include "engine/ResolutionCommon.h"
@@ -300,7 +301,7 @@ void ChoosePossessionShotKinds(Session& s) {
   c.sameEra = handler.SeasonYear == defender.SeasonYear;
   const int handlerPosition = std::clamp<int>(g.Play.BallHandlerPosition, 0, 5);
   const PlayerRecord& facing = SidePlayer(s, g.DefenseSide, handlerPosition > 0 ? OnCourt(s, g.DefenseSide, handlerPosition) : 0);
-  c.handlerTypeMatchesDefender = handler.PlayerType == facing.PlayerType;
+  c.handlerTypeMatchesDefender = SameText(handler.PlayerType, facing.PlayerType);
   c.threes = rules.ThreePointShot == 1;
   c.periods = rules.PeriodsPerGame;
   c.notAllStars = SideTeam(s, off).TeamType != "A";

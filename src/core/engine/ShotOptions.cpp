@@ -5,6 +5,7 @@
 
 #include "data/PhraseVariant.h"
 #include "engine/LocalDraws.h"
+#include "engine/ShortText.h"
 #include "engine/PlayCaches.h"
 #include "engine/PossessionSetup.h"
 #include "engine/ResolutionCommon.h"
@@ -307,7 +308,7 @@ void SetShotLocationWords(Session& s) {
       default: continue;  // no shot kind: his words stay as they are
     }
     // Often the words he had: then nothing is copied.
-    if (const std::string_view text = TextOf(s, w); gp.ShotLocationWords != text) gp.ShotLocationWords = text;
+    if (const std::string_view text = TextOf(s, w); !SameText(gp.ShotLocationWords, text)) gp.ShotLocationWords = text;
   }
 }
 

@@ -166,5 +166,24 @@ TEST(MatchupBaseScores, EachPairingWeighsItsDefenderAgainstItsAttacker) {
         << c.defender << " on " << c.attacker;
 }
 
+// The kept scores stand only for the same ten: a different slot at any place, either side,
+// makes the inputs differ.
+TEST(MatchupScoresInputs, ADifferentSlotAnywhereIsADifferentFive) {
+  MatchupScoresInputs five;
+  for (std::size_t p = 0; p < 5; ++p) {
+    five.defenders[p] = static_cast<std::int16_t>(p + 1);
+    five.attackers[p] = static_cast<std::int16_t>(p + 7);
+  }
+  EXPECT_TRUE(five == five);
+  for (std::size_t p = 0; p < 10; ++p) {
+    MatchupScoresInputs other = five;
+    auto& slot = p < 5 ? other.defenders[p] : other.attackers[p - 5];
+    slot = static_cast<std::int16_t>(slot ^ 0x100);  // a high bit alone
+    EXPECT_FALSE(other == five) << p;
+    EXPECT_FALSE(five == other) << p;
+    EXPECT_TRUE(other != five) << p;
+  }
+}
+
 }  // namespace
 }  // namespace zo
