@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "session/GameAccess.h"
+#include "engine/ShortText.h"
 #include "narration/AssistPassSteps.h"
 #include "narration/GameChanges.h"
 
@@ -84,7 +85,8 @@ bool OpensWithTeamMate(NarrationContext& n) {
   const std::string_view line = n.Line();
   for (int position = 1; position <= 5; ++position) {
     const std::string_view name = TrimPaddedView(n.Player(n.g.OffenseSide, OnCourt(n.s, n.g.OffenseSide, position)).ShortName);
-    if (!name.empty() && line.size() > name.size() && line.starts_with(name) && line[name.size()] == ' ') return true;
+    if (!name.empty() && line.size() > name.size() && line[name.size()] == ' ' && SameText(line.substr(0, name.size()), name))
+      return true;
   }
   return false;
 }
