@@ -4,7 +4,6 @@
 #include <cstdlib>
 
 #include "session/GameAccess.h"
-#include "engine/ShortText.h"
 #include "narration/Describers.h"
 #include "narration/NarrationContext.h"
 
@@ -68,7 +67,7 @@ bool ScoringRun(NarrationContext& n, const SideNames& offense) {
   const int nickname = n.R(2);
   if (g.OffenseSide != 2 || nickname != 1) return true;
   const std::string_view plural = offense.Nickname();
-  if (plural.ends_with('s') && !SameText(plural, offense.narration)) n.Set(plural, OnA(points), Num{points}, "-0 run");
+  if (plural.ends_with('s') && plural != offense.narration) n.Set(plural, OnA(points), Num{points}, "-0 run");
   return true;
 }
 
@@ -81,7 +80,7 @@ void LeadText(NarrationContext& n, std::string& text, const SideNames (&names)[3
   bool plural = false;
   const int useNickname = n.R(2);
   const std::string_view nickname = useNickname == 1 ? offense.Nickname() : std::string_view();
-  if (useNickname == 1 && !SameText(nickname, offense.narration) && nickname.ends_with('s')) {
+  if (useNickname == 1 && nickname != offense.narration && nickname.ends_with('s')) {
     name = nickname;
     plural = true;
     const int alternate = n.R(3);
