@@ -6,6 +6,7 @@
 
 #include "session/GameAccess.h"
 #include "engine/PlayRunner.h"
+#include "engine/ShortText.h"
 #include "engine/Substitutions.h"
 #include "narration/NarrationContext.h"
 
@@ -270,7 +271,7 @@ void DescribeLineupChanges(Session& s) {
     end = std::to_chars(end, buffer + sizeof buffer, v).ptr;
   }
   const std::string_view moment(buffer, static_cast<std::size_t>(end - buffer));
-  if (moment == g.LastLineupNarrationMoment) return;
+  if (SameText(moment, g.LastLineupNarrationMoment)) return;
   AssignText(g.LastLineupNarrationMoment, moment);  // used up even when nothing is told
   if (!AnyNarratedChange(s)) return;
   if (g.GameClock == Rules(s).MinutesPerPeriod * 600) return;  // the first instant of a regulation period

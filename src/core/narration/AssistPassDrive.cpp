@@ -84,7 +84,10 @@ bool OpensWithTeamMate(NarrationContext& n) {
   const std::string_view line = n.Line();
   for (int position = 1; position <= 5; ++position) {
     const std::string_view name = TrimPaddedView(n.Player(n.g.OffenseSide, OnCourt(n.s, n.g.OffenseSide, position)).ShortName);
-    if (!name.empty() && line.size() > name.size() && line.starts_with(name) && line[name.size()] == ' ') return true;
+    // Another first letter is no match, seen before the rest is compared.
+    if (!name.empty() && line.size() > name.size() && line.front() == name.front() && line[name.size()] == ' ' &&
+        line.starts_with(name))
+      return true;
   }
   return false;
 }

@@ -45,7 +45,7 @@ void AppendPiece(std::string& out, Rate3 r) {
   out += static_cast<char>('0' + part % 10);
 }
 
-const char* FreeThrowOrdinal(int taken) { return taken <= 0 ? "first" : taken == 1 ? "second" : "third"; }
+std::string_view FreeThrowOrdinal(int taken) { return taken <= 0 ? "first" : taken == 1 ? "second" : "third"; }
 
 int Slot(int slot) { return slot >= 0 && slot <= 30 ? slot : 0; }
 
@@ -378,7 +378,7 @@ void DescribeFreeThrows(Session& s) {
   ClearPlayCallLeftovers(s);
 
   // The summary of the attempt, on the line at the count.
-  const char* which = FreeThrowOrdinal(g.FreeThrowsTaken);
+  const std::string_view which = FreeThrowOrdinal(g.FreeThrowsTaken);
   if (made) {
     g.FreeThrowText.assign(name);
     g.FreeThrowText += " made the free throw";
