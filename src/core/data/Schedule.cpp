@@ -19,6 +19,7 @@
 #include "data/RecordFile.h"
 #include "data/ScheduleCalendar.h"
 #include "data/ScheduleTables.h"
+#include "data/ShortText.h"
 
 namespace zo {
 
@@ -70,26 +71,6 @@ void EncodeSlot(const ScheduleGameRecord& game, std::vector<std::uint8_t>& one, 
   const std::size_t n = std::min(one.size(), kScheduleRecordLength);
   std::memcpy(slot, one.data(), n);
   std::memset(slot + n, 0, kScheduleRecordLength - n);
-}
-
-// Texts compared in place, eight characters at a time: a schedule text is a few characters or
-// none, and the library's comparison is a call and a memcmp call each, for every text of every
-// game at every save.
-inline bool SameText(const std::string& a, const std::string& b) {
-  const std::size_t n = a.size();
-  if (n != b.size()) return false;
-  const char* x = a.data();
-  const char* y = b.data();
-  std::size_t i = 0;
-  for (; i + 8 <= n; i += 8) {
-    std::uint64_t u = 0, v = 0;
-    std::memcpy(&u, x + i, 8);
-    std::memcpy(&v, y + i, 8);
-    if (u != v) return false;
-  }
-  for (; i < n; ++i)
-    if (x[i] != y[i]) return false;
-  return true;
 }
 
 template <std::size_t N>

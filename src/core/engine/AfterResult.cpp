@@ -15,7 +15,7 @@
 #include "engine/PlayCaches.h"
 #include "engine/PlayRunner.h"
 #include "engine/Recorder.h"
-#include "engine/ShortText.h"
+#include "data/ShortText.h"
 
 namespace zo {
 

@@ -6,7 +6,7 @@
 #include "session/GameAccess.h"
 #include "engine/PlayCaches.h"
 #include "engine/PlayRunner.h"
-#include "engine/ShortText.h"
+#include "data/ShortText.h"
 
 namespace zo {
 

@@ -13,7 +13,7 @@
 #include "engine/PlayCaches.h"
 #include "engine/PlayRunner.h"
 #include "engine/RecorderStages.h"
-#include "engine/ShortText.h"
+#include "data/ShortText.h"
 
 namespace zo {
 

@@ -6,7 +6,7 @@
 #include <limits>
 
 #include "engine/LocalDraws.h"
-#include "engine/ShortText.h"
+#include "data/ShortText.h"
 #include "engine/PlayCaches.h"
 #include "engine/PossessionSetup.h"
 #include "engine/ResolutionCommon.h"

@@ -5,7 +5,7 @@
 
 #include "data/PhraseVariant.h"
 #include "engine/LocalDraws.h"
-#include "engine/ShortText.h"
+#include "data/ShortText.h"
 #include "engine/PlayCaches.h"
 #include "engine/PossessionSetup.h"
 #include "engine/ResolutionCommon.h"

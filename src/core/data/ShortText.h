@@ -1,6 +1,7 @@
 #pragma once
-// Equality of the short texts compared after every play (team names, cities, play codes) without
-// a library call: at up to thirty-two characters a call to memcmp costs more than the compare.
+// Equality of the short texts compared by the thousand (a play's team names, cities and codes, a
+// schedule save's fields) without a library call: at up to thirty-two characters a call to
+// memcmp costs more than the compare.
 // Each text is read as words from its two ends, which overlap in the middle and never pass its
 // end; one to three characters as their first, middle and last bytes.
 #include <cstddef>

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string_view>
 
-#include "engine/ShortText.h"
+#include "data/ShortText.h"
 
 using namespace zo;
 
