@@ -1,5 +1,7 @@
 #include "engine/ReboundChoice.h"
 
+#include <array>
+
 #include "engine/OutcomeWeights.h"
 #include "engine/PlayCaches.h"
 #include "engine/PlayerPickers.h"
@@ -66,12 +68,52 @@ int AlternateRealityPosition(RandomSource& rng) {
   return position;
 }
 
+// What the rebound's steps read of the play's kind and state: compared as texts once a call,
+// not in every step and for each of five players in every round.
+struct ReboundPlay {
+  enum class Kind { Other, Three, Outside, Drive, Inside, OffensiveRebound, FreeThrow, FastBreak };
+  Kind kind;
+  bool halfCourt;         // the game state is "OFFENSE" or "DEFENSE"
+  bool offenseState;      // ... "OFFENSE"
+  bool fastBreakState;    // ... "FASTBREAK"
+  bool freeThrowState;    // ... "FREETHROW-SHOOT"
+  bool afterFreeThrowMiss;  // the previous result was "FTM"
+};
+
+// One value per play kind, in the order of ReboundPlay::Kind: looked up, not tested kind by kind.
+template <class T>
+T ForKind(const std::array<T, 8>& table, ReboundPlay::Kind kind) {
+  return table[static_cast<std::size_t>(kind)];
+}
+
+ReboundPlay ReboundPlayOf(const Game& g) {
+  using Kind = ReboundPlay::Kind;
+  const GameCode& k = g.PlayKind;
+  const Kind kind = k == "THREE"       ? Kind::Three
+                    : k == "OUTSIDE"   ? Kind::Outside
+                    : k == "DRIVE"     ? Kind::Drive
+                    : k == "INSIDE"    ? Kind::Inside
+                    : k == "OFFREB"    ? Kind::OffensiveRebound
+                    : k == "SHOOT1"    ? Kind::FreeThrow
+                    : k == "FASTBREAK" ? Kind::FastBreak
+                                       : Kind::Other;
+  const GameCode& state = g.GameState;
+  return {kind,
+          state == "OFFENSE" || state == "DEFENSE",
+          state == "OFFENSE",
+          state == "FASTBREAK",
+          state == "FREETHROW-SHOOT",
+          g.PreviousResultCode == "FTM"};
+}
+
+using Kind = ReboundPlay::Kind;
+
 struct Strengths {
   double O = 0;
   double D = 0;
 };
 
-Strengths SideStrengths(Session& s) {
+Strengths SideStrengths(Session& s, const ReboundPlay& play) {
   Game& g = s.game;
   RandomSource& rng = s.rng();
   const RulesRecord& rules = Rules(s);
@@ -148,11 +190,10 @@ Strengths SideStrengths(Session& s) {
     if (defSide.TimeoutFocuses != "None" && !defSide.TimeoutFocuses.empty()) D *= focus(defSide.TimeoutFocuses);
   }
 
-  if (g.PlayKind == "THREE") O *= 0.88;
-  else if (g.PlayKind == "OUTSIDE") O *= 0.83;
-  else if (g.PlayKind == "DRIVE") O *= 1.39;
-  else if (g.PlayKind == "INSIDE" || g.PlayKind == "OFFREB") O *= 1.29;
-  else if (g.PlayKind == "SHOOT1") O *= 0.52;
+  // The offense's share by the kind of shot: Other, Three, Outside, Drive, Inside, OffensiveRebound,
+  // FreeThrow, FastBreak.
+  static constexpr std::array<double, 8> kOffenseShare{1, 0.88, 0.83, 1.39, 1.29, 1.29, 0.52, 1};
+  O *= ForKind(kOffenseShare, play.kind);
   O *= 1.03;
 
   if (teams.otherOrCollege[o] && teams.otherOrCollege[d] &&
@@ -180,21 +221,19 @@ Strengths SideStrengths(Session& s) {
 }
 
 // The chance in thousandths that the ball goes out of bounds.
-int TeamReboundChance(Session& s) {
+int TeamReboundChance(Session& s, const ReboundPlay& kind) {
   Game& g = s.game;
   const PlayState& play = g.Play;
   RandomSource& rng = s.rng();
   const int def = g.DefenseSide;
   const bool airBall = play.AirBall == 1;
 
-  int c = 65;
-  if (g.PlayKind == "DRIVE") c = 10;
-  if (g.PlayKind == "INSIDE" || g.PlayKind == "FASTBREAK") c = 40;
-  if (g.PlayKind == "OUTSIDE") c = 70;
-  if (g.PlayKind == "THREE") c = 90;
+  // By the kind of shot: Other, Three, Outside, Drive, Inside, OffensiveRebound, FreeThrow, FastBreak.
+  static constexpr std::array<int, 8> kChance{65, 90, 70, 10, 40, 65, 65, 40};
+  int c = ForKind(kChance, kind.kind);
   if (play.ShotBlocked) c = 200;
   if (airBall) c = 800;
-  if (g.GameState == "FREETHROW-SHOOT") c = airBall ? 1000 : 20;
+  if (kind.freeThrowState) c = airBall ? 1000 : 20;
   c = Round32(c * 0.87);
 
   // The defense's centre's rebounding in the replay against his real season.
@@ -212,9 +251,8 @@ int TeamReboundChance(Session& s) {
     }
   }
 
-  if (g.PlayKind == "DRIVE") c = Round32(c * 0.1);
-  if (g.PlayKind == "INSIDE") c = Round32(c * 0.4);
-  if (g.PlayKind == "OUTSIDE" || g.PlayKind == "THREE") c = Round32(c * 1.3);
+  static constexpr std::array<double, 8> kChanceFactor{1, 1.3, 1.3, 0.1, 0.4, 1, 1, 1};  // a whole c times 1 stays c
+  c = Round32(c * ForKind(kChanceFactor, kind.kind));
   if (SidePlayer(s, 1, PlayerSlot(OnCourt(s, 1, 5))).SeasonYear == 1966) c = Round32(c * 0.35);
   return c;
 }
@@ -225,7 +263,7 @@ bool IsRunner(const Game& g, int slot) { return g.Play.FastbreakRunners[static_c
 bool AfterCleanBlock(const Game& g) { return g.Play.ShotBlocked && g.Play.CleanBlock[0] == 1; }
 
 // One player's rebound weight (steps 8.1 to 8.14).
-double ReboundWeight(Session& s, int side, int p, int slot) {
+double ReboundWeight(Session& s, const ReboundPlay& kind, int side, int p, int slot) {
   Game& g = s.game;
   const PlayState& play = g.Play;
   RandomSource& rng = s.rng();
@@ -237,7 +275,7 @@ double ReboundWeight(Session& s, int side, int p, int slot) {
 
   double w = offense ? era.offensiveReboundsPer1000 : era.defensiveReboundsPer1000;
 
-  if (g.GameState == "OFFENSE" || g.GameState == "DEFENSE") {
+  if (kind.halfCourt) {
     int kind = 0;
     double inside = 1.1;
     if (offense) {
@@ -253,11 +291,11 @@ double ReboundWeight(Session& s, int side, int p, int slot) {
   }
   if (p == 4) w *= 1.05;
   if (p == 5) w *= 1.2;
-  if (g.PlayKind == "FASTBREAK" && (offense ? !IsRunner(g, slot) : !IsBack(g, slot))) w = 0;
+  if (kind.kind == Kind::FastBreak && (offense ? !IsRunner(g, slot) : !IsBack(g, slot))) w = 0;
 
   if (era.reboundsScaled) w *= era.reboundFactor;
 
-  if (g.PreviousResultCode == "FTM") {
+  if (kind.afterFreeThrowMiss) {
     // After a missed free throw the shooter and the point guard stand back, the bigs inside.
     if (offense && slot == play.BallHandlerSlot) w *= 0.001;
     if (p == 1) w *= 0.001;
@@ -289,12 +327,12 @@ double ReboundWeight(Session& s, int side, int p, int slot) {
 
   if (airBallShooter || w < 0) w = 0;
   if (!offense && AfterCleanBlock(g) && slot == play.BlockerSlot) w = 0;
-  if (g.GameState == "FASTBREAK" && (offense ? IsRunner(g, slot) : IsBack(g, slot))) w += 1;
+  if (kind.fastBreakState && (offense ? IsRunner(g, slot) : IsBack(g, slot))) w += 1;
   return w;
 }
 
 // Where the offense got the ball back: 1 inside, 2 outside, 3 beyond the arc.
-int OffensiveReboundKind(Session& s, int slot, int position) {
+int OffensiveReboundKind(Session& s, const ReboundPlay& play, int slot, int position) {
   Game& g = s.game;
   RandomSource& rng = s.rng();
   const int off = g.OffenseSide;
@@ -313,7 +351,7 @@ int OffensiveReboundKind(Session& s, int slot, int position) {
 
   // Where the rebounder stood: from beyond the arc he mostly got it outside, from outside
   // mostly inside.
-  if (g.GameState == "OFFENSE") {
+  if (play.offenseState) {
     const int spot = g.Player(off, slot).ShotSpots;
     if (InRange(spot, 301, 309)) {
       kind = 2;
@@ -346,7 +384,7 @@ int OffensiveReboundKind(Session& s, int slot, int position) {
   const int c2 = rng.RandomNumber(2);
   if ((a3 == 1 || player.RealInsidePct <= a100) && ((k > 0 && b100 == 1 && k <= b3) || (c3 == 1 && k <= c2))) kind = k;
 
-  if (g.PlayKind == "DRIVE" || g.Play.LayupNarrated == 1 || g.PlayKind == "FASTBREAK") {
+  if (play.kind == Kind::Drive || g.Play.LayupNarrated == 1 || play.kind == Kind::FastBreak) {
     if (rng.RandomNumber(10) <= 5) kind = 1;
     const int coin = rng.RandomNumber(2);
     const int step = rng.RandomNumber(2);
@@ -388,6 +426,7 @@ void FindRebounder(Session& s) {
 
   const int off = g.OffenseSide;
   const int def = g.DefenseSide;
+  const ReboundPlay facts = ReboundPlayOf(g);  // no round changes the play
   for (int round = 1; round <= kMaxPickerRounds; ++round) {
     const bool lastRound = round == kMaxPickerRounds;
     play.ReboundCode = 1;
@@ -395,14 +434,14 @@ void FindRebounder(Session& s) {
     g.OutletPasserName.clear();
     g.OutletPasserSlot = 0;
 
-    const Strengths st = SideStrengths(s);
+    const Strengths st = SideStrengths(s, facts);
     const int r = pickers::DrawUpTo(rng, StoreRounded<std::int16_t>(st.O + st.D));
     play.RebounderSide = static_cast<std::int16_t>(r <= st.O ? off : def);
     if (play.AirBall == 1 && g.ShotClock < 20) play.RebounderSide = static_cast<std::int16_t>(def);
     if (manual) play.RebounderSide = g.ManualReboundSide;
     play.TeamRebound = 0;
 
-    const int c = TeamReboundChance(s);
+    const int c = TeamReboundChance(s, facts);
     const int outOfBounds = rng.RandomNumber(1000);
     if (outOfBounds <= c && !manual) {
       SetTeamRebound(play);
@@ -415,7 +454,7 @@ void FindRebounder(Session& s) {
     std::array<long long, kCourtPositions> running{};
     for (int p = 1; p <= 5; ++p) {
       const int slot = OnCourt(s, side, p);
-      const double w = slot == 0 ? 0 : ReboundWeight(s, side, p, slot);
+      const double w = slot == 0 ? 0 : ReboundWeight(s, facts, side, p, slot);
       running[static_cast<std::size_t>(p)] = CInt(running[static_cast<std::size_t>(p - 1)] + w);
     }
     const int drawn = pickers::DrawUpTo(rng, Saturate<std::int16_t>(running[5]));
@@ -444,7 +483,7 @@ void FindRebounder(Session& s) {
 
     if (side == off && play.RebounderSlot != 0) {
       play.OffenseRegainedBall = 1;
-      const int kind = OffensiveReboundKind(s, play.RebounderSlot, position);
+      const int kind = OffensiveReboundKind(s, facts, play.RebounderSlot, position);
       play.OffensiveReboundKind = static_cast<std::int16_t>(kind);
       g.Calibration.OffensiveReboundKindCounts[static_cast<std::size_t>(kind)] += 1;
     }
@@ -452,7 +491,7 @@ void FindRebounder(Session& s) {
     if (side == def && AfterCleanBlock(g) && play.RebounderSlot == play.BlockerSlot && !lastRound) continue;
     if (side == def && play.MatchupDefenderPosition == play.RebounderPosition) play.MatchupDefenderPosition = 0;
 
-    if (g.GameState == "FASTBREAK" &&
+    if (facts.fastBreakState &&
         (side == off ? !IsRunner(g, play.RebounderSlot) : !IsBack(g, play.RebounderSlot))) {
       // Nobody of the break near the ball: it goes out of bounds one time in ten, else the
       // rebound is drawn again (and after the last round it goes out of bounds).

@@ -162,6 +162,37 @@ TEST_F(ReboundTest, AfterAMissedFreeThrowTheShooterAndThePointGuardStandBack) {
   EXPECT_EQ(Play().RebounderPosition, 2);
 }
 
+// The kind of shot weighs the offense's side (O = 31.83 x its share, D = 67.9) and sets the
+// chance that the ball goes out of bounds (a base x 0.87, rounded, then x its factor, rounded).
+TEST_F(ReboundTest, TheKindOfShotWeighsTheOffenseAndTheBallGoingOutOfBounds) {
+  struct Case {
+    const char* kind;
+    int sideRange;  // the side draw's range: O + D rounded
+    int outOfBounds;  // the highest out-of-bounds draw that gives a team rebound
+  };
+  const Case cases[] = {
+      {"THREE", 96, 101},   // x 0.88; 90 -> 78, x 1.3
+      {"OUTSIDE", 94, 79},  // x 0.83; 70 -> 61, x 1.3
+      {"DRIVE", 112, 1},    // x 1.39; 10 -> 9, x 0.1
+      {"INSIDE", 109, 14},  // x 1.29; 40 -> 35, x 0.4
+      {"OFFREB", 109, 57},  // x 1.29; 65 -> 57
+      {"SHOOT1", 84, 57},   // x 0.52; 65 -> 57
+      {"FASTBREAK", 100, 35},  // 40 -> 35
+      {"HOLD BALL", 100, 57},  // any other kind: 65 -> 57
+  };
+  for (const Case& c : cases)
+    for (const int draw : {c.outOfBounds, c.outOfBounds + 1}) {
+      SetUp();
+      s->game.PlayKind = c.kind;
+      rng->U(0.5f).U(0.5f).N(2, 5).N(8, 8).N(8, 8).N(1, c.sideRange).N(draw, 1000);
+      rng->ThenAlways(0.5f);  // the player draws that follow
+      FindRebounder(*s);
+      const bool out = draw == c.outOfBounds;
+      EXPECT_EQ(Play().TeamRebound, out ? 1 : 0) << c.kind << ", draw " << draw;
+      EXPECT_EQ(Play().ReboundCode, out ? 102 : 1) << c.kind << ", draw " << draw;
+    }
+}
+
 TEST_F(ReboundTest, AStuckShotOrBasketInterferenceHasNoRebound) {
   Play().ShotStuck = 1;
   FindRebounder(*s);
