@@ -66,24 +66,25 @@ void AdjustDefense(Session& s, const GameCode& state) {
   const bool instant = true;
   const bool simulating = g.SimulateToTarget != "NONE";
   int n = 1;
-  if (state == "DEFENSE-CALL") {
-    if (instant) n = 5;
-    if (simulating) n = 1;
-    if (IsComputer(s, g.DefenseSide) && ((g.Period >= rules.PeriodsPerGame && g.GameClock < 3000) || g.GameClock < 600))
-      n = 1;
-  } else if (state == "DEFENSE" || state == "FREETHROW-WAIT") {
+  // The states in the order of how often a game meets them, the most frequent first.
+  if (state == "FREETHROW-WAIT" || state == "DEFENSE") {
     if (instant) n = 5;
     if (simulating && state == "DEFENSE") n = 1;
     const int d = rng.RandomNumber(300);
     if ((g.Period == 2 || g.Period == 4) && g.GameClock < d + 300) n = 1;
-  } else if (state == "QUARTER-DEFENSE") {
-    if (instant) n = 3;
   } else if (state == "DEADBALL-DEFENSE") {
     if (instant) n = 3;
     if (simulating) n = 1;
+  } else if (state == "QUARTER-DEFENSE") {
+    if (instant) n = 3;
+  } else if (state == "DEFENSE-CALL") {
+    if (instant) n = 5;
+    if (simulating) n = 1;
+    if (IsComputer(s, g.DefenseSide) && ((g.Period >= rules.PeriodsPerGame && g.GameClock < 3000) || g.GameClock < 600))
+      n = 1;
   }
   const int draw = rng.RandomNumber(n);
-  const bool allowed = state == "DEFENSE-CALL" || IsComputer(s, g.PromptedSide);
+  const bool allowed = IsComputer(s, g.PromptedSide) || state == "DEFENSE-CALL";
   if (draw == 1 && allowed) Run(s.services.SetComputerDefense, s);
 }
 
@@ -308,9 +309,27 @@ bool MakeComputerDecision(Session& s) {
     return true;
   }
 
-  if (state == "DEFENSE-CALL") {
+  // The states in the order of how often a game meets them, the most frequent first.
+  if (state == "OFFENSE") {
+    DecideOffense(s);
+  } else if (state == "FREETHROW-WAIT") {
+    g.GameState = "FREETHROW-SHOOT";
     AdjustDefense(s, state);
+  } else if (state == "FREETHROW-SHOOT") {
     RunPlay(s);
+  } else if (state == "DEADBALL-DEFENSE") {
+    AdjustDefense(s, state);
+    g.GameState = "DEADBALL-OFFENSE";
+  } else if (state == "DEADBALL-OFFENSE") {
+    g.GameState = "OFFENSE";
+  } else if (state == "FASTBREAK") {
+    Run(s.services.FindShooter, s);
+    RunPlay(s);
+  } else if (state == "DEFENSE") {
+    AdjustDefense(s, state);
+    g.GameState = "OFFENSE";
+  } else if (state == "OFFREB") {
+    DecideOffensiveRebound(s, handlerWasOnCourt || play.BallHandlerSlot == 0);
   } else if (state == "TIMEOUT-DEFENSE") {
     AdjustDefense(s, state);
     g.GameState = "TIMEOUT-OFFENSE";
@@ -321,11 +340,6 @@ bool MakeComputerDecision(Session& s) {
     g.GameState = "QUARTER-OFFENSE";
   } else if (state == "QUARTER-OFFENSE") {
     g.GameState = "DEFENSE";
-  } else if (state == "DEADBALL-DEFENSE") {
-    AdjustDefense(s, state);
-    g.GameState = "DEADBALL-OFFENSE";
-  } else if (state == "DEADBALL-OFFENSE") {
-    g.GameState = "OFFENSE";
   } else if (state == "JUMPBALL-1") {
     AdjustDefense(s, state);
     g.GameState = "JUMPBALL-2";
@@ -333,21 +347,9 @@ bool MakeComputerDecision(Session& s) {
     AdjustDefense(s, state);
     g.GameState = "JUMPBALL";
     RunJumpBall(s);  // returns here; the driver goes on with the state the tip left
-  } else if (state == "OFFENSE") {
-    DecideOffense(s);
-  } else if (state == "OFFREB") {
-    DecideOffensiveRebound(s, handlerWasOnCourt || play.BallHandlerSlot == 0);
-  } else if (state == "FASTBREAK") {
-    Run(s.services.FindShooter, s);
-    RunPlay(s);
-  } else if (state == "DEFENSE") {
+  } else if (state == "DEFENSE-CALL") {
     AdjustDefense(s, state);
-    g.GameState = "OFFENSE";
-  } else if (state == "FREETHROW-SHOOT") {
     RunPlay(s);
-  } else if (state == "FREETHROW-WAIT") {
-    g.GameState = "FREETHROW-SHOOT";
-    AdjustDefense(s, state);
   } else {
     if (!OnCourtSlot(s, g.OffenseSide, play.BallHandlerSlot)) Run(s.services.FindShooter, s);
     if (!instant) view.RefreshGameScreen(s);
