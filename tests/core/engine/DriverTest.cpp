@@ -297,6 +297,30 @@ TEST(PlayCalling, TheComputerQuickPassesAtMostOncePerPossession) {
   EXPECT_EQ(passes, 0);
 }
 
+// The states the computer hands on from without a play: the state each one leaves. A state
+// it does not decide in is left as it was, and the driver is told so.
+TEST(MakeComputerDecision, EachStateWithoutAPlayHandsOnToItsNext) {
+  struct Case {
+    const char* state;
+    const char* next;
+  };
+  const Case cases[] = {{"FREETHROW-WAIT", "FREETHROW-SHOOT"},   {"DEADBALL-DEFENSE", "DEADBALL-OFFENSE"},
+                        {"DEADBALL-OFFENSE", "OFFENSE"},         {"DEFENSE", "OFFENSE"},
+                        {"TIMEOUT-DEFENSE", "TIMEOUT-OFFENSE"},  {"TIMEOUT-OFFENSE", "DEFENSE"},
+                        {"QUARTER-DEFENSE", "QUARTER-OFFENSE"},  {"QUARTER-OFFENSE", "DEFENSE"},
+                        {"JUMPBALL-1", "JUMPBALL-2"}};
+  for (const Case& c : cases) {
+    auto s = DriverGame();
+    s->game.GameState = c.state;
+    EXPECT_TRUE(MakeComputerDecision(*s)) << c.state;
+    EXPECT_EQ(s->game.GameState, c.next) << c.state;
+  }
+  auto s = DriverGame();
+  s->game.GameState = "TIMEOUT";
+  EXPECT_FALSE(MakeComputerDecision(*s));
+  EXPECT_EQ(s->game.GameState, "TIMEOUT");
+}
+
 namespace {
 
 // Both coaches human, every play called by them: the driver's first pass stops at the prompt,
