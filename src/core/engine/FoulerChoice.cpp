@@ -98,12 +98,13 @@ bool FarPair(Rng& rng, int hs, int ms) {
 
 bool IsBack(const Game& g, int slot) { return g.Play.FastbreakBackDefenders[static_cast<std::size_t>(PlayerSlot(slot))] == 1; }
 
-// PositionsCompatible with the draws from `rng` (the source, or a stretch of its stream).
+// PositionsCompatible with the draws from `rng` (the source, or a stretch of its stream), on a
+// drive or not.
 template <class Rng>
-bool CompatibleSpots(const Session& s, Rng& rng, int a, int c) {
+bool CompatibleSpots(Rng& rng, bool drive, int a, int c) {
   if (a == 0 || c == 0) return false;
   bool compatible = a == c || c == a + 1 || a == c + 1 || InTable(a, c);
-  if (s.game.PlayKind == "DRIVE") {
+  if (drive) {
     // Lanes of a drive: the defender's man under the basket helps from the wings.
     const int wing = rng.RandomNumber(2);
     const int arc = rng.RandomNumber(2);
@@ -157,7 +158,7 @@ double PlayWeight(Session& s, Rng& rng, const FoulPlay& kind, int passes, int p,
 
   if (!drive && hs >= 300 && ms <= 198) w = 0;
   if (hs <= 104 && ms >= 300) w = 0;
-  if (CompatibleSpots(s, rng, hs, ms)) w *= 5;
+  if (CompatibleSpots(rng, drive, hs, ms)) w *= 5;
   if (passes < 10 && (!drive || ms >= 200) && kind.offenseState && !handlerDefender) {
     if (std::abs(hs - ms) >= 150) w = 0;
     if (FarPair(rng, hs, ms)) w = 0;
@@ -267,7 +268,9 @@ int PlayersLeft(Session& s, int side, int foulOutLimit) {
 
 bool PositionsCompatible(Session& s, int a, int c) { return PositionsCompatible(s, s.rng(), a, c); }
 
-bool PositionsCompatible(Session& s, RandomSource& rng, int a, int c) { return CompatibleSpots(s, rng, a, c); }
+bool PositionsCompatible(Session& s, RandomSource& rng, int a, int c) {
+  return CompatibleSpots(rng, s.game.PlayKind == "DRIVE", a, c);
+}
 
 void FindFouler(Session& s) {
   Game& g = s.game;
