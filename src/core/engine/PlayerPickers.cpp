@@ -371,10 +371,10 @@ double AssisterWeight(Session& s, Rng& rng, const AssisterContext& c, int p, int
 // shooter's fallback (point guard, or shooting guard when the point guard shot) and the forced
 // or extra passer are fixed for the play, so when none of the possible passers runs, every
 // round ends as the first did and the redraws only burn draws.
-bool FastBreakPasserPossible(const Session& s) {
+bool FastBreakPasserPossible(const Session& s, bool fastBreakPlay) {
   const Game& g = s.game;
   const PlayState& play = g.Play;
-  if (g.PlayKind != "FASTBREAK") return true;
+  if (!fastBreakPlay) return true;
   const int off = g.OffenseSide;
   const int handler = play.BallHandlerSlot;
   const auto runs = [&](int slot) { return slot != 0 && IsRunner(g, slot); };
@@ -399,13 +399,14 @@ void FindAssister(Session& s) {
   if (QuickPassAssist(s)) return;
   const int off = g.OffenseSide;
 
-  const int rounds = FastBreakPasserPossible(s) ? kMaxPickerRounds : 1;
+  const bool fastBreakPlay = g.PlayKind == "FASTBREAK";
+  const int rounds = FastBreakPasserPossible(s, fastBreakPlay) ? kMaxPickerRounds : 1;
+  const AssisterContext context = AssisterContextOf(s);  // no round changes what it reads
   for (int round = 1; round <= rounds; ++round) {
     const bool lastRound = round == rounds;
     play.AssisterSlot = 0;
     g.CurrentSide = static_cast<std::int16_t>(off);
     PositionWeights weights{};
-    const AssisterContext context = AssisterContextOf(s);
     // Some forty draws in a row, nothing else drawing meanwhile.
     WithLocalStream(s.rng(), [&](auto& rng) {
       for (int p = 1; p <= 5; ++p) {
@@ -424,7 +425,7 @@ void FindAssister(Session& s) {
       // The point guard made the pass, or the shooting guard when the point guard shot.
       play.AssisterSlot = static_cast<std::int16_t>(OnCourt(s, off, play.BallHandlerPosition == 1 ? 2 : 1));
     }
-    if (g.PlayKind == "FASTBREAK" && !IsRunner(g, play.AssisterSlot) && !lastRound) continue;
+    if (fastBreakPlay && !IsRunner(g, play.AssisterSlot) && !lastRound) continue;
     break;
   }
 
