@@ -123,8 +123,8 @@ void AdjustSideFlags(Session& s, Rng& rng, int side) {
   gs.TimeoutAfterScoreFlags = gs.TimeoutAfterPossessionFlags = 0;
   auto both = [&gs](int v) { gs.TimeoutAfterScoreFlags = gs.TimeoutAfterPossessionFlags = static_cast<std::int16_t>(v); };
 
-  // 5. clock burning; holding the ball wins over burning
-  if (g.GameState == "OFFENSE" && side == g.OffenseSide && lastPeriod && leads) {
+  // 5. clock burning; holding the ball wins over burning (the state's text compared last)
+  if (lastPeriod && leads && side == g.OffenseSide && g.GameState == "OFFENSE") {
     auto burn = [&g] {
       if (g.GameClock < 300) g.PlayKind = "BURN";
       if (g.GameClock <= g.ShotClock) g.PlayKind = "HOLD BALL";
@@ -162,8 +162,11 @@ void AdjustSideFlags(Session& s, Rng& rng, int side) {
   if (lastPeriod && g.GameClock < 200 && (margin == -3 || margin < -6))
     for (int slot = 1; slot <= 30; ++slot) g.Player(side, slot).PreferredPositionings = 3;
 
-  // 12. answer the other side's scoring run (its clock draw counts only then)
-  if ((g.Period < rules.PeriodsPerGame || g.GameClock > 6000) && spread <= 20 && g.ScoringRunSide == opponent) {
+  // 12. answer the other side's scoring run (its clock draw counts only then); the conditions
+  // taken together, one branch for all three
+  const bool runAnswered = (g.Period < rules.PeriodsPerGame || g.GameClock > 6000) & (spread <= 20) &
+                           (g.ScoringRunSide == opponent);
+  if (runAnswered) {
     const int r = rng.RandomNumber(600);
     if (g.GameClock > 1800 + r) {
       const int run = g.ScoringRunPoints + g.RunTimeoutOffset;
@@ -217,7 +220,7 @@ void AdjustSideFlags(Session& s, Rng& rng, int side) {
     const int r = rng.RandomNumber(15);
     if (spread > 12 + r) both(0);
   }
-  if (margin >= 10 && g.Period >= 3) both(0);
+  if (g.Period >= 3 && margin >= 10) both(0);
   if (lastPeriod && leads) {
     const int r = rng.RandomNumber(3600);
     if (g.GameClock < 3600 + r) both(0);
