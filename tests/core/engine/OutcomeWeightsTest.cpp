@@ -284,6 +284,32 @@ TEST_F(OutcomeWeightTest, FoulWeights) {
          t.FoulDraws();
        },
        97},
+      // Each kind's own value; only a drive or an inside play draws the rate of a player who
+      // lives at the line.
+      {"drive counts 25",
+       [](OutcomeWeightTest& t) {
+         t.s->game.PlayKind = "DRIVE";
+         t.FoulDraws();
+       },
+       188},
+      {"outside counts -30",
+       [](OutcomeWeightTest& t) {
+         t.s->game.PlayKind = "OUTSIDE";
+         t.rng->N(500, 1000).N(1, 5).N(2, 5).N(1, 3).N(1, 3).N(1, 3);
+       },
+       96},
+      {"offensive rebound counts 25",
+       [](OutcomeWeightTest& t) {
+         t.s->game.PlayKind = "OFFREB";
+         t.rng->N(500, 1000).N(1, 5).N(2, 5).N(1, 3).N(1, 3).N(1, 3);
+       },
+       188},
+      {"another kind counts 0",
+       [](OutcomeWeightTest& t) {
+         t.s->game.PlayKind = "BURN";
+         t.rng->N(500, 1000).N(1, 5).N(2, 5).N(1, 3).N(1, 3).N(1, 3);
+       },
+       153},
       {"under three seconds",
        [](OutcomeWeightTest& t) {
          t.s->game.GameClock = 29;
