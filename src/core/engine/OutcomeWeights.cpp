@@ -112,6 +112,12 @@ HandlerWeightFacts WorkOutHandlerFacts(const Session& s, const PlayerRecord& h) 
   if (eraFt * 0.7 > ft) ft = eraFt * 0.7;
   for (int k = 1; k <= 5; ++k)
     if (ft > eraFt + 0.071 + 0.2 * k) ++f.freeThrowSteps;
+
+  // Older seasons drew fewer fouls.
+  if (h.SeasonYear <= 1960) f.foulSeasonFactor = 0.8;
+  else if (h.SeasonYear <= 1969) f.foulSeasonFactor = 0.86;
+  else if (h.SeasonYear <= 1973) f.foulSeasonFactor = 0.91;
+  else if (h.SeasonYear <= 1979) f.foulSeasonFactor = 0.96;
   return f;
 }
 
@@ -121,7 +127,7 @@ namespace {
 
 // The kept facts of the player in `slot` of `side`: they come from his record (his real
 // season) and the era tables, which do not change within a game.
-inline const HandlerWeightFacts& KeptHandlerFacts(Session& s, int side, int slot, const PlayerRecord& h) {
+inline HandlerWeightFacts& KeptHandlerFacts(Session& s, int side, int slot, const PlayerRecord& h) {
   auto& bySide = s.game.Caches.Get().handlerWeightFacts;
   const std::size_t at = static_cast<std::size_t>(slot);
   if (side != 1 && side != 2) return bySide[0][at] = WorkOutHandlerFacts(s, h);  // not kept
@@ -136,6 +142,43 @@ const HandlerWeightFacts& HandlerFacts(Session& s, int side, int slot) {
   const int at = PlayerSlot(slot);
   return KeptHandlerFacts(s, side, at, SidePlayer(s, side, at));
 }
+
+namespace {
+
+// The turnover weight's first steps: his real turnovers and season with the game's field-goal
+// goal, kept with the goal.
+inline Weight TurnoverBase(const Game& g, const PlayerRecord& h, HandlerWeightFacts& facts) {
+  if (facts.turnoverBaseGoal == g.FgaGoalFactor) [[likely]]
+    return facts.turnoverBase;
+  Weight w = Round16((g.FgaGoalFactor + 1) * Real(h).Turnovers / 2);
+  Times(w, 0.8);
+  if (h.SeasonYear <= 1990) Times(w, 1.06);
+  else if (h.SeasonYear >= 2021) Times(w, 0.96);
+  if (IsCollege(h)) {
+    Times(w, 1.1);
+    if (h.SeasonYear >= 2015) Times(w, 1.25);
+  }
+  facts.turnoverBaseGoal = g.FgaGoalFactor;
+  facts.turnoverBase = w;
+  return w;
+}
+
+// The foul weight's first steps: his real free throws, baskets and season with the lineups'
+// fouls per free-throw attempt, kept with that rate.
+inline Weight FoulBase(double perAttempt, const PlayerRecord& h, HandlerWeightFacts& facts) {
+  if (facts.foulBasePerAttempt == perAttempt) [[likely]]
+    return facts.foulBase;
+  const StatLine& real = Real(h);
+  Weight w = Round16(real.FreeThrowsAttempted * perAttempt);
+  w = Round16(w - (real.FieldGoalsMade - real.ThreesMade) * 0.07);
+  Times(w, 0.9);
+  if (h.SeasonYear <= 1990) Times(w, 1.03);
+  facts.foulBasePerAttempt = perAttempt;
+  facts.foulBase = w;
+  return w;
+}
+
+}  // namespace
 
 namespace {
 
@@ -453,15 +496,9 @@ void FindTurnoverWeight(Session& s) {
   const Kind kind = KindOf(g.PlayKind);
   const SideFacts teams = SideFactsOf(c);
   const TeamPairFacts& pair = teams.teams;
+  HandlerWeightFacts& facts = KeptHandlerFacts(s, c.off, c.handlerSlot, c.handler);
 
-  Weight w = Round16((g.FgaGoalFactor + 1) * real.Turnovers / 2);
-  Times(w, 0.8);
-  if (h.SeasonYear <= 1990) Times(w, 1.06);
-  else if (h.SeasonYear >= 2021) Times(w, 0.96);
-  if (IsCollege(h)) {
-    Times(w, 1.1);
-    if (h.SeasonYear >= 2015) Times(w, 1.25);
-  }
+  Weight w = TurnoverBase(g, h, facts);
 
   // Late in the game, on one play in five and throughout the last period.
   int a = c.rng.RandomNumber(5);
@@ -584,7 +621,6 @@ void FindTurnoverWeight(Session& s) {
 
   // The adjustment for coverage, defense, pace, ratings and shot mix, scaled by his usage.
   Weight adj = 0;
-  const HandlerWeightFacts& facts = KeptHandlerFacts(s, c.off, c.handlerSlot, c.handler);
   double scale = facts.usageScale;
   if (IsShotPlay(kind)) {
     switch (play.DefenderCoverage) {
@@ -659,13 +695,10 @@ void FindFoulWeight(Session& s) {
   double fouls = g.Side(1).SideEraPersonalFouls + g.Side(2).SideEraPersonalFouls;
   double attempts = g.Side(1).SideEraFreeThrowAttempts + g.Side(2).SideEraFreeThrowAttempts;
   double perAttempt = attempts != 0 ? fouls / attempts : 1.0;
-  const HandlerWeightFacts& facts = KeptHandlerFacts(s, c.off, c.handlerSlot, c.handler);
+  HandlerWeightFacts& facts = KeptHandlerFacts(s, c.off, c.handlerSlot, c.handler);
   double t = facts.threeShare;
 
-  Weight w = Round16(real.FreeThrowsAttempted * perAttempt);
-  w = Round16(w - (real.FieldGoalsMade - real.ThreesMade) * 0.07);
-  Times(w, 0.9);
-  if (h.SeasonYear <= 1990) Times(w, 1.03);
+  Weight w = FoulBase(perAttempt, h, facts);
   if (defenderInFoulTrouble) Times(w, 0.95);
 
   // A driver who lives at the line.
@@ -675,10 +708,7 @@ void FindFoulWeight(Session& s) {
     if (0.25 + 0.15 * r < real.FreeThrowsAttempted / (real.Minutes + 1.0)) Times(w, 2.5);
   }
 
-  if (h.SeasonYear <= 1960) Times(w, 0.8);
-  else if (h.SeasonYear <= 1969) Times(w, 0.86);
-  else if (h.SeasonYear <= 1973) Times(w, 0.91);
-  else if (h.SeasonYear <= 1979) Times(w, 0.96);
+  Times(w, facts.foulSeasonFactor);  // a factor of 1 leaves the whole number as it is
 
   if (h.FastbreakRating == 10 && h.DriveRating == 10) {
     Times(w, 0.9);

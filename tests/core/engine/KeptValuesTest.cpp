@@ -269,7 +269,8 @@ TEST(KeptPlayerEraFigures, FollowTheSeasonAndTableOfThePlayerInTheSlot) {
 TEST(KeptHandlerWeightFacts, AreEachSlotsOwnAndANewGameForgetsThem) {
   auto facts = [](Session& s, int side, int slot) {
     const HandlerWeightFacts& f = HandlerFacts(s, side, slot);
-    return std::vector<double>{f.threeShare, f.usageScale, f.reboundStep, double(f.threeSteps), double(f.freeThrowSteps)};
+    return std::vector<double>{f.threeShare,          f.usageScale,       f.reboundStep, double(f.threeSteps),
+                               double(f.freeThrowSteps), f.foulSeasonFactor};
   };
   struct Change {
     const char* what;
@@ -379,6 +380,64 @@ TEST(KeptHandlerWeightFacts, FollowThePlaysEraSeason) {
     EXPECT_EQ(kept, fresh);
     EXPECT_EQ(keptRatio, g.Play.EraAverageRatio);
     EXPECT_EQ(find(season), before);  // and back again
+  }
+}
+
+// The turnover and foul weights' first steps: kept with the game's field-goal goal and the
+// lineups' fouls per free-throw attempt, so another goal or another five's rate (a substitution)
+// gives them worked out afresh.
+TEST(KeptHandlerWeightFacts, FollowTheGoalAndTheLineupsFoulRate) {
+  struct Case {
+    const char* what;
+    void (*find)(Session&);
+    std::int16_t PlayState::*weight;
+    void (*change)(Game&);
+  };
+  const Case cases[] = {
+      {"turnover, another goal", FindTurnoverWeight, &PlayState::TurnoverWeight,
+       [](Game& g) { g.FgaGoalFactor = 1.07; }},
+      {"foul, more free throws in the lineups' era", FindFoulWeight, &PlayState::FoulWeight,
+       [](Game& g) { g.Side(1).SideEraFreeThrowAttempts *= 1.5; }},
+      {"foul, fewer fouls in the lineups' era", FindFoulWeight, &PlayState::FoulWeight,
+       [](Game& g) { g.Side(2).SideEraPersonalFouls *= 0.5; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto s = test::MakeTestGame();
+    Game& g = s->game;
+    g.OffenseSide = 2;
+    g.DefenseSide = 1;
+    g.PlayKind = "INSIDE";
+    g.GameClock = 3000;
+    g.Play.BallHandlerSlot = static_cast<std::int16_t>(OnCourt(*s, 2, 1));
+    g.Play.DefenderSlot = static_cast<std::int16_t>(OnCourt(*s, 1, 1));
+    g.Play.ShotWeight = 500;
+    g.Side(1).AvailablePlayerCounts = 12;
+    g.Side(1).TeamForceTurnoverRatings = 26;
+    PlayerRecord& handler = SidePlayer(*s, 2, g.Play.BallHandlerSlot);
+    StatLine& real = handler.Stats[0];
+    real.Minutes = 2500, real.FieldGoalsAttempted = 1200, real.FieldGoalsMade = 550, real.Turnovers = 210;
+    real.FreeThrowsAttempted = 420, real.FreeThrowsMade = 330;
+    g.Play.EraSeason = handler.SeasonYear;
+    const EraSeasonRecord& own = s->league.ProEraTable.Season(handler.SeasonYear);
+    for (int side = 1; side <= 2; ++side) {
+      g.Side(side).SideEraFieldGoalAttempts = own.Fga;
+      g.Side(side).SideEraTurnovers = own.Turnovers;
+      g.Side(side).SideEraPersonalFouls = own.PersonalFouls;
+      g.Side(side).SideEraFreeThrowAttempts = own.Fta;
+    }
+    auto find = [&] {
+      s->random = std::make_unique<SeededRandom>(31);
+      c.find(*s);
+      return g.Play.*c.weight;
+    };
+    const std::int16_t before = find();
+    c.change(g);
+    const std::int16_t kept = find();
+    s->game.Caches.Invalidate();
+    const std::int16_t fresh = find();
+    EXPECT_NE(fresh, before);  // the change matters to the weight
+    EXPECT_EQ(kept, fresh);
   }
 }
 

@@ -316,6 +316,31 @@ TEST_F(OutcomeWeightTest, FoulWeights) {
          t.FoulDraws();
        },
        0},
+      // Older seasons drew fewer fouls, by the decade (and before 1980).
+      {"a season of the fifties",
+       [](OutcomeWeightTest& t) {
+         t.Handler().SeasonYear = 1955;
+         t.FoulDraws();
+       },
+       161},
+      {"a season of the sixties",
+       [](OutcomeWeightTest& t) {
+         t.Handler().SeasonYear = 1965;
+         t.FoulDraws();
+       },
+       175},
+      {"a season of the early seventies",
+       [](OutcomeWeightTest& t) {
+         t.Handler().SeasonYear = 1972;
+         t.FoulDraws();
+       },
+       184},
+      {"a season of the late seventies",
+       [](OutcomeWeightTest& t) {
+         t.Handler().SeasonYear = 1977;
+         t.FoulDraws();
+       },
+       193},
       // No defender with a season to measure: the fouling factor is left at 1.
       {"defenders without seasons",
        [](OutcomeWeightTest& t) {
