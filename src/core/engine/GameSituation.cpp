@@ -112,7 +112,6 @@ void AdjustSideFlags(Session& s, Rng& rng, int side) {
   const RulesRecord& rules = Rules(s);
   GameSide& gs = g.Side(side);
   const int opponent = OtherSide(side);
-  const bool playState = !g.GameState.IsOneOf({"FREETHROW-WAIT", "FREETHROW-SHOOT", "DEFENSE"});
   const bool lastPeriod = g.Period >= rules.PeriodsPerGame;
   const int margin = gs.GameScores - g.Side(opponent).GameScores;
   g.ScoreMargin = Saturate<std::int16_t>(margin);
@@ -141,8 +140,8 @@ void AdjustSideFlags(Session& s, Rng& rng, int side) {
     if (!lastPeriod || margin >= -2) gs.LastShotFlags = 1;
   }
 
-  // 10. late-game timeout requests
-  if (playState && lastPeriod) {
+  // 10. late-game timeout requests (the state's texts compared in the last period alone)
+  if (lastPeriod && !g.GameState.IsOneOf({"FREETHROW-WAIT", "FREETHROW-SHOOT", "DEFENSE"})) {
     const int limit = rules.ShotClockSeconds > 0 ? rules.ShotClockSeconds * 10 : 200;
     const int t = g.GameClock;
     if (t <= limit) {
@@ -178,7 +177,7 @@ void AdjustSideFlags(Session& s, Rng& rng, int side) {
 
   // 13. an early timeout when falling behind (outside its stretch of the clock the draw that
   // would open the test is passed over)
-  if (g.GameClock < rules.MinutesPerPeriod * 0.7 * 600 && g.GameClock > 1800 && g.GameClock < 10000) {
+  if (g.GameClock > 1800 && g.GameClock < 10000 && g.GameClock < rules.MinutesPerPeriod * 0.7 * 600) {
     const int r = rng.RandomNumber(3);
     if (r == 1) {
       const int kept = g.Period == 1 ? 0 : g.Period == 2 ? 1 : g.Period == 3 ? 2 : -1;
