@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -322,6 +323,34 @@ TEST(KeptHandlerWeightFacts, AreEachSlotsOwnAndANewGameForgetsThem) {
   }
 }
 
+// A play with the home side's first player on the ball against the visitors' first, of a busy
+// real season, the lineups' era means those of his own season.
+std::unique_ptr<Session> HandlerWeightGame() {
+  auto s = test::MakeTestGame();
+  Game& g = s->game;
+  g.OffenseSide = 2;
+  g.DefenseSide = 1;
+  g.PlayKind = "INSIDE";
+  g.GameClock = 3000;
+  g.Play.BallHandlerSlot = static_cast<std::int16_t>(OnCourt(*s, 2, 1));
+  g.Play.DefenderSlot = static_cast<std::int16_t>(OnCourt(*s, 1, 1));
+  g.Play.ShotWeight = 500;
+  g.Side(1).AvailablePlayerCounts = 12;
+  g.Side(1).TeamForceTurnoverRatings = 26;
+  PlayerRecord& handler = SidePlayer(*s, 2, g.Play.BallHandlerSlot);
+  StatLine& real = handler.Stats[0];
+  real.Minutes = 2500, real.FieldGoalsAttempted = 1200, real.FieldGoalsMade = 550, real.Turnovers = 210;
+  real.FreeThrowsAttempted = 420, real.FreeThrowsMade = 330;
+  const EraSeasonRecord& own = s->league.ProEraTable.Season(handler.SeasonYear);
+  for (int side = 1; side <= 2; ++side) {
+    g.Side(side).SideEraFieldGoalAttempts = own.Fga;
+    g.Side(side).SideEraTurnovers = own.Turnovers;
+    g.Side(side).SideEraPersonalFouls = own.PersonalFouls;
+    g.Side(side).SideEraFreeThrowAttempts = own.Fta;
+  }
+  return s;
+}
+
 // The ball handler's era figures in the shot, turnover and foul weights: kept with the play's
 // era season, so a play of another era season reads that season's row.
 TEST(KeptHandlerWeightFacts, FollowThePlaysEraSeason) {
@@ -337,34 +366,14 @@ TEST(KeptHandlerWeightFacts, FollowThePlaysEraSeason) {
   };
   for (const Weight& weight : weights) {
     SCOPED_TRACE(weight.what);
-    auto s = test::MakeTestGame();
+    auto s = HandlerWeightGame();
     Game& g = s->game;
-    g.OffenseSide = 2;
-    g.DefenseSide = 1;
-    g.PlayKind = "INSIDE";
-    g.GameClock = 3000;
-    g.Play.BallHandlerSlot = static_cast<std::int16_t>(OnCourt(*s, 2, 1));
-    g.Play.DefenderSlot = static_cast<std::int16_t>(OnCourt(*s, 1, 1));
-    g.Play.ShotWeight = 500;
-    g.Side(1).AvailablePlayerCounts = 12;
-    g.Side(1).TeamForceTurnoverRatings = 26;
-    PlayerRecord& handler = SidePlayer(*s, 2, g.Play.BallHandlerSlot);
-    StatLine& real = handler.Stats[0];
-    real.Minutes = 2500, real.FieldGoalsAttempted = 1200, real.FieldGoalsMade = 550, real.Turnovers = 210;
-    real.FreeThrowsAttempted = 420, real.FreeThrowsMade = 330;
-    const int season = handler.SeasonYear;
+    const int season = SidePlayer(*s, 2, g.Play.BallHandlerSlot).SeasonYear;
     EraSeasonRecord& other = s->league.ProEraTable.Season(1978);
     other = s->league.ProEraTable.Season(season);
     other.Fga *= 1.5f;
     other.Turnovers *= 0.5f;
     other.PersonalFouls *= 0.5f;
-    for (int side = 1; side <= 2; ++side) {  // the lineups' era means: those of his own season
-      const EraSeasonRecord& own = s->league.ProEraTable.Season(season);
-      g.Side(side).SideEraFieldGoalAttempts = own.Fga;
-      g.Side(side).SideEraTurnovers = own.Turnovers;
-      g.Side(side).SideEraPersonalFouls = own.PersonalFouls;
-      g.Side(side).SideEraFreeThrowAttempts = own.Fta;
-    }
     auto find = [&](int eraSeason) {
       g.Play.EraSeason = static_cast<std::int16_t>(eraSeason);
       s->random = std::make_unique<SeededRandom>(31);
@@ -403,29 +412,9 @@ TEST(KeptHandlerWeightFacts, FollowTheGoalAndTheLineupsFoulRate) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    auto s = test::MakeTestGame();
+    auto s = HandlerWeightGame();
     Game& g = s->game;
-    g.OffenseSide = 2;
-    g.DefenseSide = 1;
-    g.PlayKind = "INSIDE";
-    g.GameClock = 3000;
-    g.Play.BallHandlerSlot = static_cast<std::int16_t>(OnCourt(*s, 2, 1));
-    g.Play.DefenderSlot = static_cast<std::int16_t>(OnCourt(*s, 1, 1));
-    g.Play.ShotWeight = 500;
-    g.Side(1).AvailablePlayerCounts = 12;
-    g.Side(1).TeamForceTurnoverRatings = 26;
-    PlayerRecord& handler = SidePlayer(*s, 2, g.Play.BallHandlerSlot);
-    StatLine& real = handler.Stats[0];
-    real.Minutes = 2500, real.FieldGoalsAttempted = 1200, real.FieldGoalsMade = 550, real.Turnovers = 210;
-    real.FreeThrowsAttempted = 420, real.FreeThrowsMade = 330;
-    g.Play.EraSeason = handler.SeasonYear;
-    const EraSeasonRecord& own = s->league.ProEraTable.Season(handler.SeasonYear);
-    for (int side = 1; side <= 2; ++side) {
-      g.Side(side).SideEraFieldGoalAttempts = own.Fga;
-      g.Side(side).SideEraTurnovers = own.Turnovers;
-      g.Side(side).SideEraPersonalFouls = own.PersonalFouls;
-      g.Side(side).SideEraFreeThrowAttempts = own.Fta;
-    }
+    g.Play.EraSeason = SidePlayer(*s, 2, g.Play.BallHandlerSlot).SeasonYear;
     auto find = [&] {
       s->random = std::make_unique<SeededRandom>(31);
       c.find(*s);
