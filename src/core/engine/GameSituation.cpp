@@ -112,7 +112,6 @@ void AdjustSideFlags(Session& s, Rng& rng, int side) {
   const RulesRecord& rules = Rules(s);
   GameSide& gs = g.Side(side);
   const int opponent = OtherSide(side);
-  const bool playState = !g.GameState.IsOneOf({"FREETHROW-WAIT", "FREETHROW-SHOOT", "DEFENSE"});
   const bool lastPeriod = g.Period >= rules.PeriodsPerGame;
   const int margin = gs.GameScores - g.Side(opponent).GameScores;
   g.ScoreMargin = Saturate<std::int16_t>(margin);
@@ -123,8 +122,8 @@ void AdjustSideFlags(Session& s, Rng& rng, int side) {
   gs.TimeoutAfterScoreFlags = gs.TimeoutAfterPossessionFlags = 0;
   auto both = [&gs](int v) { gs.TimeoutAfterScoreFlags = gs.TimeoutAfterPossessionFlags = static_cast<std::int16_t>(v); };
 
-  // 5. clock burning; holding the ball wins over burning
-  if (g.GameState == "OFFENSE" && side == g.OffenseSide && lastPeriod && leads) {
+  // 5. clock burning; holding the ball wins over burning (the state's text compared last)
+  if (lastPeriod && leads && side == g.OffenseSide && g.GameState == "OFFENSE") {
     auto burn = [&g] {
       if (g.GameClock < 300) g.PlayKind = "BURN";
       if (g.GameClock <= g.ShotClock) g.PlayKind = "HOLD BALL";
@@ -141,8 +140,8 @@ void AdjustSideFlags(Session& s, Rng& rng, int side) {
     if (!lastPeriod || margin >= -2) gs.LastShotFlags = 1;
   }
 
-  // 10. late-game timeout requests
-  if (playState && lastPeriod) {
+  // 10. late-game timeout requests (the state's texts compared in the last period alone)
+  if (lastPeriod && !g.GameState.IsOneOf({"FREETHROW-WAIT", "FREETHROW-SHOOT", "DEFENSE"})) {
     const int limit = rules.ShotClockSeconds > 0 ? rules.ShotClockSeconds * 10 : 200;
     const int t = g.GameClock;
     if (t <= limit) {
@@ -162,8 +161,11 @@ void AdjustSideFlags(Session& s, Rng& rng, int side) {
   if (lastPeriod && g.GameClock < 200 && (margin == -3 || margin < -6))
     for (int slot = 1; slot <= 30; ++slot) g.Player(side, slot).PreferredPositionings = 3;
 
-  // 12. answer the other side's scoring run (its clock draw counts only then)
-  if ((g.Period < rules.PeriodsPerGame || g.GameClock > 6000) && spread <= 20 && g.ScoringRunSide == opponent) {
+  // 12. answer the other side's scoring run (its clock draw counts only then); the conditions
+  // taken together, one branch for all three
+  const bool runAnswered = (g.Period < rules.PeriodsPerGame || g.GameClock > 6000) & (spread <= 20) &
+                           (g.ScoringRunSide == opponent);
+  if (runAnswered) {
     const int r = rng.RandomNumber(600);
     if (g.GameClock > 1800 + r) {
       const int run = g.ScoringRunPoints + g.RunTimeoutOffset;
@@ -175,7 +177,7 @@ void AdjustSideFlags(Session& s, Rng& rng, int side) {
 
   // 13. an early timeout when falling behind (outside its stretch of the clock the draw that
   // would open the test is passed over)
-  if (g.GameClock < rules.MinutesPerPeriod * 0.7 * 600 && g.GameClock > 1800 && g.GameClock < 10000) {
+  if (g.GameClock > 1800 && g.GameClock < 10000 && g.GameClock < rules.MinutesPerPeriod * 0.7 * 600) {
     const int r = rng.RandomNumber(3);
     if (r == 1) {
       const int kept = g.Period == 1 ? 0 : g.Period == 2 ? 1 : g.Period == 3 ? 2 : -1;
@@ -217,7 +219,7 @@ void AdjustSideFlags(Session& s, Rng& rng, int side) {
     const int r = rng.RandomNumber(15);
     if (spread > 12 + r) both(0);
   }
-  if (margin >= 10 && g.Period >= 3) both(0);
+  if (g.Period >= 3 && margin >= 10) both(0);
   if (lastPeriod && leads) {
     const int r = rng.RandomNumber(3600);
     if (g.GameClock < 3600 + r) both(0);

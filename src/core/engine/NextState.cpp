@@ -357,47 +357,55 @@ std::span<const NextStateRow> NextStateTable() { return kNextStateTable; }
 
 namespace {
 
-// The rows by the first letter of their codes: the rows of letter c are
-// kRowsByLetter[kLetterStart[c]] up to kRowsByLetter[kLetterStart[c + 1]], in table order.
-struct RowsByLetter {
-  std::array<std::uint8_t, 257> start{};
+// The rows by a key of their codes' first letter and length (its low five bits and the
+// length's low four): the rows of key k are rows[start[k]] up to rows[start[k + 1]], in table
+// order. A code is compared with the few rows of its key alone, nearly always of its own length
+// and letter, so most of its tests hold.
+constexpr std::size_t kKeys = 32 * 16;
+constexpr std::size_t KeyOf(std::string_view code) {
+  return (static_cast<std::size_t>(static_cast<unsigned char>(code[0]) & 31u) << 4) | (code.size() & 15u);
+}
+struct RowsByKey {
+  std::array<std::uint8_t, kKeys + 1> start{};
   std::array<std::uint8_t, kNextStateTable.size()> rows{};
 };
-constexpr RowsByLetter MakeRowsByLetter() {
-  RowsByLetter r;
+constexpr RowsByKey MakeRowsByKey() {
+  RowsByKey r;
   std::size_t n = 0;
-  for (int c = 0; c < 256; ++c) {
-    r.start[static_cast<std::size_t>(c)] = static_cast<std::uint8_t>(n);
+  for (std::size_t key = 0; key < kKeys; ++key) {
+    r.start[key] = static_cast<std::uint8_t>(n);
     for (std::size_t k = 0; k < kNextStateTable.size(); ++k)
-      if (static_cast<unsigned char>(kNextStateTable[k].code[0]) == c) r.rows[n++] = static_cast<std::uint8_t>(k);
+      if (KeyOf(kNextStateTable[k].code) == key) r.rows[n++] = static_cast<std::uint8_t>(k);
   }
-  r.start[256] = static_cast<std::uint8_t>(n);
+  r.start[kKeys] = static_cast<std::uint8_t>(n);
   return r;
 }
-constexpr RowsByLetter kRowsByLetter = MakeRowsByLetter();
-static_assert(kRowsByLetter.start[256] == kNextStateTable.size(), "every row has a code");
+constexpr RowsByKey kRowsByKey = MakeRowsByKey();
+static_assert(kRowsByKey.start[kKeys] == kNextStateTable.size(), "every row has a code");
 
 // The codes are a few letters long: compared in a loop rather than through a call to memcmp.
 constexpr bool SameCode(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
-  for (std::size_t i = 1; i < a.size(); ++i)  // the first letters matched in the look-up
+  for (std::size_t i = 0; i < a.size(); ++i)
     if (a[i] != b[i]) return false;
   return true;
 }
 
-}  // namespace
-
-const NextStateRow* FindNextStateRow(std::string_view code) {
+inline const NextStateRow* RowOf(std::string_view code) {
   if (code.empty()) return nullptr;  // every row has a code
-  const auto c = static_cast<unsigned char>(code[0]);
-  for (std::size_t k = kRowsByLetter.start[c]; k < kRowsByLetter.start[c + 1u]; ++k)
-    if (const NextStateRow& row = kNextStateTable[kRowsByLetter.rows[k]]; SameCode(row.code, code)) return &row;
+  const std::size_t key = KeyOf(code);
+  for (std::size_t k = kRowsByKey.start[key]; k < kRowsByKey.start[key + 1]; ++k)
+    if (const NextStateRow& row = kNextStateTable[kRowsByKey.rows[k]]; SameCode(row.code, code)) return &row;
   return nullptr;
 }
 
+}  // namespace
+
+const NextStateRow* FindNextStateRow(std::string_view code) { return RowOf(code); }
+
 void SetNextState(Session& s) {
   Game& g = s.game;
-  const NextStateRow* row = FindNextStateRow(g.ResultCode);
+  const NextStateRow* row = RowOf(g.ResultCode);
   if (row == nullptr) return;
 
   if (row->findFouler) {

@@ -112,6 +112,12 @@ HandlerWeightFacts WorkOutHandlerFacts(const Session& s, const PlayerRecord& h) 
   if (eraFt * 0.7 > ft) ft = eraFt * 0.7;
   for (int k = 1; k <= 5; ++k)
     if (ft > eraFt + 0.071 + 0.2 * k) ++f.freeThrowSteps;
+
+  // Older seasons drew fewer fouls.
+  if (h.SeasonYear <= 1960) f.foulSeasonFactor = 0.8;
+  else if (h.SeasonYear <= 1969) f.foulSeasonFactor = 0.86;
+  else if (h.SeasonYear <= 1973) f.foulSeasonFactor = 0.91;
+  else if (h.SeasonYear <= 1979) f.foulSeasonFactor = 0.96;
   return f;
 }
 
@@ -121,7 +127,7 @@ namespace {
 
 // The kept facts of the player in `slot` of `side`: they come from his record (his real
 // season) and the era tables, which do not change within a game.
-inline const HandlerWeightFacts& KeptHandlerFacts(Session& s, int side, int slot, const PlayerRecord& h) {
+inline HandlerWeightFacts& KeptHandlerFacts(Session& s, int side, int slot, const PlayerRecord& h) {
   auto& bySide = s.game.Caches.Get().handlerWeightFacts;
   const std::size_t at = static_cast<std::size_t>(slot);
   if (side != 1 && side != 2) return bySide[0][at] = WorkOutHandlerFacts(s, h);  // not kept
@@ -136,6 +142,43 @@ const HandlerWeightFacts& HandlerFacts(Session& s, int side, int slot) {
   const int at = PlayerSlot(slot);
   return KeptHandlerFacts(s, side, at, SidePlayer(s, side, at));
 }
+
+namespace {
+
+// The turnover weight's first steps: his real turnovers and season with the game's field-goal
+// goal, kept with the goal.
+inline Weight TurnoverBase(const Game& g, const PlayerRecord& h, HandlerWeightFacts& facts) {
+  if (facts.turnoverBaseGoal == g.FgaGoalFactor) [[likely]]
+    return facts.turnoverBase;
+  Weight w = Round16((g.FgaGoalFactor + 1) * Real(h).Turnovers / 2);
+  Times(w, 0.8);
+  if (h.SeasonYear <= 1990) Times(w, 1.06);
+  else if (h.SeasonYear >= 2021) Times(w, 0.96);
+  if (IsCollege(h)) {
+    Times(w, 1.1);
+    if (h.SeasonYear >= 2015) Times(w, 1.25);
+  }
+  facts.turnoverBaseGoal = g.FgaGoalFactor;
+  facts.turnoverBase = w;
+  return w;
+}
+
+// The foul weight's first steps: his real free throws, baskets and season with the lineups'
+// fouls per free-throw attempt, kept with that rate.
+inline Weight FoulBase(double perAttempt, const PlayerRecord& h, HandlerWeightFacts& facts) {
+  if (facts.foulBasePerAttempt == perAttempt) [[likely]]
+    return facts.foulBase;
+  const StatLine& real = Real(h);
+  Weight w = Round16(real.FreeThrowsAttempted * perAttempt);
+  w = Round16(w - (real.FieldGoalsMade - real.ThreesMade) * 0.07);
+  Times(w, 0.9);
+  if (h.SeasonYear <= 1990) Times(w, 1.03);
+  facts.foulBasePerAttempt = perAttempt;
+  facts.foulBase = w;
+  return w;
+}
+
+}  // namespace
 
 namespace {
 
@@ -208,16 +251,30 @@ struct Column {
 constexpr Column kTurnoverColumn{1.4, 1.8, 1.4, 1.8, 1.4, 1.03, 0.97, 0.25, 1.35, 1.25, 1.3};
 constexpr Column kFoulColumn{0.9, 0.8, 0.9, 0.8, 0.9, 0.96, 1.04, 0.1, 0.8, 0.85, 0.8};
 
+// The play kinds the weights tell apart, named once a weight: each step then tests a number
+// instead of comparing the kind's text again. The four shot kinds come first, in the order of
+// the help table's columns.
+enum class Kind : std::uint8_t { kDrive, kInside, kOutside, kThree, kOffensiveRebound, kFastbreak, kOther };
+Kind KindOf(const GameCode& kind) {
+  if (kind == "INSIDE") return Kind::kInside;
+  if (kind == "OUTSIDE") return Kind::kOutside;
+  if (kind == "THREE") return Kind::kThree;
+  if (kind == "DRIVE") return Kind::kDrive;
+  if (kind == "OFFREB") return Kind::kOffensiveRebound;
+  if (kind == "FASTBREAK") return Kind::kFastbreak;
+  return Kind::kOther;
+}
+bool IsShotPlay(Kind kind) { return kind <= Kind::kThree; }
+
 // The ball handler takes a shot he was not set up for.
-inline void ShotKindMismatch(PlayPeople& c, Weight& w, const Column& col) {
-  const GameCode& kind = c.g.PlayKind;
+inline void ShotKindMismatch(PlayPeople& c, Weight& w, const Column& col, Kind kind) {
   int preferred = c.handlerGame.PreferredShotKinds;
-  if (kind == "INSIDE") {
+  if (kind == Kind::kInside) {
     if (preferred == 2) Times(w, col.insideOutside);
     else if (preferred == 3) Times(w, col.insideThree);
-  } else if (kind == "OUTSIDE") {
+  } else if (kind == Kind::kOutside) {
     if (preferred == 1 || preferred == 3) Times(w, col.outside);
-  } else if (kind == "THREE") {
+  } else if (kind == Kind::kThree) {
     if (preferred == 1) Times(w, col.threeInside);
     else if (preferred == 2) Times(w, col.threeOutside);
   }
@@ -297,7 +354,10 @@ bool TakesTheBallAway(const TeamRecord& team) {
 
 const TeamPairFacts& KeptTeamFacts(Session& s) {
   TeamPairFacts& kept = s.game.Caches.Get().teamPairFacts;
-  if (kept.kept && kept.teams[0] == s.SideTeams[0] && kept.teams[1] == s.SideTeams[1] && kept.teams[2] == s.SideTeams[2])
+  // Tested together, one branch: the facts are nearly always kept.
+  const bool same = kept.kept & (kept.teams[0] == s.SideTeams[0]) & (kept.teams[1] == s.SideTeams[1]) &
+                    (kept.teams[2] == s.SideTeams[2]);
+  if (same) [[likely]]
     return kept;
   return WorkOutTeamFacts(s, kept);
 }
@@ -327,7 +387,6 @@ inline void SexStep(const SideFacts& t, Weight& w, const Column& col) {
   if (t.teams.women[t.def]) Divide(w, col.women);
 }
 
-bool IsShotPlay(const GameCode& kind) { return kind.IsOneOf({"INSIDE", "OUTSIDE", "THREE", "DRIVE"}); }
 
 // The five's fouling rates and era fouls, worked out from the players on the court.
 DefenderFoulRates DefenderFoulRatesOf(const Session& s, int defense) {
@@ -368,13 +427,13 @@ inline double DefenderFouling(Session& s, int defense, int onBallSlot) {
   } else {
     fresh = DefenderFoulRatesOf(s, defense);
   }
+  // Each defender's rate weighed by the defense and by whether he guards the ball, looked up
+  // rather than tested: a position without a player of a season keeps a rate of 0 and adds
+  // nothing.
+  static constexpr double kWeight[2][2] = {{0.95, 1.2}, {0.9, 1.4}};  // [man-to-man][on the ball]
+  const auto& weight = kWeight[manToMan ? 1 : 0];
   double committed = 0;
-  for (std::size_t at = 0; at < 5; ++at) {
-    if (!rates->counted[at]) continue;
-    bool onBall = rates->slots[at] == onBallSlot;
-    double k = manToMan ? (onBall ? 1.4 : 0.9) : (onBall ? 1.2 : 0.95);
-    committed += rates->rates[at] * k;
-  }
+  for (std::size_t at = 0; at < 5; ++at) committed += rates->rates[at] * weight[rates->slots[at] == onBallSlot ? 1 : 0];
   // No defender to measure leaves the weight as it is.
   return rates->expected != 0 ? committed / rates->expected : 1.0;
 }
@@ -434,18 +493,12 @@ void FindTurnoverWeight(Session& s) {
   const RulesRecord& rules = c.rules;
   const PlayerRecord& h = c.handler;
   const StatLine& real = Real(h);
-  const GameCode& kind = g.PlayKind;
+  const Kind kind = KindOf(g.PlayKind);
   const SideFacts teams = SideFactsOf(c);
   const TeamPairFacts& pair = teams.teams;
+  HandlerWeightFacts& facts = KeptHandlerFacts(s, c.off, c.handlerSlot, c.handler);
 
-  Weight w = Round16((g.FgaGoalFactor + 1) * real.Turnovers / 2);
-  Times(w, 0.8);
-  if (h.SeasonYear <= 1990) Times(w, 1.06);
-  else if (h.SeasonYear >= 2021) Times(w, 0.96);
-  if (IsCollege(h)) {
-    Times(w, 1.1);
-    if (h.SeasonYear >= 2015) Times(w, 1.25);
-  }
+  Weight w = TurnoverBase(g, h, facts);
 
   // Late in the game, on one play in five and throughout the last period.
   int a = c.rng.RandomNumber(5);
@@ -527,7 +580,7 @@ void FindTurnoverWeight(Session& s) {
     if (s.league.Structure.LeagueTeamCount <= 12) Times(w, 1.03);
   }
 
-  ShotKindMismatch(c, w, kTurnoverColumn);
+  ShotKindMismatch(c, w, kTurnoverColumn, kind);
   NeutralCourtStep(c, w, kTurnoverColumn);
   if (c.defSide.NoFoulsFlags == 1) Times(w, kTurnoverColumn.noFouls);
   if (c.defSide.StealFoulFlags == 1) Times(w, 1.2);
@@ -568,7 +621,6 @@ void FindTurnoverWeight(Session& s) {
 
   // The adjustment for coverage, defense, pace, ratings and shot mix, scaled by his usage.
   Weight adj = 0;
-  const HandlerWeightFacts& facts = KeptHandlerFacts(s, c.off, c.handlerSlot, c.handler);
   double scale = facts.usageScale;
   if (IsShotPlay(kind)) {
     switch (play.DefenderCoverage) {
@@ -581,14 +633,13 @@ void FindTurnoverWeight(Session& s) {
     int type = c.defSide.DefenseTypes;
     if (type >= 1 && type <= 3) {
       adj = Whole16(adj - 20);
-      if (type == 2 && kind == "INSIDE") adj = Whole16(adj - 40);
+      if (type == 2 && kind == Kind::kInside) adj = Whole16(adj - 40);
     }
     // Help by play kind: DRIVE, INSIDE, OUTSIDE, THREE.
     static constexpr int kHelp[5][4] = {
         {0, 0, 0, 0}, {30, 60, -40, -80}, {-40, -80, 30, 60}, {40, 80, -60, -120}, {-60, -120, 40, 80}};
     int help = c.defSide.HelpDefenses;
-    int column = kind == "DRIVE" ? 0 : kind == "INSIDE" ? 1 : kind == "OUTSIDE" ? 2 : 3;
-    if (help >= 1 && help <= 4) adj = Whole16(adj + kHelp[help][column]);
+    if (help >= 1 && help <= 4) adj = Whole16(adj + kHelp[help][static_cast<int>(kind)]);
     static constexpr int kPressure[] = {0, 70, 40, 70, 100};
     int pressure = c.defSide.DefensePressures;
     if (pressure >= 1 && pressure <= 4) adj = Whole16(adj + kPressure[pressure]);
@@ -604,17 +655,12 @@ void FindTurnoverWeight(Session& s) {
   double kindValue = 0;
   if (play.ShotRange == "THREE") {
     kindValue = -40;
-  } else if (kind == "OFFREB") {
-    kindValue = 45;
-  } else if (kind == "INSIDE") {
-    kindValue = 50;
-  } else if (kind == "DRIVE") {
-    kindValue = 35;
-  } else if (kind == "OUTSIDE") {
-    kindValue = -50;
-  } else if (kind == "FASTBREAK") {
+  } else if (kind == Kind::kFastbreak) {
     static constexpr double kBreak[] = {0.1, -0.3, -0.7, -0.8, -0.9};
     if (lead >= 0 && lead <= 4) kindValue = kBreak[lead] * w;
+  } else {
+    static constexpr double kByKind[] = {35, 50, -50, 0, 45, 0, 0};  // in the kinds' order
+    kindValue = kByKind[static_cast<int>(kind)];
   }
   double mix = ShotMix(c, t, 45, 50, 35, -50, -5 * lead * c.handlerGame.FastbreakShotShares);
   adj = Round16(adj + kindValue);
@@ -641,7 +687,7 @@ void FindFoulWeight(Session& s) {
   const RulesRecord& rules = c.rules;
   const PlayerRecord& h = c.handler;
   const StatLine& real = Real(h);
-  const GameCode& kind = g.PlayKind;
+  const Kind kind = KindOf(g.PlayKind);
   const bool defenderInFoulTrouble =
       rules.FoulOutLimit != 0 && ThisGame(c.defender).PersonalFouls + 1 >= rules.FoulOutLimit;
 
@@ -649,26 +695,20 @@ void FindFoulWeight(Session& s) {
   double fouls = g.Side(1).SideEraPersonalFouls + g.Side(2).SideEraPersonalFouls;
   double attempts = g.Side(1).SideEraFreeThrowAttempts + g.Side(2).SideEraFreeThrowAttempts;
   double perAttempt = attempts != 0 ? fouls / attempts : 1.0;
-  const HandlerWeightFacts& facts = KeptHandlerFacts(s, c.off, c.handlerSlot, c.handler);
+  HandlerWeightFacts& facts = KeptHandlerFacts(s, c.off, c.handlerSlot, c.handler);
   double t = facts.threeShare;
 
-  Weight w = Round16(real.FreeThrowsAttempted * perAttempt);
-  w = Round16(w - (real.FieldGoalsMade - real.ThreesMade) * 0.07);
-  Times(w, 0.9);
-  if (h.SeasonYear <= 1990) Times(w, 1.03);
+  Weight w = FoulBase(perAttempt, h, facts);
   if (defenderInFoulTrouble) Times(w, 0.95);
 
   // A driver who lives at the line.
   int minutesDraw = c.rng.RandomNumber(1000);
-  if ((kind == "DRIVE" || kind == "INSIDE") && real.Minutes > 1000 + minutesDraw) {
+  if ((kind == Kind::kDrive || kind == Kind::kInside) && real.Minutes > 1000 + minutesDraw) {
     float r = c.rng.Next();
     if (0.25 + 0.15 * r < real.FreeThrowsAttempted / (real.Minutes + 1.0)) Times(w, 2.5);
   }
 
-  if (h.SeasonYear <= 1960) Times(w, 0.8);
-  else if (h.SeasonYear <= 1969) Times(w, 0.86);
-  else if (h.SeasonYear <= 1973) Times(w, 0.91);
-  else if (h.SeasonYear <= 1979) Times(w, 0.96);
+  Times(w, facts.foulSeasonFactor);  // a factor of 1 leaves the whole number as it is
 
   if (h.FastbreakRating == 10 && h.DriveRating == 10) {
     Times(w, 0.9);
@@ -704,12 +744,14 @@ void FindFoulWeight(Session& s) {
   }
   if (teams.teams.draftTeam[teams.off]) Times(w, 0.9);
 
-  // The defense's team fouls.
+  // The defense's team fouls: each limit past gives its factor, each one short of it 1.02 (a
+  // factor picked, not a branch).
   int teamFouls = c.defSide.TeamFouls;
-  for (int limit : {5, 7, 9}) {
-    int r = c.rng.RandomNumber(3);
-    if (teamFouls > limit + r) Times(w, limit == 5 ? 0.7 : limit == 7 ? 0.4 : 0.2);
-    else Times(w, 1.02);
+  static constexpr struct { int limit; double factors[2]; } kTeamFoulSteps[] = {
+      {5, {1.02, 0.7}}, {7, {1.02, 0.4}}, {9, {1.02, 0.2}}};
+  for (const auto& step : kTeamFoulSteps) {
+    const int r = c.rng.RandomNumber(3);
+    Times(w, step.factors[teamFouls > step.limit + r ? 1 : 0]);
   }
 
   // Late in the game the margin decides how hard the defense plays.
@@ -722,7 +764,7 @@ void FindFoulWeight(Session& s) {
     else Times(w, 1.05);
   }
 
-  ShotKindMismatch(c, w, kFoulColumn);
+  ShotKindMismatch(c, w, kFoulColumn, kind);
   NeutralCourtStep(c, w, kFoulColumn);
   if (c.defSide.NoFoulsFlags == 1) Times(w, kFoulColumn.noFouls);
 
@@ -765,12 +807,8 @@ void FindFoulWeight(Session& s) {
     if (c.defenderGame.SafeDefenseFlags == 1) adj = Round16(adj * 0.3);
     if (defenderInFoulTrouble) adj = Whole16(adj - 50);
   }
-  double kindValue = 0;
-  if (play.ShotRange == "THREE") kindValue = -40;
-  else if (kind == "OFFREB") kindValue = 25;
-  else if (kind == "INSIDE") kindValue = 30;
-  else if (kind == "DRIVE") kindValue = 25;
-  else if (kind == "OUTSIDE") kindValue = -30;
+  static constexpr double kByKind[] = {25, 30, -30, 0, 25, 0, 0};  // in the kinds' order
+  const double kindValue = play.ShotRange == "THREE" ? -40 : kByKind[static_cast<int>(kind)];
   double mix = ShotMix(c, t, 25, 30, 25, -30, 0);
   adj = Round16(adj + kindValue);
   adj = Round16(adj - mix);

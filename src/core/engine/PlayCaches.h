@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <span>
 #include <string>
 #include <string_view>
@@ -99,6 +100,14 @@ struct HandlerWeightFacts {
   bool kept = false;
   std::uint8_t threeSteps = 0;  // the x 1.1 steps of a heavy three-point shooter, 0..2
   std::uint8_t freeThrowSteps = 0;  // the x 0.99 steps of a good free-throw shooter, 0..5
+  double foulSeasonFactor = 1;  // the foul weight's step for a season before 1980 (1: none)
+  // The weights' first steps, from his real season and one figure of the game each, kept with
+  // that figure: the field-goal goal (turnovers) and the lineups' fouls per free-throw attempt
+  // (fouls). NaN: not worked out yet.
+  double turnoverBaseGoal = std::numeric_limits<double>::quiet_NaN();
+  double foulBasePerAttempt = std::numeric_limits<double>::quiet_NaN();
+  std::int16_t turnoverBase = 0;
+  std::int16_t foulBase = 0;
 };
 
 // What the weights and the shot take from the two sides' teams alone (`TeamFactsOf` in

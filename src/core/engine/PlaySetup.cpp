@@ -174,8 +174,8 @@ void MakeExtraPass(Session& s) {
 void DecideExtraPass(Session& s) {
   Game& g = s.game;
   PlayState& play = g.Play;
-  if (g.InboundSpot >= 1 || g.MoveUpFlags[1] == 1 || g.PlayKind == "BURN" || play.PlayOptionHandler > 0 ||
-      play.LobPassMade > 0)
+  if (g.InboundSpot >= 1 || g.MoveUpFlags[1] == 1 || play.PlayOptionHandler > 0 || play.LobPassMade > 0 ||
+      g.PlayKind == "BURN")
     return;
   play.ExtraPassMade = 0;
   if (g.GameState != "OFFENSE" && g.GameState != "DEFENSE-CALL") return;
@@ -284,9 +284,11 @@ void DecideLastSecondShot(Session& s) {
   PlayState& play = g.Play;
   play.HalfcourtHeave = 0;
   WithLocalStream(s.rng(), [&](auto& rng) { DrawLastSecondShot(s, rng); });
+  // A heave is called off after an offensive rebound, by a leading side late or after a timeout
+  // (tested only for a heave, which is rare).
   const bool offenseLeads = g.Side(g.OffenseSide).GameScores > g.Side(g.DefenseSide).GameScores;
-  if (g.GameState == "OFFREB" || (offenseLeads && g.Period >= Rules(s).PeriodsPerGame) ||
-      play.TimeoutCalledFlag == 1)
+  if (play.HalfcourtHeave == 1 && (play.TimeoutCalledFlag == 1 || (offenseLeads && g.Period >= Rules(s).PeriodsPerGame) ||
+                                   g.GameState == "OFFREB"))
     play.HalfcourtHeave = 0;
   if (play.HalfcourtHeave == 1) {
     play.FoulWeight = 0;

@@ -68,6 +68,33 @@ TEST(GameSituation, ALeadingOffenseBurnsOrHoldsTheBallLate) {
   }
 }
 
+// Trailing in the last seconds of the last period the computer asks for a timeout after the
+// next score or possession, but not while free throws are to come or on defense.
+TEST(GameSituation, LateTimeoutRequestsOnlyFromAPlayState) {
+  struct Case {
+    const char* state;
+    int period;
+    bool asked;
+  };
+  const Case cases[] = {
+      {"OFFENSE", 4, true},          {"DEADBALL-DEFENSE", 4, true}, {"FREETHROW-WAIT", 4, false},
+      {"FREETHROW-SHOOT", 4, false}, {"DEFENSE", 4, false},         {"OFFENSE", 3, false},
+  };
+  for (const Case& c : cases) {
+    auto s = LateGame();
+    Game& g = s->game;
+    g.GameState = c.state;
+    g.Period = static_cast<std::int16_t>(c.period);
+    g.GameClock = 150;
+    g.ShotClock = 150;
+    g.Side(2).GameScores = 90;
+    g.Side(1).GameScores = 88;
+    GameSituationAdjustments(*s);
+    EXPECT_EQ(g.Side(1).TimeoutAfterScoreFlags, c.asked ? 1 : 0) << c.state << " " << c.period;
+    EXPECT_EQ(g.Side(1).TimeoutAfterPossessionFlags, c.asked ? 1 : 0) << c.state << " " << c.period;
+  }
+}
+
 TEST(GameSituation, AllThreesOnlyWhenAThreeIsNeeded) {
   for (int behind : {3, 4, 5, 6, 7, 10}) {
     auto s = LateGame();

@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -269,7 +270,8 @@ TEST(KeptPlayerEraFigures, FollowTheSeasonAndTableOfThePlayerInTheSlot) {
 TEST(KeptHandlerWeightFacts, AreEachSlotsOwnAndANewGameForgetsThem) {
   auto facts = [](Session& s, int side, int slot) {
     const HandlerWeightFacts& f = HandlerFacts(s, side, slot);
-    return std::vector<double>{f.threeShare, f.usageScale, f.reboundStep, double(f.threeSteps), double(f.freeThrowSteps)};
+    return std::vector<double>{f.threeShare,          f.usageScale,       f.reboundStep, double(f.threeSteps),
+                               double(f.freeThrowSteps), f.foulSeasonFactor};
   };
   struct Change {
     const char* what;
@@ -321,6 +323,34 @@ TEST(KeptHandlerWeightFacts, AreEachSlotsOwnAndANewGameForgetsThem) {
   }
 }
 
+// A play with the home side's first player on the ball against the visitors' first, of a busy
+// real season, the lineups' era means those of his own season.
+std::unique_ptr<Session> HandlerWeightGame() {
+  auto s = test::MakeTestGame();
+  Game& g = s->game;
+  g.OffenseSide = 2;
+  g.DefenseSide = 1;
+  g.PlayKind = "INSIDE";
+  g.GameClock = 3000;
+  g.Play.BallHandlerSlot = static_cast<std::int16_t>(OnCourt(*s, 2, 1));
+  g.Play.DefenderSlot = static_cast<std::int16_t>(OnCourt(*s, 1, 1));
+  g.Play.ShotWeight = 500;
+  g.Side(1).AvailablePlayerCounts = 12;
+  g.Side(1).TeamForceTurnoverRatings = 26;
+  PlayerRecord& handler = SidePlayer(*s, 2, g.Play.BallHandlerSlot);
+  StatLine& real = handler.Stats[0];
+  real.Minutes = 2500, real.FieldGoalsAttempted = 1200, real.FieldGoalsMade = 550, real.Turnovers = 210;
+  real.FreeThrowsAttempted = 420, real.FreeThrowsMade = 330;
+  const EraSeasonRecord& own = s->league.ProEraTable.Season(handler.SeasonYear);
+  for (int side = 1; side <= 2; ++side) {
+    g.Side(side).SideEraFieldGoalAttempts = own.Fga;
+    g.Side(side).SideEraTurnovers = own.Turnovers;
+    g.Side(side).SideEraPersonalFouls = own.PersonalFouls;
+    g.Side(side).SideEraFreeThrowAttempts = own.Fta;
+  }
+  return s;
+}
+
 // The ball handler's era figures in the shot, turnover and foul weights: kept with the play's
 // era season, so a play of another era season reads that season's row.
 TEST(KeptHandlerWeightFacts, FollowThePlaysEraSeason) {
@@ -336,34 +366,14 @@ TEST(KeptHandlerWeightFacts, FollowThePlaysEraSeason) {
   };
   for (const Weight& weight : weights) {
     SCOPED_TRACE(weight.what);
-    auto s = test::MakeTestGame();
+    auto s = HandlerWeightGame();
     Game& g = s->game;
-    g.OffenseSide = 2;
-    g.DefenseSide = 1;
-    g.PlayKind = "INSIDE";
-    g.GameClock = 3000;
-    g.Play.BallHandlerSlot = static_cast<std::int16_t>(OnCourt(*s, 2, 1));
-    g.Play.DefenderSlot = static_cast<std::int16_t>(OnCourt(*s, 1, 1));
-    g.Play.ShotWeight = 500;
-    g.Side(1).AvailablePlayerCounts = 12;
-    g.Side(1).TeamForceTurnoverRatings = 26;
-    PlayerRecord& handler = SidePlayer(*s, 2, g.Play.BallHandlerSlot);
-    StatLine& real = handler.Stats[0];
-    real.Minutes = 2500, real.FieldGoalsAttempted = 1200, real.FieldGoalsMade = 550, real.Turnovers = 210;
-    real.FreeThrowsAttempted = 420, real.FreeThrowsMade = 330;
-    const int season = handler.SeasonYear;
+    const int season = SidePlayer(*s, 2, g.Play.BallHandlerSlot).SeasonYear;
     EraSeasonRecord& other = s->league.ProEraTable.Season(1978);
     other = s->league.ProEraTable.Season(season);
     other.Fga *= 1.5f;
     other.Turnovers *= 0.5f;
     other.PersonalFouls *= 0.5f;
-    for (int side = 1; side <= 2; ++side) {  // the lineups' era means: those of his own season
-      const EraSeasonRecord& own = s->league.ProEraTable.Season(season);
-      g.Side(side).SideEraFieldGoalAttempts = own.Fga;
-      g.Side(side).SideEraTurnovers = own.Turnovers;
-      g.Side(side).SideEraPersonalFouls = own.PersonalFouls;
-      g.Side(side).SideEraFreeThrowAttempts = own.Fta;
-    }
     auto find = [&](int eraSeason) {
       g.Play.EraSeason = static_cast<std::int16_t>(eraSeason);
       s->random = std::make_unique<SeededRandom>(31);
@@ -379,6 +389,44 @@ TEST(KeptHandlerWeightFacts, FollowThePlaysEraSeason) {
     EXPECT_EQ(kept, fresh);
     EXPECT_EQ(keptRatio, g.Play.EraAverageRatio);
     EXPECT_EQ(find(season), before);  // and back again
+  }
+}
+
+// The turnover and foul weights' first steps: kept with the game's field-goal goal and the
+// lineups' fouls per free-throw attempt, so another goal or another five's rate (a substitution)
+// gives them worked out afresh.
+TEST(KeptHandlerWeightFacts, FollowTheGoalAndTheLineupsFoulRate) {
+  struct Case {
+    const char* what;
+    void (*find)(Session&);
+    std::int16_t PlayState::*weight;
+    void (*change)(Game&);
+  };
+  const Case cases[] = {
+      {"turnover, another goal", FindTurnoverWeight, &PlayState::TurnoverWeight,
+       [](Game& g) { g.FgaGoalFactor = 1.07; }},
+      {"foul, more free throws in the lineups' era", FindFoulWeight, &PlayState::FoulWeight,
+       [](Game& g) { g.Side(1).SideEraFreeThrowAttempts *= 1.5; }},
+      {"foul, fewer fouls in the lineups' era", FindFoulWeight, &PlayState::FoulWeight,
+       [](Game& g) { g.Side(2).SideEraPersonalFouls *= 0.5; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto s = HandlerWeightGame();
+    Game& g = s->game;
+    g.Play.EraSeason = SidePlayer(*s, 2, g.Play.BallHandlerSlot).SeasonYear;
+    auto find = [&] {
+      s->random = std::make_unique<SeededRandom>(31);
+      c.find(*s);
+      return g.Play.*c.weight;
+    };
+    const std::int16_t before = find();
+    c.change(g);
+    const std::int16_t kept = find();
+    s->game.Caches.Invalidate();
+    const std::int16_t fresh = find();
+    EXPECT_NE(fresh, before);  // the change matters to the weight
+    EXPECT_EQ(kept, fresh);
   }
 }
 

@@ -117,7 +117,10 @@ TEST(NextStateLookup, FindsEachRowByItsWholeCode) {
     SCOPED_TRACE(std::string(row.code));
     EXPECT_EQ(FindNextStateRow(row.code), &row);
   }
-  for (const char* code : {"", "M", "M3", "F", "F3", "G3X", "FT", "FTGX", "OB ", "DEADBALL", "REBOUND", "LOOSE-ON", "HOLD BALL"}) {
+  // Among them codes of a row's length whose first letter shares its low bits with the row's,
+  // and codes 16 letters longer than a row's.
+  for (const char* code : {"", "M", "M3", "F", "F3", "G3X", "FT", "FTGX", "OB ", "DEADBALL", "REBOUND", "LOOSE-ON",
+                           "HOLD BALL", "g", "f2", "&2", "R\x85" "B", "GXXXXXXXXXXXXXXXX", "TOXXXXXXXXXXXXXXXX"}) {
     SCOPED_TRACE(code);
     EXPECT_EQ(FindNextStateRow(code), nullptr);
   }

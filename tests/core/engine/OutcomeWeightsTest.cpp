@@ -284,12 +284,63 @@ TEST_F(OutcomeWeightTest, FoulWeights) {
          t.FoulDraws();
        },
        97},
+      // Each kind's own value; only a drive or an inside play draws the rate of a player who
+      // lives at the line.
+      {"drive counts 25",
+       [](OutcomeWeightTest& t) {
+         t.s->game.PlayKind = "DRIVE";
+         t.FoulDraws();
+       },
+       188},
+      {"outside counts -30",
+       [](OutcomeWeightTest& t) {
+         t.s->game.PlayKind = "OUTSIDE";
+         t.rng->N(500, 1000).N(1, 5).N(2, 5).N(1, 3).N(1, 3).N(1, 3);
+       },
+       96},
+      {"offensive rebound counts 25",
+       [](OutcomeWeightTest& t) {
+         t.s->game.PlayKind = "OFFREB";
+         t.rng->N(500, 1000).N(1, 5).N(2, 5).N(1, 3).N(1, 3).N(1, 3);
+       },
+       188},
+      {"another kind counts 0",
+       [](OutcomeWeightTest& t) {
+         t.s->game.PlayKind = "BURN";
+         t.rng->N(500, 1000).N(1, 5).N(2, 5).N(1, 3).N(1, 3).N(1, 3);
+       },
+       153},
       {"under three seconds",
        [](OutcomeWeightTest& t) {
          t.s->game.GameClock = 29;
          t.FoulDraws();
        },
        0},
+      // Older seasons drew fewer fouls, by the decade (and before 1980).
+      {"a season of the fifties",
+       [](OutcomeWeightTest& t) {
+         t.Handler().SeasonYear = 1955;
+         t.FoulDraws();
+       },
+       161},
+      {"a season of the sixties",
+       [](OutcomeWeightTest& t) {
+         t.Handler().SeasonYear = 1965;
+         t.FoulDraws();
+       },
+       175},
+      {"a season of the early seventies",
+       [](OutcomeWeightTest& t) {
+         t.Handler().SeasonYear = 1972;
+         t.FoulDraws();
+       },
+       184},
+      {"a season of the late seventies",
+       [](OutcomeWeightTest& t) {
+         t.Handler().SeasonYear = 1977;
+         t.FoulDraws();
+       },
+       193},
       // No defender with a season to measure: the fouling factor is left at 1.
       {"defenders without seasons",
        [](OutcomeWeightTest& t) {
