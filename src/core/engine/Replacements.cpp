@@ -293,12 +293,12 @@ struct PositionStanding {
   bool barred = false;     // his three positions keep him from it
 };
 
-// Steps 22-29: energy and eligibility at the position, the position family and the last draw.
+// Steps 22-29: energy and eligibility at the position, the position family and the last draw,
+// for a score they set afresh (every standing but the one that keeps the build-up, below).
 // `Rng` is the session's random source, or its seeded stream held in locals for a fill.
 template <class Rng>
-[[gnu::always_inline]] inline double EnergyAndEligibility(Rng& rng, double score, int e, bool crunch,
-                                                          bool playsCrunch, const PositionStanding& at) {
-  if (!(crunch && playsCrunch) && e < 60) score = 0;
+[[gnu::always_inline]] inline double FreshScore(Rng& rng, int e, bool crunch, const PositionStanding& at) {
+  double score = 0;
   if (at.eligible && crunch) {
     score += 10000;
   } else if (at.eligible) {
@@ -382,7 +382,7 @@ template <bool kBuildUp, class Rng>
   if constexpr (kBuildUp) {
     // 5-7. depth chart and positions
     score += dc * w * factor;
-    if (player.OnlyPlayInBlowouts == 1 && blowout && listed) score += 10000;
+    if (blowout && listed && player.OnlyPlayInBlowouts == 1) score += 10000;
     if (player.PrimaryPosition == p || dc == 6) score += 1000;
     if (player.SecondaryPosition == p) score += 900;
     if (player.SpotPosition == p) score += 800;
@@ -455,7 +455,7 @@ template <bool kBuildUp, class Rng>
     if (stretch * 1.01 > f && dc == 6 && playable != 1 && !crunch) score += 1000;
     if (playable == 0 && dc == 0) score *= 0.01;
     if (player.DontPlayInBlowouts == 1 && blowout) score *= 0.001;
-    if (player.OnlyPlayInBlowouts == 1 && blowout && listed) score += 10000;
+    if (blowout && listed && player.OnlyPlayInBlowouts == 1) score += 10000;
     if (crunch) {
       if (listed && playsCrunch) score += 10000;
       if (player.PlayAtCrunchTime == 0) score *= 0.1;
@@ -469,7 +469,18 @@ template <bool kBuildUp, class Rng>
     const double r = rng.Next();
     if (0.101 * r + 0.501 > q && dc < 6) score *= 0.01;
   }
-  return EnergyAndEligibility(rng, kBuildUp ? score : 0.0, e, crunch, playsCrunch, at);
+  if constexpr (kBuildUp) {
+    // 22-29 for the standing that keeps the build-up: eligible, no mere neighbour, not barred,
+    // energy 60 or more and, outside crunch time, 80 or more.
+    score += crunch ? 10000 : 100000 + e;
+    score += 1000;
+    score += 1000;
+    score += 100;
+    score += rng.RandomNumber(7);
+    return score;
+  } else {
+    return FreshScore(rng, e, crunch, at);
+  }
 }
 
 template <class Rng>
