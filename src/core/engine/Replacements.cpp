@@ -351,6 +351,11 @@ template <bool kBuildUp, class Rng>
   const bool listed = at.listed;
   const bool blowout = c.blowout;
   const int playable = at.playable;
+  // Which of his positions p is, for the build-up's adds: each add is made, times 0 where p is
+  // not that position (no branch: which candidate plays which position follows no pattern).
+  const bool first = (player.PrimaryPosition == p) | (dc == 6);
+  const bool second = player.SecondaryPosition == p;
+  const bool spot = player.SpotPosition == p;
 
   // 1-2. target minutes
   double t = facts.targetMinutes;
@@ -383,9 +388,9 @@ template <bool kBuildUp, class Rng>
     // 5-7. depth chart and positions
     score += dc * w * factor;
     if (blowout && listed && player.OnlyPlayInBlowouts == 1) score += 10000;
-    if (player.PrimaryPosition == p || dc == 6) score += 1000;
-    if (player.SecondaryPosition == p) score += 900;
-    if (player.SpotPosition == p) score += 800;
+    score += 1000.0 * first;
+    score += 900.0 * second;
+    score += 800.0 * spot;
   }
   // 8. the first moment of the last period of a 12-minute league
   if (c.lastPeriodStart) {
@@ -403,7 +408,7 @@ template <bool kBuildUp, class Rng>
     }
   }
   // 10. barely rested
-  if (kBuildUp && e < 95 && b <= 599 && c.barelyRestedCut) score *= 0.01;
+  if (kBuildUp && c.barelyRestedCut) score *= (e < 95) & (b <= 599) ? 0.01 : 1.0;
   // 11. blowouts: the bench by the depth chart
   if (c.benchByDepth) {
     switch (dc) {
@@ -420,9 +425,9 @@ template <bool kBuildUp, class Rng>
   // 12. positions, shared by the number of them
   if constexpr (kBuildUp) {
     const double v = facts.positionShare;
-    if (player.PrimaryPosition == p || dc == 6) score += 2000 / v;
-    if (player.SecondaryPosition == p) score += 1500 / v;
-    if (player.SpotPosition == p) score += 1000 / v;
+    score += 2000 / v * first;
+    score += 1500 / v * second;
+    score += 1000 / v * spot;
   }
   // 13. foul trouble
   if (c.foulTroubleCounts && facts.foulTrouble) {
