@@ -97,8 +97,9 @@ struct Rule {
         if (slot == 0) continue;
         const PlayerRecord& player = SidePlayer(s, side, slot);
         const auto i = static_cast<std::size_t>(p - 1);
-        if (p != player.SpotPosition && player.DepthChart[i] == 0 && p != player.PrimaryPosition &&
-            p != player.SecondaryPosition && player.PlayablePositions[i] == 0)
+        // Neither charted nor playable there (one test of the two bytes), and not listed there.
+        if ((player.DepthChart[i] | player.PlayablePositions[i]) == 0 && p != player.SpotPosition &&
+            p != player.PrimaryPosition && p != player.SecondaryPosition)
           Empty(side, p);
       }
     });
