@@ -569,7 +569,7 @@ int PlayersUsed(Session& s, int side) {
       }
       if (chosen < 0) continue;
       Lineup(g, side, p) = candidates[static_cast<std::size_t>(chosen)];
-      for (int k = chosen; k + 1 < count; ++k) candidates[static_cast<std::size_t>(k)] = candidates[static_cast<std::size_t>(k + 1)];
+      std::copy(candidates.begin() + chosen + 1, candidates.begin() + count, candidates.begin() + chosen);
       --count;
     }
   });
