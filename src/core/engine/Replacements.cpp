@@ -261,9 +261,9 @@ CandidateContext MakeCandidateContext(const Session& s, int side) {
 }
 
 // What the score reads of a candidate that is the same at every position: worked out once a
-// fill, since a fill scores each candidate at every empty position and neither his record nor
-// his game values change within it. No default values: a fill's table of them, by slot, is
-// filled only at its candidates' slots.
+// fill (what comes from his record kept for the game's fills), since a fill scores each
+// candidate at every empty position and neither his record nor his game values change within
+// it. No default values: a fill's table of them, by slot, is filled only at its candidates' slots.
 struct CandidateFacts {
   double targetMinutes;
   double positionShare;  // 5, plus 3 with a secondary and 1 with a spot position
@@ -271,15 +271,34 @@ struct CandidateFacts {
   bool foulTrouble;  // his fouls reach the call's foul-trouble limit
 };
 
-CandidateFacts MakeCandidateFacts(const PlayerRecord& player, const SubstitutionCall& call) {
+FillRecordFacts MakeRecordFacts(const PlayerRecord& player) {
+  FillRecordFacts r;
+  r.kept = true;
+  r.preferredMinutes = player.PreferredMinutes;
+  r.targetMinutes = TargetMinutes(player, 5);
+  r.positionShare = 5;
+  if (player.SecondaryPosition != 0) r.positionShare += 3;
+  if (player.SpotPosition != 0) r.positionShare += 1;
+  r.positionBits = static_cast<std::uint8_t>(PositionBits(player));
+  return r;
+}
+
+CandidateFacts MakeCandidateFacts(const FillRecordFacts& record, const PlayerRecord& player, const SubstitutionCall& call) {
   CandidateFacts f{};
-  f.targetMinutes = TargetMinutes(player, 5);
-  f.positionShare = 5;
-  if (player.SecondaryPosition != 0) f.positionShare += 3;
-  if (player.SpotPosition != 0) f.positionShare += 1;
-  f.positionBits = PositionBits(player);
+  f.targetMinutes = record.targetMinutes;
+  f.positionShare = record.positionShare;
+  f.positionBits = record.positionBits;
   f.foulTrouble = player.Stats[2].PersonalFouls >= call.foulTroubleLimit;
   return f;
+}
+
+// The record's facts of one of the side's players, kept for the game's fills.
+const FillRecordFacts& KeptRecordFacts(Session& s, int side, int slot) {
+  FillRecordFacts& kept = s.game.Caches.Get().fillRecordFacts[static_cast<std::size_t>(side)][static_cast<std::size_t>(slot)];
+  const PlayerRecord& player = SidePlayer(s, side, slot);
+  if (!kept.kept || kept.preferredMinutes != player.PreferredMinutes) [[unlikely]]
+    kept = MakeRecordFacts(player);
+  return kept;
 }
 
 // How the candidate stands at the scored position.
@@ -517,7 +536,8 @@ bool IsCandidate(const Session& s, const SubstitutionCall& call, int side, int s
 }
 
 double CandidateScore(Session& s, const SubstitutionCall& call, int side, int p, int slot) {
-  const CandidateFacts facts = MakeCandidateFacts(SidePlayer(s, side, slot), call);
+  const PlayerRecord& player = SidePlayer(s, side, slot);
+  const CandidateFacts facts = MakeCandidateFacts(MakeRecordFacts(player), player, call);
   return Score(s.rng(), s, call, MakeCandidateContext(s, side), facts, side, p, slot);
 }
 
@@ -548,7 +568,7 @@ int PlayersUsed(Session& s, int side) {
   std::array<CandidateFacts, 31> facts;  // [slot], for the candidates' slots only
   for (const int slot : OwnPlayerSlots(s, side)) {  // own players only, as IsCandidate asks
     if (!MayBeChosen(s, rules, side, slot)) continue;
-    facts[static_cast<std::size_t>(slot)] = MakeCandidateFacts(SidePlayer(s, side, slot), call);
+    facts[static_cast<std::size_t>(slot)] = MakeCandidateFacts(KeptRecordFacts(s, side, slot), SidePlayer(s, side, slot), call);
     candidates[static_cast<std::size_t>(count++)] = static_cast<std::uint8_t>(slot);
   }
   // The scores' draws follow one another with no other draw between: the seeded stream is held
