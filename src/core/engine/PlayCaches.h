@@ -175,13 +175,15 @@ struct PositionSwapsMemo {
 };
 
 // What the substitution fill reads of a player's record (`FillPositions`): his target minutes
-// and his positions. They come from his real and replay seasons' lines and his positions,
-// which do not change within a game, and from his preferred minutes, a coaching setting,
-// which they are kept with.
+// and his positions (as bits). They come from his real and replay seasons' lines and his
+// positions, which do not change within a game, and from his preferred minutes, a coaching
+// setting, which they are kept with.
 struct FillRecordFacts {
   double targetMinutes = 0;
   double positionShare = 0;       // 5, plus 3 with a secondary and 1 with a spot position
   std::uint8_t positionBits = 0;  // the court positions he is listed at, as bits 1..5
+  std::uint8_t barredBits = 0;    // those his positions keep him from
+  std::uint8_t nextToBits = 0;    // those next to one he is listed at
   bool kept = false;
   std::uint8_t preferredMinutes = 0;  // the key
 };

@@ -115,23 +115,18 @@ void PlaceByRotationGrid(Session& s, SubstitutionCall& call, int side) {
   }
 }
 
-// Step 28: positions a player's three positions keep him from (`bits` his PositionBits): one he
-// plays neither at nor next to, and small forward also for a centre who plays no other
-// position or a point guard who plays neither forward position.
-bool Barred(const PlayerRecord& player, unsigned bits, int p) {
-  if (p == 3)
-    return ((bits >> 5 & 1u) != 0 && (bits & 0b011110u) == 0) ||
-           (player.PrimaryPosition == 1 && (bits & 0b011000u) == 0);
-  // Bit q of entry p: playing q keeps p open.
-  static constexpr unsigned kOpening[6] = {0, 0b000110, 0b001110, 0, 0b111000, 0b110000};
-  return p < 0 || p > 5 || (bits & kOpening[p]) == 0;
+// Step 28: the positions a player's three positions keep him from (`bits` his PositionBits),
+// as bits 1..5: one he plays neither at nor next to, and small forward also for a centre who
+// plays no other position or a point guard who plays neither forward position.
+unsigned BarredPositions(const PlayerRecord& player, unsigned bits) {
+  const unsigned open = bits | bits << 1 | bits >> 1;  // at or next to
+  const bool smallForward = ((bits >> 5 & 1u) != 0 && (bits & 0b011110u) == 0) ||
+                            (player.PrimaryPosition == 1 && (bits & 0b011000u) == 0);
+  return (~open & 0b110110u) | static_cast<unsigned>(smallForward) << 3;
 }
 
-// Step 24: a player listed at a position next to p (`bits` his PositionBits).
-bool Neighbour(unsigned bits, int p) {
-  static constexpr unsigned kNext[6] = {0, 0b000100, 0b001010, 0b010100, 0b101000, 0b010000};
-  return p >= 0 && p <= 5 && (bits & kNext[p]) != 0;
-}
+// Step 24: the positions next to one he is listed at (`bits` his PositionBits), as bits 1..5.
+unsigned NextToPositions(unsigned bits) { return (bits << 1 | bits >> 1) & 0b111110u; }
 
 // The fits of a player at positions 1..5 (entry 0 unused) for the swaps of the five: 30 his
 // primary position, 20 his secondary, 10 his spot position, plus 1 where any of the three
@@ -268,6 +263,8 @@ struct CandidateFacts {
   double targetMinutes;
   double positionShare;  // 5, plus 3 with a secondary and 1 with a spot position
   unsigned positionBits;
+  unsigned barredBits;  // bit p: his positions keep him from p
+  unsigned nextToBits;  // bit p: listed at a position next to p
   bool foulTrouble;  // his fouls reach the call's foul-trouble limit
 };
 
@@ -279,7 +276,10 @@ FillRecordFacts MakeRecordFacts(const PlayerRecord& player) {
   r.positionShare = 5;
   if (player.SecondaryPosition != 0) r.positionShare += 3;
   if (player.SpotPosition != 0) r.positionShare += 1;
-  r.positionBits = static_cast<std::uint8_t>(PositionBits(player));
+  const unsigned bits = PositionBits(player);
+  r.positionBits = static_cast<std::uint8_t>(bits);
+  r.barredBits = static_cast<std::uint8_t>(BarredPositions(player, bits));
+  r.nextToBits = static_cast<std::uint8_t>(NextToPositions(bits));
   return r;
 }
 
@@ -288,6 +288,8 @@ CandidateFacts MakeCandidateFacts(const FillRecordFacts& record, const PlayerRec
   f.targetMinutes = record.targetMinutes;
   f.positionShare = record.positionShare;
   f.positionBits = record.positionBits;
+  f.barredBits = record.barredBits;
+  f.nextToBits = record.nextToBits;
   f.foulTrouble = player.Stats[2].PersonalFouls >= call.foulTroubleLimit;
   return f;
 }
@@ -519,8 +521,8 @@ template <class Rng>
   at.playable = player.PlayablePositions[static_cast<std::size_t>(p - 1)];
   at.listed = (bits >> p & 1u) != 0;  // p is a court position, so this is Listed(player, p)
   at.eligible = at.listed || at.dc != 0 || at.playable == 1;
-  at.neighbour = !at.listed && at.dc == 0 && Neighbour(bits, p);
-  at.barred = Barred(player, bits, p);
+  at.neighbour = !at.listed && at.dc == 0 && (facts.nextToBits >> p & 1u) != 0;
+  at.barred = (facts.barredBits >> p & 1u) != 0;
   const int e = gp.PlayerEnergy;
   const bool builtUpCounts = !at.barred && e >= 60 && at.eligible && !at.neighbour && (c.crunch || e >= 80);
   return builtUpCounts ? ScoreAt<true>(rng, call, c, facts, player, gp, side, at)
