@@ -18,10 +18,10 @@ PlayCaches& PlayCacheHolder::Make() {
 namespace {
 
 // Drops the mark of every kept value, so each is worked out again before it is read: a value
-// is only ever read under its mark. Cheaper than making the whole block afresh (some 21 KB,
+// is only ever read under its mark. Cheaper than making the whole block afresh (some 23 KB,
 // mostly per-slot values), which a game did twice. A value added to PlayCaches is dropped here.
 void ForgetKeptValues(PlayCaches& c) {
-  static_assert(sizeof(PlayCaches) == 24008, "a value added to PlayCaches: drop its mark in ForgetKeptValues");
+  static_assert(sizeof(PlayCaches) == 26240, "a value added to PlayCaches: drop its mark in ForgetKeptValues");
   for (OwnPlayerSlotList& list : c.ownSlots) list.kept = false;
   c.ratingsKept = {};
   c.eraMeansKept = {};
@@ -51,6 +51,8 @@ void ForgetKeptValues(PlayCaches& c) {
   c.tipLinesZero = false;
   c.takenSpots = {};
   c.substitutionFlaggedSlots.fill(PlayCaches::kEveryGameSlot);
+  for (auto& side : c.fillRecordFacts)
+    for (FillRecordFacts& facts : side) facts.kept = false;
 }
 
 }  // namespace

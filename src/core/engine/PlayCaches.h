@@ -183,6 +183,20 @@ struct PositionSwapsMemo {
   std::array<std::int16_t, 5> arranged{};  // positions 1..5 after them
 };
 
+// What the substitution fill reads of a player's record (`FillPositions`): his target minutes
+// and his positions (as bits). They come from his real and replay seasons' lines and his
+// positions, which do not change within a game, and from his preferred minutes, a coaching
+// setting, which they are kept with.
+struct FillRecordFacts {
+  double targetMinutes = 0;
+  double positionShare = 0;       // 5, plus 3 with a secondary and 1 with a spot position
+  std::uint8_t positionBits = 0;  // the court positions he is listed at, as bits 1..5
+  std::uint8_t barredBits = 0;    // those his positions keep him from
+  std::uint8_t nextToBits = 0;    // those next to one he is listed at
+  bool kept = false;
+  std::uint8_t preferredMinutes = 0;  // the key
+};
+
 // Powers the play time raises (`CalculatePlayTime`: the era factor, the shooter's rate
 // against his real one), kept with the base they were raised from: the same base gives the
 // same power, and a game's few players bring up the same few bases again and again.
@@ -362,6 +376,7 @@ struct PlayCaches {
   // while nothing is known.
   static constexpr std::uint32_t kEveryGameSlot = (1u << kGameSlots) - 1;
   std::array<std::uint32_t, 3> substitutionFlaggedSlots{kEveryGameSlot, kEveryGameSlot, kEveryGameSlot};  // [side]
+  std::array<std::array<FillRecordFacts, 31>, 3> fillRecordFacts{};  // [side][slot]
 };
 
 // The side's own players' list made afresh: a new game, or another team on the side.

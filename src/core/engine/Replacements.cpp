@@ -115,23 +115,18 @@ void PlaceByRotationGrid(Session& s, SubstitutionCall& call, int side) {
   }
 }
 
-// Step 28: positions a player's three positions keep him from (`bits` his PositionBits): one he
-// plays neither at nor next to, and small forward also for a centre who plays no other
-// position or a point guard who plays neither forward position.
-bool Barred(const PlayerRecord& player, unsigned bits, int p) {
-  if (p == 3)
-    return ((bits >> 5 & 1u) != 0 && (bits & 0b011110u) == 0) ||
-           (player.PrimaryPosition == 1 && (bits & 0b011000u) == 0);
-  // Bit q of entry p: playing q keeps p open.
-  static constexpr unsigned kOpening[6] = {0, 0b000110, 0b001110, 0, 0b111000, 0b110000};
-  return p < 0 || p > 5 || (bits & kOpening[p]) == 0;
+// Step 28: the positions a player's three positions keep him from (`bits` his PositionBits),
+// as bits 1..5: one he plays neither at nor next to, and small forward also for a centre who
+// plays no other position or a point guard who plays neither forward position.
+unsigned BarredPositions(const PlayerRecord& player, unsigned bits) {
+  const unsigned open = bits | bits << 1 | bits >> 1;  // at or next to
+  const bool smallForward = ((bits >> 5 & 1u) != 0 && (bits & 0b011110u) == 0) ||
+                            (player.PrimaryPosition == 1 && (bits & 0b011000u) == 0);
+  return (~open & 0b110110u) | static_cast<unsigned>(smallForward) << 3;
 }
 
-// Step 24: a player listed at a position next to p (`bits` his PositionBits).
-bool Neighbour(unsigned bits, int p) {
-  static constexpr unsigned kNext[6] = {0, 0b000100, 0b001010, 0b010100, 0b101000, 0b010000};
-  return p >= 0 && p <= 5 && (bits & kNext[p]) != 0;
-}
+// Step 24: the positions next to one he is listed at (`bits` his PositionBits), as bits 1..5.
+unsigned NextToPositions(unsigned bits) { return (bits << 1 | bits >> 1) & 0b111110u; }
 
 // The fits of a player at positions 1..5 (entry 0 unused) for the swaps of the five: 30 his
 // primary position, 20 his secondary, 10 his spot position, plus 1 where any of the three
@@ -261,25 +256,51 @@ CandidateContext MakeCandidateContext(const Session& s, int side) {
 }
 
 // What the score reads of a candidate that is the same at every position: worked out once a
-// fill, since a fill scores each candidate at every empty position and neither his record nor
-// his game values change within it. No default values: a fill's table of them, by slot, is
-// filled only at its candidates' slots.
+// fill (what comes from his record kept for the game's fills), since a fill scores each
+// candidate at every empty position and neither his record nor his game values change within
+// it. No default values: a fill's table of them, by slot, is filled only at its candidates' slots.
 struct CandidateFacts {
   double targetMinutes;
   double positionShare;  // 5, plus 3 with a secondary and 1 with a spot position
   unsigned positionBits;
+  unsigned barredBits;  // bit p: his positions keep him from p
+  unsigned nextToBits;  // bit p: listed at a position next to p
   bool foulTrouble;  // his fouls reach the call's foul-trouble limit
 };
 
-CandidateFacts MakeCandidateFacts(const PlayerRecord& player, const SubstitutionCall& call) {
+FillRecordFacts MakeRecordFacts(const PlayerRecord& player) {
+  FillRecordFacts r;
+  r.kept = true;
+  r.preferredMinutes = player.PreferredMinutes;
+  r.targetMinutes = TargetMinutes(player, 5);
+  r.positionShare = 5;
+  if (player.SecondaryPosition != 0) r.positionShare += 3;
+  if (player.SpotPosition != 0) r.positionShare += 1;
+  const unsigned bits = PositionBits(player);
+  r.positionBits = static_cast<std::uint8_t>(bits);
+  r.barredBits = static_cast<std::uint8_t>(BarredPositions(player, bits));
+  r.nextToBits = static_cast<std::uint8_t>(NextToPositions(bits));
+  return r;
+}
+
+CandidateFacts MakeCandidateFacts(const FillRecordFacts& record, const PlayerRecord& player, const SubstitutionCall& call) {
   CandidateFacts f{};
-  f.targetMinutes = TargetMinutes(player, 5);
-  f.positionShare = 5;
-  if (player.SecondaryPosition != 0) f.positionShare += 3;
-  if (player.SpotPosition != 0) f.positionShare += 1;
-  f.positionBits = PositionBits(player);
+  f.targetMinutes = record.targetMinutes;
+  f.positionShare = record.positionShare;
+  f.positionBits = record.positionBits;
+  f.barredBits = record.barredBits;
+  f.nextToBits = record.nextToBits;
   f.foulTrouble = player.Stats[2].PersonalFouls >= call.foulTroubleLimit;
   return f;
+}
+
+// The record's facts of one of the side's players, kept for the game's fills.
+const FillRecordFacts& KeptRecordFacts(Session& s, int side, int slot) {
+  FillRecordFacts& kept = s.game.Caches.Get().fillRecordFacts[static_cast<std::size_t>(side)][static_cast<std::size_t>(slot)];
+  const PlayerRecord& player = SidePlayer(s, side, slot);
+  if (!kept.kept || kept.preferredMinutes != player.PreferredMinutes) [[unlikely]]
+    kept = MakeRecordFacts(player);
+  return kept;
 }
 
 // How the candidate stands at the scored position.
@@ -293,12 +314,12 @@ struct PositionStanding {
   bool barred = false;     // his three positions keep him from it
 };
 
-// Steps 22-29: energy and eligibility at the position, the position family and the last draw.
+// Steps 22-29: energy and eligibility at the position, the position family and the last draw,
+// for a score they set afresh (every standing but the one that keeps the build-up, below).
 // `Rng` is the session's random source, or its seeded stream held in locals for a fill.
 template <class Rng>
-[[gnu::always_inline]] inline double EnergyAndEligibility(Rng& rng, double score, int e, bool crunch,
-                                                          bool playsCrunch, const PositionStanding& at) {
-  if (!(crunch && playsCrunch) && e < 60) score = 0;
+[[gnu::always_inline]] inline double FreshScore(Rng& rng, int e, bool crunch, const PositionStanding& at) {
+  double score = 0;
   if (at.eligible && crunch) {
     score += 10000;
   } else if (at.eligible) {
@@ -351,6 +372,11 @@ template <bool kBuildUp, class Rng>
   const bool listed = at.listed;
   const bool blowout = c.blowout;
   const int playable = at.playable;
+  // Which of his positions p is, for the build-up's adds: each add is made, times 0 where p is
+  // not that position (no branch: which candidate plays which position follows no pattern).
+  const bool first = (player.PrimaryPosition == p) | (dc == 6);
+  const bool second = player.SecondaryPosition == p;
+  const bool spot = player.SpotPosition == p;
 
   // 1-2. target minutes
   double t = facts.targetMinutes;
@@ -382,10 +408,10 @@ template <bool kBuildUp, class Rng>
   if constexpr (kBuildUp) {
     // 5-7. depth chart and positions
     score += dc * w * factor;
-    if (player.OnlyPlayInBlowouts == 1 && blowout && listed) score += 10000;
-    if (player.PrimaryPosition == p || dc == 6) score += 1000;
-    if (player.SecondaryPosition == p) score += 900;
-    if (player.SpotPosition == p) score += 800;
+    if (blowout && listed && player.OnlyPlayInBlowouts == 1) score += 10000;
+    score += 1000.0 * first;
+    score += 900.0 * second;
+    score += 800.0 * spot;
   }
   // 8. the first moment of the last period of a 12-minute league
   if (c.lastPeriodStart) {
@@ -403,7 +429,7 @@ template <bool kBuildUp, class Rng>
     }
   }
   // 10. barely rested
-  if (kBuildUp && e < 95 && b <= 599 && c.barelyRestedCut) score *= 0.01;
+  if (kBuildUp && c.barelyRestedCut) score *= (e < 95) & (b <= 599) ? 0.01 : 1.0;
   // 11. blowouts: the bench by the depth chart
   if (c.benchByDepth) {
     switch (dc) {
@@ -420,9 +446,9 @@ template <bool kBuildUp, class Rng>
   // 12. positions, shared by the number of them
   if constexpr (kBuildUp) {
     const double v = facts.positionShare;
-    if (player.PrimaryPosition == p || dc == 6) score += 2000 / v;
-    if (player.SecondaryPosition == p) score += 1500 / v;
-    if (player.SpotPosition == p) score += 1000 / v;
+    score += 2000 / v * first;
+    score += 1500 / v * second;
+    score += 1000 / v * spot;
   }
   // 13. foul trouble
   if (c.foulTroubleCounts && facts.foulTrouble) {
@@ -455,7 +481,7 @@ template <bool kBuildUp, class Rng>
     if (stretch * 1.01 > f && dc == 6 && playable != 1 && !crunch) score += 1000;
     if (playable == 0 && dc == 0) score *= 0.01;
     if (player.DontPlayInBlowouts == 1 && blowout) score *= 0.001;
-    if (player.OnlyPlayInBlowouts == 1 && blowout && listed) score += 10000;
+    if (blowout && listed && player.OnlyPlayInBlowouts == 1) score += 10000;
     if (crunch) {
       if (listed && playsCrunch) score += 10000;
       if (player.PlayAtCrunchTime == 0) score *= 0.1;
@@ -469,7 +495,18 @@ template <bool kBuildUp, class Rng>
     const double r = rng.Next();
     if (0.101 * r + 0.501 > q && dc < 6) score *= 0.01;
   }
-  return EnergyAndEligibility(rng, kBuildUp ? score : 0.0, e, crunch, playsCrunch, at);
+  if constexpr (kBuildUp) {
+    // 22-29 for the standing that keeps the build-up: eligible, no mere neighbour, not barred,
+    // energy 60 or more and, outside crunch time, 80 or more.
+    score += crunch ? 10000 : 100000 + e;
+    score += 1000;
+    score += 1000;
+    score += 100;
+    score += rng.RandomNumber(7);
+    return score;
+  } else {
+    return FreshScore(rng, e, crunch, at);
+  }
 }
 
 template <class Rng>
@@ -484,8 +521,8 @@ template <class Rng>
   at.playable = player.PlayablePositions[static_cast<std::size_t>(p - 1)];
   at.listed = (bits >> p & 1u) != 0;  // p is a court position, so this is Listed(player, p)
   at.eligible = at.listed || at.dc != 0 || at.playable == 1;
-  at.neighbour = !at.listed && at.dc == 0 && Neighbour(bits, p);
-  at.barred = Barred(player, bits, p);
+  at.neighbour = !at.listed && at.dc == 0 && (facts.nextToBits >> p & 1u) != 0;
+  at.barred = (facts.barredBits >> p & 1u) != 0;
   const int e = gp.PlayerEnergy;
   const bool builtUpCounts = !at.barred && e >= 60 && at.eligible && !at.neighbour && (c.crunch || e >= 80);
   return builtUpCounts ? ScoreAt<true>(rng, call, c, facts, player, gp, side, at)
@@ -501,7 +538,8 @@ bool IsCandidate(const Session& s, const SubstitutionCall& call, int side, int s
 }
 
 double CandidateScore(Session& s, const SubstitutionCall& call, int side, int p, int slot) {
-  const CandidateFacts facts = MakeCandidateFacts(SidePlayer(s, side, slot), call);
+  const PlayerRecord& player = SidePlayer(s, side, slot);
+  const CandidateFacts facts = MakeCandidateFacts(MakeRecordFacts(player), player, call);
   return Score(s.rng(), s, call, MakeCandidateContext(s, side), facts, side, p, slot);
 }
 
@@ -532,7 +570,7 @@ int PlayersUsed(Session& s, int side) {
   std::array<CandidateFacts, 31> facts;  // [slot], for the candidates' slots only
   for (const int slot : OwnPlayerSlots(s, side)) {  // own players only, as IsCandidate asks
     if (!MayBeChosen(s, rules, side, slot)) continue;
-    facts[static_cast<std::size_t>(slot)] = MakeCandidateFacts(SidePlayer(s, side, slot), call);
+    facts[static_cast<std::size_t>(slot)] = MakeCandidateFacts(KeptRecordFacts(s, side, slot), SidePlayer(s, side, slot), call);
     candidates[static_cast<std::size_t>(count++)] = static_cast<std::uint8_t>(slot);
   }
   // The scores' draws follow one another with no other draw between: the seeded stream is held
@@ -553,7 +591,7 @@ int PlayersUsed(Session& s, int side) {
       }
       if (chosen < 0) continue;
       Lineup(g, side, p) = candidates[static_cast<std::size_t>(chosen)];
-      for (int k = chosen; k + 1 < count; ++k) candidates[static_cast<std::size_t>(k)] = candidates[static_cast<std::size_t>(k + 1)];
+      std::copy(candidates.begin() + chosen + 1, candidates.begin() + count, candidates.begin() + chosen);
       --count;
     }
   });

@@ -41,10 +41,9 @@ struct Rule {
   float U() { return s.rng().Next(); }
   int R(int n) { return s.rng().RandomNumber(n); }
 
-  // During free throws the shooter of the side with the ball stays.
-  bool ShooterStays(int side, int slot) const {
-    return FreeThrows() && side == g.OffenseSide && slot == g.Play.BallHandlerSlot;
-  }
+  // During free throws the shooter of the side with the ball stays: his slot, or -1 (no slot)
+  // for a side whose shooter does not stay. Once a side, so the test of each player is one compare.
+  int StayingShooter(int side) const { return FreeThrows() && side == g.OffenseSide ? g.Play.BallHandlerSlot : -1; }
   bool BallHandlerOnCourt(int side) const {
     for (int p = 1; p <= 5; ++p)
       if (At(side, p) != 0 && At(side, p) == g.Play.BallHandlerSlot) return true;
@@ -76,9 +75,10 @@ struct Rule {
   void RotationGrid() {
     ForSidesOfPass([&](int side) {
       if (g.Side(side).UseRotationGridFlags != 1) return;
+      const int stays = StayingShooter(side);
       for (int p = 1; p <= 5; ++p) {
         const int slot = At(side, p);
-        if (slot == 0 || ShooterStays(side, slot)) continue;
+        if (slot == 0 || slot == stays) continue;
         const int entry = SidePlayer(s, side, slot).RotationGrid[static_cast<std::size_t>(call.gridMinute - 1)]
                                                                 [static_cast<std::size_t>(call.gridPeriod - 1)];
         if (entry != 0 && entry != p) Empty(side, p);
@@ -97,8 +97,9 @@ struct Rule {
         if (slot == 0) continue;
         const PlayerRecord& player = SidePlayer(s, side, slot);
         const auto i = static_cast<std::size_t>(p - 1);
-        if (p != player.SpotPosition && player.DepthChart[i] == 0 && p != player.PrimaryPosition &&
-            p != player.SecondaryPosition && player.PlayablePositions[i] == 0)
+        // Neither charted nor playable there (one test of the two bytes), and not listed there.
+        if ((player.DepthChart[i] | player.PlayablePositions[i]) == 0 && p != player.SpotPosition &&
+            p != player.PrimaryPosition && p != player.SecondaryPosition)
           Empty(side, p);
       }
     });
@@ -343,9 +344,10 @@ struct Rule {
     if (g.BlowoutFlag != 1) return;
     ForSidesOfPass([&](int side) {
       if (g.Side(side).AutoSubTiredFlags != 1) return;
+      const int stays = StayingShooter(side);
       for (int p = 1; p <= 5; ++p) {
         const int slot = At(side, p);
-        if (slot == 0 || ShooterStays(side, slot)) continue;
+        if (slot == 0 || slot == stays) continue;
         if (SidePlayer(s, side, slot).DontPlayInBlowouts == 1) Empty(side, p);
       }
     });
@@ -357,9 +359,10 @@ struct Rule {
     ForSidesOfPass([&](int side) {
       const GameSide& gs = g.Side(side);
       if (!(gs.AutoSubFoulTroubleFlags == 1 || g.SimulateToTarget != "NONE" || g.QuickPlayMode == 1 || bothComputer)) return;
+      const int stays = StayingShooter(side);
       for (int p = 1; p <= 5; ++p) {
         const int slot = At(side, p);
-        if (slot == 0 || slot == gs.JumpBallPlayers || ShooterStays(side, slot)) continue;
+        if (slot == 0 || slot == gs.JumpBallPlayers || slot == stays) continue;
         if (Fouls(side, slot) < call.foulTroubleLimit) continue;
         Empty(side, p);
         Flag(side, slot, &GamePlayer::FoulTroubleFlags) = 1;

@@ -195,6 +195,9 @@ TEST(ComputerSubstitutionsSweep, CallsInARowEndAsCallsOnAFreshCopy) {
           gp.FatigueTimes = static_cast<std::int16_t>(n(3) == 1 ? 0 : n(13000) - 1);
           gp.BenchTimes = static_cast<std::int16_t>(n(3) == 1 ? 0 : n(3000) - 1);
           if (n(6) == 1) SidePlayer(*s, side, slot).Stats[2].PersonalFouls = static_cast<std::int16_t>(n(7) - 1);
+          // A coach may change a player's minutes during a game: what the fill keeps of the
+          // record must follow.
+          if (n(10) == 1) SidePlayer(*s, side, slot).PreferredMinutes = static_cast<std::uint8_t>(n(48) - 1);
         }
     }
     twin->game = s->game;
