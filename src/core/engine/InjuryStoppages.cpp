@@ -337,17 +337,18 @@ int CalendarMonth(int seasonMonth) {
 
 bool InjuryStoppages(Session& s) {
   Game& g = s.game;
-  const PlayByPlayBuffer& lines = g.Lines;
+  // The tests only read, so the cheap ones that most often fail go first: a live ball of a
+  // half-court possession, with time and players to spare.
+  if (g.InboundSpot > 0 || g.MoveUpFlags[1] == 1 || g.GameClock < 50) return false;
+  if (g.Side(1).AvailablePlayerCounts < 10 || g.Side(2).AvailablePlayerCounts < 10) return false;
+  if (g.GameState != "DEFENSE" && g.GameState != "OFFENSE") return false;
+  if (g.PreviousResultCode == "FTG" || g.PlayKind == "BURN") return false;
   // Not while the lineups of a period are being announced.
+  const PlayByPlayBuffer& lines = g.Lines;
   if (lines.Text(1).starts_with("Lineup")) return false;
   if (lines.PlayByPlayLineCount >= 1 && lines.Text(std::min<int>(lines.PlayByPlayLineCount, PlayByPlayBuffer::kMaxLines))
                                             .starts_with("Lineup"))
     return false;
-  // A live ball of a half-court possession, with time and players to spare.
-  if (g.GameClock < 50 || g.InboundSpot > 0 || g.MoveUpFlags[1] == 1) return false;
-  if (g.Side(1).AvailablePlayerCounts < 10 || g.Side(2).AvailablePlayerCounts < 10) return false;
-  if (g.PreviousResultCode == "FTG" || g.PlayKind == "BURN") return false;
-  if (g.GameState != "DEFENSE" && g.GameState != "OFFENSE") return false;
 
   g.Play.InjuryOnPlay = false;
   if (TryShakenUp(s)) return true;

@@ -161,6 +161,10 @@ TEST_F(InjuryStoppage, NoneOnADeadBallOrShortHanded) {
       [](Game& g) { g.Side(1).AvailablePlayerCounts = 9; },
       [](Game& g) { g.GameState = "DEADBALL-DEFENSE"; },
       [](Game& g) { g.Lines.OpenLine("Lineups for the second half"); },
+      [](Game& g) {
+        g.Lines.OpenLine("Timeout");
+        g.Lines.OpenLine("Lineup change for the visitors");
+      },
   };
   int n = 0;
   for (const auto& change : cases) {
