@@ -394,6 +394,31 @@ TEST_F(PrePlayStoppage, AnIllegalDefenseCallComesFirst) {
   rng->ExpectAllUsed();
 }
 
+// With every chance hitting, a live possession is stopped (by the delay at the latest); a
+// restart or a dead ball is never, whichever check would come first.
+TEST_F(PrePlayStoppage, OnlyALivePossessionIsStopped) {
+  const std::pair<const char*, std::function<void(Game&)>> cases[] = {
+      {"a live possession", [](Game&) {}},
+      {"an inbound", [](Game& g) { g.InboundSpot = 1; }},
+      {"a move-up", [](Game& g) { g.MoveUpFlags[1] = 1; }},
+      {"a dead ball", [](Game& g) { g.GameState = "DEADBALL-DEFENSE"; }},
+  };
+  for (const auto& [name, change] : cases) {
+    SCOPED_TRACE(name);
+    SetUp();
+    s->league.RulesRecord.IllegalDefense = 1;
+    game().WordsExchangedCount = 5;
+    rng->ThenAlways(0.0f);
+    change(game());
+    const bool live = std::string_view(name) == "a live possession";
+    EXPECT_EQ(PrePlayStoppages(*s), live);
+    EXPECT_EQ(Called("CheckForIllegalDefense"), live);  // the first check, when it may go ahead
+    EXPECT_FALSE(Called("CheckForFight"));
+    EXPECT_FALSE(Called("CheckForTechnicalFoul"));
+    EXPECT_EQ(game().Play.TimeoutCalledFlag, live ? 1 : 0);
+  }
+}
+
 class PreDrawStoppage : public BranchFixture {
  public:
   void SetUp() override {
