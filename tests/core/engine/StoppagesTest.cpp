@@ -527,6 +527,38 @@ TEST_F(PreDrawStoppage, TheShotClockRunsOut) {
   rng->ExpectAllUsed();
 }
 
+// An expired shot clock ends neither a fast break nor a put-back: the play goes on.
+TEST_F(PreDrawStoppage, NoShotClockViolationOnABreakOrAPutBack) {
+  for (const char* kind : {"FASTBREAK", "OFFREB"}) {
+    SCOPED_TRACE(kind);
+    SetUp();
+    s->league.RulesRecord.ShotClockSeconds = 24;
+    game().ShotClock = 0;
+    game().PlayKind = kind;
+    rng->N(40, 40).N(40, 40).N(2, 100).N(2, 100).N(50, 50).N(40, 40).N(2, 10).N(10, 10).N(10, 10);
+    rng->N(5, 5).N(2, 100).N(1, 1).N(2, 75).N(10, 10).N(2, 3);
+    NothingStopsFromNoShot();
+    ExpectStop("");
+  }
+}
+
+// A double team makes the handler look to pass only on its own kind of shot.
+TEST_F(PreDrawStoppage, ADoubleTeamOnAnotherKindOfShotMakesNoPassOut) {
+  const std::pair<const char*, std::int16_t GamePlayer::*> cases[] = {
+      {"OUTSIDE", &GamePlayer::InsideDoubleTeams},
+      {"THREE", &GamePlayer::OutsideDoubleTeams},
+      {"INSIDE", &GamePlayer::ThreeDoubleTeams},
+  };
+  for (const auto& [kind, doubleTeam] : cases) {
+    SCOPED_TRACE(kind);
+    SetUp();
+    game().PlayKind = kind;
+    game().Player(2, 5).*doubleTeam = 1;
+    NothingStopsFromNoShot();
+    ExpectStop("");
+  }
+}
+
 // A test that could still hold a tenth before its bound is made; at the bound its draws are
 // only passed over (the same numbers asked for), and nothing stops the play.
 TEST_F(PreDrawStoppage, ThePlayUsingItsPlayCallStopsUpToTheLastTenthBeforeTenSeconds) {
