@@ -1,4 +1,5 @@
 #include <cstdlib>
+#include <string_view>
 
 #include "data/NumText.h"
 #include "session/GameAccess.h"
@@ -181,7 +182,8 @@ bool HeldBall(Session& s, Rng& rng) {
   Game& g = s.game;
   if (g.GameClock >= Rules(s).MinutesPerPeriod * 600) return false;  // the period has not started
   double odds = 250;
-  const std::string& type = SideTeam(s, g.OffenseSide).TeamType;
+  // Compared as a view: against a literal that is a few inline instructions, not a call.
+  const std::string_view type = SideTeam(s, g.OffenseSide).TeamType;
   if (type == "O" || type == "C") odds *= 0.35;
   if (g.QuickPlayMode != 1) g.CourtFocus[0] = g.OffenseSide;
   if (rng.RandomNumber(static_cast<int>(RoundHalfEven(odds))) != 1) return false;

@@ -482,6 +482,12 @@ TEST_F(PreDrawStoppage, EachStoppageEndsTheDrawWithItsCode) {
          t.NoShotDraws();
          t.rng->N(2, 50).N(2, 100).N(5, 10).N(1, 250);
        }},
+      {"JUMPBALL",  // a college offense ties up the ball less often
+       [](PreDrawStoppage& t) {
+         SideTeam(*t.s, 2).TeamType = "C";
+         t.NoShotDraws();
+         t.rng->N(2, 50).N(2, 100).N(5, 10).N(1, 88);
+       }},
   };
   for (const Case& c : cases) {
     SetUp();
