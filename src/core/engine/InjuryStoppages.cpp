@@ -66,13 +66,12 @@ void InjuryNameLine(NarrationContext& c, int side, int type) {
   }
 }
 
-// The lines, the result and the state of a shaken-up offensive player; he stays in.
-bool TryShakenUp(Session& s) {
+// The lines, the result and the state of a shaken-up offensive player; he stays in. Out of
+// line: it follows one draw in thirty.
+[[gnu::noinline]] bool ShakenUp(Session& s) {
   Game& g = s.game;
   PlayState& play = g.Play;
   RandomSource& rng = s.rng();
-  if (Rules(s).PartialGameInjuries == 0 || !ShotClockAllows(s)) return false;
-  if (rng.RandomNumber(30) != 1) return false;
   const int position = rng.RandomNumber(5);
   const int side = g.OffenseSide;
   g.CurrentSide = static_cast<std::int16_t>(side);
@@ -113,6 +112,11 @@ bool TryShakenUp(Session& s) {
   g.GameState = "DEADBALL-DEFENSE";
   ShowPlayByPlay(s);
   return true;
+}
+
+bool TryShakenUp(Session& s) {
+  if (Rules(s).PartialGameInjuries == 0 || !ShotClockAllows(s)) return false;
+  return s.rng().RandomNumber(30) == 1 && ShakenUp(s);
 }
 
 // The injury timeout that ends the play of an injured player (the partial-game injury and the

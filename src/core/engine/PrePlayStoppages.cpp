@@ -259,16 +259,10 @@ bool TryTechnicalFoul(Session& s, bool live) {
   return true;
 }
 
-bool TryDelay(Session& s, bool live) {
+// The delay's lines and the rest it gives. Out of line: it follows one draw in 3500.
+[[gnu::noinline]] bool Delay(Session& s) {
   Game& g = s.game;
   PlayState& play = g.Play;
-  if (!live) return false;
-  play.ScoreboardDelayFlag = 0;
-  play.LightsDelayFlag = 0;
-  {
-    const int r = s.rng().RandomNumber(3500);
-    if (r != 1 || !g.SimulateToTarget.starts_with("N")) return false;
-  }
   NarrationContext c(s);
   c.Open("we have a delay");
   const int k = c.R(10);
@@ -305,6 +299,15 @@ bool TryDelay(Session& s, bool live) {
     }
   g.GameState = "TIMEOUT-DEFENSE";
   return StopPlay(s);
+}
+
+bool TryDelay(Session& s, bool live) {
+  if (!live) return false;
+  PlayState& play = s.game.Play;
+  play.ScoreboardDelayFlag = 0;
+  play.LightsDelayFlag = 0;
+  const int r = s.rng().RandomNumber(3500);
+  return r == 1 && s.game.SimulateToTarget.starts_with("N") && Delay(s);
 }
 
 }  // namespace
