@@ -339,8 +339,21 @@ int CalendarMonth(int seasonMonth) {
   return 0;
 }
 
+namespace {
+
+// Out of line: a play reaches them past the tests below some one time in four, and the others
+// need not save the registers they use.
+[[gnu::noinline]] bool TryInjuries(Session& s) {
+  s.game.Play.InjuryOnPlay = false;
+  if (TryShakenUp(s)) return true;
+  if (TryPartialGameInjury(s)) return true;
+  return TryInjuryCheck(s);
+}
+
+}  // namespace
+
 bool InjuryStoppages(Session& s) {
-  Game& g = s.game;
+  const Game& g = s.game;
   // The tests only read, so the cheap ones that most often fail go first: a live ball of a
   // half-court possession, with time and players to spare.
   if (g.InboundSpot > 0 || g.MoveUpFlags[1] == 1 || g.GameClock < 50) return false;
@@ -353,11 +366,7 @@ bool InjuryStoppages(Session& s) {
   if (lines.PlayByPlayLineCount >= 1 && lines.Text(std::min<int>(lines.PlayByPlayLineCount, PlayByPlayBuffer::kMaxLines))
                                             .starts_with("Lineup"))
     return false;
-
-  g.Play.InjuryOnPlay = false;
-  if (TryShakenUp(s)) return true;
-  if (TryPartialGameInjury(s)) return true;
-  return TryInjuryCheck(s);
+  return TryInjuries(s);
 }
 
 }  // namespace zo
