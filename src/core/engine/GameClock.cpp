@@ -247,7 +247,8 @@ int AlternatingSide(const Session& s, int period) {
   return period == 2 || period == 3 ? loser : winner;
 }
 
-void EndPeriod(Session& s) {
+// A few times a game: out of line, away from the charge of every play.
+[[gnu::noinline]] void EndPeriod(Session& s) {
   Game& g = s.game;
   const RulesRecord& rules = Rules(s);
   if (TeamFoulsCleared(rules, g.Period))
