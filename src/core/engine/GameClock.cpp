@@ -247,7 +247,8 @@ int AlternatingSide(const Session& s, int period) {
   return period == 2 || period == 3 ? loser : winner;
 }
 
-void EndPeriod(Session& s) {
+// A few times a game: out of line, away from the charge of every play.
+[[gnu::noinline]] void EndPeriod(Session& s) {
   Game& g = s.game;
   const RulesRecord& rules = Rules(s);
   if (TeamFoulsCleared(rules, g.Period))
@@ -376,9 +377,12 @@ void RunGameClock(Session& s) {
   FinishGame(s);
 }
 
-void FinishGame(Session& s) {
+namespace {
+
+// The game's end, once: out of line, so the test the clock makes after every play is a few
+// inline instructions.
+[[gnu::noinline]] void ProcessFinishedGame(Session& s) {
   Game& g = s.game;
-  if (!g.GameOver || g.GameResultsProcessed) return;
   Run(s.services.ProcessGameResults, s);
   g.GameResultsProcessed = true;
 
@@ -418,6 +422,13 @@ void FinishGame(Session& s) {
   g.GameDoneFormShown = 0;
   view.HideGameScreen();
   g.GameRunning = 0;
+}
+
+}  // namespace
+
+void FinishGame(Session& s) {
+  if (s.game.GameOver && !s.game.GameResultsProcessed) [[unlikely]]
+    ProcessFinishedGame(s);
 }
 
 std::string ScoringShotText(char kind) {

@@ -66,13 +66,12 @@ void InjuryNameLine(NarrationContext& c, int side, int type) {
   }
 }
 
-// The lines, the result and the state of a shaken-up offensive player; he stays in.
-bool TryShakenUp(Session& s) {
+// The lines, the result and the state of a shaken-up offensive player; he stays in. Out of
+// line: it follows one draw in thirty.
+[[gnu::noinline]] bool ShakenUp(Session& s) {
   Game& g = s.game;
   PlayState& play = g.Play;
   RandomSource& rng = s.rng();
-  if (Rules(s).PartialGameInjuries == 0 || !ShotClockAllows(s)) return false;
-  if (rng.RandomNumber(30) != 1) return false;
   const int position = rng.RandomNumber(5);
   const int side = g.OffenseSide;
   g.CurrentSide = static_cast<std::int16_t>(side);
@@ -113,6 +112,11 @@ bool TryShakenUp(Session& s) {
   g.GameState = "DEADBALL-DEFENSE";
   ShowPlayByPlay(s);
   return true;
+}
+
+bool TryShakenUp(Session& s) {
+  if (Rules(s).PartialGameInjuries == 0 || !ShotClockAllows(s)) return false;
+  return s.rng().RandomNumber(30) == 1 && ShakenUp(s);
 }
 
 // The injury timeout that ends the play of an injured player (the partial-game injury and the
@@ -335,24 +339,34 @@ int CalendarMonth(int seasonMonth) {
   return 0;
 }
 
+namespace {
+
+// Out of line: a play reaches them past the tests below some one time in four, and the others
+// need not save the registers they use.
+[[gnu::noinline]] bool TryInjuries(Session& s) {
+  s.game.Play.InjuryOnPlay = false;
+  if (TryShakenUp(s)) return true;
+  if (TryPartialGameInjury(s)) return true;
+  return TryInjuryCheck(s);
+}
+
+}  // namespace
+
 bool InjuryStoppages(Session& s) {
-  Game& g = s.game;
-  const PlayByPlayBuffer& lines = g.Lines;
+  const Game& g = s.game;
+  // The tests only read, so the cheap ones that most often fail go first: a live ball of a
+  // half-court possession, with time and players to spare.
+  if (g.InboundSpot > 0 || g.MoveUpFlags[1] == 1 || g.GameClock < 50) return false;
+  if (g.Side(1).AvailablePlayerCounts < 10 || g.Side(2).AvailablePlayerCounts < 10) return false;
+  if (g.GameState != "DEFENSE" && g.GameState != "OFFENSE") return false;
+  if (g.PreviousResultCode == "FTG" || g.PlayKind == "BURN") return false;
   // Not while the lineups of a period are being announced.
+  const PlayByPlayBuffer& lines = g.Lines;
   if (lines.Text(1).starts_with("Lineup")) return false;
   if (lines.PlayByPlayLineCount >= 1 && lines.Text(std::min<int>(lines.PlayByPlayLineCount, PlayByPlayBuffer::kMaxLines))
                                             .starts_with("Lineup"))
     return false;
-  // A live ball of a half-court possession, with time and players to spare.
-  if (g.GameClock < 50 || g.InboundSpot > 0 || g.MoveUpFlags[1] == 1) return false;
-  if (g.Side(1).AvailablePlayerCounts < 10 || g.Side(2).AvailablePlayerCounts < 10) return false;
-  if (g.PreviousResultCode == "FTG" || g.PlayKind == "BURN") return false;
-  if (g.GameState != "DEFENSE" && g.GameState != "OFFENSE") return false;
-
-  g.Play.InjuryOnPlay = false;
-  if (TryShakenUp(s)) return true;
-  if (TryPartialGameInjury(s)) return true;
-  return TryInjuryCheck(s);
+  return TryInjuries(s);
 }
 
 }  // namespace zo

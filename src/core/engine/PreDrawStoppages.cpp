@@ -1,4 +1,5 @@
 #include <cstdlib>
+#include <string_view>
 
 #include "data/NumText.h"
 #include "session/GameAccess.h"
@@ -31,9 +32,10 @@ bool PassOut(Session& s, Rng& rng) {
   if (g.GameClock <= 50 || (Rules(s).ShotClockSeconds != 0 && g.ShotClock <= 50)) return false;
   const GamePlayer& handler = g.Player(g.OffenseSide, PlayerSlot(g.Play.BallHandlerSlot));
   if (g.PlayKind == "DRIVE") return rng.RandomNumber(10) == 1;
-  if (g.PlayKind == "INSIDE" && handler.InsideDoubleTeams == 1) return PassesOutOfDoubleTeam(s, rng, 2);
-  if (g.PlayKind == "OUTSIDE" && handler.OutsideDoubleTeams == 1) return PassesOutOfDoubleTeam(s, rng, 3);
-  if (g.PlayKind == "THREE" && handler.ThreeDoubleTeams == 1) return PassesOutOfDoubleTeam(s, rng, 3);
+  // The double teams first: they are seldom set, and the play's kind is drawn.
+  if (handler.InsideDoubleTeams == 1 && g.PlayKind == "INSIDE") return PassesOutOfDoubleTeam(s, rng, 2);
+  if (handler.OutsideDoubleTeams == 1 && g.PlayKind == "OUTSIDE") return PassesOutOfDoubleTeam(s, rng, 3);
+  if (handler.ThreeDoubleTeams == 1 && g.PlayKind == "THREE") return PassesOutOfDoubleTeam(s, rng, 3);
   return false;
 }
 
@@ -89,7 +91,8 @@ bool ShotClockViolation(Session& s, Rng& rng) {
     const int c = rng.RandomNumber(10);
     if (a == 1 && b == 1 && shotClock < 10 + c) violation = true;
   }
-  if (g.PlayKind == "FASTBREAK" || g.PlayKind == "OFFREB") violation = false;  // none on a break or a put-back
+  // None on a break or a put-back.
+  if (violation && (g.PlayKind == "FASTBREAK" || g.PlayKind == "OFFREB")) violation = false;
   {
     const int r = rng.RandomNumber(3);
     if (r == 1 || g.Period >= rules.PeriodsPerGame) {
@@ -179,7 +182,8 @@ bool HeldBall(Session& s, Rng& rng) {
   Game& g = s.game;
   if (g.GameClock >= Rules(s).MinutesPerPeriod * 600) return false;  // the period has not started
   double odds = 250;
-  const std::string& type = SideTeam(s, g.OffenseSide).TeamType;
+  // Compared as a view: against a literal that is a few inline instructions, not a call.
+  const std::string_view type = SideTeam(s, g.OffenseSide).TeamType;
   if (type == "O" || type == "C") odds *= 0.35;
   if (g.QuickPlayMode != 1) g.CourtFocus[0] = g.OffenseSide;
   if (rng.RandomNumber(static_cast<int>(RoundHalfEven(odds))) != 1) return false;

@@ -44,7 +44,7 @@ bool NoFoulingDefense(const Game& g) {
   return true;
 }
 
-bool TryIllegalDefense(Session& s) {
+bool TryIllegalDefense(Session& s, bool restart, bool live) {
   Game& g = s.game;
   RandomSource& rng = s.rng();
   const RulesRecord& rules = Rules(s);
@@ -54,7 +54,7 @@ bool TryIllegalDefense(Session& s) {
     const int r = rng.RandomNumber(10);
     if (g.Period == 1 && g.GameClock > rules.MinutesPerPeriod * 450 && r <= 9) return false;
   }
-  if (InboundOrMoveUp(g)) return false;
+  if (restart) return false;
   {
     const int shotDraw = rng.RandomNumber(50);
     const int clockDraw = rng.RandomNumber(100);
@@ -62,7 +62,7 @@ bool TryIllegalDefense(Session& s) {
   }
   if (g.Play.KeepBallFreeThrows == 1) return false;
   if (!NoFoulingDefense(g)) return false;
-  if (g.GameState != "DEFENSE" && g.GameState != "OFFENSE") return false;
+  if (!live) return false;
   if (rng.RandomNumber(150) != 1) return false;
 
   ClearNarration(g);
@@ -84,7 +84,7 @@ int LowestTemper(const Session& s, int side) {
   return lowest;
 }
 
-bool TryFight(Session& s) {
+bool TryFight(Session& s, bool live) {
   Game& g = s.game;
   RandomSource& rng = s.rng();
   const RulesRecord& rules = Rules(s);
@@ -98,7 +98,7 @@ bool TryFight(Session& s) {
     if (g.Period <= periodDraw && r <= 8) return false;
   }
   if (const int r = rng.RandomNumber(100); g.PlayoffGame && r <= 97) return false;
-  if (!LivePossession(g)) return false;
+  if (!live) return false;
   if (g.Play.KeepBallFreeThrows == 1) return false;
   if (const int r = rng.RandomNumber(10); g.Period == 1 && r <= 8) return false;
   if (g.GameClock >= period - 1200 || g.GameClock < 600) return false;
@@ -228,14 +228,14 @@ bool TechnicalStands(Session& s, Rng& rng, int side, int slot, bool technical) {
   return technical;
 }
 
-bool TryTechnicalFoul(Session& s) {
+bool TryTechnicalFoul(Session& s, bool live) {
   Game& g = s.game;
   RandomSource& rng = s.rng();
   const RulesRecord& rules = Rules(s);
   const int period = rules.MinutesPerPeriod * 600;
   {
     const int r = rng.RandomNumber(50);
-    if (!LivePossession(g) || (g.PlayoffGame && r != 1)) return false;
+    if (!live || (g.PlayoffGame && r != 1)) return false;
   }
   bool technical = !(g.GameClock >= period - 1200 || g.GameClock < 1200);
   g.Play.KeepBallFreeThrows = 0;
@@ -259,16 +259,10 @@ bool TryTechnicalFoul(Session& s) {
   return true;
 }
 
-bool TryDelay(Session& s) {
+// The delay's lines and the rest it gives. Out of line: it follows one draw in 3500.
+[[gnu::noinline]] bool Delay(Session& s) {
   Game& g = s.game;
   PlayState& play = g.Play;
-  if (!LivePossession(g)) return false;
-  play.ScoreboardDelayFlag = 0;
-  play.LightsDelayFlag = 0;
-  {
-    const int r = s.rng().RandomNumber(3500);
-    if (r != 1 || !g.SimulateToTarget.starts_with("N")) return false;
-  }
   NarrationContext c(s);
   c.Open("we have a delay");
   const int k = c.R(10);
@@ -307,11 +301,23 @@ bool TryDelay(Session& s) {
   return StopPlay(s);
 }
 
+bool TryDelay(Session& s, bool live) {
+  if (!live) return false;
+  PlayState& play = s.game.Play;
+  play.ScoreboardDelayFlag = 0;
+  play.LightsDelayFlag = 0;
+  const int r = s.rng().RandomNumber(3500);
+  return r == 1 && s.game.SimulateToTarget.starts_with("N") && Delay(s);
+}
+
 }  // namespace
 
 bool PrePlayStoppages(Session& s) {
   // (The temporary injuries of a league without them were cleared by the preparation.)
-  return TryIllegalDefense(s) || TryFight(s) || TryTechnicalFoul(s) || TryDelay(s);
+  // Read once for every check: none changes them before it stops the play.
+  const bool restart = InboundOrMoveUp(s.game);
+  const bool live = LivePossession(s.game);
+  return TryIllegalDefense(s, restart, live) || TryFight(s, live) || TryTechnicalFoul(s, live) || TryDelay(s, live);
 }
 
 }  // namespace zo

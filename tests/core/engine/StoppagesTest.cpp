@@ -161,6 +161,10 @@ TEST_F(InjuryStoppage, NoneOnADeadBallOrShortHanded) {
       [](Game& g) { g.Side(1).AvailablePlayerCounts = 9; },
       [](Game& g) { g.GameState = "DEADBALL-DEFENSE"; },
       [](Game& g) { g.Lines.OpenLine("Lineups for the second half"); },
+      [](Game& g) {
+        g.Lines.OpenLine("Timeout");
+        g.Lines.OpenLine("Lineup change for the visitors");
+      },
   };
   int n = 0;
   for (const auto& change : cases) {
@@ -390,6 +394,31 @@ TEST_F(PrePlayStoppage, AnIllegalDefenseCallComesFirst) {
   rng->ExpectAllUsed();
 }
 
+// With every chance hitting, a live possession is stopped (by the delay at the latest); a
+// restart or a dead ball is never, whichever check would come first.
+TEST_F(PrePlayStoppage, OnlyALivePossessionIsStopped) {
+  const std::pair<const char*, std::function<void(Game&)>> cases[] = {
+      {"a live possession", [](Game&) {}},
+      {"an inbound", [](Game& g) { g.InboundSpot = 1; }},
+      {"a move-up", [](Game& g) { g.MoveUpFlags[1] = 1; }},
+      {"a dead ball", [](Game& g) { g.GameState = "DEADBALL-DEFENSE"; }},
+  };
+  for (const auto& [name, change] : cases) {
+    SCOPED_TRACE(name);
+    SetUp();
+    s->league.RulesRecord.IllegalDefense = 1;
+    game().WordsExchangedCount = 5;
+    rng->ThenAlways(0.0f);
+    change(game());
+    const bool live = std::string_view(name) == "a live possession";
+    EXPECT_EQ(PrePlayStoppages(*s), live);
+    EXPECT_EQ(Called("CheckForIllegalDefense"), live);  // the first check, when it may go ahead
+    EXPECT_FALSE(Called("CheckForFight"));
+    EXPECT_FALSE(Called("CheckForTechnicalFoul"));
+    EXPECT_EQ(game().Play.TimeoutCalledFlag, live ? 1 : 0);
+  }
+}
+
 class PreDrawStoppage : public BranchFixture {
  public:
   void SetUp() override {
@@ -453,6 +482,12 @@ TEST_F(PreDrawStoppage, EachStoppageEndsTheDrawWithItsCode) {
          t.NoShotDraws();
          t.rng->N(2, 50).N(2, 100).N(5, 10).N(1, 250);
        }},
+      {"JUMPBALL",  // a college offense ties up the ball less often
+       [](PreDrawStoppage& t) {
+         SideTeam(*t.s, 2).TeamType = "C";
+         t.NoShotDraws();
+         t.rng->N(2, 50).N(2, 100).N(5, 10).N(1, 88);
+       }},
   };
   for (const Case& c : cases) {
     SetUp();
@@ -496,6 +531,38 @@ TEST_F(PreDrawStoppage, TheShotClockRunsOut) {
   EXPECT_TRUE(PreDrawStoppages(*s));
   EXPECT_EQ(game().ResultCode, "NOSHOT");
   rng->ExpectAllUsed();
+}
+
+// An expired shot clock ends neither a fast break nor a put-back: the play goes on.
+TEST_F(PreDrawStoppage, NoShotClockViolationOnABreakOrAPutBack) {
+  for (const char* kind : {"FASTBREAK", "OFFREB"}) {
+    SCOPED_TRACE(kind);
+    SetUp();
+    s->league.RulesRecord.ShotClockSeconds = 24;
+    game().ShotClock = 0;
+    game().PlayKind = kind;
+    rng->N(40, 40).N(40, 40).N(2, 100).N(2, 100).N(50, 50).N(40, 40).N(2, 10).N(10, 10).N(10, 10);
+    rng->N(5, 5).N(2, 100).N(1, 1).N(2, 75).N(10, 10).N(2, 3);
+    NothingStopsFromNoShot();
+    ExpectStop("");
+  }
+}
+
+// A double team makes the handler look to pass only on its own kind of shot.
+TEST_F(PreDrawStoppage, ADoubleTeamOnAnotherKindOfShotMakesNoPassOut) {
+  const std::pair<const char*, std::int16_t GamePlayer::*> cases[] = {
+      {"OUTSIDE", &GamePlayer::InsideDoubleTeams},
+      {"THREE", &GamePlayer::OutsideDoubleTeams},
+      {"INSIDE", &GamePlayer::ThreeDoubleTeams},
+  };
+  for (const auto& [kind, doubleTeam] : cases) {
+    SCOPED_TRACE(kind);
+    SetUp();
+    game().PlayKind = kind;
+    game().Player(2, 5).*doubleTeam = 1;
+    NothingStopsFromNoShot();
+    ExpectStop("");
+  }
 }
 
 // A test that could still hold a tenth before its bound is made; at the bound its draws are
