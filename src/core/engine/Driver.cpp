@@ -13,6 +13,7 @@
 #include "engine/PlayCaches.h"
 #include "engine/PlayCalling.h"
 #include "engine/RecorderStages.h"
+#include "engine/SameValues.h"
 #include "engine/SubstitutionRules.h"
 
 namespace zo {
@@ -110,7 +111,7 @@ void SetPossessionFacts(Session& s) {
   PoorShooterKept& kept = g.Caches.Get().poorShooter[static_cast<std::size_t>(g.OffenseSide == 2 ? 2 : 1)];
   const auto& lineup = g.Side(g.OffenseSide).OnCourtLineups;
   const std::array<std::int16_t, 5> five{lineup[1], lineup[2], lineup[3], lineup[4], lineup[5]};
-  if (!kept.kept || kept.side != g.OffenseSide || kept.slots != five) {
+  if (!kept.kept || kept.side != g.OffenseSide || !SameValues(kept.slots, five)) {
     double best = 1.0;
     kept.shooter = 0;
     for (int p = 1; p <= 5; ++p) {
@@ -283,7 +284,7 @@ Decider WhoDecides(Session& s) {
     }
   }
   if (human && g.GameClock == fullPeriod) d.computerDecides = false;
-  if (g.SimulateToTarget != "NONE" || g.QuickPlayMode == 1) d.computerDecides = true;
+  if (g.QuickPlayMode == 1 || g.SimulateToTarget != "NONE") d.computerDecides = true;
   if (g.ManualEntryMode == 1) d.computerDecides = false;
   if (!d.computerDecides) d.benchScreenDue = BenchScreenDue(s, side, human);
   return d;
@@ -324,7 +325,7 @@ DriverStop SetPlayBox(Session& s) {
     PauseBetweenComputerPlays(s);
     if (IsFreeThrowState(g.GameState)) CheckFreeThrowShooter(s);
     SetDefensiveMatchups(s);
-    if (g.SimulateToTarget == "NONE" && !quick) view.RefreshGameScreen(s);
+    if (!quick && g.SimulateToTarget == "NONE") view.RefreshGameScreen(s);
     g.Play.ForcedPassFlag = 0;
     g.Play.CalledShotFlag = 0;
 
