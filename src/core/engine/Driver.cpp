@@ -180,17 +180,18 @@ void SetDefensiveMatchups(Session& s) {
   }
 
   // Counted in a local: a store into the play would make the compiler read the offense's
-  // lineup again for every player.
+  // lineup again for every player. A player's mark is looked up by his shot kind rather than
+  // found by tests of it: which kind each of the five has changes from play to play.
+  static constexpr std::int16_t GamePlayer::*kDoubleTeamsByKind[3] = {
+      &GamePlayer::InsideDoubleTeams, &GamePlayer::OutsideDoubleTeams, &GamePlayer::ThreeDoubleTeams};
   const GameSide& offense = g.Side(g.OffenseSide);
   int doubleTeams = 0;
   for (int p = 1; p <= 5; ++p) {
     const int slot = offense.OnCourtLineups[static_cast<std::size_t>(p)];
     if (slot == 0) continue;
     const GamePlayer& gp = offense.Players[static_cast<std::size_t>(slot)];
-    const int kind = gp.ShotKinds;
-    const bool doubled = (kind == 1 && gp.InsideDoubleTeams == 1) || (kind == 2 && gp.OutsideDoubleTeams == 1) ||
-                         (kind == 3 && gp.ThreeDoubleTeams == 1);
-    if (doubled) ++doubleTeams;
+    const auto kind = static_cast<unsigned>(gp.ShotKinds - 1);  // 0 inside, 1 outside, 2 three
+    if (kind < 3) doubleTeams += static_cast<int>(gp.*kDoubleTeamsByKind[kind] == 1);
   }
   g.Play.DoubleTeamCount = static_cast<std::int16_t>(doubleTeams);
 }
