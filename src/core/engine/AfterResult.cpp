@@ -199,7 +199,7 @@ void BeforeNextState(Session& s) {
         gp.OutsideDoubleTeams = gp.BaseOutsideDoubleTeams;
         gp.ThreeDoubleTeams = gp.BaseThreeDoubleTeams;
       }
-  if (g.ResultCode.IsOneOf({"G", "GF", "G3", "G3F"}) && g.Play.GoaltendingCalled == 1) g.ResultCode = "DEAD-GOALTENDING";
+  if (g.Play.GoaltendingCalled == 1 && g.ResultCode.IsOneOf({"G", "GF", "G3", "G3F"})) g.ResultCode = "DEAD-GOALTENDING";
   if (g.Play.FlagrantFoulLevel >= 1) g.ResultCode = "FLAGRANT";
 }
 
