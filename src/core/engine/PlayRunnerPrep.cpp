@@ -480,7 +480,7 @@ void PreparePlayRun(Session& s) {
   CheckLateGameFouling(s);
   SetLineupEraMeans(s);
 
-  if (g.PlayKind == "FASTBREAK" && g.Side(g.OffenseSide).AvailablePlayerCounts < 4) g.PlayKind = "OUTSIDE";
+  if (g.Side(g.OffenseSide).AvailablePlayerCounts < 4 && g.PlayKind == "FASTBREAK") g.PlayKind = "OUTSIDE";
 
   play.IncidentOnPlay = false;
   g.LineupChanged = false;
@@ -499,12 +499,12 @@ void PreparePlayRun(Session& s) {
   g.GameStarted = true;
   g.CurrentSide = g.OffenseSide;
 
-  if (g.PlayKind == "DRIVE" && g.GameClock < 20) g.PlayKind = "OUTSIDE";  // no drive in the last two seconds
+  if (g.GameClock < 20 && g.PlayKind == "DRIVE") g.PlayKind = "OUTSIDE";  // no drive in the last two seconds
 
   CalculateGameRatings(s);
   g.PlayTime = 0;
 
-  if (g.PlayKind == "THREE" && rules.ThreePointShot == 0) {
+  if (rules.ThreePointShot == 0 && g.PlayKind == "THREE") {
     g.PlayKind = "OUTSIDE";
     g.Player(g.OffenseSide, std::clamp<int>(play.BallHandlerSlot, 0, kGameSlots - 1)).ShotKinds = 2;
   }
