@@ -187,7 +187,7 @@ void BeforeNextState(Session& s) {
     g.ShotClock = static_cast<std::int16_t>(std::min<int>(FullShotClock(s), g.GameClock));
   const int lostBy = g.Play.PreviousOffenseSide;
   if ((lostBy == 1 || lostBy == 2) && lostBy != g.OffenseSide) g.Side(lostBy).LastPossessionClocks = g.GameClock;
-  if (g.SimulateToTarget == "NONE" && g.QuickPlayMode == 0) s.gameView().RefreshGameScreen(s);
+  if (g.QuickPlayMode == 0 && g.SimulateToTarget == "NONE") s.gameView().RefreshGameScreen(s);
   WriteEventScore(s);
   if (g.QuickPlayMode == 0)
     for (int side = 1; side <= 2; ++side)
@@ -199,7 +199,7 @@ void BeforeNextState(Session& s) {
         gp.OutsideDoubleTeams = gp.BaseOutsideDoubleTeams;
         gp.ThreeDoubleTeams = gp.BaseThreeDoubleTeams;
       }
-  if (g.ResultCode.IsOneOf({"G", "GF", "G3", "G3F"}) && g.Play.GoaltendingCalled == 1) g.ResultCode = "DEAD-GOALTENDING";
+  if (g.Play.GoaltendingCalled == 1 && g.ResultCode.IsOneOf({"G", "GF", "G3", "G3F"})) g.ResultCode = "DEAD-GOALTENDING";
   if (g.Play.FlagrantFoulLevel >= 1) g.ResultCode = "FLAGRANT";
 }
 

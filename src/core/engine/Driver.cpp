@@ -13,6 +13,7 @@
 #include "engine/PlayCaches.h"
 #include "engine/PlayCalling.h"
 #include "engine/RecorderStages.h"
+#include "engine/SameValues.h"
 #include "engine/SubstitutionRules.h"
 
 namespace zo {
@@ -110,7 +111,7 @@ void SetPossessionFacts(Session& s) {
   PoorShooterKept& kept = g.Caches.Get().poorShooter[static_cast<std::size_t>(g.OffenseSide == 2 ? 2 : 1)];
   const auto& lineup = g.Side(g.OffenseSide).OnCourtLineups;
   const std::array<std::int16_t, 5> five{lineup[1], lineup[2], lineup[3], lineup[4], lineup[5]};
-  if (!kept.kept || kept.side != g.OffenseSide || kept.slots != five) {
+  if (!kept.kept || kept.side != g.OffenseSide || !SameValues(kept.slots, five)) {
     double best = 1.0;
     kept.shooter = 0;
     for (int p = 1; p <= 5; ++p) {
@@ -179,17 +180,18 @@ void SetDefensiveMatchups(Session& s) {
   }
 
   // Counted in a local: a store into the play would make the compiler read the offense's
-  // lineup again for every player.
+  // lineup again for every player. A player's mark is looked up by his shot kind rather than
+  // found by tests of it: which kind each of the five has changes from play to play.
+  static constexpr std::int16_t GamePlayer::*kDoubleTeamsByKind[3] = {
+      &GamePlayer::InsideDoubleTeams, &GamePlayer::OutsideDoubleTeams, &GamePlayer::ThreeDoubleTeams};
   const GameSide& offense = g.Side(g.OffenseSide);
   int doubleTeams = 0;
   for (int p = 1; p <= 5; ++p) {
     const int slot = offense.OnCourtLineups[static_cast<std::size_t>(p)];
     if (slot == 0) continue;
     const GamePlayer& gp = offense.Players[static_cast<std::size_t>(slot)];
-    const int kind = gp.ShotKinds;
-    const bool doubled = (kind == 1 && gp.InsideDoubleTeams == 1) || (kind == 2 && gp.OutsideDoubleTeams == 1) ||
-                         (kind == 3 && gp.ThreeDoubleTeams == 1);
-    if (doubled) ++doubleTeams;
+    const auto kind = static_cast<unsigned>(gp.ShotKinds - 1);  // 0 inside, 1 outside, 2 three
+    if (kind < 3) doubleTeams += static_cast<int>(gp.*kDoubleTeamsByKind[kind] == 1);
   }
   g.Play.DoubleTeamCount = static_cast<std::int16_t>(doubleTeams);
 }
@@ -283,7 +285,7 @@ Decider WhoDecides(Session& s) {
     }
   }
   if (human && g.GameClock == fullPeriod) d.computerDecides = false;
-  if (g.SimulateToTarget != "NONE" || g.QuickPlayMode == 1) d.computerDecides = true;
+  if (g.QuickPlayMode == 1 || g.SimulateToTarget != "NONE") d.computerDecides = true;
   if (g.ManualEntryMode == 1) d.computerDecides = false;
   if (!d.computerDecides) d.benchScreenDue = BenchScreenDue(s, side, human);
   return d;
@@ -324,7 +326,7 @@ DriverStop SetPlayBox(Session& s) {
     PauseBetweenComputerPlays(s);
     if (IsFreeThrowState(g.GameState)) CheckFreeThrowShooter(s);
     SetDefensiveMatchups(s);
-    if (g.SimulateToTarget == "NONE" && !quick) view.RefreshGameScreen(s);
+    if (!quick && g.SimulateToTarget == "NONE") view.RefreshGameScreen(s);
     g.Play.ForcedPassFlag = 0;
     g.Play.CalledShotFlag = 0;
 

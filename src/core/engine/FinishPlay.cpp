@@ -25,11 +25,14 @@ void ClearSpokenLines(PlayByPlayBuffer& lines) {
   for (std::size_t i = 0; i <= opened; ++i) texts[i].clear();
 }
 
-// The court position of `slot` on `side`; `current` when he is not on the court.
+// The court position of `slot` on `side` (the last one when he is listed twice); `position`
+// stays when he is not on the court. Which position is chosen without a branch, as where he
+// stands differs from play to play; that he stands somewhere is nearly certain.
 template <class T>
 void SetCourtPosition(const Session& s, int side, int slot, T& position) {
-  for (int p = 1; p <= 5; ++p)
-    if (OnCourt(s, side, p) == slot) position = static_cast<T>(p);
+  int found = 0;
+  for (int p = 1; p <= 5; ++p) found = OnCourt(s, side, p) == slot ? p : found;
+  if (found != 0) position = static_cast<T>(found);
 }
 
 // The steps below that run only on the game screen, on rare results or on a rare draw are kept
@@ -53,12 +56,13 @@ void SetCourtPosition(const Session& s, int side, int slot, T& position) {
   play.InboundRedraw = 0;
 }
 
-// Points scored on a possession kept alive by an offensive rebound passed back out.
+// Points scored on a possession kept alive by an offensive rebound passed back out. The mark is
+// tested first: it is mostly off, and then the state and the result need not be read.
 void CountSecondChancePoints(Session& s) {
   Game& g = s.game;
-  if (g.GameState != "OFFENSE" || g.ResultCode.IsOneOf({"TO", "ST", "MF", "M3F"}) || g.ResultCode.starts_with("F"))
-    g.SecondChancePending = 0;
-  if (g.SecondChancePending == 1) {
+  const bool counted = g.SecondChancePending == 1 && g.GameState == "OFFENSE" &&
+                       !g.ResultCode.IsOneOf({"TO", "ST", "MF", "M3F"}) && !g.ResultCode.starts_with("F");
+  if (counted) {
     std::int16_t& points = g.Side(g.OffenseSide).ReboundPassOutPoints;
     if (g.ResultCode.IsOneOf({"G", "GF"})) points = Saturate<std::int16_t>(points + 2);
     if (g.ResultCode.IsOneOf({"G3", "G3F"})) points = Saturate<std::int16_t>(points + 3);
@@ -218,7 +222,7 @@ void FinishPlay(Session& s) {
         TrimView(RTrimPaddedView(SidePlayer(s, g.OffenseSide, std::min<int>(play.AssisterSlot, kGameSlots - 1)).ShortName)));
 
   const bool twoManOption = play.PlayOptionHandler > 0 && play.PlayOptionPartner > 0;
-  if ((play.LobReceiverPosition > 0 || twoManOption) && g.SimulateToTarget == "NONE" && g.QuickPlayMode == 0)
+  if (g.QuickPlayMode == 0 && (play.LobReceiverPosition > 0 || twoManOption) && g.SimulateToTarget == "NONE")
     ShowCourtAfterPassPlay(s, twoManOption);
   if (g.QuickPlayMode != 1) ClearResultPopup(s);
 
@@ -242,7 +246,7 @@ void FinishPlay(Session& s) {
     play.PassAnimationPositions[1] = play.AssisterPosition > 0 ? play.AssisterPosition : play.BallHandlerPosition;
 
   play.MatchupDefenderPosition = 0;
-  if (g.GameState == "OFFENSE" && g.QuickPlayMode == 0) Run(s.services.FindMatchupDefender, s);
+  if (g.QuickPlayMode == 0 && g.GameState == "OFFENSE") Run(s.services.FindMatchupDefender, s);
 
   RedrawShootingForm(s);
 

@@ -13,12 +13,13 @@ bool IsMiss(const GameCode& result) { return result == "M" || result == "M3"; }
 
 // The stuck-ball and rim-bounce test of a missed shot: a blocked miss never counts, nor a
 // manually entered one; a three only on a 1-in-20 draw (made on every test, in its place).
-// The play is read once for both tests: nothing it reads changes between them.
+// The play is read once for both tests: nothing it reads changes between them. The play kind
+// is read only after a miss: on the other plays no test can hold.
 struct RareShotEventTest {
   explicit RareShotEventTest(const Game& g)
       : missed(IsMiss(g.ResultCode) && !g.Play.ShotBlocked && g.ManualEntryMode != 1),
-        twoPointKind(g.PlayKind.IsOneOf({"INSIDE", "OUTSIDE", "DRIVE"})),
-        three(g.PlayKind == "THREE") {}
+        twoPointKind(missed && g.PlayKind.IsOneOf({"INSIDE", "OUTSIDE", "DRIVE"})),
+        three(missed && g.PlayKind == "THREE") {}
   bool Possible(Session& s) const {
     const int threeDraw = s.rng().RandomNumber(20);
     return missed && (twoPointKind || (three && threeDraw == 1));

@@ -13,18 +13,19 @@
 #include "engine/PlayCaches.h"
 #include "engine/PlayRunner.h"
 #include "engine/ResolutionCommon.h"
+#include "engine/SameValues.h"
 
 namespace zo {
 
 namespace {
 
 // The court position (1..5) at which `slot` stands in the side's lineup, the last one when
-// he is listed twice; 0 when he is not on the court.
+// he is listed twice; 0 when he is not on the court. Chosen without a branch: where he stands
+// differs from play to play.
 int PositionOnCourt(const Session& s, int side, int slot) {
   int found = 0;
-  for (int p = 1; p <= 5; ++p)
-    if (slot != 0 && OnCourt(s, side, p) == slot) found = p;
-  return found;
+  for (int p = 1; p <= 5; ++p) found = OnCourt(s, side, p) == slot ? p : found;
+  return slot != 0 ? found : 0;
 }
 
 bool SameEra(const PlayerRecord& a, const PlayerRecord& b) {
@@ -184,7 +185,7 @@ void SetUsageLevels(Session& s) {
   const RulesRecord& rules = Rules(s);
   play.BallHandlerUsageLevel = 0;
   play.DefenderUsageLevel = 0;
-  const bool penalties = g.GameMode != "E" && rules.UsagePenalties == 1 && play.BallHandlerSlot >= 1;
+  const bool penalties = rules.UsagePenalties == 1 && play.BallHandlerSlot >= 1 && g.GameMode != "E";
   if (!penalties && g.GameSessionOpen) return;
   play.BallHandlerUsageLevel = UsageLevelOf(s, g.OffenseSide, play.BallHandlerSlot, rules.PlayoffMode == 1 ? 0 : 100);
   play.DefenderUsageLevel = UsageLevelOf(s, g.DefenseSide, play.DefenderSlot, 100);
@@ -299,7 +300,7 @@ void SetLineupEraMeans(Session& s) {
     const std::size_t k = static_cast<std::size_t>(side);
     std::array<std::int16_t, 5> slots{};
     for (int p = 1; p <= 5; ++p) slots[static_cast<std::size_t>(p - 1)] = static_cast<std::int16_t>(OnCourt(s, side, p));
-    if (!caches.eraMeansKept[k] || caches.eraMeansSlots[k] != slots) {
+    if (!caches.eraMeansKept[k] || !SameValues(caches.eraMeansSlots[k], slots)) {
       caches.eraMeans[k] = LineupEraMeansOf(s, side);
       caches.eraMeansSlots[k] = slots;
       caches.eraMeansKept[k] = true;
@@ -317,7 +318,7 @@ void SetGamePlanIndexes(Session& s) {
     if (team >= 0 && static_cast<std::size_t>(team) < s.league.GamePlans.size()) {
       const auto& opponents = s.league.GamePlans[static_cast<std::size_t>(team)].OpponentTeams;
       GamePlanIndexKept& kept = caches.gamePlanIndexes[static_cast<std::size_t>(side)];
-      if (!kept.kept || kept.other != other || kept.opponents != opponents) {
+      if (!kept.kept || kept.other != other || !SameValues(kept.opponents, opponents)) {
         kept.index = 0;
         for (int k = 1; k <= 10 && kept.index == 0; ++k)
           if (opponents[static_cast<std::size_t>(k - 1)] == other) kept.index = static_cast<std::int16_t>(k);
@@ -431,7 +432,7 @@ void PreparePlayRun(Session& s) {
   g.Lines.LineSoundCodes.fill(0);
   if (g.GameMode != "E") g.ScenarioGame = 0;
 
-  if (g.GameMode != "E" && rules.ScoreTicker == 1) {
+  if (rules.ScoreTicker == 1 && g.GameMode != "E") {
     const int tickerDraw = s.rng().RandomNumber(4);
     if (tickerDraw == 1) WriteGameTicker(s);
   }
@@ -479,7 +480,7 @@ void PreparePlayRun(Session& s) {
   CheckLateGameFouling(s);
   SetLineupEraMeans(s);
 
-  if (g.PlayKind == "FASTBREAK" && g.Side(g.OffenseSide).AvailablePlayerCounts < 4) g.PlayKind = "OUTSIDE";
+  if (g.Side(g.OffenseSide).AvailablePlayerCounts < 4 && g.PlayKind == "FASTBREAK") g.PlayKind = "OUTSIDE";
 
   play.IncidentOnPlay = false;
   g.LineupChanged = false;
@@ -498,12 +499,12 @@ void PreparePlayRun(Session& s) {
   g.GameStarted = true;
   g.CurrentSide = g.OffenseSide;
 
-  if (g.PlayKind == "DRIVE" && g.GameClock < 20) g.PlayKind = "OUTSIDE";  // no drive in the last two seconds
+  if (g.GameClock < 20 && g.PlayKind == "DRIVE") g.PlayKind = "OUTSIDE";  // no drive in the last two seconds
 
   CalculateGameRatings(s);
   g.PlayTime = 0;
 
-  if (g.PlayKind == "THREE" && rules.ThreePointShot == 0) {
+  if (rules.ThreePointShot == 0 && g.PlayKind == "THREE") {
     g.PlayKind = "OUTSIDE";
     g.Player(g.OffenseSide, std::clamp<int>(play.BallHandlerSlot, 0, kGameSlots - 1)).ShotKinds = 2;
   }

@@ -186,7 +186,7 @@ void DriverTimeouts(Session& s) {
 
   if (g.GameState == "TIMEOUT-DEFENSE") LogTimeout(s, media);
 
-  if (g.SimulateToTarget == "NONE" && g.QuickPlayMode == 0) {
+  if (g.QuickPlayMode == 0 && g.SimulateToTarget == "NONE") {
     if (g.PromptedSide < 1 || g.PromptedSide > 2) g.PromptedSide = g.DefenseSide;
     const bool timeoutEnabled = !(g.Play.AfterTimeout == 1 || g.GameState == "DEFENSE-CALL");
     s.gameView().ResetPlayBox(s, timeoutEnabled);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -232,6 +233,47 @@ TEST(SetPlayBox, DefendersSwitchOnlyAgainstManToMan) {
     } else {
       EXPECT_EQ(switches, 0);
     }
+  }
+}
+
+// The double-teamed count is of the players doubled on their own shot kind (1 inside, 2 outside,
+// 3 three): a mark on another kind, a kind outside the three, a mark other than 1 or an empty
+// court position counts nothing.
+TEST(SetPlayBox, TheDoubleTeamedCountIsOfMarksOnEachPlayersOwnShotKind) {
+  struct Player {
+    std::int16_t kind, inside, outside, three;
+  };
+  struct Case {
+    std::array<Player, 5> five;
+    bool fifthEmpty;
+    int want;
+  };
+  const Case cases[] = {
+      {{{{1, 1, 0, 0}, {2, 0, 1, 0}, {3, 0, 0, 1}, {2, 0, 0, 0}, {3, 0, 0, 0}}}, false, 3},
+      {{{{1, 0, 1, 1}, {2, 1, 0, 1}, {3, 1, 1, 0}, {0, 1, 1, 1}, {4, 1, 1, 1}}}, false, 0},
+      {{{{2, 0, 2, 0}, {3, 0, 0, -1}, {1, 1, 1, 1}, {2, 1, 1, 1}, {3, 1, 1, 1}}}, false, 3},
+      {{{{3, 0, 0, 1}, {3, 0, 0, 0}, {2, 0, 1, 0}, {1, 0, 0, 0}, {1, 1, 0, 0}}}, true, 2},
+  };
+  for (const Case& c : cases) {
+    auto s = DriverGame();
+    Game& g = s->game;
+    g.Side(2).CoachTypes = "H";
+    CallFrequency(*s, 10);
+    for (int p = 1; p <= 5; ++p) {
+      const Player& want = c.five[static_cast<std::size_t>(p - 1)];
+      GamePlayer& gp = g.Player(2, OnCourt(*s, 2, p));
+      gp.ShotKinds = want.kind;
+      gp.InsideDoubleTeams = want.inside;
+      gp.OutsideDoubleTeams = want.outside;
+      gp.ThreeDoubleTeams = want.three;
+    }
+    if (c.fifthEmpty) {
+      g.Side(2).OnCourtLineups[5] = 0;
+      g.Player(2, 0).ShotKinds = 1;  // nobody: his marks are not counted
+      g.Player(2, 0).InsideDoubleTeams = 1;
+    }
+    SetPlayBox(*s);
+    EXPECT_EQ(g.Play.DoubleTeamCount, c.want) << &c - cases;
   }
 }
 

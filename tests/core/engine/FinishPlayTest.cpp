@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "engine/FinishPlay.h"
 #include "data/NumText.h"
 #include "session/GameAccess.h"
@@ -63,6 +65,38 @@ TEST_F(FinishPlayTest, PointsAfterAnOffensiveReboundPassedBackOut) {
     FinishPlay(*s);
     EXPECT_EQ(game().Side(2).ReboundPassOutPoints, c.points) << c.result;
     EXPECT_EQ(game().SecondChancePending, 0);
+  }
+}
+
+// The assister's and the ball handler's positions are where they stand on the court (the last
+// of two places when one is listed twice); one who is not on the court keeps his position.
+TEST_F(FinishPlayTest, CourtPositionsOfTheAssisterAndTheBallHandler) {
+  struct Case {
+    std::array<std::int16_t, 5> lineup;
+    int slot, position, want;
+  };
+  const Case cases[] = {
+      {{1, 2, 3, 4, 5}, 3, 0, 3}, {{8, 3, 9, 10, 11}, 3, 5, 2}, {{3, 8, 9, 3, 11}, 3, 0, 4},
+      {{8, 9, 10, 11, 3}, 3, 1, 5}, {{3, 8, 9, 10, 11}, 3, 4, 1}, {{1, 2, 4, 5, 6}, 3, 2, 2},
+  };
+  for (const Case& c : cases) {
+    for (bool assister : {true, false}) {
+      SetUp();
+      Game& g = game();
+      for (int p = 1; p <= 5; ++p)
+        g.Side(2).OnCourtLineups[static_cast<std::size_t>(p)] = c.lineup[static_cast<std::size_t>(p - 1)];
+      if (assister) {
+        g.Play.AssisterSlot = static_cast<std::int16_t>(c.slot);
+        g.Play.AssisterPosition = static_cast<std::int16_t>(c.position);
+      } else {
+        g.Play.BallHandlerSlot = static_cast<std::int16_t>(c.slot);
+        g.Play.BallHandlerPosition = static_cast<std::uint8_t>(c.position);
+      }
+      rng->ThenAlways(0.5f);
+      FinishPlay(*s);
+      const int got = assister ? g.Play.AssisterPosition : g.Play.BallHandlerPosition;
+      EXPECT_EQ(got, c.want) << (assister ? "assister " : "ball handler ") << c.slot << " from " << c.position;
+    }
   }
 }
 

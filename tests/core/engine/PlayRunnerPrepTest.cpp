@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <vector>
 
@@ -209,6 +210,41 @@ TEST_F(PlayPrep, TheBallHandlerIsOneOfTheFiveOnCourt) {
   EXPECT_EQ(game().Play.BallHandlerSlot, 4);
   EXPECT_EQ(game().Play.BallHandlerPosition, 4);
   rng->ExpectAllUsed();
+}
+
+// The ball handler's position is where he stands now (the last of two places when he is listed
+// twice), and the man guarding that position is his defender; a handler who has left the court
+// gives the ball to whoever stands at his old position.
+TEST_F(PlayPrep, TheBallHandlersPositionAndDefenderFollowWhereHeStands) {
+  struct Case {
+    std::array<std::int16_t, 5> lineup;
+    int handler, position;
+    int wantSlot, wantPosition;
+  };
+  const Case cases[] = {
+      {{1, 2, 3, 4, 5}, 3, 5, 3, 3},
+      {{1, 7, 3, 4, 5}, 7, 1, 7, 2},
+      {{7, 2, 7, 4, 5}, 7, 1, 7, 3},
+      {{1, 2, 3, 4, 7}, 7, 2, 7, 5},
+      {{1, 2, 3, 4, 5}, 7, 4, 4, 4},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    Game& g = game();
+    for (int p = 1; p <= 5; ++p) {
+      g.Side(2).OnCourtLineups[static_cast<std::size_t>(p)] = c.lineup[static_cast<std::size_t>(p - 1)];
+      g.Side(1).CurrentMatchups[static_cast<std::size_t>(p)] = static_cast<std::int16_t>(6 - p);
+    }
+    g.Play.BallHandlerSlot = static_cast<std::int16_t>(c.handler);
+    g.Play.BallHandlerPosition = static_cast<std::uint8_t>(c.position);
+    PassDraws();
+    PreparePlayRun(*s);
+    EXPECT_EQ(g.Play.BallHandlerSlot, c.wantSlot) << c.handler << " from " << c.position;
+    EXPECT_EQ(g.Play.BallHandlerPosition, c.wantPosition) << c.handler << " from " << c.position;
+    // Standing nowhere, he has no man of his own: the defense's centre is taken.
+    const int guarded = c.handler == c.wantSlot ? 6 - c.wantPosition : 5;
+    EXPECT_EQ(g.Play.DefenderSlot, OnCourt(*s, 1, guarded)) << c.handler << " from " << c.position;
+  }
 }
 
 TEST_F(PlayPrep, PlayKindsTheSituationDoesNotAllow) {
