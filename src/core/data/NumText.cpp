@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "data/Cp1252.h"
-#include "data/PaddedText.h"
+#include "data/PaddedField.h"
 #include "data/PlainAscii.h"
 
 namespace zo {
@@ -482,7 +482,7 @@ std::string ReportWriter::Take() {
   return t;
 }
 
-std::string_view RTrimPaddedView(std::string_view s) { return WithoutEndPadding(s); }
+std::string_view RTrimPaddedView(std::string_view s) { return WithoutFieldPadding(s); }
 
 std::string OrdinalWord(int n) {
   std::string suffix = "th";

@@ -18,10 +18,12 @@ inline int DrawPhraseVariant(RandomSource& rng, int level) {
     else if (level == 2) { a = 20; b = 60; c = 80; }
     else if (level == 3) { a = 15; b = 35; c = 60; }
     const int d = rng.RandomNumber(100);
-    if (d >= 1 && d <= a) result = 1;
-    else if (d >= a + 1 && d <= b) result = 1 + rng.RandomNumber(4);
-    else if (d >= b + 1 && d <= c) result = 5 + rng.RandomNumber(5);
-    else if (d >= c + 1 && d <= 100) result = 10 + rng.RandomNumber(10);
+    // The bands in order (a < b < c <= 100 at every level): each test one bound, a draw below
+    // 1 in the first band and one past 100 in none.
+    if (d <= a) result = 1;
+    else if (d <= b) result = 1 + rng.RandomNumber(4);
+    else if (d <= c) result = 5 + rng.RandomNumber(5);
+    else if (d <= 100) result = 10 + rng.RandomNumber(10);
   }
   if (result < 1 || result > 20) result = 1;
   return result;

@@ -145,7 +145,9 @@ std::string_view KeptCourtSurname(Session& s, int side, int slot) {
     CourtSurnamesMemo& memo = s.game.Caches.Get().courtSurnames;
     const auto& one = s.game.Side(1).OnCourtLineups;
     const auto& two = s.game.Side(2).OnCourtLineups;
-    if (!memo.kept || !SameLineup(memo.lineups[0], one) || !SameLineup(memo.lineups[1], two)) {
+    // The three tests made together: one branch, taken only when a lineup changed.
+    const bool current = memo.kept & SameLineup(memo.lineups[0], one) & SameLineup(memo.lineups[1], two);
+    if (!current) {
       ForgetCourtSurnames(memo);
       memo.lineups = {one, two};
       KeepCourtSurnames(s, memo);

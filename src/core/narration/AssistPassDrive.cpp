@@ -115,7 +115,8 @@ void GreatPass(AssistPassCall& c) {
   const PlayState& p = c.p();
   const int passing = c.Passer().PassingRating;
   const int a = n.R(3), b = n.R(5), cc = n.R(2), e = n.R(5);
-  const bool considered = (c.BadPassMark != 1 && a == 1 && passing >= 5 + b) || (cc == 1 && passing >= 7 + e);
+  // The passer's rating first: a rating the draws cannot reach fails both tests alike.
+  const bool considered = (passing >= 5 + b && a == 1 && c.BadPassMark != 1) || (passing >= 7 + e && cc == 1);
   if (!considered) return;
   bool due = g.PlayKind.IsOneOf({"DRIVE", "OUTSIDE", "INSIDE"}) && g.ResultCode.IsOneOf({"G", "GF"});
   if (g.ResultCode.IsOneOf({"M", "MF"})) {

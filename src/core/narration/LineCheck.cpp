@@ -78,38 +78,47 @@ void AnswerCheck(Session& s, bool named) {
     const std::string& where = shooter.ShotLocationWords;
     const bool nowhere = TrimView(where).empty();
     const std::string_view shotType = n.flags.ShotTypeText.view();
+    // A shot's words after the name: the last wording that applies is the one told, and the
+    // line is written once.
+    std::string_view words, tail;
+    const auto say = [&](std::string_view w, std::string_view after = {}) {
+      words = w;
+      tail = after;
+    };
     if (code == 220) {
-      Write(spoken, name, " missed from ", where);
-      if (nowhere) Write(spoken, name, " missed");
-      if (!shotType.empty()) Write(spoken, name, " misses a ", shotType);
-      if (p.DriveShot == 1) Write(spoken, name, " misses on a drive");
-      if (p.DunkShot) Write(spoken, name, " missed a dunk");
-      if (p.LayupNarrated == 1) Write(spoken, name, " missed a lay up");
+      say(" missed from ", where);
+      if (nowhere) say(" missed");
+      if (!shotType.empty()) say(" misses a ", shotType);
+      if (p.DriveShot == 1) say(" misses on a drive");
+      if (p.DunkShot) say(" missed a dunk");
+      if (p.LayupNarrated == 1) say(" missed a lay up");
+      Write(spoken, name, words, tail);
     } else if (code == 2 || code == 3) {
-      Write(spoken, name, " scores from ", where);
-      if (nowhere) Write(spoken, name, " scores");
-      if (p.DriveShot == 1) Write(spoken, name, " scores on a drive");
-      if (!shotType.empty()) Write(spoken, name, " scores on a ", shotType);
-      if (p.DunkShot) Write(spoken, name, " scores on a dunk");
-      if (p.LayupNarrated == 1) Write(spoken, name, " scores on a lay up");
+      say(" scores from ", where);
+      if (nowhere) say(" scores");
+      if (p.DriveShot == 1) say(" scores on a drive");
+      if (!shotType.empty()) say(" scores on a ", shotType);
+      if (p.DunkShot) say(" scores on a dunk");
+      if (p.LayupNarrated == 1) say(" scores on a lay up");
       if (code == 2) {
         const int plain = n.R(6);
         if (plain == 1 && !p.DunkShot && p.LayupNarrated != 1) {
-          if (g.PlayKind == "INSIDE") Write(spoken, name, " scores from inside");
-          else if (g.PlayKind == "OUTSIDE") Write(spoken, name, " scores from outside");
+          if (g.PlayKind == "INSIDE") say(" scores from inside");
+          else if (g.PlayKind == "OUTSIDE") say(" scores from outside");
         }
       } else {
         const int three = n.R(3);
-        if (three == 1) Write(spoken, name, " hits a three");
+        if (three == 1) say(" hits a three");
         if (shooter.ShotSpots == 301 || shooter.ShotSpots == 309) {
           const int corner = n.R(10);
-          Write(spoken, name, corner <= 3 ? " hits a 3 from the corner" : " scores on a 3 from the corner");
+          say(corner <= 3 ? " hits a 3 from the corner" : " scores on a 3 from the corner");
         }
         if (n.flags.DeepThreeNarrated == 1) {
           const int deep = n.R(10);
-          Write(spoken, name, deep <= 3 ? " hits a deep 3" : " scores on a deep 3");
+          say(deep <= 3 ? " hits a deep 3" : " scores on a deep 3");
         }
       }
+      Write(spoken, name, words, tail);
     } else if (code == 21) {
       Write(spoken, "stolen by ", name);
     } else if (code == 33) {

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "data/PaddedText.h"
+#include "data/PaddedField.h"
 #include "data/PhraseTable.h"
 #include "data/PhraseVariant.h"
 #include "data/PlainAscii.h"
@@ -63,7 +63,7 @@ void AppendPiece(std::string& out, NamePiece name) {
 }
 
 std::string_view TrimPaddedView(std::string_view s) {
-  s = WithoutEndPadding(s);
+  s = WithoutFieldPadding(s);
   std::size_t b = 0;
   while (b < s.size() && s[b] == ' ') ++b;
   return s.substr(b);

@@ -74,8 +74,4 @@ NarrationRoutines DefaultNarrationRoutines() {
   return routines;
 }
 
-void RunNarrationRoutine(Session& s, NarrationRoutines::Routine NarrationRoutines::*routine) {
-  if (const NarrationRoutines::Routine fn = s.services.Narration.*routine) fn(s);
-}
-
 }  // namespace zo

@@ -174,7 +174,9 @@ void DroughtRemark(NarrationContext& n, const std::string& cityField) {
   const int longA = n.R(1200), chanceA = n.R(3);
   const int longB = n.R(1200), chanceB = n.R(3);
   const int chanceC = n.R(2);
-  const bool due = (chanceA == 1 && t >= 1200 + longA) || (chanceB == 1 && t >= 2400 + longB) || (chanceC == 1 && t > 5999);
+  // The time tests first: most possessions come within two minutes of a basket, so they fail
+  // alike and the chances drawn are seldom looked at.
+  const bool due = (t >= 1200 + longA && chanceA == 1) || (t >= 2400 + longB && chanceB == 1) || (t > 5999 && chanceC == 1);
   if (!due) return;
   n.flags.DroughtRemarked = 1;
   const std::string_view city = TrimPaddedView(cityField);
