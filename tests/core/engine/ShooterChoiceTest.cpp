@@ -43,6 +43,98 @@ TEST_F(ShooterTest, EachBandOfTheHalfCourtDrawPicksItsShooter) {
   }
 }
 
+// Above 30 + 10u real shots a game (u his draw) the point guard's 2751 weighs x 1.2 = 3301:
+// the position draw's range grows from 12660 by 550.
+TEST_F(ShooterTest, AHeavyShooterWeighsMoreAboveHisDrawnShotsAGame) {
+  struct Case {
+    int attempts, games;
+    float u;
+    int total;
+  };
+  for (const Case c : {Case{304, 10, 0.0f, 13210}, Case{302, 10, 0.0f, 12660}, Case{355, 10, 0.5f, 13210},
+                       Case{353, 10, 0.5f, 12660}, Case{4, 0, 0.5f, 13210}, Case{0, 0, 0.0f, 12660},
+                       Case{-30, -1, 0.0f, 13210}}) {
+    SetUp();
+    Play().OpenLevels = {0, 2, 2, 2, 2, 2};
+    StatLine& real = Player(kOffense, 1).Stats[0];
+    real.FieldGoalsAttempted = static_cast<std::int16_t>(c.attempts);
+    real.Games = static_cast<std::int16_t>(c.games);
+    rng->N(2, 2).N(2, 2).N(6, 6).U(c.u).N(3, 3);
+    for (int p = 2; p <= 5; ++p) rng->N(2, 2).N(2, 2).N(6, 6).U(0.5f).N(3, 3);
+    rng->N(c.total, c.total);
+    AfterDraws();
+    FindShooter(*s);
+    EXPECT_EQ(Play().BallHandlerSlot, 5) << c.attempts << " in " << c.games;
+    rng->ExpectAllUsed();
+  }
+}
+
+// Only a jump shooter's shot may turn into a drive (CalculateShotSelectionWeight's draws, three
+// more for a three); a kind without a word of its own leaves the play's kind as it was.
+TEST_F(ShooterTest, OnlyAJumpShooterIsAskedWhetherHeDrives) {
+  struct Case {
+    int kind;
+    const char* before;
+    const char* after;
+    int selectionDraws;
+  };
+  for (const Case c : {Case{1, "", "INSIDE", 0}, Case{2, "", "OUTSIDE", 5}, Case{3, "", "THREE", 8},
+                       Case{4, "THREE", "THREE", 8}, Case{4, "OUTSIDE", "OUTSIDE", 5}, Case{4, "INSIDE", "INSIDE", 0}}) {
+    SetUp();
+    s->game.PlayKind = c.before;
+    s->game.Player(kOffense, 1).ShotKinds = static_cast<std::int16_t>(c.kind);
+    CandidateDraws();
+    rng->N(1, 12660).N(5, 5).N(1000, 1000);
+    if (c.selectionDraws == 8) rng->N(9, 9).N(600, 600).N(5, 5);
+    if (c.selectionDraws > 0) rng->N(2, 3).N(2, 20).N(1, 7).N(5, 5).N(100, 100);  // no drive
+    rng->N(2, 2).N(5, 5).N(2, 2).N(5, 5).N(10, 10);
+    FindShooter(*s);
+    EXPECT_EQ(s->game.PlayKind, c.after) << c.kind << " " << c.before;
+    rng->ExpectAllUsed();
+  }
+}
+
+// A defender taller than the shooter by more than 5 inches plus a draw of 1..5 makes a jump
+// shooter think of driving, on a coin of 1; the drive draw of 1 drives.
+TEST_F(ShooterTest, AMuchTallerDefenderMakesAJumpShooterDrive) {
+  struct Case {
+    int kind;
+    int defenderHeight;
+    int coin, reach;
+    bool asked;
+  };
+  for (const Case c : {Case{2, 87, 1, 1, true}, Case{2, 87, 2, 1, false}, Case{2, 86, 1, 1, false},
+                       Case{2, 90, 1, 5, false}, Case{2, 91, 1, 5, true}, Case{3, 87, 1, 1, true},
+                       Case{1, 99, 1, 1, false}}) {
+    SetUp();
+    s->game.Player(kOffense, 1).ShotKinds = static_cast<std::int16_t>(c.kind);
+    s->game.Player(kOffense, 1).PlayerHeights = 80;
+    s->game.Player(kDefense, 1).PlayerHeights = static_cast<std::int16_t>(c.defenderHeight);
+    CandidateDraws();
+    rng->N(1, 12660).N(5, 5).N(1000, 1000);
+    auto noDrive = [&] {
+      if (c.kind == 3) rng->N(9, 9).N(600, 600).N(5, 5);
+      rng->N(2, 3).N(2, 20).N(1, 7).N(5, 5).N(100, 100);
+    };
+    if (c.kind != 1) noDrive();
+    const bool three = c.kind == 3;
+    // The outside test, then the three test: only the kind's own can ask.
+    rng->N(three ? 2 : c.coin, 2).N(three ? 5 : c.reach, 5);
+    if (c.asked && !three) {
+      rng->N(2, 3).N(2, 20).N(1, 7).N(5, 5).N(1, 100);
+    }
+    rng->N(three ? c.coin : 2, 2).N(three ? c.reach : 5, 5);
+    if (c.asked && three) {
+      rng->N(9, 9).N(600, 600).N(5, 5).N(2, 3).N(2, 20).N(1, 7).N(5, 5).N(1, 100);
+    }
+    rng->N(10, 10);
+    FindShooter(*s);
+    EXPECT_EQ(s->game.PlayKind, c.asked ? "DRIVE" : c.kind == 1 ? "INSIDE" : c.kind == 2 ? "OUTSIDE" : "THREE")
+        << c.kind << " " << c.defenderHeight << " " << c.coin << " " << c.reach;
+    rng->ExpectAllUsed();
+  }
+}
+
 TEST_F(ShooterTest, AShooterWithoutAShotKindGetsOneFromHisInsideShare) {
   s->game.Player(kOffense, 1).ShotKinds = 0;
   Player(kOffense, 1).RealInsidePct = 40;
