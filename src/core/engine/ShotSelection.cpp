@@ -334,10 +334,12 @@ void FindMatchupCandidates(const std::array<std::array<double, 6>, 6>& base, Mat
   const auto& differing = kDiffering[out.assignments[b]];
   double floors[6];
   for (int d = 0; d <= 5; ++d) floors[d] = top - (kRandomShare * d + 1e-9 * size);
+  // Written in place every time and counted only when it stays: the totals decide which stay.
   std::size_t kept = 0;
   for (std::size_t j = 0; j < count; ++j) {
     const std::uint8_t n = out.assignments[j];
-    if (totals[n] >= floors[differing[n]]) out.assignments[kept++] = n;
+    out.assignments[kept] = n;
+    kept += totals[n] >= floors[differing[n]] ? 1 : 0;
   }
   count = kept;
   out.count = static_cast<std::uint8_t>(count);
@@ -387,15 +389,15 @@ void ScoreAndPickMatchups(Session& s, int defending, std::array<std::int16_t, kC
   }
   // The candidates in lexicographic order, each taken only above the best so far (from 0):
   // the full search's pick, as every other assignment stays below the best.
+  // The draws decide which is best: both values are picked, not a path.
   double best = 0;
   const Assignment* chosen = nullptr;
   for (std::size_t j = 0; j < candidates.count; ++j) {
     const Assignment& a = kAssignments[candidates.assignments[j]];
     const double total = AssignmentTotal(cells, a);
-    if (total > best) {
-      best = total;
-      chosen = &a;
-    }
+    const bool better = total > best;
+    chosen = better ? &a : chosen;
+    best = better ? total : best;
   }
   if (chosen == nullptr) return;
   for (int p = 1; p <= 5; ++p) matchups[static_cast<std::size_t>(p)] = static_cast<std::int16_t>((*chosen)[static_cast<std::size_t>(p - 1)] / 6);
