@@ -190,7 +190,7 @@ void PlaceShotOptions(Session& s, Rng& rng) {
       g.CurrentSlot = static_cast<std::int16_t>(slot);
       GamePlayer& gp = g.Player(off, slot);
       int kind = gp.ShotKinds;
-      if (kind == 2 && Rules(s).ThreePointShot == 0) {
+      if (Rules(s).ThreePointShot == 0 && kind == 2) {
         // Without the line an outside shooter may still stand at long range.
         const int a = rng.RandomNumber(2);
         const int b = rng.RandomNumber(5);
