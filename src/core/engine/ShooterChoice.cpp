@@ -58,17 +58,13 @@ int PositionDrawn(const Session& s, int off, const std::array<int, kCourtPositio
 
 bool HasPosition(const PlayerRecord& p) { return p.PrimaryPosition > 0 || p.SecondaryPosition > 0 || p.SpotPosition > 0; }
 
-const char* KindWord(int kind) {
-  switch (kind) {
-    case 1: return "INSIDE";
-    case 2: return "OUTSIDE";
-    case 3: return "THREE";
-    default: return nullptr;
-  }
-}
+// The play kinds of the shot kinds 1 inside, 2 outside, 3 three; other kinds have none.
+bool HasKindWord(int kind) { return kind >= 1 && kind <= 3; }
 
 void SetPlayKindFromShotKind(Game& g, int kind) {
-  if (const char* word = KindWord(kind)) g.PlayKind = word;
+  // Whole codes copied: a word's own copy would walk its letters.
+  static constexpr GameCode kKindWords[4] = {"", "INSIDE", "OUTSIDE", "THREE"};
+  if (HasKindWord(kind)) g.PlayKind = kKindWords[kind];
 }
 
 bool OffenseLeads(const Game& g) { return g.Side(g.OffenseSide).GameScores > g.Side(g.DefenseSide).GameScores; }
@@ -212,7 +208,7 @@ bool HalfCourtChoice(Session& s) {
 
   // A jump shooter may drive instead (which leaves him no jump shot). The play's kind is the
   // shot kind's word now, unless the kind has none.
-  const bool jumpShot = KindWord(kind) != nullptr ? kind != 1 : g.PlayKind == "OUTSIDE" || g.PlayKind == "THREE";
+  const bool jumpShot = HasKindWord(kind) ? kind != 1 : g.PlayKind == "OUTSIDE" || g.PlayKind == "THREE";
   if (jumpShot) CalculateShotSelectionWeight(s);
 
   if (g.GameClock < 1200 && (g.Period == 2 || g.Period >= 4) && g.Side(off).QuickShotFlags == 1) {
