@@ -23,13 +23,9 @@ using namespace resolution;
 namespace {
 
 double CoverageFactor(int code) {
-  switch (code) {
-    case 1: return 0.6;  // Off
-    case 2: return 0.8;  // Loose
-    case 4: return 1.2;  // Tight
-    case 5: return 1.4;  // Deny
-    default: return 1;
-  }
+  // By code: 1 off, 2 loose, 3 normal, 4 tight, 5 deny; others count as normal.
+  static constexpr double kFactors[6] = {1.0, 0.6, 0.8, 1.0, 1.2, 1.4};
+  return code >= 0 && code <= 5 ? kFactors[code] : 1.0;
 }
 
 }  // namespace
