@@ -104,13 +104,10 @@ int HalfCourtWeight(Session& s, Rng& rng, const WeightContext& c, int p, int slo
     w = Round32(w * 1.2);
 
   if (kind >= 1 && kind <= 3) {
-    switch (player.OffensePreferences[static_cast<std::size_t>(kind - 1)]) {
-      case 5: w = Round32(w * 1.5); break;
-      case 4: w = Round32(w * 1.25); break;
-      case 2: w = Round32(w * 0.25); break;
-      case 1: w = Round32(w * 0.001); break;
-      default: break;
-    }
+    // His preference for the kind, 1 (never) .. 5 (always); 3 and others leave the weight.
+    static constexpr double kPreferred[6] = {1, 0.001, 0.25, 1, 1.25, 1.5};
+    const int preference = player.OffensePreferences[static_cast<std::size_t>(kind - 1)];
+    if (preference != 3 && preference >= 0 && preference <= 5) w = Round32(w * kPreferred[preference]);
   }
   const int outsideDraw = rng.RandomNumber(3);
   if (player.OutsideRating >= 7 + outsideDraw) w = Round32(w * 1.2);

@@ -69,6 +69,27 @@ TEST_F(ShooterTest, AHeavyShooterWeighsMoreAboveHisDrawnShotsAGame) {
   }
 }
 
+// His preference for the kind he is set for scales his weight: 5 x 1.5, 4 x 1.25, 2 x 0.25,
+// 1 x 0.001; 3 and values outside 1..5 leave it. The point guard's 2751, in the total of 12660.
+TEST_F(ShooterTest, TheShootersPreferenceForHisKindScalesHisWeight) {
+  struct Case {
+    int preference, weight;
+  };
+  for (const Case c : {Case{5, 4126}, Case{4, 3439}, Case{3, 2751}, Case{2, 688}, Case{1, 3}, Case{0, 2751},
+                       Case{6, 2751}}) {
+    SetUp();
+    Play().OpenLevels = {0, 2, 2, 2, 2, 2};
+    Player(kOffense, 1).OffensePreferences[0] = static_cast<std::uint8_t>(c.preference);  // inside
+    CandidateDraws();
+    const int total = 12660 - 2751 + c.weight;
+    rng->N(total, total);
+    AfterDraws();
+    FindShooter(*s);
+    EXPECT_EQ(Play().BallHandlerSlot, 5) << c.preference;
+    rng->ExpectAllUsed();
+  }
+}
+
 // Only a jump shooter's shot may turn into a drive (CalculateShotSelectionWeight's draws, three
 // more for a three); a kind without a word of its own leaves the play's kind as it was.
 TEST_F(ShooterTest, OnlyAJumpShooterIsAskedWhetherHeDrives) {
