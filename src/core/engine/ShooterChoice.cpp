@@ -5,6 +5,7 @@
 #include "engine/LocalDraws.h"
 #include "engine/PlayerPickers.h"
 #include "engine/ResolutionCommon.h"
+#include "engine/ShotPreferences.h"
 #include "engine/ShotSelection.h"
 
 namespace zo {
@@ -112,8 +113,7 @@ int HalfCourtWeight(Session& s, Rng& rng, const WeightContext& c, int p, int slo
   const int outsideDraw = rng.RandomNumber(3);
   if (player.OutsideRating >= 7 + outsideDraw) w = Round32(w * 1.2);
 
-  const auto& prefs = player.OffensePreferences;
-  if (!c.draftTeam && prefs[0] == 3 && prefs[1] == 3 && prefs[3] == 3 && replay.Minutes > 200 &&
+  if (!c.draftTeam && HasUsualShotPreferences(player) && replay.Minutes > 200 &&
       replay.FieldGoalsAttempted > 50 && real.FieldGoalsAttempted > 50 && real.Minutes > 200) {
     const double q = (static_cast<double>(replay.FieldGoalsAttempted) / replay.Minutes) /
                      (static_cast<double>(real.FieldGoalsAttempted) / real.Minutes);

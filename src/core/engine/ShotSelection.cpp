@@ -15,6 +15,7 @@
 
 #include "engine/PlayCaches.h"
 #include "engine/ResolutionCommon.h"
+#include "engine/ShotPreferences.h"
 
 namespace zo {
 
@@ -49,10 +50,9 @@ int CalculateShotSelectionWeight(Session& s) {
   w = Round32(w + a);
 
   // Against his real frequency: a player who drives more than expected drives less.
-  const auto& prefs = player.OffensePreferences;
   const int outsideTries = player.ShotCounts[0][1];
   const int driveTries = player.ShotCounts[0][3];
-  if (prefs[0] == 3 && prefs[1] == 3 && prefs[3] == 3 && game.DriveShotShares > 0 && game.OutsideShotShares > 0 &&
+  if (HasUsualShotPreferences(player) && game.DriveShotShares > 0 && game.OutsideShotShares > 0 &&
       outsideTries >= 10) {
     const double l = (driveTries / (outsideTries + 0.1)) / (game.DriveShotShares / (game.OutsideShotShares + 0.001));
     const double u1 = rng.Next();

@@ -6,6 +6,7 @@
 #include "PickerFixture.h"
 #include "session/GameAccess.h"
 #include "engine/PlayerPickers.h"
+#include "engine/ShotPreferences.h"
 #include "engine/ShotSelection.h"
 
 namespace zo::test {
@@ -297,6 +298,23 @@ TEST_F(ShooterTest, TheDriveWeightAndItsDraw) {
       EXPECT_EQ(s->game.PlayKind, drive && c.weight > 0 ? "DRIVE" : c.kind) << c.what << " " << drive;
       rng->ExpectAllUsed();
     }
+  }
+}
+
+// The usual preferences are 3 for inside, outside and drive (the first, second and fourth);
+// the three-point preference and the fifth do not count.
+TEST(ShotPreferences, UsualMeansInsideOutsideAndDriveAtThree) {
+  struct Case {
+    std::array<std::uint8_t, 5> preferences;
+    bool usual;
+  };
+  for (const Case c : {Case{{3, 3, 3, 3, 3}, true}, Case{{3, 3, 1, 3, 5}, true}, Case{{3, 3, 0, 3, 0}, true},
+                       Case{{2, 3, 3, 3, 3}, false}, Case{{3, 4, 3, 3, 3}, false}, Case{{3, 3, 3, 0, 3}, false},
+                       Case{{0, 0, 0, 0, 0}, false}, Case{{3, 3, 3, 255, 3}, false}}) {
+    PlayerRecord player;
+    player.OffensePreferences = c.preferences;
+    EXPECT_EQ(HasUsualShotPreferences(player), c.usual)
+        << int{c.preferences[0]} << int{c.preferences[1]} << int{c.preferences[2]} << int{c.preferences[3]};
   }
 }
 
