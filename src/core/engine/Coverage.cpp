@@ -14,14 +14,9 @@ namespace {
 
 // A help defender whose man is played loose helps more; one who denies helps less.
 double CoverageFactor(int code) {
-  switch (code) {
-    case 1: return 1.2;
-    case 2: return 1.1;
-    case 4: return 0.8;
-    case 5: return 0.6;
-    case 6: return 0.6;
-    default: return 1.0;
-  }
+  // By code: 1 off, 2 loose, 3 normal, 4 tight, 5 deny, 6 foul; others count as normal.
+  static constexpr double kFactors[7] = {1.0, 1.2, 1.1, 1.0, 0.8, 0.6, 0.6};
+  return code >= 0 && code <= 6 ? kFactors[code] : 1.0;
 }
 
 // How much a matchup counts in the team defense, by the opponent's share of inside shots.
@@ -103,15 +98,16 @@ void FindCoverageFactors(Session& s) {
       continue;
     }
     const GamePlayer& man = g.Player(off, o);
-    int first;
-    int code;
-    switch (man.ShotKinds) {
-      case 1: first = 5; code = man.InsideCoverages; break;
-      case 2: first = 3; code = man.OutsideCoverages; break;
-      case 3: first = 3; code = man.ThreeCoverages; break;
-      default: continue;
-    }
-    double f = CoverageFactor(code);
+    // By his man's shot kind (1 inside, 2 outside, 3 three; none helps nobody): the first of
+    // the two ratings he adds to and the coverage his man is played with. Looked up, as the
+    // five's kinds are drawn.
+    static constexpr int kFirst[4] = {0, 5, 3, 3};
+    static constexpr std::int16_t GamePlayer::*kCoverage[4] = {nullptr, &GamePlayer::InsideCoverages,
+                                                               &GamePlayer::OutsideCoverages, &GamePlayer::ThreeCoverages};
+    const int kind = man.ShotKinds;
+    if (kind < 1 || kind > 3) continue;
+    const int first = kFirst[kind];
+    const double f = CoverageFactor(man.*kCoverage[kind]);
     auto& ratings = play.CoverageRatings;
     ratings[static_cast<std::size_t>(first)] = Round16(ratings[static_cast<std::size_t>(first)] + defender.DefenseOutsideRating * f);
     ratings[static_cast<std::size_t>(first + 1)] =

@@ -1,8 +1,11 @@
 #include "engine/ShooterChoice.h"
 
+#include <bit>
+
 #include "engine/LocalDraws.h"
 #include "engine/PlayerPickers.h"
 #include "engine/ResolutionCommon.h"
+#include "engine/ShotPreferences.h"
 #include "engine/ShotSelection.h"
 
 namespace zo {
@@ -42,27 +45,27 @@ bool IsDateShooter(const Game& g, const PlayerRecord& player) {
   return false;
 }
 
-// The court position a draw lands on among the running totals of positions 1..5; an empty
-// centre's share goes to the nearest filled position below it.
+// The court position a draw lands on among the running totals of positions 1..5 (the first
+// whose total reaches r); an empty centre's share goes to the nearest filled position below it.
+// The draw decides where the walk would stop, so the positions reached are marked and the
+// first of them taken without a branch per position.
 int PositionDrawn(const Session& s, int off, const std::array<int, kCourtPositions>& running, int r) {
-  for (int p = 1; p <= 4; ++p)
-    if (r <= running[static_cast<std::size_t>(p)]) return p;
+  unsigned reached = 1u << 4;  // none of 1..4: the centre
+  for (int p = 1; p <= 4; ++p) reached |= static_cast<unsigned>(r <= running[static_cast<std::size_t>(p)]) << (p - 1);
+  const int p = std::countr_zero(reached) + 1;
+  if (p <= 4) return p;
   return OnCourt(s, off, 5) == 0 ? FilledPositionFrom(s, off, 4) : 5;
 }
 
 bool HasPosition(const PlayerRecord& p) { return p.PrimaryPosition > 0 || p.SecondaryPosition > 0 || p.SpotPosition > 0; }
 
-const char* KindWord(int kind) {
-  switch (kind) {
-    case 1: return "INSIDE";
-    case 2: return "OUTSIDE";
-    case 3: return "THREE";
-    default: return nullptr;
-  }
-}
+// The play kinds of the shot kinds 1 inside, 2 outside, 3 three; other kinds have none.
+bool HasKindWord(int kind) { return kind >= 1 && kind <= 3; }
 
 void SetPlayKindFromShotKind(Game& g, int kind) {
-  if (const char* word = KindWord(kind)) g.PlayKind = word;
+  // Whole codes copied: a word's own copy would walk its letters.
+  static constexpr GameCode kKindWords[4] = {"", "INSIDE", "OUTSIDE", "THREE"};
+  if (HasKindWord(kind)) g.PlayKind = kKindWords[kind];
 }
 
 bool OffenseLeads(const Game& g) { return g.Side(g.OffenseSide).GameScores > g.Side(g.DefenseSide).GameScores; }
@@ -96,22 +99,21 @@ int HalfCourtWeight(Session& s, Rng& rng, const WeightContext& c, int p, int slo
   const int bigPassDraw = rng.RandomNumber(6);
   if (p >= 3 && player.PassingRating >= 4 + bigPassDraw) w = Round32(w * 1.25);
   const double u = rng.Next();
-  if (real.FieldGoalsAttempted / (real.Games + 0.1) > 30 + 10 * u) w = Round32(w * 1.2);
+  // At most 30 attempts a game never beats 30 + 10u: the division only for the few above.
+  if ((real.FieldGoalsAttempted > 30 * real.Games || real.Games < 0) &&
+      real.FieldGoalsAttempted / (real.Games + 0.1) > 30 + 10 * u)
+    w = Round32(w * 1.2);
 
   if (kind >= 1 && kind <= 3) {
-    switch (player.OffensePreferences[static_cast<std::size_t>(kind - 1)]) {
-      case 5: w = Round32(w * 1.5); break;
-      case 4: w = Round32(w * 1.25); break;
-      case 2: w = Round32(w * 0.25); break;
-      case 1: w = Round32(w * 0.001); break;
-      default: break;
-    }
+    // His preference for the kind, 1 (never) .. 5 (always); 3 and others leave the weight.
+    static constexpr double kPreferred[6] = {1, 0.001, 0.25, 1, 1.25, 1.5};
+    const int preference = player.OffensePreferences[static_cast<std::size_t>(kind - 1)];
+    if (preference != 3 && preference >= 0 && preference <= 5) w = Round32(w * kPreferred[preference]);
   }
   const int outsideDraw = rng.RandomNumber(3);
   if (player.OutsideRating >= 7 + outsideDraw) w = Round32(w * 1.2);
 
-  const auto& prefs = player.OffensePreferences;
-  if (!c.draftTeam && prefs[0] == 3 && prefs[1] == 3 && prefs[3] == 3 && replay.Minutes > 200 &&
+  if (!c.draftTeam && HasUsualShotPreferences(player) && replay.Minutes > 200 &&
       replay.FieldGoalsAttempted > 50 && real.FieldGoalsAttempted > 50 && real.Minutes > 200) {
     const double q = (static_cast<double>(replay.FieldGoalsAttempted) / replay.Minutes) /
                      (static_cast<double>(real.FieldGoalsAttempted) / real.Minutes);
@@ -201,8 +203,10 @@ bool HalfCourtChoice(Session& s) {
   SetPlayKindFromShotKind(g, kind);
   play.OpenLevels[static_cast<std::size_t>(position)] = 3;
 
-  if (g.PlayKind == "OUTSIDE") CalculateShotSelectionWeight(s);
-  if (g.PlayKind == "THREE") CalculateShotSelectionWeight(s);
+  // A jump shooter may drive instead (which leaves him no jump shot). The play's kind is the
+  // shot kind's word now, unless the kind has none.
+  const bool jumpShot = HasKindWord(kind) ? kind != 1 : g.PlayKind == "OUTSIDE" || g.PlayKind == "THREE";
+  if (jumpShot) CalculateShotSelectionWeight(s);
 
   if (g.GameClock < 1200 && (g.Period == 2 || g.Period >= 4) && g.Side(off).QuickShotFlags == 1) {
     const int backDraw = rng.RandomNumber(3);
@@ -217,7 +221,7 @@ bool HalfCourtChoice(Session& s) {
   for (const char* jumpShot : {"OUTSIDE", "THREE"}) {
     const int coin = rng.RandomNumber(2);
     const int reach = rng.RandomNumber(5);
-    if (g.PlayKind == jumpShot && coin == 1 && shooterHeight + 5 + reach < defenderHeight) CalculateShotSelectionWeight(s);
+    if (shooterHeight + 5 + reach < defenderHeight && coin == 1 && g.PlayKind == jumpShot) CalculateShotSelectionWeight(s);
   }
 
   const int foulDraw = rng.RandomNumber(10);

@@ -9,6 +9,7 @@
 // the usage a plan reads are kept with it.
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 namespace zo {
 
@@ -72,8 +73,12 @@ struct ShotKindPlanInputs {
   std::int16_t replayInsideAttempts = 0;
   std::uint64_t usage = 0;  // his five offense preferences, a byte each (UsageCode)
   double insideShare = 0;  // his game share of inside shots
-  bool operator==(const ShotKindPlanInputs&) const = default;
+  // As bytes, in one block compare rather than a test a field (the same bits of his share are
+  // the same input to a plan).
+  bool operator==(const ShotKindPlanInputs& other) const { return std::memcmp(this, &other, sizeof *this) == 0; }
 };
+static_assert(sizeof(ShotKindPlanInputs) == 4 * sizeof(std::int16_t) + sizeof(std::uint64_t) + sizeof(double),
+              "no padding between the inputs");
 
 // One court position's plan, for the slot it was made for (0: none kept).
 struct ShotKindPlan {

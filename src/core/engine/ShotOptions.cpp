@@ -82,24 +82,18 @@ int DrawSpot(Session& s, Rng& rng, int kind, int position, int pass) {
     const int any = R(50);
     if (any == 1) spot = 200 + R(8);
   } else if (kind == 3) {
-    switch (position) {
-      case 1: spot = 305; break;
-      case 2: spot = 305 + R(2); break;
-      case 3: spot = 302 + R(2); break;
-      case 4: spot = 300 + R(2); break;
-      default: spot = 307 + R(2); break;
-    }
+    // By court position: the first spot (a draw of 1..2 added but at the point), the spots
+    // when R(3) = 1, the spot when late (0 = no change).
+    static constexpr int kFirst[6] = {0, 305, 305, 302, 300, 307};
+    static constexpr int kBase[6] = {0, 303, 304, 301, 300, 304};
+    static constexpr int kN[6] = {0, 3, 4, 4, 5, 5};
+    static constexpr int kLate[6] = {0, 305, 0, 0, 301, 309};
+    const auto at = static_cast<std::size_t>(position);
+    spot = kFirst[at];
+    if (position != 1) spot += R(2);
     const int third = R(3);
-    if (third == 1) {
-      static constexpr int kBase[6] = {0, 303, 304, 301, 300, 304};
-      static constexpr int kN[6] = {0, 3, 4, 4, 5, 5};
-      spot = kBase[position] + R(kN[position]);
-    }
-    if (late) {
-      if (position == 1) spot = 305;
-      else if (position == 4) spot = 301;
-      else if (position == 5) spot = 309;
-    }
+    if (third == 1) spot = kBase[at] + R(kN[at]);
+    if (late && kLate[at] != 0) spot = kLate[at];
     const int any = R(50);
     if (any == 1) spot = 300 + R(9);
   }
@@ -190,7 +184,7 @@ void PlaceShotOptions(Session& s, Rng& rng) {
       g.CurrentSlot = static_cast<std::int16_t>(slot);
       GamePlayer& gp = g.Player(off, slot);
       int kind = gp.ShotKinds;
-      if (kind == 2 && Rules(s).ThreePointShot == 0) {
+      if (Rules(s).ThreePointShot == 0 && kind == 2) {
         // Without the line an outside shooter may still stand at long range.
         const int a = rng.RandomNumber(2);
         const int b = rng.RandomNumber(5);

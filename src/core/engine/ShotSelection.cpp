@@ -15,6 +15,7 @@
 
 #include "engine/PlayCaches.h"
 #include "engine/ResolutionCommon.h"
+#include "engine/ShotPreferences.h"
 
 namespace zo {
 
@@ -23,13 +24,9 @@ using namespace resolution;
 namespace {
 
 double CoverageFactor(int code) {
-  switch (code) {
-    case 1: return 0.6;  // Off
-    case 2: return 0.8;  // Loose
-    case 4: return 1.2;  // Tight
-    case 5: return 1.4;  // Deny
-    default: return 1;
-  }
+  // By code: 1 off, 2 loose, 3 normal, 4 tight, 5 deny; others count as normal.
+  static constexpr double kFactors[6] = {1.0, 0.6, 0.8, 1.0, 1.2, 1.4};
+  return code >= 0 && code <= 5 ? kFactors[code] : 1.0;
 }
 
 }  // namespace
@@ -53,10 +50,9 @@ int CalculateShotSelectionWeight(Session& s) {
   w = Round32(w + a);
 
   // Against his real frequency: a player who drives more than expected drives less.
-  const auto& prefs = player.OffensePreferences;
   const int outsideTries = player.ShotCounts[0][1];
   const int driveTries = player.ShotCounts[0][3];
-  if (prefs[0] == 3 && prefs[1] == 3 && prefs[3] == 3 && game.DriveShotShares > 0 && game.OutsideShotShares > 0 &&
+  if (HasUsualShotPreferences(player) && game.DriveShotShares > 0 && game.OutsideShotShares > 0 &&
       outsideTries >= 10) {
     const double l = (driveTries / (outsideTries + 0.1)) / (game.DriveShotShares / (game.OutsideShotShares + 0.001));
     const double u1 = rng.Next();
@@ -334,10 +330,12 @@ void FindMatchupCandidates(const std::array<std::array<double, 6>, 6>& base, Mat
   const auto& differing = kDiffering[out.assignments[b]];
   double floors[6];
   for (int d = 0; d <= 5; ++d) floors[d] = top - (kRandomShare * d + 1e-9 * size);
+  // Written in place every time and counted only when it stays: the totals decide which stay.
   std::size_t kept = 0;
   for (std::size_t j = 0; j < count; ++j) {
     const std::uint8_t n = out.assignments[j];
-    if (totals[n] >= floors[differing[n]]) out.assignments[kept++] = n;
+    out.assignments[kept] = n;
+    kept += totals[n] >= floors[differing[n]] ? 1 : 0;
   }
   count = kept;
   out.count = static_cast<std::uint8_t>(count);
@@ -387,15 +385,15 @@ void ScoreAndPickMatchups(Session& s, int defending, std::array<std::int16_t, kC
   }
   // The candidates in lexicographic order, each taken only above the best so far (from 0):
   // the full search's pick, as every other assignment stays below the best.
+  // The draws decide which is best: both values are picked, not a path.
   double best = 0;
   const Assignment* chosen = nullptr;
   for (std::size_t j = 0; j < candidates.count; ++j) {
     const Assignment& a = kAssignments[candidates.assignments[j]];
     const double total = AssignmentTotal(cells, a);
-    if (total > best) {
-      best = total;
-      chosen = &a;
-    }
+    const bool better = total > best;
+    chosen = better ? &a : chosen;
+    best = better ? total : best;
   }
   if (chosen == nullptr) return;
   for (int p = 1; p <= 5; ++p) matchups[static_cast<std::size_t>(p)] = static_cast<std::int16_t>((*chosen)[static_cast<std::size_t>(p - 1)] / 6);

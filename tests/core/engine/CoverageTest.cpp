@@ -64,6 +64,27 @@ TEST_F(CoverageTest, ADefenderGuardingNoPositionLeavesTheBallUncovered) {
   EXPECT_EQ(Play().CoverageRatings, (std::array<std::int16_t, 7>{0, 0, 0, 8, 13, 13, 11}));
 }
 
+// A help defender's share by how his man is covered: off 1.2, loose 1.1, normal 1, tight 0.8,
+// deny and foul 0.6; a code outside 1..6 counts as normal. The one helper here (outside 10,
+// inside 9) guards an outside shooter; nobody else has a shot.
+TEST_F(CoverageTest, EachCoverageCodeScalesTheHelp) {
+  struct Case {
+    int code;
+    std::int16_t outside, inside;
+  };
+  for (const Case c : {Case{1, 12, 11}, Case{2, 11, 10}, Case{3, 10, 9}, Case{4, 8, 7}, Case{5, 6, 5},
+                       Case{6, 6, 5}, Case{0, 10, 9}, Case{7, 10, 9}, Case{-1, 10, 9}}) {
+    SetUp();
+    SetUpMatchups();
+    Player(kDefense, 2).DefenseOutsideRating = 10;
+    Player(kDefense, 2).DefenseInsideRating = 9;
+    for (int p = 2; p <= 5; ++p) s->game.Player(kOffense, p).ShotKinds = 0;
+    s->game.Player(kOffense, 1).OutsideCoverages = static_cast<std::int16_t>(c.code);
+    FindCoverageFactors(*s);
+    EXPECT_EQ(Play().CoverageRatings, (std::array<std::int16_t, 7>{0, 6, 6, c.outside, c.inside, 0, 0})) << c.code;
+  }
+}
+
 // When no opponent's inside share lies in the bands, every matchup counts once: the outside
 // and inside ratings both add up to 30 here, so with one season (one mix) the team defense is 30.
 TEST_F(CoverageTest, NoWeightedMatchupCountsEveryMatchupOnce) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <set>
 #include <utility>
@@ -219,6 +220,59 @@ TEST(SetShotOptions, FiveInsideShootersAreResetAndPlaced) {
       EXPECT_EQ(ring, KindAt(*s, p)) << spot;
     }
     EXPECT_EQ(spots.size(), 5u);
+  }
+}
+
+// A three-point shooter's spot by his court position: 305 at the point, else a base plus 1..2;
+// on R(3) = 1 a spot of the position's own range; late in the arrangement (three or more
+// three-point shooters) the point, the left wing and the corner each have their own; on
+// R(50) = 1 any spot of the arc.
+TEST(SetShotOptions, AThreePointShootersSpotFollowsHisCourtPosition) {
+  struct Position {
+    std::vector<int> draws;  // with their ranges below
+    int spot;
+  };
+  struct Case {
+    const char* name;
+    int threeShooters;
+    std::array<Position, 6> five;
+  };
+  // The draws of a position in order: the first spot's 1..2 (not at the point), R(3), the
+  // range's draw when R(3) = 1, R(50), the arc's 1..9 when R(50) = 1.
+  const Case cases[] = {
+      {"early",
+       0,
+       {{{},
+         {{2, 2}, 305},
+         {{2, 2, 2}, 307},
+         {{1, 1, 3, 2}, 304},
+         {{2, 2, 1, 1}, 301},
+         {{1, 2, 2}, 308}}}},
+      {"late", 5, {{{}, {{1, 1, 2}, 305}, {{1, 2, 2}, 306}, {{2, 2, 2}, 304}, {{2, 2, 2}, 301}, {{1, 2, 2}, 309}}}},
+  };
+  static constexpr int kRangeN[6] = {0, 3, 4, 4, 5, 5};
+  for (const Case& c : cases) {
+    auto s = PossessionGame();
+    Game& g = s->game;
+    for (int p = 1; p <= 5; ++p) g.Player(2, OnCourt(*s, 2, p)).ShotKinds = 3;
+    g.InsideShotCount = g.OutsideShotCount = 0;
+    g.ThreeShotCount = static_cast<std::int16_t>(c.threeShooters);
+    ScriptedRandom& rng = Script(*s);
+    for (int k = 0; k < 3; ++k) rng.N(1, 5).N(1, 5);  // the order's swaps leave it as it is
+    for (int p = 1; p <= 5; ++p) {
+      const std::vector<int>& d = c.five[static_cast<std::size_t>(p)].draws;
+      std::size_t i = 0;
+      if (p != 1) rng.N(d[i++], 2);
+      const int third = d[i++];
+      rng.N(third, 3);
+      if (third == 1) rng.N(d[i++], kRangeN[p]);
+      const int any = d[i++];
+      rng.N(any, 50);
+      if (any == 1) rng.N(d[i++], 9);
+    }
+    SetShotOptions(*s);
+    for (int p = 1; p <= 5; ++p) EXPECT_EQ(SpotAt(*s, p), c.five[static_cast<std::size_t>(p)].spot) << c.name << " " << p;
+    rng.ExpectAllUsed();
   }
 }
 

@@ -6,6 +6,7 @@
 #include "PickerFixture.h"
 #include "session/GameAccess.h"
 #include "engine/PlayerPickers.h"
+#include "engine/ShotPreferences.h"
 #include "engine/ShotSelection.h"
 
 namespace zo::test {
@@ -40,6 +41,119 @@ TEST_F(ShooterTest, EachBandOfTheHalfCourtDrawPicksItsShooter) {
     EXPECT_EQ(s->game.PlayKind, "INSIDE") << c.r;
     EXPECT_EQ(Play().OpenLevels[static_cast<std::size_t>(c.position)], 3) << c.r;
     EXPECT_EQ(Play().DefenderSlot, c.position) << c.r;  // man-to-man on his own position
+  }
+}
+
+// Above 30 + 10u real shots a game (u his draw) the point guard's 2751 weighs x 1.2 = 3301:
+// the position draw's range grows from 12660 by 550.
+TEST_F(ShooterTest, AHeavyShooterWeighsMoreAboveHisDrawnShotsAGame) {
+  struct Case {
+    int attempts, games;
+    float u;
+    int total;
+  };
+  for (const Case c : {Case{304, 10, 0.0f, 13210}, Case{302, 10, 0.0f, 12660}, Case{355, 10, 0.5f, 13210},
+                       Case{353, 10, 0.5f, 12660}, Case{4, 0, 0.5f, 13210}, Case{0, 0, 0.0f, 12660},
+                       Case{-30, -1, 0.0f, 13210}}) {
+    SetUp();
+    Play().OpenLevels = {0, 2, 2, 2, 2, 2};
+    StatLine& real = Player(kOffense, 1).Stats[0];
+    real.FieldGoalsAttempted = static_cast<std::int16_t>(c.attempts);
+    real.Games = static_cast<std::int16_t>(c.games);
+    rng->N(2, 2).N(2, 2).N(6, 6).U(c.u).N(3, 3);
+    for (int p = 2; p <= 5; ++p) rng->N(2, 2).N(2, 2).N(6, 6).U(0.5f).N(3, 3);
+    rng->N(c.total, c.total);
+    AfterDraws();
+    FindShooter(*s);
+    EXPECT_EQ(Play().BallHandlerSlot, 5) << c.attempts << " in " << c.games;
+    rng->ExpectAllUsed();
+  }
+}
+
+// His preference for the kind he is set for scales his weight: 5 x 1.5, 4 x 1.25, 2 x 0.25,
+// 1 x 0.001; 3 and values outside 1..5 leave it. The point guard's 2751, in the total of 12660.
+TEST_F(ShooterTest, TheShootersPreferenceForHisKindScalesHisWeight) {
+  struct Case {
+    int preference, weight;
+  };
+  for (const Case c : {Case{5, 4126}, Case{4, 3439}, Case{3, 2751}, Case{2, 688}, Case{1, 3}, Case{0, 2751},
+                       Case{6, 2751}}) {
+    SetUp();
+    Play().OpenLevels = {0, 2, 2, 2, 2, 2};
+    Player(kOffense, 1).OffensePreferences[0] = static_cast<std::uint8_t>(c.preference);  // inside
+    CandidateDraws();
+    const int total = 12660 - 2751 + c.weight;
+    rng->N(total, total);
+    AfterDraws();
+    FindShooter(*s);
+    EXPECT_EQ(Play().BallHandlerSlot, 5) << c.preference;
+    rng->ExpectAllUsed();
+  }
+}
+
+// Only a jump shooter's shot may turn into a drive (CalculateShotSelectionWeight's draws, three
+// more for a three); a kind without a word of its own leaves the play's kind as it was.
+TEST_F(ShooterTest, OnlyAJumpShooterIsAskedWhetherHeDrives) {
+  struct Case {
+    int kind;
+    const char* before;
+    const char* after;
+    int selectionDraws;
+  };
+  for (const Case c : {Case{1, "", "INSIDE", 0}, Case{2, "", "OUTSIDE", 5}, Case{3, "", "THREE", 8},
+                       Case{4, "THREE", "THREE", 8}, Case{4, "OUTSIDE", "OUTSIDE", 5}, Case{4, "INSIDE", "INSIDE", 0}}) {
+    SetUp();
+    s->game.PlayKind = c.before;
+    s->game.Player(kOffense, 1).ShotKinds = static_cast<std::int16_t>(c.kind);
+    CandidateDraws();
+    rng->N(1, 12660).N(5, 5).N(1000, 1000);
+    if (c.selectionDraws == 8) rng->N(9, 9).N(600, 600).N(5, 5);
+    if (c.selectionDraws > 0) rng->N(2, 3).N(2, 20).N(1, 7).N(5, 5).N(100, 100);  // no drive
+    rng->N(2, 2).N(5, 5).N(2, 2).N(5, 5).N(10, 10);
+    FindShooter(*s);
+    EXPECT_EQ(s->game.PlayKind, c.after) << c.kind << " " << c.before;
+    rng->ExpectAllUsed();
+  }
+}
+
+// A defender taller than the shooter by more than 5 inches plus a draw of 1..5 makes a jump
+// shooter think of driving, on a coin of 1; the drive draw of 1 drives.
+TEST_F(ShooterTest, AMuchTallerDefenderMakesAJumpShooterDrive) {
+  struct Case {
+    int kind;
+    int defenderHeight;
+    int coin, reach;
+    bool asked;
+  };
+  for (const Case c : {Case{2, 87, 1, 1, true}, Case{2, 87, 2, 1, false}, Case{2, 86, 1, 1, false},
+                       Case{2, 90, 1, 5, false}, Case{2, 91, 1, 5, true}, Case{3, 87, 1, 1, true},
+                       Case{1, 99, 1, 1, false}}) {
+    SetUp();
+    s->game.Player(kOffense, 1).ShotKinds = static_cast<std::int16_t>(c.kind);
+    s->game.Player(kOffense, 1).PlayerHeights = 80;
+    s->game.Player(kDefense, 1).PlayerHeights = static_cast<std::int16_t>(c.defenderHeight);
+    CandidateDraws();
+    rng->N(1, 12660).N(5, 5).N(1000, 1000);
+    auto noDrive = [&] {
+      if (c.kind == 3) rng->N(9, 9).N(600, 600).N(5, 5);
+      rng->N(2, 3).N(2, 20).N(1, 7).N(5, 5).N(100, 100);
+    };
+    if (c.kind != 1) noDrive();
+    const bool three = c.kind == 3;
+    // The outside test, then the three test: only the kind's own can ask.
+    rng->N(three ? 2 : c.coin, 2).N(three ? 5 : c.reach, 5);
+    if (c.asked && !three) {
+      rng->N(2, 3).N(2, 20).N(1, 7).N(5, 5).N(1, 100);
+    }
+    rng->N(three ? c.coin : 2, 2).N(three ? c.reach : 5, 5);
+    if (c.asked && three) {
+      rng->N(9, 9).N(600, 600).N(5, 5).N(2, 3).N(2, 20).N(1, 7).N(5, 5).N(1, 100);
+    }
+    rng->N(10, 10);
+    FindShooter(*s);
+    EXPECT_EQ(s->game.PlayKind, c.asked ? "DRIVE" : c.kind == 1 ? "INSIDE" : c.kind == 2 ? "OUTSIDE" : "THREE")
+        << c.kind << " " << c.defenderHeight << " " << c.coin << " " << c.reach;
+    rng->ExpectAllUsed();
   }
 }
 
@@ -146,6 +260,11 @@ TEST_F(ShooterTest, TheDriveWeightAndItsDraw) {
        },
        64},
       {"denied the shot", "OUTSIDE", [](Session& x) { x.game.Player(2, 3).OutsideCoverages = 5; }, 55},
+      {"played tight", "OUTSIDE", [](Session& x) { x.game.Player(2, 3).OutsideCoverages = 4; }, 47},
+      {"played loose", "OUTSIDE", [](Session& x) { x.game.Player(2, 3).OutsideCoverages = 2; }, 31},
+      {"left open", "OUTSIDE", [](Session& x) { x.game.Player(2, 3).OutsideCoverages = 1; }, 23},
+      {"fouled: as normal", "OUTSIDE", [](Session& x) { x.game.Player(2, 3).OutsideCoverages = 6; }, 39},
+      {"no code: as normal", "OUTSIDE", [](Session& x) { x.game.Player(2, 3).OutsideCoverages = 0; }, 39},
       {"a weak inside defender", "OUTSIDE", [](Session& x) { SidePlayer(x, 1, 5).DefenseInsideRating = 2; }, 58},
       {"drives more than expected",
        "OUTSIDE",
@@ -179,6 +298,23 @@ TEST_F(ShooterTest, TheDriveWeightAndItsDraw) {
       EXPECT_EQ(s->game.PlayKind, drive && c.weight > 0 ? "DRIVE" : c.kind) << c.what << " " << drive;
       rng->ExpectAllUsed();
     }
+  }
+}
+
+// The usual preferences are 3 for inside, outside and drive (the first, second and fourth);
+// the three-point preference and the fifth do not count.
+TEST(ShotPreferences, UsualMeansInsideOutsideAndDriveAtThree) {
+  struct Case {
+    std::array<std::uint8_t, 5> preferences;
+    bool usual;
+  };
+  for (const Case c : {Case{{3, 3, 3, 3, 3}, true}, Case{{3, 3, 1, 3, 5}, true}, Case{{3, 3, 0, 3, 0}, true},
+                       Case{{2, 3, 3, 3, 3}, false}, Case{{3, 4, 3, 3, 3}, false}, Case{{3, 3, 3, 0, 3}, false},
+                       Case{{0, 0, 0, 0, 0}, false}, Case{{3, 3, 3, 255, 3}, false}}) {
+    PlayerRecord player;
+    player.OffensePreferences = c.preferences;
+    EXPECT_EQ(HasUsualShotPreferences(player), c.usual)
+        << int{c.preferences[0]} << int{c.preferences[1]} << int{c.preferences[2]} << int{c.preferences[3]};
   }
 }
 
