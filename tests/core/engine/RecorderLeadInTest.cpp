@@ -339,6 +339,9 @@ TEST(RecorderLeadIn, AssistOverridesByHowThePlayCameAbout) {
       {14, "OUTSIDE", 0, 0, 1, true},     // ... or Use Play Now forces it
       {3000, "OFFREB", 0, 0, 0, false},
       {3000, "FASTBREAK", 1, 0, 0, false},
+      {3000, "FASTBREAK", 0, 0, 0, true},  // a break with a passer keeps it
+      {3000, "OFFREB", 0, 1, 0, true},     // the extra pass outweighs the rebound
+      {14, "FASTBREAK", 1, 0, 1, true},
   };
   for (const Case& c : cases) {
     auto s = RecorderGame();
