@@ -780,6 +780,13 @@ TEST(RecorderResultStages, EachResultCodeFindsItsOwnBranch) {
       {"G4", nullptr},                  {"GG", nullptr},
       {"F", nullptr},                   {"FTX", nullptr},
       {"JUMPBALL", nullptr},            {"g", nullptr},
+      {"F1", &RecordFoulOrDeadBallResult},  {"F2", &RecordFoulOrDeadBallResult},
+      {"NOSHOT", &RecordFoulOrDeadBallResult}, {"SHOTCLOCK", &RecordFoulOrDeadBallResult},
+      // A code's length and first and last letters, another letter between.
+      {"FXG", nullptr},                 {"HOLD-BALL", nullptr},
+      {"SHOTCLOCX", nullptr},           {"G3F ", nullptr},
+      {"DEAD-GOALTENDING", nullptr},
+      {"OFFENSE-BASKET-INTERFERENCE", nullptr},
   };
   for (const auto& [code, branch] : cases) EXPECT_EQ(ResultBranchFor(code), branch) << code;
 }
