@@ -76,10 +76,12 @@ void NarratePress(NarrationContext& n, const LeadInKind& kind) {
   }
   const int clockDraw = n.R(50);
   const int fullClock = rules.ShotClockSeconds * 10;
-  if (rules.ShotClockSeconds > 0 && g.ShotClock < fullClock - 30 - clockDraw) shown = false;
-  if (g.ShotClock < 150 || p.UsePlayNow == 1 || p.BallPassedOut == 1) shown = false;
-  if (kind.afterOffensiveRebound) shown = false;
-  if (shown) n.Run(&NarrationRoutines::DescribePressureTrouble);
+  // Not once the shot clock has run (by the draw), nor on a play that did not start in the back
+  // court. The clock and the flags are the play's: the tests are joined into one.
+  const bool clockRun = (rules.ShotClockSeconds > 0) & (g.ShotClock < fullClock - 30 - clockDraw);
+  const bool hidden =
+      clockRun | (g.ShotClock < 150) | (p.UsePlayNow == 1) | (p.BallPassedOut == 1) | kind.afterOffensiveRebound;
+  if (shown & !hidden) n.Run(&NarrationRoutines::DescribePressureTrouble);
 }
 
 // Bringing the ball up and setting up the offense (not after an offensive rebound or a
@@ -88,20 +90,22 @@ void NarrateBringUp(NarrationContext& n, const LeadInKind& kind) {
   Game& g = n.g;
   PlayState& p = n.play;
   const RulesRecord& rules = Rules(n.s);
-  if (kind.afterOffensiveRebound || kind.offensiveRebound) return;
-  if (g.RegainAfterTurnover == 1 || p.LobReceiverPosition != 0) return;
+  // The play's facts here are cheap and the draws': each group is joined into one test.
+  if (kind.afterOffensiveRebound | kind.offensiveRebound | (g.RegainAfterTurnover == 1) | (p.LobReceiverPosition != 0))
+    return;
 
   const bool longStyle = n.LongStyle();
   const bool halfCourt = kind.halfCourt;
-  if (g.ShotClock == rules.ShotClockSeconds * 10 && longStyle && halfCourt) {
+  if ((g.ShotClock == rules.ShotClockSeconds * 10) & longStyle & halfCourt) {
     const int bringUpDraw = n.R(3);
-    bool broughtUp = g.Side(g.DefenseSide).HelpDefenses != 0 || p.EarlyOffense == 1 || bringUpDraw == 1;
-    if (p.OffensiveReboundReset == 1 || p.BallPassedOut == 1 || p.PlayOptionHandler > 0) broughtUp = false;
-    if (broughtUp && n.s.services.DescribeBringBallUp) n.s.services.DescribeBringBallUp(n.s);
+    const bool called = (g.Side(g.DefenseSide).HelpDefenses != 0) | (p.EarlyOffense == 1) | (bringUpDraw == 1);
+    const bool passedOver = (p.OffensiveReboundReset == 1) | (p.BallPassedOut == 1) | (p.PlayOptionHandler > 0);
+    if ((called & !passedOver) && n.s.services.DescribeBringBallUp) n.s.services.DescribeBringBallUp(n.s);
   }
 
   const int setUpDraw = n.R(15);
-  if (!(longStyle && setUpDraw == 1 && p.EarlyOffense != 1 && p.OffensiveReboundReset != 1 &&
+  // One play in fifteen: the draw's test comes first and mostly ends it.
+  if (!(setUpDraw == 1 && longStyle && p.EarlyOffense != 1 && p.OffensiveReboundReset != 1 &&
         p.Narration.BringUpLineIndex == 0 && p.PlayOptionHandler == 0 && halfCourt))
     return;
   const int nameDraw = n.R(5);
