@@ -3,6 +3,7 @@
 // situation the next play starts from.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <initializer_list>
 #include <memory>
 #include <utility>
@@ -10,6 +11,7 @@
 
 #include "data/NumText.h"
 #include "session/GameAccess.h"
+#include "engine/PlayCaches.h"
 #include "engine/Recorder.h"
 #include "engine/RecorderShared.h"
 #include "engine/RecorderStages.h"
@@ -711,6 +713,35 @@ TEST_F(ResultStages, TheEndingBringsBackInjuredPlayersAndResetsTheShotClock) {
   EXPECT_EQ(RecordEnding(*s).kind, StageExit::Kind::Stop);
   EXPECT_TRUE(periodEnded);
   EXPECT_EQ(game().Player(2, 7).InGameInjuries, 1);
+}
+
+// The sides marked as all zero since the last reset are passed over; an injury given since
+// drops its side's mark, and it is run down however the other side is marked.
+TEST_F(ResultStages, TheEndingRunsDownOnlyTheInjuriesGivenSinceTheMarks) {
+  struct Case {
+    int injuredSide;  // 0: nobody injured since the reset
+    bool otherMarked;
+  };
+  for (const Case c : {Case{0, true}, Case{1, true}, Case{2, true}, Case{2, false}}) {
+    SetUp();
+    Game& g = game();
+    g.GameState = "FASTBREAK";
+    g.ResultCode = "F1";
+    std::array<bool, 3>& allZero = g.Caches.Get().inGameInjuriesZero;
+    allZero = {false, true, true};
+    if (c.injuredSide != 0) {
+      g.Player(c.injuredSide, 7).InGameInjuries = 2;  // as the injury check gives one
+      allZero[static_cast<std::size_t>(c.injuredSide)] = false;
+      allZero[static_cast<std::size_t>(3 - c.injuredSide)] = c.otherMarked;
+    }
+    Script({});
+    RecordEnding(*s);
+    rng->ExpectAllUsed();
+    if (c.injuredSide != 0) {
+      EXPECT_EQ(g.Player(c.injuredSide, 7).InGameInjuries, 1) << c.injuredSide;
+    }
+    EXPECT_EQ(text(1), "") << c.injuredSide;
+  }
 }
 
 // ---- the shared draw of the next ball handler ----
