@@ -89,6 +89,23 @@ class ResultStages : public ::testing::Test {
 
 // ---- made baskets and shots with a shooting foul ----
 
+// A basket carries on its side's scoring run (the run's count saturates) or begins a new one.
+TEST_F(ResultStages, AScoringRunGoesOnForTheSameSideAndBeginsForTheOther) {
+  struct Case {
+    int runSide, runPoints, scored, after;
+  };
+  for (const Case c : {Case{2, 6, 2, 8}, Case{1, 6, 2, 2}, Case{0, 0, 3, 3}, Case{2, 32766, 3, 32767}}) {
+    SetUp();
+    Game& g = game();
+    ASSERT_EQ(g.OffenseSide, 2);
+    g.ScoringRunSide = static_cast<std::int16_t>(c.runSide);
+    g.ScoringRunPoints = static_cast<std::int16_t>(c.runPoints);
+    recorder::ScoreBasket(*s, c.scored);
+    EXPECT_EQ(g.ScoringRunSide, 2) << c.runSide << " " << c.runPoints;
+    EXPECT_EQ(g.ScoringRunPoints, c.after) << c.runSide << " " << c.runPoints;
+  }
+}
+
 TEST_F(ResultStages, MadeBasketsScoreRunsLeadChangesAndCredits) {
   struct Case {
     const char* code;
