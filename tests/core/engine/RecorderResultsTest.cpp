@@ -286,6 +286,33 @@ TEST_F(ResultStages, MissedShotsBringTheRebound) {
   EXPECT_EQ(g.Lines.LineSides[2], 1);
 }
 
+// A loose-ball foul's draw of 3 in 100 fouls on a rebound, except late in a period, when either
+// side plays for fouls or steals, or when either side is one foul from the penalty.
+TEST_F(ResultStages, NoLooseBallFoulWhenThePlayOrASideRulesItOut) {
+  const std::pair<const char*, void (*)(Game&)> cases[] = {
+      {"late in the period", [](Game& g) { g.GameClock = 1199; }},
+      {"the visitors play for steals", [](Game& g) { g.Side(1).StealFoulFlags = 1; }},
+      {"the home side fouls quickly", [](Game& g) { g.Side(2).QuickFoulChoices = 1; }},
+      {"the visitors a foul from the penalty", [](Game& g) { g.Side(1).TeamFouls = 4; }},
+      {"the home side a foul from the penalty", [](Game& g) { g.Side(2).TeamFouls = 4; }},
+  };
+  for (const auto& [what, set] : cases) {
+    SetUp();
+    Game& g = game();
+    g.ResultCode = "M";
+    g.Side(2).TeamFouls = 3;
+    rebound = {2, 4};
+    set(g);
+    Script({{2, 3}, {1, 3}});
+    rng->U(0.5f);
+    Script({{3, 100}, {3, 5}, {1, 1200}});
+    RecordResultBranches(*s);
+    rng->ExpectAllUsed();
+    EXPECT_EQ(g.ResultCode, "REB") << what;
+    EXPECT_EQ(line(2, 4).PersonalFouls, 0) << what;
+  }
+}
+
 TEST_F(ResultStages, AStuckShotAndAMissAtTheBuzzer) {
   // Alternating possession: the arrow's side takes the ball out and the arrow turns.
   Game& g = game();
