@@ -15,7 +15,6 @@
 #include "engine/PlayCaches.h"
 #include "engine/PlayRunner.h"
 #include "engine/Recorder.h"
-#include "data/ShortText.h"
 
 namespace zo {
 
@@ -341,6 +340,53 @@ namespace {
   return static_cast<std::size_t>(std::to_chars(text + n, text + sizeof text, home).ptr - text);
 }
 
+// The score's text made again, the score having changed since it was made.
+void KeepScoreText(ScoreTextMemo& kept, int visitor, int home) {
+  char text[40];
+  std::size_t n = 0;
+  if (visitor >= 0 && visitor <= 999 && home >= 0 && home <= 999) {
+    text[0] = visitor >= 100 ? static_cast<char>('0' + visitor / 100) : ' ';
+    text[1] = visitor >= 10 ? static_cast<char>('0' + visitor / 10 % 10) : ' ';
+    text[2] = static_cast<char>('0' + visitor % 10);
+    text[3] = '-';
+    n = 4;
+    if (home >= 100) text[n++] = static_cast<char>('0' + home / 100);
+    if (home >= 10) text[n++] = static_cast<char>('0' + home / 10 % 10);
+    text[n++] = static_cast<char>('0' + home % 10);
+  } else {
+    n = WideEventScoreText(text, visitor, home);
+  }
+  n = std::min(n, kEventScoreTextWidth);
+  std::memcpy(kept.text.data(), text, n);
+  kept.length = static_cast<std::uint8_t>(n);
+  kept.visitor = visitor;
+  kept.home = home;
+  kept.kept = true;
+}
+
+[[gnu::noinline]] void AssignScoreText(std::string& field, const ScoreTextMemo& kept) {
+  field.assign(kept.text.data(), kept.length);
+}
+
+// The kept text into the row's field. Five to seven characters (the visitor's three, the dash,
+// the home side's one to three): a field of the same length has its first four and last four
+// written over, which costs less than comparing them first; a fresh row's empty field is
+// assigned, out of line.
+void PutScoreText(std::string& field, const ScoreTextMemo& kept) {
+  const std::size_t n = kept.length;
+  if (field.size() == n && n >= 4) {
+    std::memcpy(field.data(), kept.text.data(), 4);
+    std::memcpy(field.data() + n - 4, kept.text.data() + n - 4, 4);
+    return;
+  }
+  AssignScoreText(field, kept);
+}
+
+[[gnu::noinline]] void WriteNewScoreText(Game& g, ScoreTextMemo& kept, int visitor, int home) {
+  KeepScoreText(kept, visitor, home);
+  PutScoreText(CurrentEventRow(g).ScoreText, kept);
+}
+
 }  // namespace
 
 void WriteEventScore(Session& s) {
@@ -348,39 +394,13 @@ void WriteEventScore(Session& s) {
   const int visitor = g.Side(1).GameScores;
   const int home = g.Side(2).GameScores;
   // The visitor's points right-aligned in three characters (the last three digits of a longer
-  // number), a dash and the home side's points; made again only when a score has changed, and
-  // stored only when the row does not hold it yet: this runs three times a play, and the later
-  // two mostly find it there.
+  // number), a dash and the home side's points; made again only when a score has changed: this
+  // runs three times a play, and the score moves about every other play. The making and the
+  // assigning are calls at the end, so the common path needs no registers saved.
   ScoreTextMemo& kept = g.Caches.Get().scoreText;
   static_assert(std::tuple_size_v<decltype(kept.text)> >= kEventScoreTextWidth);
-  if (!kept.kept || kept.visitor != visitor || kept.home != home) {
-    char text[40];
-    std::size_t n = 0;
-    if (visitor >= 0 && visitor <= 999 && home >= 0 && home <= 999) {
-      text[0] = visitor >= 100 ? static_cast<char>('0' + visitor / 100) : ' ';
-      text[1] = visitor >= 10 ? static_cast<char>('0' + visitor / 10 % 10) : ' ';
-      text[2] = static_cast<char>('0' + visitor % 10);
-      text[3] = '-';
-      n = 4;
-      if (home >= 100) text[n++] = static_cast<char>('0' + home / 100);
-      if (home >= 10) text[n++] = static_cast<char>('0' + home / 10 % 10);
-      text[n++] = static_cast<char>('0' + home % 10);
-    } else {
-      n = WideEventScoreText(text, visitor, home);
-    }
-    n = std::min(n, kEventScoreTextWidth);
-    std::memcpy(kept.text.data(), text, n);
-    kept.length = static_cast<std::uint8_t>(n);
-    kept.visitor = visitor;
-    kept.home = home;
-    kept.kept = true;
-  }
-  const std::string_view text(kept.text.data(), kept.length);
-  std::string& field = CurrentEventRow(g).ScoreText;
-  // Five to seven characters (the visitor's three, the dash, the home side's one to three): the
-  // first four and the last four cover the text.
-  if (field.size() != text.size() || !short_text::SameEnds<std::uint32_t>(field.data(), text.data(), text.size()))
-    field.assign(text);
+  if (!kept.kept | (kept.visitor != visitor) | (kept.home != home)) return WriteNewScoreText(g, kept, visitor, home);
+  PutScoreText(CurrentEventRow(g).ScoreText, kept);
 }
 
 void RunAfterResult(Session& s) {

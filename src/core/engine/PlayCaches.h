@@ -350,9 +350,9 @@ struct PlayCaches {
   ShotSpotMarks shotSpots{};
   // Whether every player of the side holds a stored usage level / an in-game injury of zero
   // since the preparation of a play last reset them all (`PreparePlayRun`): the reset passes
-  // over a side whose players nobody has given a value since. The injury check drops the
-  // side's injury mark when it gives one; the play analysis, which sets stored levels, drops
-  // everything kept first.
+  // over a side whose players nobody has given a value since, and the recorder's ending runs
+  // down no injuries while both sides are marked. The injury check drops the side's injury mark
+  // when it gives one; the play analysis, which sets stored levels, drops everything kept first.
   std::array<bool, 3> usageLevelsZero{};    // [side]
   std::array<bool, 3> inGameInjuriesZero{};  // [side]
   CourtSurnamesMemo courtSurnames{};

@@ -112,8 +112,9 @@ void NarrateClockKilling(Session& s) {
 
 StageExit RecordPossessionCounters(Session& s) {
   Game& g = s.game;
-  if (!g.ResultCode.IsOneOf({"OF", "NOSHOT", "OB", "G", "GF", "M", "MF", "G3", "G3F", "M3", "M3F", "TO", "HOLD BALL",
-                             "SHOTCLOCK", "ST", "F2"}))
+  // The results that end a possession, the most frequent first: the test stops at its code.
+  if (!g.ResultCode.IsOneOf({"G", "M", "M3", "G3", "TO", "ST", "MF", "GF", "OF", "M3F", "G3F", "F2", "OB", "NOSHOT",
+                             "SHOTCLOCK", "HOLD BALL"}))
     return StageExit::Next();
   GameSide& offense = g.Side(g.OffenseSide);
   if (g.ResultCode == "SHOTCLOCK") {

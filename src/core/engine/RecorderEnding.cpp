@@ -1,6 +1,8 @@
 // The recorder's ending: the end-of-period check, the state in which the next possession
 // begins, players back from a temporary injury, and the league's old free-throw rules (three
 // to make two on a fouled miss, two to make one on a fouled basket).
+#include <array>
+
 #include "data/NumText.h"
 #include "session/GameAccess.h"
 #include "engine/PlayCaches.h"
@@ -34,10 +36,13 @@ namespace {
     }
 }
 
-// On a play that starts a new possession on the run.
+// On a play that starts a new possession on the run. Mostly nobody is injured: both sides are
+// then marked as all zero (engine/PlayCaches.h) and no player is looked at.
 void CountDownInjuries(Session& s) {
-  const Game& g = s.game;
+  Game& g = s.game;
   if (!g.GameState.IsOneOf({"OFFREB", "FASTBREAK"}) || g.PlayKind == "OFFREB") return;
+  const std::array<bool, 3>& allZero = g.Caches.Get().inGameInjuriesZero;
+  if (allZero[1] && allZero[2]) return;
   RunDownInjuries(s);
 }
 

@@ -35,19 +35,36 @@ void SetBallHandlerDisplayName(NarrationContext& n) {
   if (const std::string_view single = SingleName(player); !single.empty()) p.BallHandlerName.assign(single);
   CompleteCutSurname(p.BallHandlerName);
   const int firstNameDraw = n.R(3);
-  if (player.UseFirstNameInPbp == 1 && firstNameDraw <= 2) p.BallHandlerName.assign(TrimView(player.FirstName));
-  CompleteCutSurname(p.BallHandlerName);
+  // A completed surname stays as it is: only a first name put in its place is looked up again.
+  if (player.UseFirstNameInPbp == 1 && firstNameDraw <= 2) {
+    p.BallHandlerName.assign(TrimView(player.FirstName));
+    CompleteCutSurname(p.BallHandlerName);
+  }
   CompleteCutSurname(p.AssisterName);
 }
 
+// What the lead-in asks of the play's kind and how the possession began, tested once: the kind
+// is the draws' and several lines look at it.
+struct LeadInKind {
+  explicit LeadInKind(const Game& g)
+      : halfCourt(IsHalfCourtShotKind(g.PlayKind)),
+        fastBreak(g.PlayKind == "FASTBREAK"),
+        offensiveRebound(g.PlayKind == "OFFREB"),
+        afterOffensiveRebound(g.GameState == "OFFREB" || g.PlayStartState == "OFFREB") {}
+  bool halfCourt;              // INSIDE, OUTSIDE, DRIVE or THREE
+  bool fastBreak;
+  bool offensiveRebound;       // the play's kind
+  bool afterOffensiveRebound;  // the state now or at the play's start
+};
+
 // The defense's press and the trouble it gives, before a half-court shot.
-void NarratePress(NarrationContext& n) {
+void NarratePress(NarrationContext& n, const LeadInKind& kind) {
   Game& g = n.g;
   const PlayState& p = n.play;
   const RulesRecord& rules = Rules(n.s);
   // No press line right after a time-out in the last two minutes of a half.
   if (p.TimeoutCalledFlag == 1 && (g.Period == 2 || g.Period >= rules.PeriodsPerGame) && g.GameClock <= 1200) return;
-  if (!IsHalfCourtShotKind(g.PlayKind)) return;
+  if (!kind.halfCourt) return;
 
   bool shown = false;
   const int pressure = g.Side(g.DefenseSide).DefensePressures;
@@ -59,32 +76,36 @@ void NarratePress(NarrationContext& n) {
   }
   const int clockDraw = n.R(50);
   const int fullClock = rules.ShotClockSeconds * 10;
-  if (rules.ShotClockSeconds > 0 && g.ShotClock < fullClock - 30 - clockDraw) shown = false;
-  if (g.ShotClock < 150 || p.UsePlayNow == 1 || p.BallPassedOut == 1) shown = false;
-  if (g.GameState == "OFFREB" || g.PlayStartState == "OFFREB") shown = false;
-  if (shown) n.Run(&NarrationRoutines::DescribePressureTrouble);
+  // Not once the shot clock has run (by the draw), nor on a play that did not start in the back
+  // court. The clock and the flags are the play's: the tests are joined into one.
+  const bool clockRun = (rules.ShotClockSeconds > 0) & (g.ShotClock < fullClock - 30 - clockDraw);
+  const bool hidden =
+      clockRun | (g.ShotClock < 150) | (p.UsePlayNow == 1) | (p.BallPassedOut == 1) | kind.afterOffensiveRebound;
+  if (shown & !hidden) n.Run(&NarrationRoutines::DescribePressureTrouble);
 }
 
 // Bringing the ball up and setting up the offense (not after an offensive rebound or a
 // turnover regained, nor on a called lob).
-void NarrateBringUp(NarrationContext& n) {
+void NarrateBringUp(NarrationContext& n, const LeadInKind& kind) {
   Game& g = n.g;
   PlayState& p = n.play;
   const RulesRecord& rules = Rules(n.s);
-  if (g.GameState == "OFFREB" || g.PlayKind == "OFFREB" || g.PlayStartState == "OFFREB") return;
-  if (g.RegainAfterTurnover == 1 || p.LobReceiverPosition != 0) return;
+  // The play's facts here are cheap and the draws': each group is joined into one test.
+  if (kind.afterOffensiveRebound | kind.offensiveRebound | (g.RegainAfterTurnover == 1) | (p.LobReceiverPosition != 0))
+    return;
 
   const bool longStyle = n.LongStyle();
-  const bool halfCourt = IsHalfCourtShotKind(g.PlayKind);
-  if (g.ShotClock == rules.ShotClockSeconds * 10 && longStyle && halfCourt) {
+  const bool halfCourt = kind.halfCourt;
+  if ((g.ShotClock == rules.ShotClockSeconds * 10) & longStyle & halfCourt) {
     const int bringUpDraw = n.R(3);
-    bool broughtUp = g.Side(g.DefenseSide).HelpDefenses != 0 || p.EarlyOffense == 1 || bringUpDraw == 1;
-    if (p.OffensiveReboundReset == 1 || p.BallPassedOut == 1 || p.PlayOptionHandler > 0) broughtUp = false;
-    if (broughtUp && n.s.services.DescribeBringBallUp) n.s.services.DescribeBringBallUp(n.s);
+    const bool called = (g.Side(g.DefenseSide).HelpDefenses != 0) | (p.EarlyOffense == 1) | (bringUpDraw == 1);
+    const bool passedOver = (p.OffensiveReboundReset == 1) | (p.BallPassedOut == 1) | (p.PlayOptionHandler > 0);
+    if ((called & !passedOver) && n.s.services.DescribeBringBallUp) n.s.services.DescribeBringBallUp(n.s);
   }
 
   const int setUpDraw = n.R(15);
-  if (!(longStyle && setUpDraw == 1 && p.EarlyOffense != 1 && p.OffensiveReboundReset != 1 &&
+  // One play in fifteen: the draw's test comes first and mostly ends it.
+  if (!(setUpDraw == 1 && longStyle && p.EarlyOffense != 1 && p.OffensiveReboundReset != 1 &&
         p.Narration.BringUpLineIndex == 0 && p.PlayOptionHandler == 0 && halfCourt))
     return;
   const int nameDraw = n.R(5);
@@ -99,15 +120,15 @@ void NarrateBringUp(NarrationContext& n) {
   if (g.Side(offense).LastShotFlags == 1 && g.ShotClock > 150) n.Open(n.Phrase(166));
 }
 
-// The overrides of the assist decision by how the play came about.
-void OverrideAssist(Game& g) {
+// The overrides of the assist decision by how the play came about: no assist on a solo break,
+// an offensive rebound or with under 1.5 seconds left, unless an extra pass or the called play
+// made one. Worked out as one value: these facts come from the draws and are cheap to test.
+void OverrideAssist(Game& g, const LeadInKind& kind) {
   PlayState& p = g.Play;
-  if (g.PlayKind == "FASTBREAK" && p.SoloFastbreak == 1) p.AssistedShot = false;
-  if (g.PlayKind == "OFFREB") p.AssistedShot = false;
-  if (g.GameClock < 15) p.AssistedShot = false;
-  if (p.ExtraPassMade == 1) p.AssistedShot = true;
-  if (p.UsePlayNowAssist == 1) p.AssistedShot = true;
-  if (!p.AssistedShot) p.OffBallFoul = 0;
+  const bool ruledOut = (kind.fastBreak & (p.SoloFastbreak == 1)) | kind.offensiveRebound | (g.GameClock < 15);
+  const bool assisted = (p.AssistedShot & !ruledOut) | (p.ExtraPassMade == 1) | (p.UsePlayNowAssist == 1);
+  p.AssistedShot = assisted;
+  p.OffBallFoul = assisted ? p.OffBallFoul : std::int16_t{0};
 }
 
 }  // namespace
@@ -211,17 +232,18 @@ StageExit RecordLeadIn(Session& s) {
   n.flags.AssistPassNarrated = 0;
 
   SetBallHandlerDisplayName(n);
-  NarratePress(n);
-  if (g.PlayKind == "FASTBREAK") n.Run(&NarrationRoutines::DescribeOutletAndBreak);
+  const LeadInKind kind(g);
+  NarratePress(n, kind);
+  if (kind.fastBreak) n.Run(&NarrationRoutines::DescribeOutletAndBreak);
   DecideAssistedShot(s);
 
   // Once the game has 30 points the scoring run is always looked at.
   const int runDraw = n.R(30);
   if (runDraw <= g.Side(1).GameScores + g.Side(2).GameScores) n.Run(&NarrationRoutines::DescribeScoringRun);
 
-  NarrateBringUp(n);
+  NarrateBringUp(n, kind);
   g.RegainAfterTurnover = 0;
-  OverrideAssist(g);
+  OverrideAssist(g, kind);
   return StageExit::Next();
 }
 

@@ -40,7 +40,7 @@ void CheckColdShooter(Session& s, bool three) {
   const int lowDraw = three ? rng.RandomNumber(2) : rng.RandomNumber(3);
   const int least = three ? lowDraw + 4 : 5 + lowDraw;
   const float x = rng.Next();
-  if (chanceDraw != 1 || a < least || a <= 0) return;
+  if ((chanceDraw != 1) | (a < least) | (a <= 0)) return;  // the draws' and the counts': one test
   if (!(0.1 * x + 0.1 > static_cast<double>(m) / a)) return;
   play.StarPlayer = {static_cast<std::int16_t>(shooter), static_cast<std::int16_t>(offense)};
   std::string& text = play.StarPlayerText;
@@ -57,12 +57,13 @@ void DrawLooseBallFoul(Session& s, bool three) {
   Game& g = s.game;
   PlayState& play = g.Play;
   const RulesRecord& rules = Rules(s);
-  bool none = g.GameClock < 1200 || play.TeamRebound == 1 || !play.PutBackResult.empty();
+  // Cheap facts of the play and the sides, joined into one value without jumps.
+  bool none = (g.GameClock < 1200) | (play.TeamRebound == 1) | !play.PutBackResult.empty();
   for (int side = 1; side <= 2; ++side) {
     const GameSide& gs = g.Side(side);
-    if (gs.QuickFoulChoices == 1 || gs.StealFoulFlags == 1 || gs.TeamFouls + 1 >= rules.FoulLimit1) none = true;
+    none |= (gs.QuickFoulChoices == 1) | (gs.StealFoulFlags == 1) | (gs.TeamFouls + 1 >= rules.FoulLimit1);
   }
-  if (!three && (play.ShotStuck != 0 || g.ManualEntryMode == 1)) none = true;
+  none |= (!three) & ((play.ShotStuck != 0) | (g.ManualEntryMode == 1));
   if (play.TeamRebound == 1) g.InboundSpot = 4;
   const int chance = none ? 0 : 7;
   const int draw = s.rng().RandomNumber(100);

@@ -97,13 +97,11 @@ void SetInboundSpot(Session& s) {
 }
 
 // Every field-goal attempt counts for the ten on the floor; a plain miss is also a rebound
-// chance for each of them. A fouled miss is no attempt.
-void TallyOnCourtPlayers(Session& s) {
+// chance for each of them. A fouled miss is no attempt. The miss is asked once, not for each of
+// the ten: it is the draws' and would be mispredicted at every player.
+template <bool kMiss>
+void TallyOnCourtPlayersOf(Session& s) {
   Game& g = s.game;
-  const GameCode& r = g.ResultCode;
-  const bool attempt = r.IsOneOf({"G", "G3", "GF", "G3F", "M", "M3"});
-  const bool miss = r.IsOneOf({"M", "M3"});
-  if (!attempt) return;
   GameSide& offense = g.Side(g.OffenseSide);
   GameSide& defense = g.Side(g.DefenseSide);
   RosterBlock& offenseRoster = s.Rosters[static_cast<std::size_t>(g.OffenseSide)];
@@ -114,7 +112,7 @@ void TallyOnCourtPlayers(Session& s) {
       GamePlayer& game = offense.Players[static_cast<std::size_t>(slot)];
       Add1(player.ShotShareBase);
       Add1(game.OffensivePossessionCounts);
-      if (miss) {
+      if constexpr (kMiss) {
         Add1(player.OffensiveReboundPctBase);
         Add1(game.OffensiveReboundChances);
       }
@@ -124,12 +122,18 @@ void TallyOnCourtPlayers(Session& s) {
       GamePlayer& game = defense.Players[static_cast<std::size_t>(slot)];
       Add1(player.BlockPctBase);
       Add1(game.DefensivePossessionCounts);
-      if (miss) {
+      if constexpr (kMiss) {
         Add1(player.DefensiveReboundPctBase);
         Add1(game.DefensiveReboundChances);
       }
     }
   }
+}
+
+void TallyOnCourtPlayers(Session& s) {
+  const GameCode& r = s.game.ResultCode;
+  if (r.IsOneOf({"M", "M3"})) TallyOnCourtPlayersOf<true>(s);
+  else if (r.IsOneOf({"G", "G3", "GF", "G3F"})) TallyOnCourtPlayersOf<false>(s);
 }
 
 }  // namespace

@@ -30,11 +30,12 @@ bool TipChance(Session& s) {
   const PlayState& play = g.Play;
   const int draw = s.rng().RandomNumber(6);
   const int offense = g.OffenseSide, rebounder = play.RebounderSlot;
-  const bool setUpInside = IsGamePlayer(offense, rebounder) && g.Player(offense, rebounder).ShotKinds == 1;
+  // The rebounder's own shot plan is looked up last: most plays fail a test before it.
   return g.ResultCode == "REB" && g.PlayKind != "FASTBREAK" && g.GameClock > 30 && play.RebounderPosition > 0 &&
          rebounder > 0 && play.Narration.ReboundBattedBack != 1 && play.TeamRebound == 0 && !play.ShotBlocked &&
          play.RebounderSide == play.PreviousOffenseSide && play.Narration.ReboundFirstLine == g.Lines.PlayByPlayLineCount &&
-         play.OffensiveReboundKind == 1 && setUpInside && play.PassBeforeShot == 0 && draw == 1;
+         play.OffensiveReboundKind == 1 && IsGamePlayer(offense, rebounder) && g.Player(offense, rebounder).ShotKinds == 1 &&
+         play.PassBeforeShot == 0 && draw == 1;
 }
 
 // The tipper takes the shot: he is the ball handler, and his shooting streak goes on.

@@ -59,23 +59,22 @@ void ScoreBasket(Session& s, int points) {
   Game& g = s.game;
   const int offense = g.OffenseSide, defense = g.DefenseSide;
   if (!IsSide(offense) || !IsSide(defense)) return;
+  // The score decides each of the steps below; each is worked out as a value (the leader kept
+  // on a tie, a run carried on or begun, a count raised by 0 or 1) rather than taken as a jump.
   std::int16_t& leading = g.LeadChanges[1];
-  if (g.Side(1).GameScores > g.Side(2).GameScores) leading = 1;
-  else if (g.Side(2).GameScores > g.Side(1).GameScores) leading = 2;
+  const int visitor = g.Side(1).GameScores, home = g.Side(2).GameScores;
+  leading = visitor > home ? std::int16_t{1} : home > visitor ? std::int16_t{2} : leading;
 
   Add(g.Side(offense).GameScores, points);
 
-  if (g.ScoringRunSide == offense) {
-    Add(g.ScoringRunPoints, points);
-  } else {
-    g.ScoringRunSide = static_cast<std::int16_t>(offense);
-    g.ScoringRunPoints = static_cast<std::int16_t>(points);
-  }
+  const int runBefore = g.ScoringRunSide == offense ? g.ScoringRunPoints : 0;
+  g.ScoringRunSide = static_cast<std::int16_t>(offense);
+  g.ScoringRunPoints = Saturate<std::int16_t>(static_cast<long long>(runBefore) + points);
 
   const int own = g.Side(offense).GameScores, other = g.Side(defense).GameScores;
   // The first basket of a game (the other side still at 0) is no lead change.
-  if (own > other && leading != offense && other != 0) Add(g.LeadChanges[0], 1);
-  if (own == other) Add(g.TimesTied, 1);
+  Add(g.LeadChanges[0], (own > other) & (leading != offense) & (other != 0));
+  Add(g.TimesTied, own == other);
 
   CreditPlusMinus(s, offense, points);
   CreditPlusMinus(s, defense, -points);

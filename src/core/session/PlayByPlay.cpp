@@ -24,9 +24,17 @@ void PlayByPlayBuffer::ClearLines() {
   PlayByPlayLineCount = 0;
   current_ = 0;
   // Only entry 0 and the lines opened since the last clearing can hold a text (this runs on
-  // every play, and a play opens a few lines).
+  // every play, and a play opens a few lines). How many is the draws' to say: the first few
+  // entries are cleared whatever it is (clearing an empty text costs two stores), so a play of
+  // the usual length takes no jump on it.
+  constexpr std::size_t kUsualEntries = 8;
+  static_assert(kUsualEntries <= kMaxLines + 1 && kUsualEntries <= kCodeEntries);
+  for (std::size_t i = 0; i < kUsualEntries; ++i) {
+    PlayByPlayLines[i].clear();
+    PlayByPlaySpeechLines[i].clear();
+  }
   const auto opened = static_cast<std::size_t>(opened_.line);
-  for (std::size_t i = 0; i <= opened; ++i) {
+  for (std::size_t i = kUsualEntries; i <= opened; ++i) {
     PlayByPlayLines[i].clear();
     PlayByPlaySpeechLines[i].clear();
   }

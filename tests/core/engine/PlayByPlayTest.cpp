@@ -100,6 +100,7 @@ TEST(PlayByPlayBuffer, ClearingEmptiesEveryLineOpenedSinceTheLast) {
   const Case cases[] = {
       {"nothing opened", 0, -1, 0, 0},
       {"a few lines", 3, -1, 0, 0},
+      {"a line or two more than most plays", 9, -1, 0, 0},
       {"the count set back, fewer lines opened again", 7, 0, 2, 0},
       {"lines taken back", 5, -1, 0, 3},
       {"a full buffer and its overflow entry", 52, -1, 0, 0},

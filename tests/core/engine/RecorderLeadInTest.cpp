@@ -2,6 +2,8 @@
 // press and set-up lines, the assisted-shot decision, the clock line and the pass narration.
 #include <gtest/gtest.h>
 
+#include <string_view>
+
 #include "session/GameAccess.h"
 #include "engine/RecorderStages.h"
 #include "RecorderFixture.h"
@@ -89,6 +91,8 @@ TEST(RecorderLeadIn, ThePressLineByTheDefensesPressure) {
     bool timeoutLate;
     bool usePlayNow;
     bool shown;
+    bool passedOut = false;
+    const char* startState = "OFFENSE";  // the play's starting state
   };
   const Case cases[] = {
       {0, 230, 0, 1, false, false, false},
@@ -100,6 +104,9 @@ TEST(RecorderLeadIn, ThePressLineByTheDefensesPressure) {
       {3, 140, 0, 50, false, false, false},  // under 15 seconds
       {3, 230, 0, 50, false, true, false},   // Use Play Now
       {3, 230, 0, 0, true, false, false},    // a time-out late in the game
+      {3, 230, 0, 50, false, false, false, true},             // the ball passed out
+      {3, 230, 0, 50, false, false, false, false, "OFFREB"},  // after an offensive rebound
+      {1, 230, 1, 50, false, false, true, false, "OFFENSE"},
   };
   for (const Case& c : cases) {
     auto s = RecorderGame();
@@ -107,6 +114,8 @@ TEST(RecorderLeadIn, ThePressLineByTheDefensesPressure) {
     g.Side(1).DefensePressures = static_cast<std::int16_t>(c.pressure);
     g.ShotClock = static_cast<std::int16_t>(c.shotClock);
     g.Play.UsePlayNow = c.usePlayNow ? 1 : 0;
+    g.Play.BallPassedOut = c.passedOut ? 1 : 0;
+    g.PlayStartState = c.startState;
     if (c.timeoutLate) {
       g.Play.TimeoutCalledFlag = 1;
       g.Period = 4;
@@ -116,7 +125,8 @@ TEST(RecorderLeadIn, ThePressLineByTheDefensesPressure) {
     rng.N(3, 3);
     if (c.halfCourtDraw != 0) rng.N(c.halfCourtDraw, 2);
     if (c.clockDraw != 0) rng.N(c.clockDraw, 50);
-    rng.N(2, 5).N(100, 100).N(30, 30).N(2, 15);
+    rng.N(2, 5).N(100, 100).N(30, 30);
+    if (std::string_view(c.startState) != "OFFREB") rng.N(2, 15);  // no set-up line after a rebound
     RecordLeadIn(*s);
     EXPECT_EQ(PlayLines(*s), c.shown ? std::vector<std::string>{"<pressure trouble>"} : std::vector<std::string>{})
         << "pressure " << c.pressure << ", shot clock " << c.shotClock;
@@ -339,6 +349,9 @@ TEST(RecorderLeadIn, AssistOverridesByHowThePlayCameAbout) {
       {14, "OUTSIDE", 0, 0, 1, true},     // ... or Use Play Now forces it
       {3000, "OFFREB", 0, 0, 0, false},
       {3000, "FASTBREAK", 1, 0, 0, false},
+      {3000, "FASTBREAK", 0, 0, 0, true},  // a break with a passer keeps it
+      {3000, "OFFREB", 0, 1, 0, true},     // the extra pass outweighs the rebound
+      {14, "FASTBREAK", 1, 0, 1, true},
   };
   for (const Case& c : cases) {
     auto s = RecorderGame();

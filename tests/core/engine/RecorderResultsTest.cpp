@@ -3,6 +3,7 @@
 // situation the next play starts from.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <initializer_list>
 #include <memory>
 #include <utility>
@@ -10,6 +11,7 @@
 
 #include "data/NumText.h"
 #include "session/GameAccess.h"
+#include "engine/PlayCaches.h"
 #include "engine/Recorder.h"
 #include "engine/RecorderShared.h"
 #include "engine/RecorderStages.h"
@@ -86,6 +88,23 @@ class ResultStages : public ::testing::Test {
 };
 
 // ---- made baskets and shots with a shooting foul ----
+
+// A basket carries on its side's scoring run (the run's count saturates) or begins a new one.
+TEST_F(ResultStages, AScoringRunGoesOnForTheSameSideAndBeginsForTheOther) {
+  struct Case {
+    int runSide, runPoints, scored, after;
+  };
+  for (const Case c : {Case{2, 6, 2, 8}, Case{1, 6, 2, 2}, Case{0, 0, 3, 3}, Case{2, 32766, 3, 32767}}) {
+    SetUp();
+    Game& g = game();
+    ASSERT_EQ(g.OffenseSide, 2);
+    g.ScoringRunSide = static_cast<std::int16_t>(c.runSide);
+    g.ScoringRunPoints = static_cast<std::int16_t>(c.runPoints);
+    recorder::ScoreBasket(*s, c.scored);
+    EXPECT_EQ(g.ScoringRunSide, 2) << c.runSide << " " << c.runPoints;
+    EXPECT_EQ(g.ScoringRunPoints, c.after) << c.runSide << " " << c.runPoints;
+  }
+}
 
 TEST_F(ResultStages, MadeBasketsScoreRunsLeadChangesAndCredits) {
   struct Case {
@@ -265,6 +284,33 @@ TEST_F(ResultStages, MissedShotsBringTheRebound) {
   EXPECT_EQ(text(1), "1st personal");
   EXPECT_EQ(text(2), name(1, 3) + " will shoot one");
   EXPECT_EQ(g.Lines.LineSides[2], 1);
+}
+
+// A loose-ball foul's draw of 3 in 100 fouls on a rebound, except late in a period, when either
+// side plays for fouls or steals, or when either side is one foul from the penalty.
+TEST_F(ResultStages, NoLooseBallFoulWhenThePlayOrASideRulesItOut) {
+  const std::pair<const char*, void (*)(Game&)> cases[] = {
+      {"late in the period", [](Game& g) { g.GameClock = 1199; }},
+      {"the visitors play for steals", [](Game& g) { g.Side(1).StealFoulFlags = 1; }},
+      {"the home side fouls quickly", [](Game& g) { g.Side(2).QuickFoulChoices = 1; }},
+      {"the visitors a foul from the penalty", [](Game& g) { g.Side(1).TeamFouls = 4; }},
+      {"the home side a foul from the penalty", [](Game& g) { g.Side(2).TeamFouls = 4; }},
+  };
+  for (const auto& [what, set] : cases) {
+    SetUp();
+    Game& g = game();
+    g.ResultCode = "M";
+    g.Side(2).TeamFouls = 3;
+    rebound = {2, 4};
+    set(g);
+    Script({{2, 3}, {1, 3}});
+    rng->U(0.5f);
+    Script({{3, 100}, {3, 5}, {1, 1200}});
+    RecordResultBranches(*s);
+    rng->ExpectAllUsed();
+    EXPECT_EQ(g.ResultCode, "REB") << what;
+    EXPECT_EQ(line(2, 4).PersonalFouls, 0) << what;
+  }
 }
 
 TEST_F(ResultStages, AStuckShotAndAMissAtTheBuzzer) {
@@ -713,6 +759,35 @@ TEST_F(ResultStages, TheEndingBringsBackInjuredPlayersAndResetsTheShotClock) {
   EXPECT_EQ(game().Player(2, 7).InGameInjuries, 1);
 }
 
+// The sides marked as all zero since the last reset are passed over; an injury given since
+// drops its side's mark, and it is run down however the other side is marked.
+TEST_F(ResultStages, TheEndingRunsDownOnlyTheInjuriesGivenSinceTheMarks) {
+  struct Case {
+    int injuredSide;  // 0: nobody injured since the reset
+    bool otherMarked;
+  };
+  for (const Case c : {Case{0, true}, Case{1, true}, Case{2, true}, Case{2, false}}) {
+    SetUp();
+    Game& g = game();
+    g.GameState = "FASTBREAK";
+    g.ResultCode = "F1";
+    std::array<bool, 3>& allZero = g.Caches.Get().inGameInjuriesZero;
+    allZero = {false, true, true};
+    if (c.injuredSide != 0) {
+      g.Player(c.injuredSide, 7).InGameInjuries = 2;  // as the injury check gives one
+      allZero[static_cast<std::size_t>(c.injuredSide)] = false;
+      allZero[static_cast<std::size_t>(3 - c.injuredSide)] = c.otherMarked;
+    }
+    Script({});
+    RecordEnding(*s);
+    rng->ExpectAllUsed();
+    if (c.injuredSide != 0) {
+      EXPECT_EQ(g.Player(c.injuredSide, 7).InGameInjuries, 1) << c.injuredSide;
+    }
+    EXPECT_EQ(text(1), "") << c.injuredSide;
+  }
+}
+
 // ---- the shared draw of the next ball handler ----
 
 TEST_F(ResultStages, TheNextBallHandlerDrawEndsWithoutAnAcceptance) {
@@ -780,6 +855,13 @@ TEST(RecorderResultStages, EachResultCodeFindsItsOwnBranch) {
       {"G4", nullptr},                  {"GG", nullptr},
       {"F", nullptr},                   {"FTX", nullptr},
       {"JUMPBALL", nullptr},            {"g", nullptr},
+      {"F1", &RecordFoulOrDeadBallResult},  {"F2", &RecordFoulOrDeadBallResult},
+      {"NOSHOT", &RecordFoulOrDeadBallResult}, {"SHOTCLOCK", &RecordFoulOrDeadBallResult},
+      // A code's length and first and last letters, another letter between.
+      {"FXG", nullptr},                 {"HOLD-BALL", nullptr},
+      {"SHOTCLOCX", nullptr},           {"G3F ", nullptr},
+      {"DEAD-GOALTENDING", nullptr},
+      {"OFFENSE-BASKET-INTERFERENCE", nullptr},
   };
   for (const auto& [code, branch] : cases) EXPECT_EQ(ResultBranchFor(code), branch) << code;
 }
