@@ -158,6 +158,9 @@ void ReceiveUpdate(Session& s, std::string_view payload) {
     g.ScoringLog[r.ScoringLogCount] = ScoringEntryOf(r.Scoring);
   }
   g.GameStarted = true;
+  // The host's values replace the players' and sides' under the game: what the plays kept of
+  // the old ones (zero-injury marks, counts, facts) no longer holds.
+  g.Caches.Invalidate();
 }
 
 }  // namespace zo::net

@@ -9,6 +9,7 @@
 #include "net/HeadToHead.h"
 #include "net/Records.h"
 #include "net/Update.h"
+#include "engine/PlayCaches.h"
 #include "session/GameAccess.h"
 #include "session/Session.h"
 #include "support/TestGame.h"
@@ -162,6 +163,17 @@ TEST(Update, TheClientTakesTheHostsValuesOverItsOwn) {
   EXPECT_EQ(client->Rosters[2].InactivePlayerFlags[4], 1);
   // Sent again from the client's copy, the bytes are the host's.
   EXPECT_EQ(UpdateFrame(*client), UpdateFrame(*host));
+}
+
+TEST(Update, TheClientForgetsWhatItsPlaysKeptOfTheOldValues) {
+  // A client that marked its players injury-free would otherwise pass over the injury the host
+  // sends (the play's reset and the recorder's ending trust the marks).
+  auto host = HostGame();
+  auto client = test::MakeTestGame();
+  client->game.Caches.Get().inGameInjuriesZero = {true, true, true};
+  ReceiveUpdate(*client, UpdateFrame(*host).substr(20));
+  EXPECT_EQ(client->game.Player(2, 4).InGameInjuries, 3);
+  EXPECT_FALSE(client->game.Caches.Get().inGameInjuriesZero[2]);
 }
 
 TEST(Update, NothingIsSentWhileTheHostSimulates) {
