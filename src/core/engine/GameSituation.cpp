@@ -92,6 +92,19 @@ int OffensePace(Session& s, Rng& rng, int margin) {
   return std::clamp(pace, 0, 4);
 }
 
+// The first 70 % of a period in tenths, whole: a clock in whole tenths is below the product
+// `minutes * 0.7 * 600` of doubles exactly when it is below `minutes * 420`, for every minutes a
+// rules byte can hold (the doubles' product never lies above its whole value, nor a tenth below).
+constexpr int SeventyPercentOfPeriod(int minutes) { return minutes * 420; }
+constexpr bool SeventyPercentRoundsTheSame() {
+  for (int m = 0; m <= 255; ++m) {
+    const double product = m * 0.7 * 600;
+    if (product > SeventyPercentOfPeriod(m) || product <= SeventyPercentOfPeriod(m) - 1) return false;
+  }
+  return true;
+}
+static_assert(SeventyPercentRoundsTheSame());
+
 // Whether the side's five hold nobody kept out of crunch time and every crunch-time player.
 bool CrunchTimeLineupOnCourt(Session& s, int side) {
   for (int p = 1; p <= 5; ++p)
@@ -177,7 +190,7 @@ void AdjustSideFlags(Session& s, Rng& rng, int side) {
 
   // 13. an early timeout when falling behind (outside its stretch of the clock the draw that
   // would open the test is passed over)
-  if (g.GameClock > 1800 && g.GameClock < 10000 && g.GameClock < rules.MinutesPerPeriod * 0.7 * 600) {
+  if (g.GameClock > 1800 && g.GameClock < 10000 && g.GameClock < SeventyPercentOfPeriod(rules.MinutesPerPeriod)) {
     const int r = rng.RandomNumber(3);
     if (r == 1) {
       const int kept = g.Period == 1 ? 0 : g.Period == 2 ? 1 : g.Period == 3 ? 2 : -1;
