@@ -182,6 +182,21 @@ void DecideExtraPass(Session& s) {
   if (ExtraPassWanted(s)) MakeExtraPass(s);
 }
 
+// The kinds of play the weights' part of the set-up tells apart, named once after the extra
+// pass and again where the set-up changes the kind (the forced three); the weights' routines
+// only read it.
+enum class ShotKind : std::uint8_t { kOutside, kDrive, kInside, kThree, kOther };
+
+// Told by the length first: one jump to the one text a kind of that length can be.
+[[gnu::always_inline]] inline ShotKind ShotKindOf(const GameCode& kind) {
+  switch (kind.size()) {
+    case 5: return kind == "THREE" ? ShotKind::kThree : kind == "DRIVE" ? ShotKind::kDrive : ShotKind::kOther;
+    case 6: return kind == "INSIDE" ? ShotKind::kInside : ShotKind::kOther;
+    case 7: return kind == "OUTSIDE" ? ShotKind::kOutside : ShotKind::kOther;
+    default: return ShotKind::kOther;
+  }
+}
+
 // A point guard who cannot play the guard spots, or a centre who cannot play up front.
 void SetOutOfPositionFlags(Session& s) {
   Game& g = s.game;
@@ -200,17 +215,20 @@ void SetOutOfPositionFlags(Session& s) {
 void Scale(std::int16_t& weight, double factor) { weight = StoreRounded<std::int16_t>(weight * factor); }
 
 // The coverage on the shooter and the defense's choices to foul him.
-void SetShooterCoverage(Session& s) {
+void SetShooterCoverage(Session& s, ShotKind kind) {
   Game& g = s.game;
   PlayState& play = g.Play;
   const GamePlayer& handler = g.Player(g.OffenseSide, HandlerSlot(g));
   const GameSide& defense = g.Side(g.DefenseSide);
   RandomSource& rng = s.rng();
 
-  if (g.PlayKind.IsOneOf({"OUTSIDE", "DRIVE"})) play.DefenderCoverage = handler.OutsideCoverages;
-  else if (g.PlayKind == "INSIDE") play.DefenderCoverage = handler.InsideCoverages;
-  else if (g.PlayKind == "THREE") play.DefenderCoverage = handler.ThreeCoverages;
-  else play.DefenderCoverage = 3;
+  // Looked up by the kind (which varies from play to play) rather than tested; other kinds are
+  // covered normally (their entry is read and not used).
+  static constexpr std::int16_t GamePlayer::*kCoverageOf[] = {&GamePlayer::OutsideCoverages, &GamePlayer::OutsideCoverages,
+                                                              &GamePlayer::InsideCoverages, &GamePlayer::ThreeCoverages,
+                                                              &GamePlayer::OutsideCoverages};
+  const std::int16_t coverage = handler.*kCoverageOf[static_cast<std::size_t>(kind)];
+  play.DefenderCoverage = kind == ShotKind::kOther ? std::int16_t{3} : coverage;
 
   switch (defense.QuickFoulChoices) {
     case 1:
@@ -240,24 +258,26 @@ void SetShooterCoverage(Session& s) {
   }
 }
 
-void ForceThree(Session& s) {
+void ForceThree(Session& s, ShotKind& kind) {
   Game& g = s.game;
   if (Rules(s).ThreePointShot == 0) {
     g.PlayKind = "OUTSIDE";
     g.Play.ShotRange = "TWO";
+    kind = ShotKind::kOutside;
   } else {
     g.PlayKind = "THREE";
     g.Play.ShotRange = "THREE";
+    kind = ShotKind::kThree;
   }
 }
 
 // Late in the period the ball goes up from wherever it is. Before the last seconds, or on a
 // called shot, no draw can make a heave: the draws are passed over.
 template <class Rng>
-void DrawLastSecondShot(Session& s, Rng& rng) {
+void DrawLastSecondShot(Session& s, Rng& rng, ShotKind& kind) {
   Game& g = s.game;
   PlayState& play = g.Play;
-  if (g.PlayKind == "THREE" && play.TimeoutCalledFlag != 1 && g.GameState != "OFFREB" &&
+  if (kind == ShotKind::kThree && play.TimeoutCalledFlag != 1 && g.GameState != "OFFREB" &&
       play.OffensiveReboundKind != 3) {
     if (g.GameClock >= 20 || play.CalledShotFlag != 0) {
       SkipNumbers(rng, {2, 10});
@@ -273,17 +293,17 @@ void DrawLastSecondShot(Session& s, Rng& rng) {
     const int coin = rng.RandomNumber(2);
     const int clockDraw = rng.RandomNumber(20);
     if (coin == 1 && g.GameClock < 20 + clockDraw) {
-      ForceThree(s);
+      ForceThree(s, kind);
       play.HalfcourtHeave = 1;
     }
   }
 }
 
-void DecideLastSecondShot(Session& s) {
+void DecideLastSecondShot(Session& s, ShotKind& kind) {
   Game& g = s.game;
   PlayState& play = g.Play;
   play.HalfcourtHeave = 0;
-  WithLocalStream(s.rng(), [&](auto& rng) { DrawLastSecondShot(s, rng); });
+  WithLocalStream(s.rng(), [&](auto& rng) { DrawLastSecondShot(s, rng, kind); });
   // A heave is called off after an offensive rebound, by a leading side late or after a timeout
   // (tested only for a heave, which is rare).
   const bool offenseLeads = g.Side(g.OffenseSide).GameScores > g.Side(g.DefenseSide).GameScores;
@@ -298,14 +318,14 @@ void DecideLastSecondShot(Session& s) {
 }
 
 // A big man posting up a smaller defender, or a quick guard driving past a taller one.
-void ApplyHeightMismatch(Session& s) {
+void ApplyHeightMismatch(Session& s, ShotKind kind) {
   Game& g = s.game;
   PlayState& play = g.Play;
   play.MismatchEdge = 0;
   if (g.Side(g.DefenseSide).DefenseTypes != 0 || play.DefenderSlot < 1 || play.DefenderSlot >= kGameSlots) return;
   const int handler = g.Player(g.OffenseSide, HandlerSlot(g)).PlayerHeights;
   const int defender = g.Player(g.DefenseSide, play.DefenderSlot).PlayerHeights;
-  if ((g.PlayKind == "INSIDE" && handler >= defender + 3) || (g.PlayKind == "DRIVE" && defender >= handler + 3))
+  if ((kind == ShotKind::kInside && handler >= defender + 3) || (kind == ShotKind::kDrive && defender >= handler + 3))
     play.MismatchEdge = static_cast<std::int16_t>(std::abs(handler - defender));
   if (play.MismatchEdge < 1) return;
   const double edge = play.MismatchEdge;
@@ -384,22 +404,25 @@ void SetUpPlay(Session& s) {
   DecideExtraPass(s);
   SetOutOfPositionFlags(s);
   SetBallHandlerName(s);
-  if (IsFreeThrowKind(g.PlayKind)) return;  // free throws keep the weights as they stand
+  ShotKind kind = ShotKindOf(g.PlayKind);
+  // free throws keep the weights as they stand
+  if (kind == ShotKind::kOther && IsFreeThrowKind(g.PlayKind)) return;
 
   g.CurrentSide = g.OffenseSide;
   g.CurrentSlot = play.BallHandlerSlot;
   if (s.services.FindShotWeight) s.services.FindShotWeight(s);
-  SetShooterCoverage(s);
+  SetShooterCoverage(s, kind);
   g.CurrentSlot = play.BallHandlerSlot;
   if (s.services.FindTurnoverWeight) s.services.FindTurnoverWeight(s);
   if (s.services.FindFoulWeight) s.services.FindFoulWeight(s);
 
-  DecideLastSecondShot(s);
-  if (Rules(s).ThreePointShot == 0 && g.PlayKind == "THREE") {
+  DecideLastSecondShot(s, kind);
+  if (Rules(s).ThreePointShot == 0 && kind == ShotKind::kThree) {
     g.PlayKind = "OUTSIDE";
     play.ShotRange = "TWO";
+    kind = ShotKind::kOutside;
   }
-  ApplyHeightMismatch(s);
+  ApplyHeightMismatch(s, kind);
   if (g.GameClock < 70) play.FoulWeight = 0;  // nobody fouls with seven seconds left
 
   const OutcomeShares shares = NormalizeOutcomeWeights(play.TurnoverWeight, play.FoulWeight, play.ShotWeight);

@@ -296,6 +296,44 @@ TEST_F(PlaySetup, AHeightMismatchAgainstAManDefense) {
   }
 }
 
+// A shot is covered as the defense covers the handler on its kind: a drive as an outside shot,
+// any other play normally.
+TEST_F(PlaySetup, TheShootersCoverageIsTheOneOfHisKindOfShot) {
+  struct Case {
+    const char* kind;
+    int coverage;
+  };
+  const Case cases[] = {{"INSIDE", 1},    {"OUTSIDE", 2}, {"DRIVE", 2},     {"THREE", 4},
+                        {"FASTBREAK", 3}, {"OFFREB", 3},  {"HOLD BALL", 3}, {"BURN", 3}};
+  for (const Case& c : cases) {
+    SetUp();
+    Game& g = game();
+    g.PlayKind = c.kind;
+    GamePlayer& handler = g.Player(2, 5);
+    handler.InsideCoverages = 1;
+    handler.OutsideCoverages = 2;
+    handler.ThreeCoverages = 4;
+    if (g.PlayKind == "THREE") rng->N(2, 2).N(1, 10);  // no heave
+    rng->N(2, 2).N(1, 20);                              // no forced three
+    SetUpPlay(*s);
+    EXPECT_EQ(g.Play.DefenderCoverage, c.coverage) << c.kind;
+    rng->ExpectAllUsed();
+  }
+}
+
+// A post-up forced into a last-second three is a three: the height edge of the post-up is gone.
+TEST_F(PlaySetup, AForcedThreeLeavesNoPostUpEdge) {
+  Game& g = game();
+  g.Player(2, 5).PlayerHeights = 82;
+  g.Player(1, 5).PlayerHeights = 79;
+  g.GameClock = 15;
+  rng->N(1, 2).N(1, 20);  // forced three: 15 < 20 + 1
+  SetUpPlay(*s);
+  EXPECT_EQ(g.PlayKind, "THREE");
+  EXPECT_EQ(g.Play.MismatchEdge, 0);
+  rng->ExpectAllUsed();
+}
+
 TEST_F(PlaySetup, NoFoulShareUnderSevenSeconds) {
   game().GameClock = 69;
   rng->N(2, 2).N(1, 20);
