@@ -46,9 +46,10 @@ struct Ctx {
   }
 };
 
-// The facts kept for the game, read afresh for other teams on the sides.
+// The facts kept for the game, read afresh for other teams on the sides. A play reads only the
+// visitor's and the home side's (1 and 2): only theirs are read and compared.
 [[gnu::noinline]] PlayTimeFacts& RemakePlayTimeFacts(Session& s, PlayTimeFacts& facts) {
-  for (int side = 0; side < static_cast<int>(facts.sides.size()); ++side) {
+  for (int side = 1; side <= 2; ++side) {
     const TeamRecord& team = SideTeam(s, side);
     PlayTimeTeamFacts& f = facts.sides[static_cast<std::size_t>(side)];
     f.type = team.TeamType.size() == 1 ? team.TeamType[0] : '\0';
@@ -64,9 +65,7 @@ struct Ctx {
 }
 PlayTimeFacts& KeptPlayTimeFacts(Session& s) {
   PlayTimeFacts& facts = s.game.Caches.Get().playTimeFacts;
-  // Number by number: the arrays' own comparison is a call to memcmp.
-  bool same = facts.kept;
-  for (std::size_t side = 0; side < facts.teams.size(); ++side) same = same && facts.teams[side] == s.SideTeams[side];
+  const bool same = facts.kept && facts.teams[1] == s.SideTeams[1] && facts.teams[2] == s.SideTeams[2];
   return same ? facts : RemakePlayTimeFacts(s, facts);
 }
 
