@@ -126,7 +126,7 @@ std::int32_t BaseTime(Ctx<Rng>& c) {
   const bool used = early ? k > 0 : k > 2;
   if (used && c.periods == 4) f = Round32(f * (1 + 0.005 * k));
   if (c.offTeam.type == 'C') f = Round32(48.0 / 40.0 * f * 0.95);
-  if (g.GameClock > 100 && f < 20) f = 20 + c.R(20);
+  if (f < 20 && g.GameClock > 100) f = 20 + c.R(20);  // the seldom short time first
   if (f < 10) f = 10 + c.R(15);
   return f;
 }
@@ -283,7 +283,8 @@ std::int32_t DrawnPlayTime(Ctx<Rng>& c) {
   if (c.LateInHalf() && g.GameClock < 250 && offSide.GameScores < defSide.GameScores) f = Round32(f * 0.6);
   {
     const int d = c.R(10);
-    if (g.ShotClock > 80 && c.scs > 0 && d < 10 && f >= g.ShotClock) f = g.ShotClock - c.R(60);
+    // The time seldom reaches the shot clock: that test first.
+    if (f >= g.ShotClock && g.ShotClock > 80 && c.scs > 0 && d < 10) f = g.ShotClock - c.R(60);
   }
   if (g.PlayKind == "OFFREB") f = 25 + c.R(10);
   else if (g.PlayKind == "FASTBREAK") f = 30 + c.R(25);
