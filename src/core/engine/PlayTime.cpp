@@ -280,7 +280,7 @@ std::int32_t DrawnPlayTime(Ctx<Rng>& c) {
   std::int32_t f = BaseTime(c);
 
   if (c.hawaii) f = Round32(f * 1.05);
-  if (c.LateInHalf() && g.GameClock < 250 && offSide.GameScores < defSide.GameScores) f = Round32(f * 0.6);
+  if (g.GameClock < 250 && c.LateInHalf() && offSide.GameScores < defSide.GameScores) f = Round32(f * 0.6);
   {
     const int d = c.R(10);
     // The time seldom reaches the shot clock: that test first.
