@@ -126,8 +126,10 @@ void ChargeTimeAndEnergy(Session& s) {
   const std::int16_t t = g.PlayTime;
   // The defence's extra fatigue a tenth of play by its pressure: the same for each defender.
   const int defense = g.DefenseSide;
+  // By the pressure's code (0 none .. 4): codes 1 and 3 tire at a quarter, 2 and 4 at a half.
+  static constexpr double kPressureRates[5] = {0, 0.25, 0.5, 0.25, 0.5};
   const int pressure = defense == 1 || defense == 2 ? g.Side(defense).DefensePressures : 0;
-  const double pressureRate = pressure == 1 || pressure == 3 ? 0.25 : pressure == 2 || pressure == 4 ? 0.5 : 0;
+  const double pressureRate = pressure >= 0 && pressure <= 4 ? kPressureRates[pressure] : 0;
   for (int side = 1; side <= 2; ++side) {
     const OwnPlayerSlotList& own = OwnPlayerList(s, side);
     const auto& inactive = s.Rosters[static_cast<std::size_t>(side)].InactivePlayerFlags;

@@ -46,9 +46,10 @@ struct Ctx {
   }
 };
 
-// The facts kept for the game, read afresh for other teams on the sides.
+// The facts kept for the game, read afresh for other teams on the sides. A play reads only the
+// visitor's and the home side's (1 and 2): only theirs are read and compared.
 [[gnu::noinline]] PlayTimeFacts& RemakePlayTimeFacts(Session& s, PlayTimeFacts& facts) {
-  for (int side = 0; side < static_cast<int>(facts.sides.size()); ++side) {
+  for (int side = 1; side <= 2; ++side) {
     const TeamRecord& team = SideTeam(s, side);
     PlayTimeTeamFacts& f = facts.sides[static_cast<std::size_t>(side)];
     f.type = team.TeamType.size() == 1 ? team.TeamType[0] : '\0';
@@ -64,9 +65,7 @@ struct Ctx {
 }
 PlayTimeFacts& KeptPlayTimeFacts(Session& s) {
   PlayTimeFacts& facts = s.game.Caches.Get().playTimeFacts;
-  // Number by number: the arrays' own comparison is a call to memcmp.
-  bool same = facts.kept;
-  for (std::size_t side = 0; side < facts.teams.size(); ++side) same = same && facts.teams[side] == s.SideTeams[side];
+  const bool same = facts.kept && facts.teams[1] == s.SideTeams[1] && facts.teams[2] == s.SideTeams[2];
   return same ? facts : RemakePlayTimeFacts(s, facts);
 }
 
@@ -127,7 +126,7 @@ std::int32_t BaseTime(Ctx<Rng>& c) {
   const bool used = early ? k > 0 : k > 2;
   if (used && c.periods == 4) f = Round32(f * (1 + 0.005 * k));
   if (c.offTeam.type == 'C') f = Round32(48.0 / 40.0 * f * 0.95);
-  if (g.GameClock > 100 && f < 20) f = 20 + c.R(20);
+  if (f < 20 && g.GameClock > 100) f = 20 + c.R(20);  // the seldom short time first
   if (f < 10) f = 10 + c.R(15);
   return f;
 }
@@ -281,10 +280,11 @@ std::int32_t DrawnPlayTime(Ctx<Rng>& c) {
   std::int32_t f = BaseTime(c);
 
   if (c.hawaii) f = Round32(f * 1.05);
-  if (c.LateInHalf() && g.GameClock < 250 && offSide.GameScores < defSide.GameScores) f = Round32(f * 0.6);
+  if (g.GameClock < 250 && c.LateInHalf() && offSide.GameScores < defSide.GameScores) f = Round32(f * 0.6);
   {
     const int d = c.R(10);
-    if (g.ShotClock > 80 && c.scs > 0 && d < 10 && f >= g.ShotClock) f = g.ShotClock - c.R(60);
+    // The time seldom reaches the shot clock: that test first.
+    if (f >= g.ShotClock && g.ShotClock > 80 && c.scs > 0 && d < 10) f = g.ShotClock - c.R(60);
   }
   if (g.PlayKind == "OFFREB") f = 25 + c.R(10);
   else if (g.PlayKind == "FASTBREAK") f = 30 + c.R(25);

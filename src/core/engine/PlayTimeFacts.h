@@ -28,8 +28,8 @@ struct PlayTimeTeamFacts {
 
 struct PlayTimeFacts {
   bool kept = false;
-  std::array<int, 4> teams{};  // the sides' team numbers the facts were read for (every index)
-  std::array<PlayTimeTeamFacts, 4> sides{};
+  std::array<int, 4> teams{};  // the sides' team numbers the facts were read for ([1] and [2])
+  std::array<PlayTimeTeamFacts, 4> sides{};  // [1] the visitor, [2] the home side
   bool hawaii = false;  // team 13 plays in Hawaii
   std::array<std::array<bool, 31>, 3> slotKept{};               // [side][slot]
   std::array<std::array<PlayTimeSlotFacts, 31>, 3> slots{};     // [side][slot]

@@ -29,7 +29,7 @@ bool PassesOutOfDoubleTeam(Session& s, Rng& rng, int firstChance) {
 template <class Rng>
 bool PassOut(Session& s, Rng& rng) {
   Game& g = s.game;
-  if (g.GameClock <= 50 || (Rules(s).ShotClockSeconds != 0 && g.ShotClock <= 50)) return false;
+  if (g.GameClock <= 50 || (g.ShotClock <= 50 && Rules(s).ShotClockSeconds != 0)) return false;  // seldom true first
   const GamePlayer& handler = g.Player(g.OffenseSide, PlayerSlot(g.Play.BallHandlerSlot));
   if (g.PlayKind == "DRIVE") return rng.RandomNumber(10) == 1;
   // The double teams first: they are seldom set, and the play's kind is drawn.

@@ -60,9 +60,10 @@ bool TryIllegalDefense(Session& s, bool restart, bool live) {
     const int clockDraw = rng.RandomNumber(100);
     if (g.ShotClock < 70 + shotDraw || g.GameClock < 100 + clockDraw) return false;
   }
+  // The tests before the next draw only read: the one that most often fails first.
+  if (!live) return false;
   if (g.Play.KeepBallFreeThrows == 1) return false;
   if (!NoFoulingDefense(g)) return false;
-  if (!live) return false;
   if (rng.RandomNumber(150) != 1) return false;
 
   ClearNarration(g);

@@ -122,13 +122,14 @@ TEST(RunGameClock, ACourtPlayersTimesStayWithinTheirFields) {
 }
 
 // The defence's players tire faster by its pressure: a quarter again under pressures 1 and 3,
-// half again under 2 and 4; the offence's own pressure adds nothing to its players.
+// half again under 2 and 4, nothing under a code outside 0..4; the offence's own pressure adds
+// nothing to its players.
 TEST(RunGameClock, PressureAddsToTheDefendersFatigueOnly) {
   struct Case {
     int pressure;
     int defenderFatigue;
   };
-  const Case cases[] = {{0, 100}, {1, 125}, {2, 150}, {3, 125}, {4, 150}};
+  const Case cases[] = {{0, 100}, {1, 125}, {2, 150}, {3, 125}, {4, 150}, {5, 100}, {-1, 100}, {200, 100}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.pressure);
     auto s = ClockGame();

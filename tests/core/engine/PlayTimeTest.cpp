@@ -67,9 +67,9 @@ void GiveTheFiveTheirOwnSeasons(Session& s) {
 }
 
 // The times of plays from the same half-court situation on a fixed stream, the ball with each
-// of the five in turn; `fresh` drops every kept value before each play.
+// of the five of `offense` in turn; `fresh` drops every kept value before each play.
 std::vector<int> PlayTimes(Session& s, bool fresh,
-                           std::unique_ptr<RandomSource> source = std::make_unique<SeededRandom>(91)) {
+                           std::unique_ptr<RandomSource> source = std::make_unique<SeededRandom>(91), int offense = 2) {
   s.random = std::move(source);
   std::vector<int> times;
   for (int i = 0; i < 400; ++i) {
@@ -78,10 +78,10 @@ std::vector<int> PlayTimes(Session& s, bool fresh,
     g.Period = 1;
     g.GameClock = 6000;
     g.ShotClock = 240;
-    g.OffenseSide = 2;
-    g.DefenseSide = 1;
+    g.OffenseSide = static_cast<std::int16_t>(offense);
+    g.DefenseSide = static_cast<std::int16_t>(OtherSide(offense));
     g.PlayKind = "OUTSIDE";
-    g.Play.BallHandlerSlot = static_cast<std::int16_t>(OnCourt(s, 2, 1 + i % 5));
+    g.Play.BallHandlerSlot = static_cast<std::int16_t>(OnCourt(s, offense, 1 + i % 5));
     CalculatePlayTime(s);
     times.push_back(g.PlayTime);
   }
@@ -134,20 +134,25 @@ TEST(CalculatePlayTime, ANewGameForgetsTheKeptSeasonAndTeamFacts) {
   }
 }
 
+// The visitor's or the home side's team replaced in the middle of a game, with the ball.
 TEST(CalculatePlayTime, AnotherTeamOnTheOffenseIsReadAfresh) {
-  auto s = TimedPlay();
-  const int spare = static_cast<int>(s->league.TeamTable.size()) - 1;
-  ASSERT_NE(spare, s->SideTeams[1]);
-  ASSERT_NE(spare, s->SideTeams[2]);
-  TeamRecord& other = s->league.TeamTable[static_cast<std::size_t>(spare)];
-  other = SideTeam(*s, 2);
-  other.TeamType = "C";
-  const std::vector<int> before = PlayTimes(*s, false);
-  s->SideTeams[2] = spare;
-  const std::vector<int> after = PlayTimes(*s, false);
-  const std::vector<int> fresh = PlayTimes(*s, true);
-  EXPECT_NE(fresh, before);  // the other team matters to the times
-  EXPECT_EQ(after, fresh);
+  for (const int side : {1, 2}) {
+    SCOPED_TRACE(side);
+    auto s = TimedPlay();
+    const int spare = static_cast<int>(s->league.TeamTable.size()) - 1;
+    ASSERT_NE(spare, s->SideTeams[1]);
+    ASSERT_NE(spare, s->SideTeams[2]);
+    TeamRecord& other = s->league.TeamTable[static_cast<std::size_t>(spare)];
+    other = SideTeam(*s, side);
+    other.TeamType = "C";
+    auto times = [&](bool fresh) { return PlayTimes(*s, fresh, std::make_unique<SeededRandom>(91), side); };
+    const std::vector<int> before = times(false);
+    s->SideTeams[static_cast<std::size_t>(side)] = spare;
+    const std::vector<int> after = times(false);
+    const std::vector<int> fresh = times(true);
+    EXPECT_NE(fresh, before);  // the other team matters to the times
+    EXPECT_EQ(after, fresh);
+  }
 }
 
 TEST(CalculatePlayTime, ATypedTimeInManualEntryDecidesAlone) {
