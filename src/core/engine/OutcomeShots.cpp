@@ -151,22 +151,25 @@ void ShotResult(Session& s) {
   }
   TallyShot(s, shooterSlot);
 
+  bool fouled = false;  // kept as drawn: asking the code again would branch on the draws twice
   if (!three) {
     g.ResultCode = "M";
     if (rng.RandomNumber(1000) <= play.TwoPointChance) {
       g.ResultCode = "G";
       const int available = rng.RandomNumber(3);
       const int r = rng.RandomNumber(100);
-      if (g.Side(g.DefenseSide).AvailablePlayerCounts >= 3 + available && r <= 7) g.ResultCode = "GF";
+      fouled = g.Side(g.DefenseSide).AvailablePlayerCounts >= 3 + available && r <= 7;
+      if (fouled) g.ResultCode = "GF";
     }
   } else {
     g.ResultCode = "M3";
     if (rng.RandomNumber(1000) <= play.ThreePointChance) {
       g.ResultCode = "G3";
-      if (rng.RandomNumber(100) <= 3) g.ResultCode = "G3F";
+      fouled = rng.RandomNumber(100) <= 3;
+      if (fouled) g.ResultCode = "G3F";
     }
   }
-  if (g.ResultCode == "GF" || g.ResultCode == "G3F") {
+  if (fouled) {
     g.CurrentSide = g.DefenseSide;
     Run(s.services.FindFouler, s);
   }

@@ -115,10 +115,12 @@ StageExit GivePostShotCues(Session& s) {
   PlayState& p = g.Play;
   const GameCode& r = g.ResultCode;
 
-  if (r.starts_with("G") && g.QuickPlayMode == 0) RunNarrationRoutine(s, &NarrationRoutines::SpeakScore);
-  if (r.IsOneOf({"G", "GF", "M", "MF", "G3F", "M3", "G3", "M3F", "FTM", "FTG"}) && CrowdReactionsOn(s))
+  // The game's settings and the play's call are asked before the result: they seldom let the
+  // test through to the code, whose text the draws decide.
+  if (g.QuickPlayMode == 0 && r.starts_with("G")) RunNarrationRoutine(s, &NarrationRoutines::SpeakScore);
+  if (CrowdReactionsOn(s) && r.IsOneOf({"G", "GF", "M", "MF", "G3F", "M3", "G3", "M3F", "FTM", "FTG"}))
     Call(s.services.QueueShotCrowdReaction, s);
-  if (r.IsOneOf({"G", "GF"}) && p.AssistedShot && p.CalledShotFlag == 1)
+  if (p.CalledShotFlag == 1 && p.AssistedShot && r.IsOneOf({"G", "GF"}))
     RunNarrationRoutine(s, &NarrationRoutines::DescribeAssist);
 
   // The reaction to the call is drawn here whether the game is shown or instant, so that

@@ -107,8 +107,9 @@ void NarrateBeforeResult(Session& s) {
 
   const int nervousDraw = n.R(2);
   const int marginDraw = n.R(3);
-  if (nervousDraw == 1 && recorder::Margin(g) <= marginDraw && g.Period == rules.PeriodsPerGame && g.GameClock > 50 &&
-      g.GameClock < 600)
+  // The clock's window first: it seldom lets the test through to the draws.
+  if (g.Period == rules.PeriodsPerGame && g.GameClock > 50 && g.GameClock < 600 && nervousDraw == 1 &&
+      recorder::Margin(g) <= marginDraw)
     n.Open(n.Phrase(124));
 
   const int scrambleDraw = n.R(100);

@@ -213,7 +213,7 @@ void DecideAssistedShot(Session& s) {
 
   if (manual) return;
   const int assistDraw = s.rng().RandomNumber(100);
-  if (assistDraw <= chance || p.PlayOptionHandler > 0) p.AssistedShot = true;
+  p.AssistedShot = (assistDraw <= chance) | (p.PlayOptionHandler > 0);  // no branch on the draw
 }
 
 StageExit RecordLeadIn(Session& s) {

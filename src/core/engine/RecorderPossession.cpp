@@ -2,6 +2,7 @@
 // up first, a forced time-out's booking, a held ball under the league's tied-ball rule, and
 // the on-court players' shot and rebound tallies.
 #include <algorithm>
+#include <cstdint>
 
 #include "data/NumText.h"
 #include "session/GameAccess.h"
@@ -18,28 +19,73 @@ void Add1(T& value) {
   value = Saturate<T>(static_cast<long long>(value) + 1);
 }
 
-void SetInboundSpot(Session& s) {
+// What the play's result asks of this stage, told from its code once: the code is the draws',
+// so every test of its text is a branch they decide. The four shots that count as attempts
+// come first, the two misses last of them.
+enum class ResultCase : std::uint8_t {
+  Basket,           // "G", "G3"
+  FouledBasket,     // "GF", "G3F"
+  MissedTwo,        // "M"
+  MissedThree,      // "M3"
+  FouledMissedTwo,  // "MF"
+  Steal,            // "ST"
+  BallToBaseline,   // "SHOTCLOCK", "OF": inbounded under the other basket
+  OutOfBounds,      // "OB"
+  ForcedTimeout,    // "FORCED-TIMEOUT"
+  HeldBall,         // "JUMPBALL"
+  Delay,            // "DELAY"
+  DoublePersonal,   // "2XPF"
+  Other,
+};
+
+ResultCase ResultCaseOf(const GameCode& r) {
+  if (r.IsOneOf({"G", "G3"})) return ResultCase::Basket;
+  if (r == "M") return ResultCase::MissedTwo;
+  if (r == "M3") return ResultCase::MissedThree;
+  if (r.IsOneOf({"GF", "G3F"})) return ResultCase::FouledBasket;
+  if (r == "MF") return ResultCase::FouledMissedTwo;
+  if (r == "ST") return ResultCase::Steal;
+  if (r.IsOneOf({"SHOTCLOCK", "OF"})) return ResultCase::BallToBaseline;
+  if (r == "OB") return ResultCase::OutOfBounds;
+  if (r == "FORCED-TIMEOUT") return ResultCase::ForcedTimeout;
+  if (r == "JUMPBALL") return ResultCase::HeldBall;
+  if (r == "DELAY") return ResultCase::Delay;
+  if (r == "2XPF") return ResultCase::DoublePersonal;
+  return ResultCase::Other;
+}
+
+void SetInboundSpot(Session& s, ResultCase result) {
   Game& g = s.game;
-  const GameCode& r = g.ResultCode;
-  if (r == "DELAY") {
-    g.InboundSpot = 1;
-    g.GameState = "DEADBALL-DEFENSE";
-  } else if (r == "2XPF") {
-    g.InboundSpot = 1;
-    g.GameState = "DEADBALL-DEFENSE";
-    g.ShotClock = static_cast<std::int16_t>(Rules(s).ShotClockSeconds * 10);
-  } else if (r.IsOneOf({"G", "G3", "SHOTCLOCK", "OF"})) {
-    g.InboundSpot = 4;
-  } else if (r.IsOneOf({"OB", "FORCED-TIMEOUT"})) {
-    // unchanged: a time-out resumes with the ball where it was (and may move it up, below)
-  } else if (r.IsOneOf({"M", "MF"})) {
-    g.MoveUpFlags[0] = 1;
-    g.InboundSpot = static_cast<std::int16_t>(g.Play.TeamRebound == 1 ? 4 : 0);
-  } else if (r == "ST") {
-    g.MoveUpFlags[0] = 1;
-    g.InboundSpot = 0;
-  } else {
-    g.InboundSpot = 0;  // a missed three's rebound stage decides its inbound later
+  switch (result) {
+    case ResultCase::Delay:
+      g.InboundSpot = 1;
+      g.GameState = "DEADBALL-DEFENSE";
+      break;
+    case ResultCase::DoublePersonal:
+      g.InboundSpot = 1;
+      g.GameState = "DEADBALL-DEFENSE";
+      g.ShotClock = static_cast<std::int16_t>(Rules(s).ShotClockSeconds * 10);
+      break;
+    case ResultCase::Basket:
+    case ResultCase::BallToBaseline:
+      g.InboundSpot = 4;
+      break;
+    case ResultCase::OutOfBounds:
+    case ResultCase::ForcedTimeout:
+      // unchanged: a time-out resumes with the ball where it was (and may move it up, below)
+      break;
+    case ResultCase::MissedTwo:
+    case ResultCase::FouledMissedTwo:
+      g.MoveUpFlags[0] = 1;
+      g.InboundSpot = static_cast<std::int16_t>(g.Play.TeamRebound == 1 ? 4 : 0);
+      break;
+    case ResultCase::Steal:
+      g.MoveUpFlags[0] = 1;
+      g.InboundSpot = 0;
+      break;
+    default:
+      g.InboundSpot = 0;  // a missed three's rebound stage decides its inbound later
+      break;
   }
 }
 
@@ -130,24 +176,26 @@ void TallyOnCourtPlayersOf(Session& s) {
   }
 }
 
-void TallyOnCourtPlayers(Session& s) {
-  const GameCode& r = s.game.ResultCode;
-  if (r.IsOneOf({"M", "M3"})) TallyOnCourtPlayersOf<true>(s);
-  else if (r.IsOneOf({"G", "G3", "GF", "G3F"})) TallyOnCourtPlayersOf<false>(s);
+void TallyOnCourtPlayers(Session& s, ResultCase result) {
+  if (result > ResultCase::MissedThree) return;
+  if (result >= ResultCase::MissedTwo) TallyOnCourtPlayersOf<true>(s);
+  else TallyOnCourtPlayersOf<false>(s);
 }
 
 }  // namespace
 
 StageExit RecordPossessionAfterPlay(Session& s) {
   Game& g = s.game;
-  if (!(g.ResultCode == "ST" && g.OffenseSide == g.Play.PreviousOffenseSide)) g.MoveUpOutOfBounds = 0;
-  SetInboundSpot(s);
-  if (g.ResultCode == "FORCED-TIMEOUT") BookForcedTimeout(s);
-  if (g.ResultCode == "JUMPBALL") {
+  // Nothing below changes the result code.
+  const ResultCase result = ResultCaseOf(g.ResultCode);
+  if (!(result == ResultCase::Steal && g.OffenseSide == g.Play.PreviousOffenseSide)) g.MoveUpOutOfBounds = 0;
+  SetInboundSpot(s, result);
+  if (result == ResultCase::ForcedTimeout) BookForcedTimeout(s);
+  if (result == ResultCase::HeldBall) {
     const StageExit exit = SettleHeldBall(s);
     if (exit.kind != StageExit::Kind::Next) return exit;
   }
-  TallyOnCourtPlayers(s);
+  TallyOnCourtPlayers(s, result);
   return StageExit::Next();
 }
 

@@ -61,20 +61,20 @@ void AssistCountLine(NarrationContext& n) {
 
 // The shot counts against the defender matched on the shooter, in a man-to-man half-court
 // defense, unless the shooter was double-teamed on this kind of shot. A fouled miss is no
-// attempt.
+// attempt. The shooter's double teams are asked before the play's kind: they are seldom set.
 void MatchupTallies(Session& s) {
   Game& g = s.game;
   const PlayState& p = g.Play;
   if (g.PlayKind == "FASTBREAK" || g.Side(g.DefenseSide).DefenseTypes != 0 || p.DefenderSlot <= 0) return;
   const GamePlayer& shooter = GamePlayerAt(s, g.OffenseSide, p.BallHandlerSlot);
-  const bool doubled = (g.PlayKind == "INSIDE" && shooter.InsideDoubleTeams == 1) ||
-                       (g.PlayKind == "OUTSIDE" && shooter.OutsideDoubleTeams == 1) ||
-                       (g.PlayKind == "THREE" && shooter.ThreeDoubleTeams == 1);
+  const bool doubled = (shooter.InsideDoubleTeams == 1 && g.PlayKind == "INSIDE") ||
+                       (shooter.OutsideDoubleTeams == 1 && g.PlayKind == "OUTSIDE") ||
+                       (shooter.ThreeDoubleTeams == 1 && g.PlayKind == "THREE");
   if (doubled) return;
   PlayerRecord& defender = PlayerAt(s, g.DefenseSide, p.DefenderSlot);
-  const bool attempt = g.ResultCode.IsOneOf({"M", "M3", "G", "G3", "GF", "G3F"});
   const bool made = g.ResultCode.IsOneOf({"G", "G3", "GF", "G3F"});
-  if (attempt) defender.GameOpponentFga = Saturate<std::int16_t>(defender.GameOpponentFga + 1);
+  if (!made && !g.ResultCode.IsOneOf({"M", "M3"})) return;
+  defender.GameOpponentFga = Saturate<std::int16_t>(defender.GameOpponentFga + 1);
   if (made) defender.GameOpponentFgm = Saturate<std::int16_t>(defender.GameOpponentFgm + 1);
 }
 

@@ -145,6 +145,9 @@ TEST(RecorderPossessionAfterPlay, TheInboundSpotByResult) {
       {"SHOTCLOCK", 0, 4, 0, "OFFENSE"},     {"OF", 0, 4, 0, "OFFENSE"},            {"OB", 0, 3, 0, "OFFENSE"},
       {"M", 0, 0, 1, "OFFENSE"},             {"MF", 1, 4, 1, "OFFENSE"},            {"ST", 0, 0, 1, "OFFENSE"},
       {"M3", 0, 0, 0, "OFFENSE"},            {"TO", 0, 0, 0, "OFFENSE"},            {"F1", 0, 0, 0, "OFFENSE"},
+      {"G3", 0, 4, 0, "OFFENSE"},            {"GF", 0, 0, 0, "OFFENSE"},            {"G3F", 0, 0, 0, "OFFENSE"},
+      {"M", 1, 4, 1, "OFFENSE"},             {"MF", 0, 0, 1, "OFFENSE"},            {"M3F", 0, 0, 0, "OFFENSE"},
+      {"STX", 0, 0, 0, "OFFENSE"},  // a longer code is not the one it begins with
   };
   for (const Case& c : cases) {
     auto s = RecorderGame();
@@ -264,7 +267,9 @@ TEST(RecorderPossessionAfterPlay, TheTenOnTheFloorCountShotsAndReboundChances) {
     int shots;
     int rebounds;
   };
-  const Case cases[] = {{"G", 1, 0}, {"G3F", 1, 0}, {"M3", 1, 1}, {"MF", 0, 0}, {"TO", 0, 0}};
+  const Case cases[] = {{"G", 1, 0},  {"G3", 1, 0}, {"GF", 1, 0},        {"G3F", 1, 0},     {"M", 1, 1},
+                        {"M3", 1, 1}, {"MF", 0, 0}, {"M3F", 0, 0},       {"TO", 0, 0},      {"ST", 0, 0},
+                        {"OF", 0, 0}, {"OB", 0, 0}, {"SHOTCLOCK", 0, 0}};
   for (const Case& c : cases) {
     auto s = RecorderGame();
     s->game.ResultCode = c.result;
