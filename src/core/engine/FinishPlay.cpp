@@ -18,11 +18,16 @@ void Run(const EngineServices::Routine& routine, Session& s) {
 
 // Empties the spoken lines and keeps their buffers. A spoken line is written only on entry 0
 // and on lines opened since the texts were last cleared, so the lines past the highest one
-// opened are empty already (this runs on every play, and a play opens a few lines).
+// opened are empty already (this runs on every play, and a play opens a few lines). How many is
+// the draws' to say: the first few entries are emptied whatever it is (an empty text costs two
+// stores), so a play of the usual length takes no jump on it.
 void ClearSpokenLines(PlayByPlayBuffer& lines) {
   auto& texts = lines.PlayByPlaySpeechLines;
+  constexpr std::size_t kUsualEntries = 8;
+  static_assert(kUsualEntries <= PlayByPlayBuffer::kCodeEntries);
+  for (std::size_t i = 0; i < kUsualEntries; ++i) texts[i].clear();
   const auto opened = static_cast<std::size_t>(std::clamp(lines.HighestLineOpened(), 0, PlayByPlayBuffer::kMaxLines));
-  for (std::size_t i = 0; i <= opened; ++i) texts[i].clear();
+  for (std::size_t i = kUsualEntries; i <= opened; ++i) texts[i].clear();
 }
 
 // The court position of `slot` on `side` (the last one when he is listed twice); `position`

@@ -14,6 +14,7 @@
 #include "engine/PlayRunner.h"
 #include "engine/ResolutionCommon.h"
 #include "engine/SameValues.h"
+#include "engine/ZeroValues.h"
 
 namespace zo {
 
@@ -428,8 +429,8 @@ void PreparePlayRun(Session& s) {
   play.AfterTimeout = 0;
   play.ShotLocationText.clear();
   g.PreviousGameState = g.GameState;
-  g.Lines.LineCrowdReactions.fill(0);
-  g.Lines.LineSoundCodes.fill(0);
+  ZeroValues(g.Lines.LineCrowdReactions);
+  ZeroValues(g.Lines.LineSoundCodes);
   if (g.GameMode != "E") g.ScenarioGame = 0;
 
   if (rules.ScoreTicker == 1 && g.GameMode != "E") {

@@ -288,6 +288,8 @@ TEST_F(FinishPlayTest, EverySpokenLineOfThePlayIsEmptied) {
       {"none", 0, 0, false},
       {"three lines", 3, 0, false},
       {"five, four dropped", 5, 4, false},
+      {"eight lines", 8, 0, false},
+      {"nine lines", 9, 0, false},
       {"every line, all dropped", PlayByPlayBuffer::kMaxLines, PlayByPlayBuffer::kMaxLines, true},
       {"every line and the overflow", PlayByPlayBuffer::kMaxLines, 0, true},
   };
