@@ -155,28 +155,19 @@ void CoverageTerms(Shot& c, std::int32_t& x, double ratio) {
 // The team field-goal defense against its reference.
 void TeamDefense(Shot& c, std::int32_t& x) { x = Round32((c.play.TeamFgDefenseNorm - c.play.TeamFgDefense) * 5.5 + x); }
 
-// How open the shooter's court position is.
+// How open the shooter's court position is, by its open level 1..3; any other level (the last
+// entry) costs the most.
 void OpenLevel(Shot& c, std::int32_t& x) {
+  static constexpr std::array<std::int16_t, 5> kByLevel{-60, -30, -10, 10, -60};
   int k = CourtPositionOf(c.s, c.off, c.handlerSlot);
   if (k == 0) return;
-  switch (c.play.OpenLevels[static_cast<std::size_t>(k)]) {
-    case 1: x -= 30; break;
-    case 2: x -= 10; break;
-    case 3: x += 10; break;
-    default: x -= 60; break;
-  }
+  x += kByLevel[std::min<std::size_t>(static_cast<std::uint16_t>(c.play.OpenLevels[static_cast<std::size_t>(k)]), 4)];
 }
 
-// Hurried and stalled offenses shoot worse.
+// Hurried and stalled offenses shoot worse: by the pace 0..6, none beyond (the last entry).
 void Pace(Shot& c, std::int32_t& x) {
-  switch (c.g.Side(c.off).OffensePaces) {
-    case 0: x -= 40; break;
-    case 1: x -= 20; break;
-    case 3: x -= 20; break;
-    case 4: x -= 40; break;
-    case 6: x -= 20; break;
-    default: break;
-  }
+  static constexpr std::array<std::int16_t, 8> kByPace{-40, -20, 0, -20, -40, 0, -20, 0};
+  x += kByPace[std::min<std::size_t>(static_cast<std::uint16_t>(c.g.Side(c.off).OffensePaces), 7)];
 }
 
 // Quick and last shots late in the clock.
@@ -195,12 +186,8 @@ void QuickAndLastShot(Shot& c, std::int32_t& x) {
 // Home court, stronger in games of two halves.
 void HomeCourt(Shot& c, std::int32_t& x, int a, int b) {
   if (c.g.NeutralCourt) return;
-  if (c.off == 1) x -= a;
-  else if (c.off == 2) x += a;
-  if (c.rules.PeriodsPerGame == 2) {
-    if (c.off == 1) x -= b;
-    else if (c.off == 2) x += b;
-  }
+  const int home = (c.off == 2) - (c.off == 1);  // the home side 2 gains, the visitors lose
+  x += home * (c.rules.PeriodsPerGame == 2 ? a + b : a);
 }
 
 // The stronger conference of a pro season (a team of neither conference has an edge of 0,

@@ -154,7 +154,8 @@ TEST_F(ShotChanceTest, TwoPointChancesOfTypicalShots) {
 
 // The steps read by a figure of the game at and beyond the ends of their ranges: the defense's
 // players left, the shooter's inside percentage, the coverage, help and defense type by the
-// kind of shot. Each case changes one figure of the average player's shot inside (543).
+// kind of shot, the pace, the open level; and the home court's side. Each case changes one
+// figure of the average player's shot inside (543).
 TEST_F(ShotChanceTest, TwoPointChanceStepsAtTheEndsOfTheirFigures) {
   auto available = [](int n) { return [n](ShotChanceTest& t) { t.Defense().AvailablePlayerCounts = static_cast<std::int16_t>(n); }; };
   auto insidePct = [](int pct) { return [pct](ShotChanceTest& t) { t.Handler().RealInsidePct = static_cast<std::int16_t>(pct); }; };
@@ -164,6 +165,19 @@ TEST_F(ShotChanceTest, TwoPointChanceStepsAtTheEndsOfTheirFigures) {
       t.s->game.PlayKind = kind;
       t.Defense().DefenseTypes = static_cast<std::int16_t>(type);
       t.Defense().HelpDefenses = static_cast<std::int16_t>(help);
+    };
+  };
+  auto pace = [](int n) { return [n](ShotChanceTest& t) { t.Offense().OffensePaces = static_cast<std::int16_t>(n); }; };
+  auto open = [](int level) {
+    return [level](ShotChanceTest& t) { t.Play().OpenLevels.fill(static_cast<std::int16_t>(level)); };
+  };
+  // Off the neutral court, the offense as `side` (the home side is 2), in games of `periods`.
+  auto home = [](int side, int periods) {
+    return [side, periods](ShotChanceTest& t) {
+      t.s->game.NeutralCourt = false;
+      t.s->game.OffenseSide = static_cast<std::int16_t>(side);
+      t.s->game.DefenseSide = static_cast<std::int16_t>(3 - side);
+      t.s->league.RulesRecord.PeriodsPerGame = static_cast<std::int16_t>(periods);
     };
   };
   const ChanceCase cases[] = {
@@ -194,6 +208,23 @@ TEST_F(ShotChanceTest, TwoPointChanceStepsAtTheEndsOfTheirFigures) {
       {"help 5 inside", defense("INSIDE", 0, 5), 543},
       {"help -1 outside", defense("OUTSIDE", 0, -1), 347},
       {"zone 2 and help 3 on a put-back", defense("OFFREB", 2, 3), 488},
+      {"pace 0", pace(0), 503},
+      {"pace 1", pace(1), 523},
+      {"pace 3", pace(3), 523},
+      {"pace 4", pace(4), 503},
+      {"pace 5", pace(5), 543},
+      {"pace 6", pace(6), 523},
+      {"pace 7", pace(7), 543},
+      {"pace -1", pace(-1), 543},
+      {"open level 0", open(0), 493},
+      {"open level 1", open(1), 523},
+      {"open level 3", open(3), 563},
+      {"open level 4", open(4), 493},
+      {"open level -1", open(-1), 493},
+      {"home offense", home(kOffense, 4), 552},
+      {"home offense in two halves", home(kOffense, 2), 557},
+      {"visiting offense", home(kDefense, 4), 534},
+      {"visiting offense in two halves", home(kDefense, 2), 529},
   };
   ExpectTwoPointChances(cases);
 }
