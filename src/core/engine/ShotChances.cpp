@@ -212,6 +212,7 @@ void DoubleTeamHelp(Shot& c, std::int16_t& adjustment) {
 }
 
 // The kinds of play the chances tell apart, told once from the play's code.
+// Their order is the shot-kind index of the play and of the calibration tallies.
 enum class ShotPlay { Other, OffensiveRebound, Drive, Inside, Outside, Three, Fastbreak };
 
 ShotPlay ShotPlayOf(const GameCode& code) {
@@ -347,10 +348,11 @@ void FindTwoPointChance(Session& s) {
   SeasonUsage(c, x, true);
   DefenderOffSpot(c, x, 4);
 
-  // A player asked to take more of these shots than in real life.
-  play.ShotKindIndex = kind == ShotPlay::Inside ? 1 : kind == ShotPlay::Outside ? 2 : kind == ShotPlay::Drive ? 4 : kind == ShotPlay::Fastbreak ? 5 : 0;
-  if (play.ShotKindIndex > 0) {
-    int pref = p.OffensePreferences[static_cast<std::size_t>(play.ShotKindIndex - 1)];
+  // A player asked to take more of these shots than in real life: his preference for the
+  // kind, by its place 1..5 among his preferences (none for the other kinds).
+  static constexpr std::array<std::uint8_t, 7> kPreferencePlace{0, 0, 4, 1, 2, 0, 5};  // by ShotPlay
+  if (const int place = kPreferencePlace[Row(kind)]; place > 0) {
+    int pref = p.OffensePreferences[static_cast<std::size_t>(place - 1)];
     if (pref == 5) x -= 40;
     else if (pref == 4) x -= 20;
   }
@@ -485,17 +487,11 @@ void FindTwoPointChance(Session& s) {
   } else if (kind == ShotPlay::Drive) {
     d = Round16(d + (RatingPower(p.DriveRating) - std::pow(5.0, 1.7)) * 0.4);
   }
-  if (kind == ShotPlay::OffensiveRebound) play.ShotKindIndex = 1;
-  else if (kind == ShotPlay::Drive) play.ShotKindIndex = 2;
-  else if (kind == ShotPlay::Inside) play.ShotKindIndex = 3;
-  else if (kind == ShotPlay::Outside) play.ShotKindIndex = 4;
-  else if (kind == ShotPlay::Three) play.ShotKindIndex = 5;
-  else if (kind == ShotPlay::Fastbreak) play.ShotKindIndex = 6;
+  // The kind's index 1..6 in the tallies is its `ShotPlay` code (0 for the other kinds).
+  play.ShotKindIndex = static_cast<std::int16_t>(Row(kind));
   ResolutionTallies& tallies = s.game.ResolutionCalibration;
-  if (play.ShotKindIndex >= 0 && play.ShotKindIndex <= 6) {
-    tallies.DefenseAdjustmentCounts[static_cast<std::size_t>(play.ShotKindIndex)] += 1;
-    tallies.DefenseAdjustmentSums[static_cast<std::size_t>(play.ShotKindIndex)] += d;
-  }
+  tallies.DefenseAdjustmentCounts[Row(kind)] += 1;
+  tallies.DefenseAdjustmentSums[Row(kind)] += d;
 
   // The defense adjustment counts in full; the Hawaii court costs a little.
   x += d;

@@ -229,6 +229,26 @@ TEST_F(ShotChanceTest, TwoPointChanceStepsAtTheEndsOfTheirFigures) {
   ExpectTwoPointChances(cases);
 }
 
+// The play's shot-kind index by the kind of play, and the calibration tally it counts in.
+TEST_F(ShotChanceTest, TwoPointChanceTalliesTheDefenseAdjustmentByShotKind) {
+  const struct {
+    const char* code;
+    int index;
+  } cases[] = {{"OFFREB", 1}, {"DRIVE", 2}, {"INSIDE", 3}, {"OUTSIDE", 4}, {"THREE", 5}, {"FASTBREAK", 6}, {"HOLD BALL", 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.code);
+    SetUp();
+    s->game.PlayKind = c.code;
+    Play().ShotKindIndex = 9;
+    QuietDraws();
+    FindTwoPointChance(*s);
+    EXPECT_EQ(Play().ShotKindIndex, c.index);
+    for (int k = 0; k <= 6; ++k)
+      EXPECT_EQ(s->game.ResolutionCalibration.DefenseAdjustmentCounts[static_cast<std::size_t>(k)], k == c.index ? 1 : 0);
+    rng->ExpectAllUsed();
+  }
+}
+
 // Nearly every situational term at once, in the last period with the shooter's side ahead.
 TEST_F(ShotChanceTest, TwoPointChanceOfABusyLastPeriodPlay) {
   Game& g = s->game;
