@@ -495,7 +495,7 @@ void FindTwoPointChance(Session& s) {
 
   // The defense adjustment counts in full; the Hawaii court costs a little.
   x += d;
-  if (TrimmedEquals(TeamOf(s, 13).City, "Hawaii")) x -= 18;
+  if (teams.hawaiiCourt) x -= 18;
 
   // Era fit of a league game: move towards the era and the shooter's real percentage.
   const bool blendedLeagueGame =
