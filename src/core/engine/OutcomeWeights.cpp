@@ -328,6 +328,7 @@ bool TakesTheBallAway(const TeamRecord& team) {
   const bool proSeason = t1.TeamType == "P" && t2.TeamType == "P" && t1.SeasonYear == t2.SeasonYear;
   const double cs = ConferenceStrength(s, t1.SeasonYear);
   f.proSeason = proSeason;
+  f.hawaiiCourt = TrimmedEquals(TeamOf(s, 13).City, "Hawaii");
   for (int side = 0; side <= 2; ++side) {
     const std::size_t k = static_cast<std::size_t>(side);
     const TeamRecord& team = SideTeam(s, side);

@@ -136,6 +136,7 @@ struct TeamPairFacts {
   // shot chances' conference step.
   bool proSeason = false;
   std::array<double, 3> conferenceEdge{};
+  bool hawaiiCourt = false;  // team 13 plays in Hawaii: the two-point chance's court step
 };
 
 // The era figures of a player's season that the assister and rebounder weights use, kept per

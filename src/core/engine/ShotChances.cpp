@@ -155,28 +155,19 @@ void CoverageTerms(Shot& c, std::int32_t& x, double ratio) {
 // The team field-goal defense against its reference.
 void TeamDefense(Shot& c, std::int32_t& x) { x = Round32((c.play.TeamFgDefenseNorm - c.play.TeamFgDefense) * 5.5 + x); }
 
-// How open the shooter's court position is.
+// How open the shooter's court position is, by its open level 1..3; any other level (the last
+// entry) costs the most.
 void OpenLevel(Shot& c, std::int32_t& x) {
+  static constexpr std::array<std::int16_t, 5> kByLevel{-60, -30, -10, 10, -60};
   int k = CourtPositionOf(c.s, c.off, c.handlerSlot);
   if (k == 0) return;
-  switch (c.play.OpenLevels[static_cast<std::size_t>(k)]) {
-    case 1: x -= 30; break;
-    case 2: x -= 10; break;
-    case 3: x += 10; break;
-    default: x -= 60; break;
-  }
+  x += kByLevel[std::min<std::size_t>(static_cast<std::uint16_t>(c.play.OpenLevels[static_cast<std::size_t>(k)]), 4)];
 }
 
-// Hurried and stalled offenses shoot worse.
+// Hurried and stalled offenses shoot worse: by the pace 0..6, none beyond (the last entry).
 void Pace(Shot& c, std::int32_t& x) {
-  switch (c.g.Side(c.off).OffensePaces) {
-    case 0: x -= 40; break;
-    case 1: x -= 20; break;
-    case 3: x -= 20; break;
-    case 4: x -= 40; break;
-    case 6: x -= 20; break;
-    default: break;
-  }
+  static constexpr std::array<std::int16_t, 8> kByPace{-40, -20, 0, -20, -40, 0, -20, 0};
+  x += kByPace[std::min<std::size_t>(static_cast<std::uint16_t>(c.g.Side(c.off).OffensePaces), 7)];
 }
 
 // Quick and last shots late in the clock.
@@ -195,12 +186,8 @@ void QuickAndLastShot(Shot& c, std::int32_t& x) {
 // Home court, stronger in games of two halves.
 void HomeCourt(Shot& c, std::int32_t& x, int a, int b) {
   if (c.g.NeutralCourt) return;
-  if (c.off == 1) x -= a;
-  else if (c.off == 2) x += a;
-  if (c.rules.PeriodsPerGame == 2) {
-    if (c.off == 1) x -= b;
-    else if (c.off == 2) x += b;
-  }
+  const int home = (c.off == 2) - (c.off == 1);  // the home side 2 gains, the visitors lose
+  x += home * (c.rules.PeriodsPerGame == 2 ? a + b : a);
 }
 
 // The stronger conference of a pro season (a team of neither conference has an edge of 0,
@@ -225,6 +212,7 @@ void DoubleTeamHelp(Shot& c, std::int16_t& adjustment) {
 }
 
 // The kinds of play the chances tell apart, told once from the play's code.
+// Their order is the shot-kind index of the play and of the calibration tallies.
 enum class ShotPlay { Other, OffensiveRebound, Drive, Inside, Outside, Three, Fastbreak };
 
 ShotPlay ShotPlayOf(const GameCode& code) {
@@ -239,6 +227,61 @@ ShotPlay ShotPlayOf(const GameCode& code) {
 
 // Shares of a pair of stat-line counts: made / attempted.
 double Rate(int made, int attempted) { return static_cast<double>(made) / attempted; }
+
+// A step by a small figure of the game (a count, a setting, a percentage) read from a table
+// whose ends stand for every figure beyond them: one load instead of a chain of tests.
+template <std::size_t N>
+int ByFigure(const std::array<std::int16_t, N>& table, int figure) {
+  return table[static_cast<std::size_t>(std::clamp<int>(figure, 0, N - 1))];
+}
+
+// The chances' bonus against a defense with so many players left (2 or fewer alike, 7 or more
+// nothing): two-point and three-point.
+constexpr std::array<std::int16_t, 8> kShortBenchTwo{100, 100, 100, 60, 50, 40, 30, 0};
+constexpr std::array<std::int16_t, 8> kShortBenchThree{80, 80, 80, 50, 40, 30, 20, 0};
+
+// Inside players finish better: the step by the real inside percentage, 0..90 (90 and above
+// alike, none below 0).
+constexpr std::array<std::int16_t, 91> kInsideFinish = [] {
+  std::array<std::int16_t, 91> step{};
+  for (int pct = 0; pct <= 90; ++pct)
+    step[static_cast<std::size_t>(pct)] = pct >= 90 ? 20 : pct == 70 || pct == 80 ? 1 : pct == 60 ? 5 : pct <= 40 ? -10 : 0;
+  return step;
+}();
+
+// The defense adjustment's steps by the kind of shot (rows by `ShotPlay`; a kind without a
+// step has a row of zeros): by the defender's coverage (1..6), the side's help defense (1..4)
+// and its defense type (2 and 3). Each row ends in a zero, the step of every figure beyond.
+using KindSteps8 = std::array<std::array<std::int16_t, 8>, 7>;
+using KindSteps6 = std::array<std::array<std::int16_t, 6>, 7>;
+using KindSteps5 = std::array<std::array<std::int16_t, 5>, 7>;
+constexpr std::size_t Row(ShotPlay kind) { return static_cast<std::size_t>(kind); }
+constexpr KindSteps8 kCoverageSteps = [] {
+  KindSteps8 t{};
+  t[Row(ShotPlay::Drive)] = {0, -70, -40, 0, 20, 50, 0, 0};
+  t[Row(ShotPlay::Inside)] = {0, 50, 20, 0, -40, -70, 0, 0};
+  t[Row(ShotPlay::Outside)] = {0, 60, 30, 0, -30, -60, 0, 0};
+  return t;
+}();
+constexpr KindSteps6 kHelpSteps = [] {
+  KindSteps6 t{};
+  t[Row(ShotPlay::Drive)] = {0, -10, 10, -40, 40, 0};
+  t[Row(ShotPlay::Inside)] = {0, -20, 40, -60, 80, 0};
+  t[Row(ShotPlay::Outside)] = {0, 40, -10, 100, -50, 0};
+  return t;
+}();
+constexpr KindSteps5 kDefenseTypeSteps = [] {
+  KindSteps5 t{};
+  t[Row(ShotPlay::Inside)] = {0, 0, -30, 30, 0};
+  t[Row(ShotPlay::Outside)] = {0, 0, 30, -30, 0};
+  return t;
+}();
+
+// A row's step for a figure: one beyond its columns (a negative one too) reads the last, a zero.
+template <std::size_t N>
+int StepOrNone(const std::array<std::int16_t, N>& row, int figure) {
+  return row[std::min<std::size_t>(static_cast<unsigned>(figure), N - 1)];
+}
 
 }  // namespace
 
@@ -305,10 +348,11 @@ void FindTwoPointChance(Session& s) {
   SeasonUsage(c, x, true);
   DefenderOffSpot(c, x, 4);
 
-  // A player asked to take more of these shots than in real life.
-  play.ShotKindIndex = kind == ShotPlay::Inside ? 1 : kind == ShotPlay::Outside ? 2 : kind == ShotPlay::Drive ? 4 : kind == ShotPlay::Fastbreak ? 5 : 0;
-  if (play.ShotKindIndex > 0) {
-    int pref = p.OffensePreferences[static_cast<std::size_t>(play.ShotKindIndex - 1)];
+  // A player asked to take more of these shots than in real life: his preference for the
+  // kind, by its place 1..5 among his preferences (none for the other kinds).
+  static constexpr std::array<std::uint8_t, 7> kPreferencePlace{0, 0, 4, 1, 2, 0, 5};  // by ShotPlay
+  if (const int place = kPreferencePlace[Row(kind)]; place > 0) {
+    int pref = p.OffensePreferences[static_cast<std::size_t>(place - 1)];
     if (pref == 5) x -= 40;
     else if (pref == 4) x -= 20;
   }
@@ -328,12 +372,7 @@ void FindTwoPointChance(Session& s) {
   if (Is(p.PlayerType, 'A')) x -= 10;
 
   // A defense running out of players.
-  int available = s.game.Side(c.def).AvailablePlayerCounts;
-  if (available <= 2) x += 100;
-  else if (available == 3) x += 60;
-  else if (available == 4) x += 50;
-  else if (available == 5) x += 40;
-  else if (available == 6) x += 30;
+  x += ByFigure(kShortBenchTwo, s.game.Side(c.def).AvailablePlayerCounts);
 
   if (s.game.Side(c.def).StealFoulFlags == 1) x += 50;
 
@@ -389,11 +428,7 @@ void FindTwoPointChance(Session& s) {
   }
 
   // Inside players finish better.
-  int insidePct = p.RealInsidePct;
-  if (insidePct >= 90) x += 20;
-  else if (insidePct == 70 || insidePct == 80) x += 1;
-  else if (insidePct == 60) x += 5;
-  else if (insidePct <= 40) x -= 10;
+  x += ByFigure(kInsideFinish, p.RealInsidePct);
 
   // League types.
   auto leagueAmount = [&teams](std::size_t side, const TeamRecord& t) {
@@ -424,15 +459,7 @@ void FindTwoPointChance(Session& s) {
       std::abs(s.game.Side(1).GameScores - s.game.Side(2).GameScores) < 10 && !s.game.PlayAnalysisShown)
     d = Whole16(d + (p.ClutchRating - 5) * 15);
   if (s.game.Side(c.def).NoFoulsFlags == 1) d = Whole16(d + 100);
-  static constexpr int kCoverageDrive[] = {0, -70, -40, 0, 20, 50, 0};
-  static constexpr int kCoverageInside[] = {0, 50, 20, 0, -40, -70, 0};
-  static constexpr int kCoverageOutside[] = {0, 60, 30, 0, -30, -60, 0};
-  int coverage = play.DefenderCoverage;
-  if (coverage >= 1 && coverage <= 6) {
-    if (kind == ShotPlay::Drive) d = Whole16(d + kCoverageDrive[coverage]);
-    else if (kind == ShotPlay::Inside) d = Whole16(d + kCoverageInside[coverage]);
-    else if (kind == ShotPlay::Outside) d = Whole16(d + kCoverageOutside[coverage]);
-  }
+  d = Whole16(d + StepOrNone(kCoverageSteps[Row(kind)], play.DefenderCoverage));
   if (c.defenderGame.SafeDefenseFlags == 1) d = Whole16(d + 100);
   if (kind == ShotPlay::Inside || kind == ShotPlay::Outside) {
     bool inside = kind == ShotPlay::Inside;
@@ -443,23 +470,8 @@ void FindTwoPointChance(Session& s) {
     if (doubled == 1 && play.DoubleTeamSkipped != 1) d = Whole16(d - (inside ? 90 : 70) - q2);
     DoubleTeamHelp(c, d);
   }
-  int defenseType = s.game.Side(c.def).DefenseTypes;
-  if (defenseType == 2) {
-    if (kind == ShotPlay::Inside) d = Whole16(d - 30);
-    else if (kind == ShotPlay::Outside) d = Whole16(d + 30);
-  } else if (defenseType == 3) {
-    if (kind == ShotPlay::Inside) d = Whole16(d + 30);
-    else if (kind == ShotPlay::Outside) d = Whole16(d - 30);
-  }
-  static constexpr int kHelpDrive[] = {0, -10, 10, -40, 40};
-  static constexpr int kHelpInside[] = {0, -20, 40, -60, 80};
-  static constexpr int kHelpOutside[] = {0, 40, -10, 100, -50};
-  int help = s.game.Side(c.def).HelpDefenses;
-  if (help >= 1 && help <= 4) {
-    if (kind == ShotPlay::Drive) d = Whole16(d + kHelpDrive[help]);
-    else if (kind == ShotPlay::Inside) d = Whole16(d + kHelpInside[help]);
-    else if (kind == ShotPlay::Outside) d = Whole16(d + kHelpOutside[help]);
-  }
+  d = Whole16(d + StepOrNone(kDefenseTypeSteps[Row(kind)], s.game.Side(c.def).DefenseTypes));
+  d = Whole16(d + StepOrNone(kHelpSteps[Row(kind)], s.game.Side(c.def).HelpDefenses));
   if ((kind == ShotPlay::Inside || kind == ShotPlay::Outside || kind == ShotPlay::Three || kind == ShotPlay::Drive)) {
     int pressure = s.game.Side(c.def).DefensePressures;
     if (pressure >= 1 && pressure <= 4) d = Whole16(d + 10 + 10 * pressure);
@@ -475,21 +487,15 @@ void FindTwoPointChance(Session& s) {
   } else if (kind == ShotPlay::Drive) {
     d = Round16(d + (RatingPower(p.DriveRating) - std::pow(5.0, 1.7)) * 0.4);
   }
-  if (kind == ShotPlay::OffensiveRebound) play.ShotKindIndex = 1;
-  else if (kind == ShotPlay::Drive) play.ShotKindIndex = 2;
-  else if (kind == ShotPlay::Inside) play.ShotKindIndex = 3;
-  else if (kind == ShotPlay::Outside) play.ShotKindIndex = 4;
-  else if (kind == ShotPlay::Three) play.ShotKindIndex = 5;
-  else if (kind == ShotPlay::Fastbreak) play.ShotKindIndex = 6;
+  // The kind's index 1..6 in the tallies is its `ShotPlay` code (0 for the other kinds).
+  play.ShotKindIndex = static_cast<std::int16_t>(Row(kind));
   ResolutionTallies& tallies = s.game.ResolutionCalibration;
-  if (play.ShotKindIndex >= 0 && play.ShotKindIndex <= 6) {
-    tallies.DefenseAdjustmentCounts[static_cast<std::size_t>(play.ShotKindIndex)] += 1;
-    tallies.DefenseAdjustmentSums[static_cast<std::size_t>(play.ShotKindIndex)] += d;
-  }
+  tallies.DefenseAdjustmentCounts[Row(kind)] += 1;
+  tallies.DefenseAdjustmentSums[Row(kind)] += d;
 
   // The defense adjustment counts in full; the Hawaii court costs a little.
   x += d;
-  if (TrimmedEquals(TeamOf(s, 13).City, "Hawaii")) x -= 18;
+  if (teams.hawaiiCourt) x -= 18;
 
   // Era fit of a league game: move towards the era and the shooter's real percentage.
   const bool blendedLeagueGame =
@@ -645,12 +651,7 @@ void FindThreePointChance(Session& s) {
     x += (offSide.SideScheduleStrengths - defSide.SideScheduleStrengths) * 7;
   if (rules.AlternateReality == 1) x += (p.AlternateRealityFactors[0] - 10) * 5;
   if (defSide.StealFoulFlags == 1) x += 35;
-  int available = defSide.AvailablePlayerCounts;
-  if (available <= 2) x += 80;
-  else if (available == 3) x += 50;
-  else if (available == 4) x += 40;
-  else if (available == 5) x += 30;
-  else if (available == 6) x += 20;
+  x += ByFigure(kShortBenchThree, defSide.AvailablePlayerCounts);
 
   // League types.
   auto leagueFactor = [&teams](std::size_t side, const TeamRecord& t) {

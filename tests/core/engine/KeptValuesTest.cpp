@@ -494,13 +494,14 @@ TEST(KeptTeamPairFacts, ANewGameForgetsThem) {
   auto facts = [](Session& s) {
     const TeamPairFacts& f = TeamFactsOf(s);
     return std::vector<double>{double(f.bothDraftTeams), double(f.draftTeam[1]), double(f.women[1]),
-                               double(f.otherOrCollege[1]), f.turnoverLeagueType[1]};
+                               double(f.otherOrCollege[1]), f.turnoverLeagueType[1], double(f.hawaiiCourt)};
   };
   auto newRecord = [](Session& s) {
     TeamRecord& team = s.league.TeamTable[static_cast<std::size_t>(s.SideTeams[1])];
     team.DraftType = "D";
     team.Sex = "W";
     team.TeamType = "C";
+    TeamOf(s, 13).City = "Hawaii";  // the court the two-point chance reads, of neither side
   };
   auto s = test::MakeTestGame();
   const auto last = facts(*s);

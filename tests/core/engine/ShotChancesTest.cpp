@@ -7,6 +7,14 @@
 namespace zo::test {
 namespace {
 
+class ShotChanceTest;
+
+struct ChanceCase {
+  const char* name;
+  std::function<void(ShotChanceTest&)> setUp;
+  int expected;
+};
+
 class ShotChanceTest : public ResolutionFixture {
  public:
   // Real season line 1: attempts, makes, three-point attempts and makes.
@@ -26,12 +34,21 @@ class ShotChanceTest : public ResolutionFixture {
   }
   // A first-period play draws the clutch die and the defense's clutch number, nothing else.
   void QuietDraws() { rng->N(2, 5).N(1500, 3000); }
-};
 
-struct ChanceCase {
-  const char* name;
-  std::function<void(ShotChanceTest&)> setUp;
-  int expected;
+  // Each case on a fresh fixture with the quiet draws: its two-point chance, and every draw used.
+  template <std::size_t N>
+  void ExpectTwoPointChances(const ChanceCase (&cases)[N]) {
+    for (const ChanceCase& c : cases) {
+      SCOPED_TRACE(c.name);
+      SetUp();
+      c.setUp(*this);
+      QuietDraws();
+      FindTwoPointChance(*s);
+      EXPECT_EQ(Play().TwoPointChance, c.expected);
+      EXPECT_EQ(Play().EraAverageRatio, 31.0 / 64);
+      rng->ExpectAllUsed();
+    }
+  }
 };
 
 // The average player of the fixture makes 387 of 801 twos (0.48315) in a league of 0.484375:
@@ -132,14 +149,102 @@ TEST_F(ShotChanceTest, TwoPointChancesOfTypicalShots) {
       {"second-league offense", [](ShotChanceTest& t) { t.s->league.TeamTable[kOffense].TeamType = "A"; }, 523},
       {"second-league defense", [](ShotChanceTest& t) { t.s->league.TeamTable[kDefense].TeamType = "A"; }, 563},
   };
-  for (const ChanceCase& c : cases) {
-    SCOPED_TRACE(c.name);
+  ExpectTwoPointChances(cases);
+}
+
+// The steps read by a figure of the game at and beyond the ends of their ranges: the defense's
+// players left, the shooter's inside percentage, the coverage, help and defense type by the
+// kind of shot, the pace, the open level; and the home court's side. Each case changes one
+// figure of the average player's shot inside (543).
+TEST_F(ShotChanceTest, TwoPointChanceStepsAtTheEndsOfTheirFigures) {
+  auto available = [](int n) { return [n](ShotChanceTest& t) { t.Defense().AvailablePlayerCounts = static_cast<std::int16_t>(n); }; };
+  auto insidePct = [](int pct) { return [pct](ShotChanceTest& t) { t.Handler().RealInsidePct = static_cast<std::int16_t>(pct); }; };
+  auto coverage = [](int c) { return [c](ShotChanceTest& t) { t.Play().DefenderCoverage = static_cast<std::int16_t>(c); }; };
+  auto defense = [](const char* kind, int type, int help) {
+    return [kind, type, help](ShotChanceTest& t) {
+      t.s->game.PlayKind = kind;
+      t.Defense().DefenseTypes = static_cast<std::int16_t>(type);
+      t.Defense().HelpDefenses = static_cast<std::int16_t>(help);
+    };
+  };
+  auto pace = [](int n) { return [n](ShotChanceTest& t) { t.Offense().OffensePaces = static_cast<std::int16_t>(n); }; };
+  auto open = [](int level) {
+    return [level](ShotChanceTest& t) { t.Play().OpenLevels.fill(static_cast<std::int16_t>(level)); };
+  };
+  // Off the neutral court, the offense as `side` (the home side is 2), in games of `periods`.
+  auto home = [](int side, int periods) {
+    return [side, periods](ShotChanceTest& t) {
+      t.s->game.NeutralCourt = false;
+      t.s->game.OffenseSide = static_cast<std::int16_t>(side);
+      t.s->game.DefenseSide = static_cast<std::int16_t>(3 - side);
+      t.s->league.RulesRecord.PeriodsPerGame = static_cast<std::int16_t>(periods);
+    };
+  };
+  const ChanceCase cases[] = {
+      {"no defenders left", available(-1), 643},
+      {"two defenders left", available(2), 643},
+      {"three defenders left", available(3), 603},
+      {"six defenders left", available(6), 573},
+      {"seven defenders left", available(7), 543},
+      {"inside 41 %", insidePct(41), 543},
+      {"inside 40 %", insidePct(40), 533},
+      {"inside 60 %", insidePct(60), 548},
+      {"inside 70 %", insidePct(70), 544},
+      {"inside 90 %", insidePct(90), 563},
+      {"inside 120 %", insidePct(120), 563},
+      {"inside 255 %", insidePct(255), 563},
+      {"coverage 1", coverage(1), 593},
+      {"coverage 6", coverage(6), 543},
+      {"coverage 7", coverage(7), 543},
+      {"coverage -1", coverage(-1), 543},
+      {"zone 2 inside", defense("INSIDE", 2, 0), 513},
+      {"zone 3 inside", defense("INSIDE", 3, 0), 573},
+      {"zone 3 outside", defense("OUTSIDE", 3, 0), 317},
+      {"zone 4 inside", defense("INSIDE", 4, 0), 543},
+      {"zone 3 drive", defense("DRIVE", 3, 0), 430},
+      {"help 4 inside", defense("INSIDE", 0, 4), 623},
+      {"help 3 outside", defense("OUTSIDE", 0, 3), 447},
+      {"help 1 drive", defense("DRIVE", 0, 1), 420},
+      {"help 5 inside", defense("INSIDE", 0, 5), 543},
+      {"help -1 outside", defense("OUTSIDE", 0, -1), 347},
+      {"zone 2 and help 3 on a put-back", defense("OFFREB", 2, 3), 488},
+      {"pace 0", pace(0), 503},
+      {"pace 1", pace(1), 523},
+      {"pace 3", pace(3), 523},
+      {"pace 4", pace(4), 503},
+      {"pace 5", pace(5), 543},
+      {"pace 6", pace(6), 523},
+      {"pace 7", pace(7), 543},
+      {"pace -1", pace(-1), 543},
+      {"open level 0", open(0), 493},
+      {"open level 1", open(1), 523},
+      {"open level 3", open(3), 563},
+      {"open level 4", open(4), 493},
+      {"open level -1", open(-1), 493},
+      {"home offense", home(kOffense, 4), 552},
+      {"home offense in two halves", home(kOffense, 2), 557},
+      {"visiting offense", home(kDefense, 4), 534},
+      {"visiting offense in two halves", home(kDefense, 2), 529},
+  };
+  ExpectTwoPointChances(cases);
+}
+
+// The play's shot-kind index by the kind of play, and the calibration tally it counts in.
+TEST_F(ShotChanceTest, TwoPointChanceTalliesTheDefenseAdjustmentByShotKind) {
+  const struct {
+    const char* code;
+    int index;
+  } cases[] = {{"OFFREB", 1}, {"DRIVE", 2}, {"INSIDE", 3}, {"OUTSIDE", 4}, {"THREE", 5}, {"FASTBREAK", 6}, {"HOLD BALL", 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.code);
     SetUp();
-    c.setUp(*this);
+    s->game.PlayKind = c.code;
+    Play().ShotKindIndex = 9;
     QuietDraws();
     FindTwoPointChance(*s);
-    EXPECT_EQ(Play().TwoPointChance, c.expected);
-    EXPECT_EQ(Play().EraAverageRatio, 31.0 / 64);
+    EXPECT_EQ(Play().ShotKindIndex, c.index);
+    for (int k = 0; k <= 6; ++k)
+      EXPECT_EQ(s->game.ResolutionCalibration.DefenseAdjustmentCounts[static_cast<std::size_t>(k)], k == c.index ? 1 : 0);
     rng->ExpectAllUsed();
   }
 }
