@@ -291,13 +291,18 @@ template <class Rng>
         SliderGate(c.Slider(Plan::kDenyCoverageLevel)), SliderGate(c.Slider(Plan::kLooseCoverageLevel)),
         SliderGate(c.Slider(Plan::kOffCoverageLevel))};
     const RosterBlock& players = s.Rosters[static_cast<std::size_t>(opponent)];
-    for (int slot = 1; slot <= 30; ++slot) {
-      GamePlayer& him = g.Player(opponent, slot);
-      him.InsideCoverages = him.OutsideCoverages = him.ThreeCoverages = 3;
-      him.InsideDoubleTeams = him.OutsideDoubleTeams = him.ThreeDoubleTeams = 0;
-      if (specificPlan) PlanCoverages(c, slot, him);
-      else SliderCoverages(c, sliders, players[slot], him);
-    }
+    // Every player starts at "Normal" with no double team; the plan's kind is tested once, not
+    // for each of the thirty.
+    const auto eachPlayer = [&](auto&& decide) {
+      for (int slot = 1; slot <= 30; ++slot) {
+        GamePlayer& him = g.Player(opponent, slot);
+        him.InsideCoverages = him.OutsideCoverages = him.ThreeCoverages = 3;
+        him.InsideDoubleTeams = him.OutsideDoubleTeams = him.ThreeDoubleTeams = 0;
+        decide(slot, him);
+      }
+    };
+    if (specificPlan) eachPlayer([&](int slot, GamePlayer& him) { PlanCoverages(c, slot, him); });
+    else eachPlayer([&](int slot, GamePlayer& him) { SliderCoverages(c, sliders, players[slot], him); });
   }
 
   if (!human) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string_view>
 
 #include "data/NumText.h"
 #include "session/GameAccess.h"
@@ -57,7 +58,7 @@ int OccupiedPositions(const Session& s, int side) {
 
 // The defense adjustment "with 1 in n" of a state (the computer re-plans the defense of the
 // prompted side), by the state the decision was taken in.
-void AdjustDefense(Session& s, const GameCode& state) {
+void AdjustDefense(Session& s, std::string_view state) {
   Game& g = s.game;
   RandomSource& rng = s.rng();
   const RulesRecord& rules = Rules(s);
@@ -268,6 +269,8 @@ void RenewComputerMatchups(Session& s) {
   Game& g = s.game;
   const GameCode& state = g.GameState;
   // Only the side that acts in this state renews its matchups; in most states neither does.
+  // Their texts are 10 to 16 characters long; the most frequent states' are shorter.
+  if (state.size() < 10) return;
   int acting = 0;
   if (state.IsOneOf({"FREETHROW-SHOOT", "TIMEOUT-OFFENSE", "DEADBALL-OFFENSE", "QUARTER-OFFENSE"})) acting = g.OffenseSide;
   else if (state.IsOneOf({"FREETHROW-WAIT", "TIMEOUT-DEFENSE", "DEADBALL-DEFENSE", "QUARTER-DEFENSE"})) acting = g.DefenseSide;
@@ -298,12 +301,12 @@ bool MakeComputerDecision(Session& s) {
     handlerWasOnCourt = false;
     Run(s.services.FindShooter, s);
   }
-  if (g.SimulateToTarget == "NONE" && !instant) {
+  if (!instant && g.SimulateToTarget == "NONE") {
     view.ShowComputerCall(s);
     if (!IsComputer(s, g.DefenseSide) || Setup(s).ViewComputerGames == 1) view.RefreshGameScreen(s);
   }
 
-  const GameCode state = g.GameState;
+  const GameCode& state = g.GameState;
   if ((play.InboundsPlay == 1 || g.MoveUpFlags[1] == 1) && state.ends_with("OFFENSE")) {
     RunPlay(s);
     return true;
@@ -314,7 +317,7 @@ bool MakeComputerDecision(Session& s) {
     DecideOffense(s);
   } else if (state == "FREETHROW-WAIT") {
     g.GameState = "FREETHROW-SHOOT";
-    AdjustDefense(s, state);
+    AdjustDefense(s, "FREETHROW-WAIT");  // the state decided in, not the one handed on to
   } else if (state == "FREETHROW-SHOOT") {
     RunPlay(s);
   } else if (state == "DEADBALL-DEFENSE") {

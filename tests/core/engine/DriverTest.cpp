@@ -363,6 +363,63 @@ TEST(MakeComputerDecision, EachStateWithoutAPlayHandsOnToItsNext) {
   EXPECT_EQ(s->game.GameState, "TIMEOUT");
 }
 
+// The defense is re-planned one time in n, n by the state the decision was taken in: five while
+// free throws wait (not the chance of the state they hand on to), three at a dead ball, and
+// every time in a state without a chance of its own.
+TEST(MakeComputerDecision, TheDefenseIsReplannedByTheChanceOfTheStateDecidedIn) {
+  struct Case {
+    const char* state;
+    int low, high;  // re-plans in 400 decisions
+  };
+  const Case cases[] = {{"FREETHROW-WAIT", 50, 115}, {"DEADBALL-DEFENSE", 100, 170}, {"TIMEOUT-DEFENSE", 400, 400}};
+  for (const Case& c : cases) {
+    auto s = DriverGame();
+    int replans = 0;
+    s->services.SetComputerDefense = [&replans](Session&) { ++replans; };
+    s->game.GameState = c.state;
+    s->game.PromptedSide = 1;
+    const Game start = s->game;
+    for (int i = 0; i < 400; ++i) {
+      s->game = start;
+      MakeComputerDecision(*s);
+    }
+    EXPECT_GE(replans, c.low) << c.state;
+    EXPECT_LE(replans, c.high) << c.state;
+  }
+}
+
+// Only the side that acts in a state renews its defensive matchups, and in most states neither
+// does (side 2 has the ball here).
+TEST(RenewComputerMatchups, OnlyTheSideThatActsInTheStateRenews) {
+  struct Case {
+    const char* state;
+    int side;  // 0: neither
+  };
+  const Case cases[] = {{"OFFENSE", 0},          {"DEFENSE", 0},          {"OFFREB", 0},           {"FASTBREAK", 0},
+                        {"JUMPBALL", 0},         {"DEFENSE-CALL", 0},     {"TIMEOUT", 0},          {"FREETHROW-SHOOT", 2},
+                        {"TIMEOUT-OFFENSE", 2},  {"DEADBALL-OFFENSE", 2}, {"QUARTER-OFFENSE", 2},  {"FREETHROW-WAIT", 1},
+                        {"TIMEOUT-DEFENSE", 1},  {"DEADBALL-DEFENSE", 1}, {"QUARTER-DEFENSE", 1},  {"JUMPBALL-1", 1},
+                        {"JUMPBALL-2", 2}};
+  const std::array<std::int16_t, 6> scrambled{0, 5, 4, 3, 2, 1};
+  for (const Case& c : cases)
+    for (int round = 0; round < 6; ++round) {  // both ways of renewing: reset in order, or suggested
+      auto s = DriverGame();
+      Game& g = s->game;
+      g.GameState = c.state;
+      g.CurrentSide = 0;
+      int suggested = 0;
+      s->services.SuggestDefensiveMatchups = [&suggested](Session&) { ++suggested; };
+      for (int side = 1; side <= 2; ++side) g.Side(side).DefensiveMatchups = scrambled;
+      for (int k = 0; k < round; ++k) s->rng().RandomNumber(3);
+      RenewComputerMatchups(*s);
+      int renewed = suggested != 0 ? g.CurrentSide : 0;
+      for (int side = 1; side <= 2; ++side)
+        if (g.Side(side).DefensiveMatchups != scrambled) renewed = side;
+      EXPECT_EQ(renewed, c.side) << c.state;
+      EXPECT_EQ(g.CurrentSide, c.side) << c.state;
+    }
+}
+
 namespace {
 
 // Both coaches human, every play called by them: the driver's first pass stops at the prompt,
