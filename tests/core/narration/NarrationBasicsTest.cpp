@@ -55,6 +55,29 @@ TEST_F(Basics, WithoutAPhraseFileTheBuiltInTextsStand) {
   EXPECT_EQ(n.MissPhrase(15), "no good");
 }
 
+TEST(NumberPieces, AreWrittenAsThePlainConversionWritesThem) {
+  struct Case {
+    long long value;
+    bool blank;
+    const char* text;
+  };
+  const Case cases[] = {{0, false, "0"},     {7, true, " 7"},      {10, false, "10"},   {42, true, " 42"},
+                        {99, false, "99"},   {100, true, " 100"},  {999, false, "999"}, {1000, true, " 1000"},
+                        {123456, false, "123456"}, {-1, true, "-1"}, {-45, false, "-45"},
+                        {std::numeric_limits<long long>::min(), true, "-9223372036854775808"}};
+  for (const Case& c : cases) {
+    // After a text of every length around the string's inline room and a growth step, so a
+    // piece written past its end would show in the text or its length.
+    for (std::size_t before = 0; before <= 40; ++before) {
+      std::string text(before, 'x');
+      AppendPiece(text, Num{c.value, c.blank});
+      EXPECT_EQ(text, std::string(before, 'x') + c.text) << c.value << " after " << before;
+      text += '|';
+      EXPECT_EQ(text.size(), before + std::char_traits<char>::length(c.text) + 1);
+    }
+  }
+}
+
 TEST_F(Basics, LinesAreBuiltFromPiecesAndSpokenLinesArePadded) {
   NarrationContext n(*s);
   n.Open("  scores ", Num{12}, ' ', Num{5, true}, Num{-3, true}, NamePiece{"Idris", "Dunmore"}, "  ");
