@@ -302,7 +302,7 @@ void ShotLine(NarrationContext& n) {
   // The player's favourite shot.
   const int favoriteDraw = n.R(3);
   const std::string_view favorite = FavoriteShotIfChosen(record, 4, favoriteDraw == 1);
-  if (Len(favorite) > 3 && f.DefenderFell != 1) {
+  if (MoreCharsThan(favorite, 3) && f.DefenderFell != 1) {
     const int form = n.R(10);
     if (form <= 3) n.Set(favorite);
     else if (form == 4) n.Set(s, " with a ", favorite);

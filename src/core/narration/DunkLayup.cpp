@@ -90,7 +90,7 @@ void DescribeDunk(Session& s) {
     const PlayerRecord& shooter = n.Shooter();
     const int favoriteDraw = n.R(3);
     const std::string_view favorite = FavoriteShotIfChosen(shooter, 5, favoriteDraw == 1);
-    if (Len(favorite) > 3) {
+    if (MoreCharsThan(favorite, 3)) {
       const int r = n.R(10);
       if (r <= 3) n.Set(favorite);
       else n.Set(name, " with the ", favorite);

@@ -78,6 +78,27 @@ TEST(NumberPieces, AreWrittenAsThePlainConversionWritesThem) {
   }
 }
 
+TEST(CharacterCounts, MoreCharsThanAgreesWithTheCount) {
+  // Plain texts, and texts whose first byte past plain ASCII is early, late or at the edge of
+  // the bytes looked at (a character of two, three or four bytes; a stray continuation byte).
+  const std::string texts[] = {"",
+                               "Ray",
+                               "Ford",
+                               "Bulls with a 7 point lead",
+                               "he's posting up Okafor and Okafor is leaning on him",
+                               "M\xC3\xBCller",
+                               "\xC3\x89mile",
+                               "Ng\xC3\xB4",
+                               "abc\xE2\x82\xAC",
+                               "abcdefghi\xC3\xA9",
+                               "ab\xF0\x9F\x8F\x80" "cd",
+                               "\x80\x80\x80\x80x",
+                               std::string(40, 'x') + "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9"};
+  for (const std::string& text : texts)
+    for (std::size_t n = 0; n <= 50; ++n)
+      EXPECT_EQ(MoreCharsThan(text, n), Len(text) > n) << text << " over " << n;
+}
+
 TEST_F(Basics, LinesAreBuiltFromPiecesAndSpokenLinesArePadded) {
   NarrationContext n(*s);
   n.Open("  scores ", Num{12}, ' ', Num{5, true}, Num{-3, true}, NamePiece{"Idris", "Dunmore"}, "  ");
