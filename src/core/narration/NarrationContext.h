@@ -20,11 +20,12 @@
 namespace zo {
 
 // True when `s` has more than `n` characters, as Len counts them. Decided by its length alone,
-// or by its first n + 1 bytes when those are plain ASCII (nearly every name and line), without
-// counting the whole text; n is a constant at every call, so the look is a few loads.
+// or by its first n bytes when those are plain ASCII (nearly every name and line): they are n
+// characters, and the bytes after them at least one more. Nothing is counted then; n is a
+// constant at every call, so the look is a few loads.
 [[gnu::always_inline]] inline bool MoreCharsThan(std::string_view s, std::size_t n) {
   if (s.size() <= n) return false;
-  return IsPlainAscii(s.data(), n + 1) || Len(s) > n;
+  return IsPlainAscii(s.data(), n) || Len(s) > n;
 }
 
 // A whole number as a piece of a line: Num{12} gives "12"; Num{12, true} gives " 12", the
