@@ -64,7 +64,7 @@ void DunkFinish(NarrationContext& n) {
   const std::string& d = p.DefenderName;
   if (chance == 1 && result == "G" && f.DefenderFell != 1 && p.DefenderSlot > 0 &&
       n.Shooter().DunkRating >= 7 + ratingDraw && (anyDraw == 1 || defender.DefenseInsideRating <= defenseDraw) &&
-      Len(d) > 5) {
+      MoreCharsThan(d, 5)) {
     const int form = n.R(10);
     n.Open(form <= 3 ? "in the face of " : "he posterized ", d, "!");
 

@@ -425,7 +425,7 @@ Ending DunkPath(NarrationContext& n) {
     const PlayerRecord& record = n.Shooter();
     const PlayerRecord& defender = n.Player(g.DefenseSide, p.DefenderSlot);
     const bool posterize = a == 1 && p.DunkShot && g.ResultCode == "G" && record.DunkRating >= 4 + b &&
-                           (d == 1 || defender.DefenseInsideRating <= 5 + c) && Len(p.DefenderName) > 5 &&
+                           (d == 1 || defender.DefenseInsideRating <= 5 + c) && MoreCharsThan(p.DefenderName, 5) &&
                            (g.PlayKind == "INSIDE" || g.PlayKind == "DRIVE");
     if (posterize) {
       const int face = n.R(3);
