@@ -23,7 +23,7 @@ namespace zo {
 // or by its first n bytes when those are plain ASCII (nearly every name and line): they are n
 // characters, and the bytes after them at least one more. Nothing is counted then; n is a
 // constant at every call, so the look is a few loads.
-[[gnu::always_inline]] inline bool MoreCharsThan(std::string_view s, std::size_t n) {
+inline bool MoreCharsThan(std::string_view s, std::size_t n) {
   if (s.size() <= n) return false;
   return IsPlainAscii(s.data(), n) || Len(s) > n;
 }
