@@ -137,7 +137,7 @@ void PlainPass(AssistPassCall& c) {
       const int phrase = n.R(4);
       n.Set(n.PhraseTrimmed(200 + phrase), ' ', shooter, where.empty() ? "" : " ", where);
     }
-    if (Len(n.Line()) > 40) n.Set("to ", shooter, where.empty() ? "" : " ", where);
+    if (MoreCharsThan(n.Line(), 40)) n.Set("to ", shooter, where.empty() ? "" : " ", where);
     if (n.Count() - 1 == p.LeadInLineIndexes[1]) n.Set(passerName, " to ", shooter, where.empty() ? "" : " ", where);
   }
 

@@ -58,7 +58,7 @@ void ExtraPassLeadIn(AssistPassCall& c) {
         const int which = n.R(5);
         n.Set(n.PhraseRTrimmed(200 + which), ' ', passerName, where.empty() ? "" : " ", where);
       }
-      if (Len(n.Line()) > 40) n.Set("to ", passerName, where.empty() ? "" : " ", where);
+      if (MoreCharsThan(n.Line(), 40)) n.Set("to ", passerName, where.empty() ? "" : " ", where);
     } else {
       n.Set(passerName, where.empty() ? " with the ball" : " ", where);
     }

@@ -74,7 +74,7 @@ void DescribeBringBallUp(Session& s) {
   const std::string& nickname =
       s.Rosters[static_cast<std::size_t>(offense)].PlayerNicknames[static_cast<std::size_t>(CourtSlot(n, offense, position))];
   const int nicknameDraw = n.R(20);
-  if (offense == 2 && p.EarlyOffense == 0 && Len(nickname) >= 3 && nicknameDraw == 1) name = nickname;
+  if (offense == 2 && p.EarlyOffense == 0 && MoreCharsThan(nickname, 2) && nicknameDraw == 1) name = nickname;
 
   // The defense's press or trap, unless the game is decided late.
   const char* pressure = nullptr;
@@ -315,7 +315,7 @@ void DescribeOutletAndBreak(Session& s) {
   f.OutletReceiverSlot = 0;
   const std::string& passer = g.OutletPasserName;
   const int unnamed = n.R(10);
-  if (p.FastbreakAttackers > 2 && (Len(passer) >= 3 || unnamed == 1)) {
+  if (p.FastbreakAttackers > 2 && (MoreCharsThan(passer, 2) || unnamed == 1)) {
     int receiver = 0;
     for (int tries = 0; tries < 200 && receiver == 0; ++tries) {
       const int position = n.R(5);
@@ -337,7 +337,7 @@ void DescribeOutletAndBreak(Session& s) {
     else if (r <= 4) n.Set("outlet pass");
     else n.Set(n.Phrase(198));
     const int named = n.R(2);
-    if (Len(passer) >= 3 && named == 1 && g.OutletPasserSlot != p.BallHandlerSlot && g.OutletPasserSlot != p.AssisterSlot) {
+    if (MoreCharsThan(passer, 2) && named == 1 && g.OutletPasserSlot != p.BallHandlerSlot && g.OutletPasserSlot != p.AssisterSlot) {
       const int words = n.R(10);
       if (words <= 2) n.Set(passer, " with the quick outlet pass");
       else if (words == 3) n.Set(passer, " with the outlet pass");
@@ -426,7 +426,7 @@ void DescribePassToShooter(Session& s) {
       const int r = n.R(10);
       if (r <= 4) n.Set(handler, " with the ball");
       else n.Set(handler, ' ', n.PhraseTrimmed(34));
-      if (Len(words) > 38) n.Open(words);
+      if (MoreCharsThan(words, 38)) n.Open(words);
       else n.Append(' ', words);
     } else {
       n.Set(handler, ' ', words);

@@ -55,7 +55,7 @@ void DescribeBlockedShot(Session& s) {
   const int slot = p.BlockerSlot >= 0 && p.BlockerSlot < RosterBlock::kSlots ? p.BlockerSlot : 0;
   const std::string& nickname = s.Rosters[static_cast<std::size_t>(g.DefenseSide == 2 ? 2 : 1)]
                                     .PlayerNicknames[static_cast<std::size_t>(slot)];
-  if (nicknameDraw == 1 && g.DefenseSide == 2 && Len(nickname) > 3) name = NamePiece{nickname};
+  if (nicknameDraw == 1 && g.DefenseSide == 2 && MoreCharsThan(nickname, 3)) name = NamePiece{nickname};
 
   const int form = n.R(10);
   if (form <= 3) {

@@ -59,7 +59,7 @@ void DescribeDefensivePressure(Session& s) {
   if (defenderSlot == 0) return;
   const PlayerRecord& defender = n.Player(g.DefenseSide, defenderSlot);
   AssignText(p.DefenderName, TrimPaddedView(defender.ShortName));
-  if (Len(p.DefenderName) <= 3) return;
+  if (!MoreCharsThan(p.DefenderName, 3)) return;
   const std::string& name = p.DefenderName;
   const std::string& handler = p.BallHandlerName;
 

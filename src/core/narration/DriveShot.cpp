@@ -64,7 +64,7 @@ void DunkFinish(NarrationContext& n) {
   const std::string& d = p.DefenderName;
   if (chance == 1 && result == "G" && f.DefenderFell != 1 && p.DefenderSlot > 0 &&
       n.Shooter().DunkRating >= 7 + ratingDraw && (anyDraw == 1 || defender.DefenseInsideRating <= defenseDraw) &&
-      Len(d) > 5) {
+      MoreCharsThan(d, 5)) {
     const int form = n.R(10);
     n.Open(form <= 3 ? "in the face of " : "he posterized ", d, "!");
 
@@ -302,7 +302,7 @@ void ShotLine(NarrationContext& n) {
   // The player's favourite shot.
   const int favoriteDraw = n.R(3);
   const std::string_view favorite = FavoriteShotIfChosen(record, 4, favoriteDraw == 1);
-  if (Len(favorite) > 3 && f.DefenderFell != 1) {
+  if (MoreCharsThan(favorite, 3) && f.DefenderFell != 1) {
     const int form = n.R(10);
     if (form <= 3) n.Set(favorite);
     else if (form == 4) n.Set(s, " with a ", favorite);

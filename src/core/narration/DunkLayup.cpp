@@ -73,7 +73,7 @@ void DescribeDunk(Session& s) {
     const int slot = p.BallHandlerSlot >= 0 && p.BallHandlerSlot <= 30 ? p.BallHandlerSlot : 0;
     const std::string& nickname = s.Rosters[static_cast<std::size_t>(g.OffenseSide)].PlayerNicknames[static_cast<std::size_t>(slot)];
     const int nicknameDraw = n.R(5);
-    const bool byNickname = g.OffenseSide == 2 && Len(nickname) > 3 && nicknameDraw == 1;
+    const bool byNickname = g.OffenseSide == 2 && MoreCharsThan(nickname, 3) && nicknameDraw == 1;
     if (byNickname) m = nickname;
     const int slam = n.R(3);
     if (slam == 1 || byNickname) {
@@ -90,7 +90,7 @@ void DescribeDunk(Session& s) {
     const PlayerRecord& shooter = n.Shooter();
     const int favoriteDraw = n.R(3);
     const std::string_view favorite = FavoriteShotIfChosen(shooter, 5, favoriteDraw == 1);
-    if (Len(favorite) > 3) {
+    if (MoreCharsThan(favorite, 3)) {
       const int r = n.R(10);
       if (r <= 3) n.Set(favorite);
       else n.Set(name, " with the ", favorite);

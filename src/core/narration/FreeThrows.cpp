@@ -65,7 +65,7 @@ void StepToTheLine(NarrationContext& n) {
   if (game.FreeThrowsAttempted == 0 && points >= 20) n.Open(Num{points}, " points and his first trip to the line");
 
   const int sideDraw = n.R(3);
-  if (sideDraw == 1 && Len(n.Line()) < 35) {
+  if (sideDraw == 1 && !MoreCharsThan(n.Line(), 34)) {
     const std::size_t before = n.Line().size();
     const std::string& team = g.Side(g.OffenseSide).NarrationTeamNames;
     n.Append(" for ", team);

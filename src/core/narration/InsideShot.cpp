@@ -125,7 +125,7 @@ void PostPath(NarrationContext& n) {
       f.PumpFakeNarrated == 0) {
     f.PostUpNarrated = 1;
     n.Open(n.PhraseRTrimmed(30), ' ', p.DefenderName);
-    if (Len(n.Line()) > 40) n.Set("he's posting up ", p.DefenderName);
+    if (MoreCharsThan(n.Line(), 40)) n.Set("he's posting up ", p.DefenderName);
     const int fake = n.R(3);
     if (fake == 1) {
       n.Open(n.Phrase(106));
@@ -176,7 +176,7 @@ void PostPath(NarrationContext& n) {
   // The player's favourite shot.
   const int favoriteDraw = n.R(3);
   const std::string_view favorite = FavoriteShotIfChosen(record, 1, favoriteDraw == 1);
-  if (Len(favorite) > 3) {
+  if (MoreCharsThan(favorite, 3)) {
     const int r = n.R(10);
     if (r <= 3) n.Set(favorite);
     else if (r == 4) n.Set(shooter, " with a ", favorite);
@@ -425,7 +425,7 @@ Ending DunkPath(NarrationContext& n) {
     const PlayerRecord& record = n.Shooter();
     const PlayerRecord& defender = n.Player(g.DefenseSide, p.DefenderSlot);
     const bool posterize = a == 1 && p.DunkShot && g.ResultCode == "G" && record.DunkRating >= 4 + b &&
-                           (d == 1 || defender.DefenseInsideRating <= 5 + c) && Len(p.DefenderName) > 5 &&
+                           (d == 1 || defender.DefenseInsideRating <= 5 + c) && MoreCharsThan(p.DefenderName, 5) &&
                            (g.PlayKind == "INSIDE" || g.PlayKind == "DRIVE");
     if (posterize) {
       const int face = n.R(3);

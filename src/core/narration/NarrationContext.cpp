@@ -1,5 +1,6 @@
 #include "narration/NarrationContext.h"
 
+#include <array>
 #include <charconv>
 #include <cstdint>
 #include <cstring>
@@ -45,14 +46,48 @@ std::size_t CharCount(std::string_view s) {
   return (high & 0x8080808080808080ull) == 0 ? s.size() : Len(s);
 }
 
+// "00", "01", ... "99" one after another: two digits of a number in one copy.
+constexpr std::array<char, 200> kDigitPairs = [] {
+  std::array<char, 200> pairs{};
+  for (std::size_t i = 0; i < 100; ++i) {
+    pairs[2 * i] = static_cast<char>('0' + i / 10);
+    pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
+  }
+  return pairs;
+}();
+
 }  // namespace
 
 void AppendPiece(std::string& out, Num n) {
-  char digits[24];
-  char* first = digits;
-  if (n.leadingBlank && n.value >= 0) *first++ = ' ';
-  const auto result = std::to_chars(first, digits + sizeof digits, n.value);
-  out.append(digits, result.ptr);
+  if (n.value < 0 || n.value > 999) [[unlikely]] {
+    char digits[24];
+    char* first = digits;
+    if (n.leadingBlank && n.value >= 0) *first++ = ' ';
+    const auto result = std::to_chars(first, digits + sizeof digits, n.value);
+    out.append(digits, result.ptr);
+    return;
+  }
+  // A narration number is nearly always 0..999 (a score, a count, a minute): its digits are
+  // written before the fourth byte and the piece starts as many bytes back as it is long, so
+  // neither the writing nor the copy depends on how many digits it has. Where the text has room,
+  // eight bytes are appended (a copy of a width the compiler sees, no call) and the ones past
+  // the piece dropped; a text without that room is not made to grow for them.
+  const auto v = static_cast<unsigned>(n.value);
+  const unsigned hundreds = v / 100;
+  char digits[12] = {};
+  digits[1] = static_cast<char>('0' + hundreds);
+  std::memcpy(digits + 2, kDigitPairs.data() + 2 * (v - 100 * hundreds), 2);
+  const std::size_t length = 1 + static_cast<std::size_t>(v >= 10) + static_cast<std::size_t>(v >= 100) +
+                             static_cast<std::size_t>(n.leadingBlank);
+  if (n.leadingBlank) digits[4 - length] = ' ';
+  const char* piece = digits + 4 - length;
+  if (out.capacity() - out.size() < 8) [[unlikely]] {
+    out.append(piece, length);
+    return;
+  }
+  const std::size_t end = out.size() + length;
+  out.append(piece, 8);
+  out.resize(end);
 }
 
 void AppendPiece(std::string& out, NamePiece name) {

@@ -13,10 +13,20 @@
 
 #include "session/Session.h"
 #include "data/NumText.h"
+#include "data/PlainAscii.h"
 #include "session/GameAccess.h"
 #include "narration/NarrationRoutines.h"
 
 namespace zo {
+
+// True when `s` has more than `n` characters, as Len counts them. Decided by its length alone,
+// or by its first n bytes when those are plain ASCII (nearly every name and line): they are n
+// characters, and the bytes after them at least one more. Nothing is counted then; n is a
+// constant at every call, so the look is a few loads.
+inline bool MoreCharsThan(std::string_view s, std::size_t n) {
+  if (s.size() <= n) return false;
+  return IsPlainAscii(s.data(), n) || Len(s) > n;
+}
 
 // A whole number as a piece of a line: Num{12} gives "12"; Num{12, true} gives " 12", the
 // leading blank a number that is not negative gets from the plain number-to-text conversion.

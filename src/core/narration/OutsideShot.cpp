@@ -88,7 +88,7 @@ void ShotLine(NarrationContext& n) {
   // The player's favourite shot.
   const int favoriteDraw = n.R(3);
   const std::string_view favorite = FavoriteShotIfChosen(record, 2, favoriteDraw == 1);
-  if (Len(favorite) > 3) {
+  if (MoreCharsThan(favorite, 3)) {
     const int form = n.R(10);
     if (form <= 3) n.Set(favorite);
     else if (form == 5) n.Set(shooter, " with the ", favorite);

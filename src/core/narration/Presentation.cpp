@@ -1,6 +1,7 @@
 #include "narration/Presentation.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <exception>
 #include <utility>
@@ -440,8 +441,11 @@ bool PreparePlayDisplay(Session& s) {
   if (g.InternetHost) SendShownPlay(s);
 
   if (g.ResultCode != "FTG" && g.ResultCode != "FTM") {
-    for (int k = 1; k <= 5; ++k)
-      if (OnCourt(s, g.OffenseSide, k) == p.BallHandlerSlot) p.BallHandlerPosition = static_cast<std::uint8_t>(k);
+    // The last court position listed with the handler: the positions that list him as bits
+    // (bit k - 1 for position k), the highest one set taken without a branch per position.
+    unsigned listed = 0;
+    for (int k = 1; k <= 5; ++k) listed |= static_cast<unsigned>(OnCourt(s, g.OffenseSide, k) == p.BallHandlerSlot) << (k - 1);
+    if (listed != 0) p.BallHandlerPosition = static_cast<std::uint8_t>(std::bit_width(listed));
   }
 
   CaptureFilmFrames(s);

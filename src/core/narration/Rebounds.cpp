@@ -281,7 +281,7 @@ void ReboundNarration::Fight(std::string_view partner) {
     n.Set(partner, " and ", name,
           form <= 2 ? " fight for the board" : form == 3 ? " battle for it" : " battle for the board");
   }
-  if (Len(n.Line()) > 45) {
+  if (MoreCharsThan(n.Line(), 45)) {
     const int split = n.R(4);
     if (split == 1) {
       n.Set(partner, " and ", name, "..");

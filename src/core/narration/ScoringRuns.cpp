@@ -209,7 +209,7 @@ void DescribeScoringRun(Session& s) {
   n.Open();
   LeadText(n, n.Line(), names, margin);
   const bool said = LeadIsSaid(n, margin);
-  if (!said || Len(n.Line()) <= 9) n.lines.DropLastLine();
+  if (!said || !MoreCharsThan(n.Line(), 9)) n.lines.DropLastLine();
 
   const int changes = g.LeadChanges[0];
   const int many = n.R(15), chance = n.R(5);

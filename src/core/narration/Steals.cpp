@@ -150,7 +150,7 @@ void DescribeSteal(Session& s) {
   stealer = FullNameIfChosen(full == 1, stealerRecord, stealer);
   const int nickname = n.R(5);
   const std::string& nick = s.Rosters[static_cast<std::size_t>(g.DefenseSide)].PlayerNicknames[static_cast<std::size_t>(ValidSlot(p.StealerSlot))];
-  if (nickname == 1 && g.DefenseSide == 2 && Len(nick) > 3) stealer = NamePiece{nick};
+  if (nickname == 1 && g.DefenseSide == 2 && MoreCharsThan(nick, 3)) stealer = NamePiece{nick};
 
   const int matched = ValidPosition(g.Side(g.DefenseSide).CurrentMatchups[static_cast<std::size_t>(ValidPosition(p.BallHandlerPosition))]);
   const int ownMan = matched > 0 ? OnCourt(s, g.DefenseSide, matched) : 0;

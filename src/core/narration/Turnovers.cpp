@@ -141,7 +141,7 @@ void AssistedTurnover(NarrationContext& n, std::string_view receiver, int t) {
         f.CoverageRemarkMade == 0 && f.PumpFakeNarrated == 0 && f.PostUpNarrated == 0) {
       f.PostUpNarrated = 1;
       n.Set(n.PhraseRTrimmed(30), ' ', p.DefenderName);
-      if (Len(n.Line()) > 40) n.Set("he's posting up ", p.DefenderName);
+      if (MoreCharsThan(n.Line(), 40)) n.Set("he's posting up ", p.DefenderName);
       const int fake = n.R(3);
       if (fake == 1) {
         n.Open(n.Phrase(106));

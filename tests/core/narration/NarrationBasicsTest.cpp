@@ -55,6 +55,50 @@ TEST_F(Basics, WithoutAPhraseFileTheBuiltInTextsStand) {
   EXPECT_EQ(n.MissPhrase(15), "no good");
 }
 
+TEST(NumberPieces, AreWrittenAsThePlainConversionWritesThem) {
+  struct Case {
+    long long value;
+    bool blank;
+    const char* text;
+  };
+  const Case cases[] = {{0, false, "0"},     {7, true, " 7"},      {10, false, "10"},   {42, true, " 42"},
+                        {99, false, "99"},   {100, true, " 100"},  {999, false, "999"}, {1000, true, " 1000"},
+                        {123456, false, "123456"}, {-1, true, "-1"}, {-45, false, "-45"},
+                        {std::numeric_limits<long long>::min(), true, "-9223372036854775808"}};
+  for (const Case& c : cases) {
+    // After a text of every length around the string's inline room and a growth step, so a
+    // piece written past its end would show in the text or its length.
+    for (std::size_t before = 0; before <= 40; ++before) {
+      std::string text(before, 'x');
+      AppendPiece(text, Num{c.value, c.blank});
+      EXPECT_EQ(text, std::string(before, 'x') + c.text) << c.value << " after " << before;
+      text += '|';
+      EXPECT_EQ(text.size(), before + std::char_traits<char>::length(c.text) + 1);
+    }
+  }
+}
+
+TEST(CharacterCounts, MoreCharsThanAgreesWithTheCount) {
+  // Plain texts, and texts whose first byte past plain ASCII is early, late or at the edge of
+  // the bytes looked at (a character of two, three or four bytes; a stray continuation byte).
+  const std::string texts[] = {"",
+                               "Ray",
+                               "Ford",
+                               "Bulls with a 7 point lead",
+                               "he's posting up Okafor and Okafor is leaning on him",
+                               "M\xC3\xBCller",
+                               "\xC3\x89mile",
+                               "Ng\xC3\xB4",
+                               "abc\xE2\x82\xAC",
+                               "abcdefghi\xC3\xA9",
+                               "ab\xF0\x9F\x8F\x80" "cd",
+                               "\x80\x80\x80\x80x",
+                               std::string(40, 'x') + "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9"};
+  for (const std::string& text : texts)
+    for (std::size_t n = 0; n <= 50; ++n)
+      EXPECT_EQ(MoreCharsThan(text, n), Len(text) > n) << text << " over " << n;
+}
+
 TEST_F(Basics, LinesAreBuiltFromPiecesAndSpokenLinesArePadded) {
   NarrationContext n(*s);
   n.Open("  scores ", Num{12}, ' ', Num{5, true}, Num{-3, true}, NamePiece{"Idris", "Dunmore"}, "  ");

@@ -363,3 +363,30 @@ TEST(MarkThrowsAtTheBasket, TheLineBeforeEachBasketLineTakesTheThrower) {
           << "line " << line << " of case with " << c.balls.size() << " balls";
   }
 }
+
+TEST_F(Present, TheBallHandlersCourtPositionIsTheLastOneListingHim) {
+  struct Case {
+    std::array<std::int16_t, 6> lineup;  // [court position] -> roster slot
+    const char* result;
+    int position;  // 9: left as it was
+  };
+  const Case cases[] = {
+      {{0, 5, 1, 2, 3, 4}, "G", 1},  {{0, 1, 5, 2, 3, 4}, "M", 2}, {{0, 1, 2, 3, 4, 5}, "G", 5},
+      {{0, 1, 5, 2, 5, 3}, "G", 4},  {{0, 5, 1, 2, 3, 5}, "M", 5},  // listed twice: the later one
+      {{0, 1, 2, 3, 4, 6}, "G", 9},                                 // not on court
+      {{0, 1, 5, 2, 3, 4}, "FTG", 9}, {{0, 1, 5, 2, 3, 4}, "FTM", 9},  // a free throw keeps it
+  };
+  for (const Case& c : cases) {
+    g.Lines.ClearAll();
+    Line("Dunmore brings it up", 1);
+    g.OffenseSide = 1;
+    g.DefenseSide = 2;
+    g.Side(1).OnCourtLineups = c.lineup;
+    g.ResultCode = c.result;
+    g.Play.BallHandlerSlot = 5;
+    g.Play.BallHandlerPosition = 9;
+    PresentPlayByPlay(*s);
+    EXPECT_EQ(g.Play.BallHandlerPosition, c.position) << c.result << " " << c.lineup[1] << c.lineup[2] << c.lineup[3]
+                                                      << c.lineup[4] << c.lineup[5];
+  }
+}
