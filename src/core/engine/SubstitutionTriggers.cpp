@@ -1,7 +1,6 @@
 // The rules that take players off the court in a computer substitution pass, and the values
 // of a call that they and the fill use.
 #include <algorithm>
-#include <bit>
 #include <cstdlib>
 #include <optional>
 
@@ -141,31 +140,28 @@ struct Rule {
     if (std::abs(static_cast<int>(g.ScoreMargin)) > 20 || g.BlowoutFlag != 0) return marks;
     // Only fully rested own players can count. Each one charted above the player at p sets
     // p's mark, so the last of them (in slot order) decides it: one pass over the rested
-    // players gathers, for each position, which of them stand above (bit k: the k-th).
+    // players keeps, for each position, the last of them who stands above (a select, as who
+    // stands above whom follows no pattern).
     std::array<int, 6> depthHere{};
     for (int p = 1; p <= 5; ++p) {
       const PlayerRecord& player = SidePlayer(s, side, At(side, p));
       depthHere[static_cast<std::size_t>(p)] = player.DepthChart[static_cast<std::size_t>(p - 1)];
     }
-    std::array<std::uint32_t, 6> above{};
-    std::array<int, 30> rested;
-    int restedCount = 0;
+    std::array<int, 6> deciding{};  // [p]: the slot, 0 for none (own players' slots are 1..30)
     for (const int slot : OwnPlayerSlots(s, side)) {
       if (g.Player(side, slot).PlayerEnergy <= 99) continue;
       const auto& depth = SidePlayer(s, side, slot).DepthChart;
       for (int p = 1; p <= 5; ++p) {
         const auto ps = static_cast<std::size_t>(p);
         // (the player at p is never charted above himself)
-        if (depth[ps - 1] > depthHere[ps]) above[ps] |= 1u << restedCount;
+        deciding[ps] = depth[ps - 1] > depthHere[ps] ? slot : deciding[ps];
       }
-      rested[static_cast<std::size_t>(restedCount++)] = slot;
     }
     // Marked, unless late in the game the deciding player's stretch falls a minute short of the clock.
     const bool late = g.Period >= rules.PeriodsPerGame && g.GameClock <= 7200;
     for (int p = 1; p <= 5; ++p) {
-      const std::uint32_t bits = above[static_cast<std::size_t>(p)];
-      if (bits == 0) continue;
-      const int slot = rested[static_cast<std::size_t>(std::bit_width(bits) - 1)];
+      const int slot = deciding[static_cast<std::size_t>(p)];
+      if (slot == 0) continue;
       marks[static_cast<std::size_t>(p)] = !(late && g.Player(side, slot).BasePlayingStretches + 600 < g.GameClock);
     }
     return marks;
