@@ -2,6 +2,7 @@
 // of a call that they and the fill use.
 #include <algorithm>
 #include <cstdlib>
+#include <limits>
 #include <optional>
 
 #include "data/NumText.h"
@@ -317,15 +318,20 @@ struct Rule {
       if (!(gs.AutoSubTiredFlags == 1 || g.SimulateToTarget != "NONE" || g.QuickPlayMode == 1)) return;
       const int last = rules.PeriodsPerGame;
       const int d = ScoreDifference();
-      const bool keepFive = OffenseKeepsFiveForFreeThrows(side);
+      // Who is passed over: the tests that hold for all five first, then a player's energy
+      // against one bound (early in a period above 80, in a decided finish 70 or more).
+      const bool lastPeriod = g.Period >= last;
+      if (OffenseKeepsFiveForFreeThrows(side) || (g.Period == last && g.BlowoutFlag == 1 && g.GameClock < 100) ||
+          (d >= 15 && lastPeriod && g.GameClock < 600))
+        return;
+      int passedAbove = std::numeric_limits<int>::max();
+      if (call.earlyInPeriod) passedAbove = 80;
+      if (d >= 20 && lastPeriod && g.GameClock < 1200) passedAbove = 69;
       for (int p = 1; p <= 5; ++p) {
         const int x = At(side, p);
-        if (x == 0 || x == gs.JumpBallPlayers || keepFive) continue;
-        const int e = g.Player(side, x).PlayerEnergy;
-        if (g.Period == last && g.BlowoutFlag == 1 && g.GameClock < 100) continue;
-        if (call.earlyInPeriod && e > 80) continue;
-        if (d >= 20 && e >= 70 && g.Period >= last && g.GameClock < 1200) continue;
-        if (d >= 15 && g.Period >= last && g.GameClock < 600) continue;
+        // One branch on the three tests: which of the five they pass over follows no pattern.
+        // (Slot 0 has a player entry, never stepped.)
+        if ((x == 0) | (x == gs.JumpBallPlayers) | (g.Player(side, x).PlayerEnergy > passedAbove)) continue;
         if (!marks) {
           marks = BetterRestedMarks(side);
           context = MakeFatigueContext(side);
