@@ -76,12 +76,16 @@ struct Rule {
     ForSidesOfPass([&](int side) {
       if (g.Side(side).UseRotationGridFlags != 1) return;
       const int stays = StayingShooter(side);
+      const auto minute = static_cast<std::size_t>(call.gridMinute - 1);
+      const auto period = static_cast<std::size_t>(call.gridPeriod - 1);
+      auto& five = g.Side(side).OnCourtLineups;
       for (int p = 1; p <= 5; ++p) {
+        // The tests joined without a branch and the position kept or emptied by a select:
+        // whom the grid moves follows no pattern. (Slot 0's record is read, never used.)
         const int slot = At(side, p);
-        if (slot == 0 || slot == stays) continue;
-        const int entry = SidePlayer(s, side, slot).RotationGrid[static_cast<std::size_t>(call.gridMinute - 1)]
-                                                                [static_cast<std::size_t>(call.gridPeriod - 1)];
-        if (entry != 0 && entry != p) Empty(side, p);
+        const int entry = SidePlayer(s, side, slot).RotationGrid[minute][period];
+        const bool leaves = (slot != 0) & (slot != stays) & (entry != 0) & (entry != p);
+        five[static_cast<std::size_t>(p)] = leaves ? std::int16_t{0} : five[static_cast<std::size_t>(p)];
       }
     });
   }
