@@ -626,8 +626,9 @@ void SwapForPositionFit(Session& s, const SubstitutionCall& call, int side) {
   for (int k = 1; k <= 5; ++k) {
     const auto i = static_cast<std::size_t>(k - 1);
     five[i] = Lineup(g, side, k);
-    const int slot = ValidSlot(five[i]);
-    inactive[i] = slot == 0 ? 0 : InactiveFlag(s, side, slot);
+    // (an empty position reads slot 0's flag: a key of the five's flags either way, and no
+    // branch on which positions are empty)
+    inactive[i] = InactiveFlag(s, side, ValidSlot(five[i]));
   }
   if (memo.kept && memo.team == team && memo.five == five && memo.inactive == inactive) {
     for (int k = 1; k <= 5; ++k) Lineup(g, side, k) = memo.arranged[static_cast<std::size_t>(k - 1)];
