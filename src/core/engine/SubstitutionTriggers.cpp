@@ -64,7 +64,8 @@ struct Rule {
     ForSidesOfPass([&](int side) {
       for (int p = 1; p <= 5; ++p) {
         const int slot = At(side, p);
-        if (slot == 0 || Fouls(side, slot) < rules.FoulOutLimit) continue;
+        // One branch on both tests, seldom taken (slot 0's record is read, never used).
+        if (!((slot != 0) & (Fouls(side, slot) >= rules.FoulOutLimit))) continue;
         Empty(side, p);
         Flag(side, slot, &GamePlayer::FouledOutFlags) = 1;
       }
@@ -368,8 +369,9 @@ struct Rule {
       const int stays = StayingShooter(side);
       for (int p = 1; p <= 5; ++p) {
         const int slot = At(side, p);
-        if (slot == 0 || slot == gs.JumpBallPlayers || slot == stays) continue;
-        if (Fouls(side, slot) < call.foulTroubleLimit) continue;
+        // One branch on all the tests, seldom taken (slot 0's record is read, never used).
+        if (!((slot != 0) & (slot != gs.JumpBallPlayers) & (slot != stays) & (Fouls(side, slot) >= call.foulTroubleLimit)))
+          continue;
         Empty(side, p);
         Flag(side, slot, &GamePlayer::FoulTroubleFlags) = 1;
       }
