@@ -424,7 +424,7 @@ void DrawPositionOrder(Session& s, SubstitutionCall& call) {
   WithLocalStream(s.rng(), [&call](auto& rng) {
     for (int side = 1; side <= 2; ++side) {
       auto& order = call.positionOrder[static_cast<std::size_t>(side)];
-      for (int p = 0; p <= 5; ++p) order[static_cast<std::size_t>(p)] = p;
+      for (int p = 0; p <= 5; ++p) order[static_cast<std::size_t>(p)] = static_cast<std::int8_t>(p);
       for (int swap = 0; swap < 3; ++swap) {
         const int a = rng.RandomNumber(5);
         const int b = rng.RandomNumber(5);
