@@ -24,7 +24,8 @@ int DrawUnmarked(Session& s, int side, const std::array<bool, kCourtPositions>& 
   RandomSource& rng = s.rng();
   for (int round = 1; round <= kMaxPickerRounds; ++round) {
     const int p = rng.RandomNumber(5);
-    if (OnCourt(s, side, p) != 0 && !marked[static_cast<std::size_t>(p)]) return p;
+    // One branch on both tests: the draw decides them.
+    if ((OnCourt(s, side, p) != 0) & !marked[static_cast<std::size_t>(p)]) return p;
   }
   for (int p = 1; p <= 5; ++p)
     if (OnCourt(s, side, p) != 0 && !marked[static_cast<std::size_t>(p)]) return p;
