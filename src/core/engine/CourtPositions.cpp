@@ -24,7 +24,8 @@ int DrawUnmarked(Session& s, int side, const std::array<bool, kCourtPositions>& 
   RandomSource& rng = s.rng();
   for (int round = 1; round <= kMaxPickerRounds; ++round) {
     const int p = rng.RandomNumber(5);
-    if (OnCourt(s, side, p) != 0 && !marked[static_cast<std::size_t>(p)]) return p;
+    // One branch on both tests: the draw decides them.
+    if ((OnCourt(s, side, p) != 0) & !marked[static_cast<std::size_t>(p)]) return p;
   }
   for (int p = 1; p <= 5; ++p)
     if (OnCourt(s, side, p) != 0 && !marked[static_cast<std::size_t>(p)]) return p;
@@ -95,14 +96,20 @@ void SetCourtPositions(Session& s) {
       ++runners;
     }
   }
+  // The runners' marks and lanes without a branch on who runs (the draws decide it): each
+  // position's 0/1 is or-ed into his slot's mark (clear before) and picks the next lane.
   for (int p = 1; p <= 5; ++p)
-    if (runs[static_cast<std::size_t>(p)]) play.FastbreakRunners[static_cast<std::size_t>(OnCourt(s, off, p))] = 1;
+    play.FastbreakRunners[static_cast<std::size_t>(OnCourt(s, off, p))] |= runs[static_cast<std::size_t>(p)];
 
-  // Lanes in court-position order: the middle first, then the wings.
+  // Lanes in court-position order: the middle first, then the wings (a runner at p has fewer
+  // than p runners before him, so k stays in the table).
   constexpr std::array<std::int16_t, 5> kLanes{0, -1, 1, -2, 2};
   std::array<std::int16_t, kCourtPositions>& lanes = play.FastbreakLanes;
-  for (int p = 1, k = 0; p <= 5; ++p)
-    if (runs[static_cast<std::size_t>(p)]) lanes[static_cast<std::size_t>(p)] = kLanes[static_cast<std::size_t>(k++)];
+  for (int p = 1, k = 0; p <= 5; ++p) {
+    const int runner = runs[static_cast<std::size_t>(p)];
+    lanes[static_cast<std::size_t>(p)] = static_cast<std::int16_t>(kLanes[static_cast<std::size_t>(k)] * runner);
+    k += runner;
+  }
 
   // Floor spots: two runners never share a spot; a placement that crowds one starts again.
   // The round that stands gives every runner his spot, over any a crowded round gave him.

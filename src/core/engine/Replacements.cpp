@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <limits>
 
 #include "session/GameAccess.h"
 #include "engine/LocalDraws.h"
@@ -172,7 +173,7 @@ void ArrangeByPositionFit(Session& s, int side);
 // player of the side, so a fill reads it once.
 struct CandidateRules {
   std::uint32_t onCourt = 0;  // bit slot: at one of the five positions
-  int foulOutLimit = 0;
+  int foulOutAt = 0;  // the fouls that foul a player out (a number none reaches without a limit)
   bool newcomersAllowed = false;  // a player who has not played may come in
 };
 
@@ -184,7 +185,7 @@ CandidateRules MakeCandidateRules(const Session& s, const SubstitutionCall& call
   }
   const RulesRecord& rules = Rules(s);
   const int limit = rules.ActiveRosterLimit;
-  r.foulOutLimit = rules.FoulOutLimit;
+  r.foulOutAt = rules.FoulOutLimit > 0 ? rules.FoulOutLimit : std::numeric_limits<int>::max();
   r.newcomersAllowed = call.playersUsed[static_cast<std::size_t>(side)] < limit || limit < 10;
   return r;
 }
@@ -195,9 +196,10 @@ inline bool MayBeChosen(const Session& s, const CandidateRules& r, int side, int
   if ((r.onCourt >> slot & 1u) != 0) return false;
   const PlayerRecord& player = SidePlayer(s, side, slot);
   const GamePlayer& gp = s.game.Player(side, slot);
-  return player.InactiveStatus != PlayerRecord::kInactive &&
-         !(r.foulOutLimit > 0 && player.Stats[2].PersonalFouls >= r.foulOutLimit) && !Inactive(s, side, slot) &&
-         gp.InGameInjuries == 0 && (gp.PlayingTimes != 0 || r.newcomersAllowed);
+  // The rest joined without a branch: most players off the court pass every test, and which
+  // fail follows no pattern.
+  return (player.InactiveStatus != PlayerRecord::kInactive) & (player.Stats[2].PersonalFouls < r.foulOutAt) &
+         !Inactive(s, side, slot) & (gp.InGameInjuries == 0) & ((gp.PlayingTimes != 0) | r.newcomersAllowed);
 }
 
 // What the candidate score reads of the game and the side: the same for every candidate of a
@@ -626,8 +628,9 @@ void SwapForPositionFit(Session& s, const SubstitutionCall& call, int side) {
   for (int k = 1; k <= 5; ++k) {
     const auto i = static_cast<std::size_t>(k - 1);
     five[i] = Lineup(g, side, k);
-    const int slot = ValidSlot(five[i]);
-    inactive[i] = slot == 0 ? 0 : InactiveFlag(s, side, slot);
+    // (an empty position reads slot 0's flag: a key of the five's flags either way, and no
+    // branch on which positions are empty)
+    inactive[i] = InactiveFlag(s, side, ValidSlot(five[i]));
   }
   if (memo.kept && memo.team == team && memo.five == five && memo.inactive == inactive) {
     for (int k = 1; k <= 5; ++k) Lineup(g, side, k) = memo.arranged[static_cast<std::size_t>(k - 1)];

@@ -3,6 +3,7 @@
 // the rules that take players off the court, the fill of the empty positions and the
 // arrangement of the five. Exposed for the substitution routine and its tests.
 #include <array>
+#include <cstdint>
 
 #include "session/GameCode.h"
 
@@ -19,8 +20,9 @@ struct SubstitutionCall {
   bool earlyInPeriod = false;  // within the first three minutes of a running period
   int gameEndClock = 99999;    // the game clock in the last period or overtime, else 99999
   int foulTroubleLimit = 99;   // personal fouls that mean foul trouble now
-  // [side][1..5]: the order in which the side's empty positions are filled.
-  std::array<std::array<int, 6>, 3> positionOrder{{{0, 1, 2, 3, 4, 5}, {0, 1, 2, 3, 4, 5}, {0, 1, 2, 3, 4, 5}}};
+  // [side][1..5]: the order in which the side's empty positions are filled. Bytes: a call's
+  // values stay small enough to be set by a few stores.
+  std::array<std::array<std::int8_t, 6>, 3> positionOrder{{{0, 1, 2, 3, 4, 5}, {0, 1, 2, 3, 4, 5}, {0, 1, 2, 3, 4, 5}}};
   int tiredMoves = 0;  // tired-player moves made in this call
 
   // ---- per pass ----

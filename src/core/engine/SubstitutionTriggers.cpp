@@ -1,8 +1,8 @@
 // The rules that take players off the court in a computer substitution pass, and the values
 // of a call that they and the fill use.
 #include <algorithm>
-#include <bit>
 #include <cstdlib>
+#include <limits>
 #include <optional>
 
 #include "data/NumText.h"
@@ -64,7 +64,8 @@ struct Rule {
     ForSidesOfPass([&](int side) {
       for (int p = 1; p <= 5; ++p) {
         const int slot = At(side, p);
-        if (slot == 0 || Fouls(side, slot) < rules.FoulOutLimit) continue;
+        // One branch on both tests, seldom taken (slot 0's record is read, never used).
+        if (!((slot != 0) & (Fouls(side, slot) >= rules.FoulOutLimit))) continue;
         Empty(side, p);
         Flag(side, slot, &GamePlayer::FouledOutFlags) = 1;
       }
@@ -76,12 +77,16 @@ struct Rule {
     ForSidesOfPass([&](int side) {
       if (g.Side(side).UseRotationGridFlags != 1) return;
       const int stays = StayingShooter(side);
+      const auto minute = static_cast<std::size_t>(call.gridMinute - 1);
+      const auto period = static_cast<std::size_t>(call.gridPeriod - 1);
+      auto& five = g.Side(side).OnCourtLineups;
       for (int p = 1; p <= 5; ++p) {
+        // The tests joined without a branch and the position kept or emptied by a select:
+        // whom the grid moves follows no pattern. (Slot 0's record is read, never used.)
         const int slot = At(side, p);
-        if (slot == 0 || slot == stays) continue;
-        const int entry = SidePlayer(s, side, slot).RotationGrid[static_cast<std::size_t>(call.gridMinute - 1)]
-                                                                [static_cast<std::size_t>(call.gridPeriod - 1)];
-        if (entry != 0 && entry != p) Empty(side, p);
+        const int entry = SidePlayer(s, side, slot).RotationGrid[minute][period];
+        const bool leaves = (slot != 0) & (slot != stays) & (entry != 0) & (entry != p);
+        five[static_cast<std::size_t>(p)] = leaves ? std::int16_t{0} : five[static_cast<std::size_t>(p)];
       }
     });
   }
@@ -141,31 +146,28 @@ struct Rule {
     if (std::abs(static_cast<int>(g.ScoreMargin)) > 20 || g.BlowoutFlag != 0) return marks;
     // Only fully rested own players can count. Each one charted above the player at p sets
     // p's mark, so the last of them (in slot order) decides it: one pass over the rested
-    // players gathers, for each position, which of them stand above (bit k: the k-th).
+    // players keeps, for each position, the last of them who stands above (a select, as who
+    // stands above whom follows no pattern).
     std::array<int, 6> depthHere{};
     for (int p = 1; p <= 5; ++p) {
       const PlayerRecord& player = SidePlayer(s, side, At(side, p));
       depthHere[static_cast<std::size_t>(p)] = player.DepthChart[static_cast<std::size_t>(p - 1)];
     }
-    std::array<std::uint32_t, 6> above{};
-    std::array<int, 30> rested;
-    int restedCount = 0;
+    std::array<int, 6> deciding{};  // [p]: the slot, 0 for none (own players' slots are 1..30)
     for (const int slot : OwnPlayerSlots(s, side)) {
       if (g.Player(side, slot).PlayerEnergy <= 99) continue;
       const auto& depth = SidePlayer(s, side, slot).DepthChart;
       for (int p = 1; p <= 5; ++p) {
         const auto ps = static_cast<std::size_t>(p);
         // (the player at p is never charted above himself)
-        if (depth[ps - 1] > depthHere[ps]) above[ps] |= 1u << restedCount;
+        deciding[ps] = depth[ps - 1] > depthHere[ps] ? slot : deciding[ps];
       }
-      rested[static_cast<std::size_t>(restedCount++)] = slot;
     }
     // Marked, unless late in the game the deciding player's stretch falls a minute short of the clock.
     const bool late = g.Period >= rules.PeriodsPerGame && g.GameClock <= 7200;
     for (int p = 1; p <= 5; ++p) {
-      const std::uint32_t bits = above[static_cast<std::size_t>(p)];
-      if (bits == 0) continue;
-      const int slot = rested[static_cast<std::size_t>(std::bit_width(bits) - 1)];
+      const int slot = deciding[static_cast<std::size_t>(p)];
+      if (slot == 0) continue;
       marks[static_cast<std::size_t>(p)] = !(late && g.Player(side, slot).BasePlayingStretches + 600 < g.GameClock);
     }
     return marks;
@@ -321,15 +323,20 @@ struct Rule {
       if (!(gs.AutoSubTiredFlags == 1 || g.SimulateToTarget != "NONE" || g.QuickPlayMode == 1)) return;
       const int last = rules.PeriodsPerGame;
       const int d = ScoreDifference();
-      const bool keepFive = OffenseKeepsFiveForFreeThrows(side);
+      // Who is passed over: the tests that hold for all five first, then a player's energy
+      // against one bound (early in a period above 80, in a decided finish 70 or more).
+      const bool lastPeriod = g.Period >= last;
+      if (OffenseKeepsFiveForFreeThrows(side) || (g.Period == last && g.BlowoutFlag == 1 && g.GameClock < 100) ||
+          (d >= 15 && lastPeriod && g.GameClock < 600))
+        return;
+      int passedAbove = std::numeric_limits<int>::max();
+      if (call.earlyInPeriod) passedAbove = 80;
+      if (d >= 20 && lastPeriod && g.GameClock < 1200) passedAbove = 69;
       for (int p = 1; p <= 5; ++p) {
         const int x = At(side, p);
-        if (x == 0 || x == gs.JumpBallPlayers || keepFive) continue;
-        const int e = g.Player(side, x).PlayerEnergy;
-        if (g.Period == last && g.BlowoutFlag == 1 && g.GameClock < 100) continue;
-        if (call.earlyInPeriod && e > 80) continue;
-        if (d >= 20 && e >= 70 && g.Period >= last && g.GameClock < 1200) continue;
-        if (d >= 15 && g.Period >= last && g.GameClock < 600) continue;
+        // One branch on the three tests: which of the five they pass over follows no pattern.
+        // (Slot 0 has a player entry, never stepped.)
+        if ((x == 0) | (x == gs.JumpBallPlayers) | (g.Player(side, x).PlayerEnergy > passedAbove)) continue;
         if (!marks) {
           marks = BetterRestedMarks(side);
           context = MakeFatigueContext(side);
@@ -362,8 +369,9 @@ struct Rule {
       const int stays = StayingShooter(side);
       for (int p = 1; p <= 5; ++p) {
         const int slot = At(side, p);
-        if (slot == 0 || slot == gs.JumpBallPlayers || slot == stays) continue;
-        if (Fouls(side, slot) < call.foulTroubleLimit) continue;
+        // One branch on all the tests, seldom taken (slot 0's record is read, never used).
+        if (!((slot != 0) & (slot != gs.JumpBallPlayers) & (slot != stays) & (Fouls(side, slot) >= call.foulTroubleLimit)))
+          continue;
         Empty(side, p);
         Flag(side, slot, &GamePlayer::FoulTroubleFlags) = 1;
       }
@@ -416,7 +424,7 @@ void DrawPositionOrder(Session& s, SubstitutionCall& call) {
   WithLocalStream(s.rng(), [&call](auto& rng) {
     for (int side = 1; side <= 2; ++side) {
       auto& order = call.positionOrder[static_cast<std::size_t>(side)];
-      for (int p = 0; p <= 5; ++p) order[static_cast<std::size_t>(p)] = p;
+      for (int p = 0; p <= 5; ++p) order[static_cast<std::size_t>(p)] = static_cast<std::int8_t>(p);
       for (int swap = 0; swap < 3; ++swap) {
         const int a = rng.RandomNumber(5);
         const int b = rng.RandomNumber(5);

@@ -177,6 +177,65 @@ TEST(SubstitutionTriggers, ATiredPlayerLeavesAndIsMarkedTired) {
   EXPECT_EQ(f.player(2).TiredFlags, 0);
 }
 
+// A tired player (whoever is stepped with energy under his pull mark leaves) whom the moment,
+// his energy or his part at a free throw or a jump ball keeps from the fatigue steps.
+TEST(SubstitutionTriggers, TheFatigueStepsPassOverPlayersByTheMomentAndTheirEnergy) {
+  struct Case {
+    const char* what;
+    int energy;
+    int period;
+    int clock;
+    int lead;  // side 1's points over side 2's
+    std::function<void(SubFixture&)> set;
+    bool leaves;
+  };
+  const auto nothing = [](SubFixture&) {};
+  const Case cases[] = {
+      {"an ordinary moment", 70, 2, 5000, 0, nothing, true},
+      {"a decided finish passes over 70", 70, 4, 1100, 20, nothing, false},
+      {"a decided finish steps 69", 69, 4, 1100, 20, nothing, true},
+      {"a 19-point finish steps 70", 70, 4, 1100, 19, nothing, true},
+      {"a decided finish only in the last period", 70, 3, 1100, 20, nothing, true},
+      {"a decided finish only in its last two minutes", 70, 4, 1200, 20, nothing, true},
+      {"early in a period passes over 81", 81, 2, 7100, 0, nothing, false},
+      {"early in a period steps 80", 80, 2, 7100, 0, nothing, true},
+      {"a 15-point last minute passes over everybody", 30, 4, 500, 15, nothing, false},
+      {"a 14-point last minute steps", 30, 4, 500, 14, nothing, true},
+      {"the jump-ball player", 30, 2, 5000, 0, [](SubFixture& f) { f.side().JumpBallPlayers = 3; }, false},
+      {"another's jump ball", 30, 2, 5000, 0, [](SubFixture& f) { f.side().JumpBallPlayers = 4; }, true},
+      {"the side with the ball keeps its five at free throws", 30, 2, 5000, 0,
+       [](SubFixture& f) {
+         f.game().GameState = "FREETHROW-WAIT";
+         f.game().Play.BallHandlerSlot = 1;
+       },
+       false},
+      {"a shooter off the court keeps nobody", 30, 2, 5000, 0,
+       [](SubFixture& f) {
+         f.game().GameState = "FREETHROW-WAIT";
+         f.game().Play.BallHandlerSlot = 9;
+       },
+       true},
+  };
+  for (const Case& c : cases) {
+    SubFixture f;
+    f.s->random = std::make_unique<SeededRandom>(4);
+    Game& g = f.game();
+    f.side().AutoSubTiredFlags = 1;
+    for (int slot = 1; slot <= 12; ++slot) f.record(slot).PullWhenFatigueNears = 95;
+    f.player(3).PlayerEnergy = static_cast<std::int16_t>(c.energy);
+    g.Period = static_cast<std::int16_t>(c.period);
+    g.GameClock = static_cast<std::int16_t>(c.clock);
+    g.LastSubstitutionClock = g.GameClock;
+    g.Side(1).GameScores = static_cast<std::int16_t>(80 + c.lead);
+    g.Side(2).GameScores = 80;
+    c.set(f);
+    SubstitutionCall call;
+    SetSubstitutionCallValues(*f.s, call);
+    RunSubstitutionTriggers(*f.s, call);
+    EXPECT_EQ(f.at(3), c.leaves ? 0 : 3) << c.what;
+  }
+}
+
 TEST(SubstitutionTriggers, TheSecondHalfStartsWithEmptyCourtsAndRestedPlayers) {
   SubFixture f;
   Game& g = f.game();
