@@ -92,33 +92,21 @@ struct ShootingRatings {
 using Gate = RandomSource::NumberAtMost;
 Gate SliderGate(int slider) { return Gate(4, slider - 1); }
 
-// A coverage rule of the general plan: its coverage code, applied when the slider beats a draw
-// of 1..4 (`gate`).
-struct CoverageRule {
-  Gate gate;
-  int code;
-};
-
-// The rule's coverage for his shooting ratings that pass `test`. Inlined: it runs four times for
-// each of thirty players every time the defense is set, and a call of its own costs as much as
-// its work.
+// The coverage `code` for his shooting ratings that pass `test`, when the slider beats a draw
+// of 1..4 (`gate`). Inlined: it runs four times for each of thirty players every time the
+// defense is set, and a call of its own costs as much as its work.
 template <class Rng>
-[[gnu::always_inline]] inline void CoverByRating(Rng& rng, const CoverageRule& rule, const ShootingRatings& shooting,
+[[gnu::always_inline]] inline void CoverByRating(Rng& rng, const Gate& gate, int code, const ShootingRatings& shooting,
                                                  GamePlayer& him, const RatingTest& test) {
-  if (!rng.NumberIsAtMost(rule.gate)) return;
+  if (!rng.NumberIsAtMost(gate)) return;
   TestRatings(rng, test, shooting.ratings, shooting.highest, {&him.InsideCoverages, &him.OutsideCoverages, &him.ThreeCoverages},
-              rule.code);
+              code);
 }
 
 // The general plan's sliders for its rules on each opposing player as their gates, worked out
-// once a call: each is tested on thirty players' draws. Each pair of rules runs in an order
-// drawn for every player; the pair is kept in both orders, so that the draw picks a row
-// instead of a branch between two copies of the same steps.
+// once a call: each is tested on thirty players' draws.
 struct CoverageSliders {
-  using Pair = std::array<CoverageRule, 2>;
-  Gate doubles;
-  std::array<Pair, 2> goodShooter;  // by a draw of 1..2: tight coverage's rule (code 4) first, or denial's (5)
-  std::array<Pair, 2> poorShooter;  // by a draw of 1..2: loose coverage's rule (2) first, or none's (1)
+  Gate doubles, tight, deny, loose, off;
 };
 
 // The general plan's rules for one opposing player: double teams of good scorers, tight or
@@ -129,7 +117,7 @@ template <class Rng>
   Rng& rng = c.rng;
   const ShootingRatings shooting{{player.InsideRating, player.OutsideRating, player.ThreeRating},
                                  std::max({player.InsideRating, player.OutsideRating, player.ThreeRating})};
-  static constexpr Gate kOneInThree(3, 1);
+  static constexpr Gate kOneInThree(3, 1), kOneInTwo(2, 1);
   const bool doublesGate = rng.NumberIsAtMost(sliders.doubles);
   const bool anyone = rng.NumberIsAtMost(kOneInThree);
   const int scorer = rng.RandomNumber(70);
@@ -137,16 +125,21 @@ template <class Rng>
     TestRatings(rng, kDoubleTeamWorthy, shooting.ratings, shooting.highest,
                 {&him.InsideDoubleTeams, &him.OutsideDoubleTeams, &him.ThreeDoubleTeams}, 1);
 
-  const auto& good = sliders.goodShooter[static_cast<std::size_t>(rng.RandomNumber(2) - 1)];
-  CoverByRating(rng, good[0], shooting, him, kGoodShooter);
-  CoverByRating(rng, good[1], shooting, him, kGoodShooter);
+  if (rng.NumberIsAtMost(kOneInTwo)) {  // tight coverage's rule first
+    CoverByRating(rng, sliders.tight, 4, shooting, him, kGoodShooter);
+    CoverByRating(rng, sliders.deny, 5, shooting, him, kGoodShooter);
+  } else {
+    CoverByRating(rng, sliders.deny, 5, shooting, him, kGoodShooter);
+    CoverByRating(rng, sliders.tight, 4, shooting, him, kGoodShooter);
+  }
 
-  // A college coach may apply neither rule on poor shooters (a draw of 3 or 4).
   const int looseOrder = rng.RandomNumber(c.college ? 4 : 2);
-  if (looseOrder <= 2) {
-    const auto& poor = sliders.poorShooter[static_cast<std::size_t>(looseOrder - 1)];
-    CoverByRating(rng, poor[0], shooting, him, kPoorShooter);
-    CoverByRating(rng, poor[1], shooting, him, kPoorShooter);
+  if (looseOrder == 1) {
+    CoverByRating(rng, sliders.loose, 2, shooting, him, kPoorShooter);
+    CoverByRating(rng, sliders.off, 1, shooting, him, kPoorShooter);
+  } else if (looseOrder == 2) {
+    CoverByRating(rng, sliders.off, 1, shooting, him, kPoorShooter);
+    CoverByRating(rng, sliders.loose, 2, shooting, him, kPoorShooter);
   }
 }
 
@@ -293,13 +286,10 @@ template <class Rng>
   const bool specificPlan = g.GamePlanIndex > 0;
   DefenseContext<Rng> c{s, rng, plan, g.GamePlanIndex, side, opponent, SideTeam(s, side).TeamType == "C"};
   if (!human || g.ForceComputerDefense == 1) {
-    const CoverageRule tight{SliderGate(c.Slider(Plan::kTightCoverageLevel)), 4};
-    const CoverageRule deny{SliderGate(c.Slider(Plan::kDenyCoverageLevel)), 5};
-    const CoverageRule loose{SliderGate(c.Slider(Plan::kLooseCoverageLevel)), 2};
-    const CoverageRule off{SliderGate(c.Slider(Plan::kOffCoverageLevel)), 1};
-    const CoverageSliders sliders{SliderGate(c.Slider(Plan::kDoubleLevel)),
-                                  {{{tight, deny}, {deny, tight}}},
-                                  {{{loose, off}, {off, loose}}}};
+    const CoverageSliders sliders{
+        SliderGate(c.Slider(Plan::kDoubleLevel)),       SliderGate(c.Slider(Plan::kTightCoverageLevel)),
+        SliderGate(c.Slider(Plan::kDenyCoverageLevel)), SliderGate(c.Slider(Plan::kLooseCoverageLevel)),
+        SliderGate(c.Slider(Plan::kOffCoverageLevel))};
     const RosterBlock& players = s.Rosters[static_cast<std::size_t>(opponent)];
     // Every player starts at "Normal" with no double team; the plan's kind is tested once, not
     // for each of the thirty.
