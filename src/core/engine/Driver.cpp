@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cstdint>
 #include <cstdlib>
 #include <string_view>
+#include <utility>
 
 #include "data/NumText.h"
 #include "session/GameAccess.h"
@@ -25,12 +27,6 @@ void Run(const EngineServices::Routine& routine, Session& s) {
 }
 
 bool IsComputer(const Session& s, int side) { return s.game.Side(side).ComputerCoached(); }
-
-// The timeout, dead-ball, period, jump-ball and free-throw states.
-bool IsStoppageState(const GameCode& state) {
-  return state.IsOneOf({"TIMEOUT-OFFENSE", "TIMEOUT-DEFENSE", "DEADBALL-OFFENSE", "DEADBALL-DEFENSE", "QUARTER-OFFENSE",
-                        "QUARTER-DEFENSE", "JUMPBALL-1", "JUMPBALL-2", "FREETHROW-WAIT", "FREETHROW-SHOOT"});
-}
 
 // The narration's team names: the trimmed city without a trailing " C" or " L", unless that
 // makes both sides read the same.
@@ -196,28 +192,92 @@ void SetDefensiveMatchups(Session& s) {
   g.Play.DoubleTeamCount = static_cast<std::int16_t>(doubleTeams);
 }
 
-// Pass step 31: the side whose coach decides.
-void SetPromptedSide(Session& s) {
+// The states the pass tells apart, found once a pass: each test below is a bit of a mask
+// instead of another chain of text compares.
+enum class PassState : std::uint8_t {
+  Other,
+  Offense,
+  DefenseCall,
+  Defense,
+  OffensiveRebound,
+  Fastbreak,
+  FreeThrowShoot,
+  FreeThrowWait,
+  TimeoutOffense,
+  TimeoutDefense,
+  DeadballOffense,
+  DeadballDefense,
+  QuarterOffense,
+  QuarterDefense,
+  JumpBall1,
+  JumpBall2,
+};
+
+// The commonest states first: the compares stop at the first that matches.
+PassState PassStateOf(const GameCode& state) {
+  static constexpr std::pair<std::string_view, PassState> kStates[] = {
+      {"OFFENSE", PassState::Offense},
+      {"DEFENSE-CALL", PassState::DefenseCall},
+      {"DEFENSE", PassState::Defense},
+      {"OFFREB", PassState::OffensiveRebound},
+      {"FASTBREAK", PassState::Fastbreak},
+      {"FREETHROW-SHOOT", PassState::FreeThrowShoot},
+      {"FREETHROW-WAIT", PassState::FreeThrowWait},
+      {"TIMEOUT-OFFENSE", PassState::TimeoutOffense},
+      {"TIMEOUT-DEFENSE", PassState::TimeoutDefense},
+      {"DEADBALL-OFFENSE", PassState::DeadballOffense},
+      {"DEADBALL-DEFENSE", PassState::DeadballDefense},
+      {"QUARTER-OFFENSE", PassState::QuarterOffense},
+      {"QUARTER-DEFENSE", PassState::QuarterDefense},
+      {"JUMPBALL-1", PassState::JumpBall1},
+      {"JUMPBALL-2", PassState::JumpBall2},
+  };
+  for (const auto& [code, kind] : kStates)
+    if (state == code) return kind;
+  return PassState::Other;
+}
+
+constexpr std::uint32_t Bit(PassState kind) { return 1u << static_cast<unsigned>(kind); }
+template <typename... Kinds>
+constexpr std::uint32_t Mask(Kinds... kinds) {
+  return (Bit(kinds) | ...);
+}
+constexpr bool In(PassState kind, std::uint32_t mask) { return (Bit(kind) & mask) != 0; }
+
+using enum PassState;
+constexpr std::uint32_t kFreeThrowStates = Mask(FreeThrowShoot, FreeThrowWait);
+constexpr std::uint32_t kStoppageStates = Mask(TimeoutOffense, TimeoutDefense, DeadballOffense, DeadballDefense,
+                                               QuarterOffense, QuarterDefense, JumpBall1, JumpBall2) |
+                                          kFreeThrowStates;
+constexpr std::uint32_t kOffensePrompts =
+    Mask(Offense, OffensiveRebound, Fastbreak, TimeoutOffense, QuarterOffense, DeadballOffense, FreeThrowShoot);
+constexpr std::uint32_t kDefensePrompts =
+    Mask(DefenseCall, Defense, TimeoutDefense, QuarterDefense, DeadballDefense, FreeThrowWait);
+// The states that start the panel's lines afresh.
+constexpr std::uint32_t kClearsShownLines = kStoppageStates | Bit(Offense);
+
+// Pass step 31: the side whose coach decides. Returns the state the pass goes on with.
+PassState SetPromptedSide(Session& s) {
   Game& g = s.game;
-  const GameCode& state = g.GameState;
-  if (state.IsOneOf({"OFFENSE", "OFFREB", "FASTBREAK", "TIMEOUT-OFFENSE", "QUARTER-OFFENSE", "DEADBALL-OFFENSE",
-                     "FREETHROW-SHOOT"}))
+  const PassState state = PassStateOf(g.GameState);
+  if (In(state, kOffensePrompts))
     g.PromptedSide = g.OffenseSide;
-  else if (state.IsOneOf({"DEFENSE-CALL", "DEFENSE", "TIMEOUT-DEFENSE", "QUARTER-DEFENSE", "DEADBALL-DEFENSE",
-                          "FREETHROW-WAIT"}))
+  else if (In(state, kDefensePrompts))
     g.PromptedSide = g.DefenseSide;
-  else if (state == "JUMPBALL-1")
+  else if (state == JumpBall1)
     g.PromptedSide = 1;
-  else if (state == "JUMPBALL-2")
+  else if (state == JumpBall2)
     g.PromptedSide = 2;
 
-  if (state == "DEFENSE-CALL" && !IsComputer(s, g.DefenseSide) && !RunsBothDefenses(s)) g.Play.DefenseResponseDue = 1;
-  if (state == "FASTBREAK") DrawFastbreakNumbers(s);
-  if (state == "FREETHROW-SHOOT" && g.PlayKind.IsOneOf({"SHOOT1", "SHOOT2-1", "SHOOT1-1"}) && g.FreeThrowWaitDone == 0) {
+  if (state == DefenseCall && !IsComputer(s, g.DefenseSide) && !RunsBothDefenses(s)) g.Play.DefenseResponseDue = 1;
+  if (state == Fastbreak) DrawFastbreakNumbers(s);
+  if (state == FreeThrowShoot && g.PlayKind.IsOneOf({"SHOOT1", "SHOOT2-1", "SHOOT1-1"}) && g.FreeThrowWaitDone == 0) {
     g.FreeThrowWaitDone = 1;
     g.PromptedSide = g.DefenseSide;
     g.GameState = "FREETHROW-WAIT";
+    return FreeThrowWait;
   }
+  return state;
 }
 
 struct Decider {
@@ -247,12 +307,11 @@ bool BenchScreenDue(const Session& s, int side, bool human) {
 }
 
 // Pass step 33: whether the computer makes the prompted side's decision.
-Decider WhoDecides(Session& s) {
+Decider WhoDecides(Session& s, PassState state) {
   Game& g = s.game;
   const RulesRecord& rules = Rules(s);
   const int side = g.PromptedSide;
   const bool human = !IsComputer(s, side);
-  const GameCode& state = g.GameState;
   Decider d;
 
   const int fullPeriod = rules.MinutesPerPeriod * 600;
@@ -260,11 +319,11 @@ Decider WhoDecides(Session& s) {
   if (human || g.ManualEntryMode == 1) {
     for (int p = 1; p <= 5; ++p)
       if (OnCourt(s, side, p) == 0) d.benchOffered = true;
-    if (IsFreeThrowState(state) || state == "DEFENSE") {
+    if (In(state, kFreeThrowStates | Bit(Defense))) {
       if (g.PlayKind.IsOneOf({"SHOOT1", "SHOOT2-1", "SHOOT1-1"})) d.benchOffered = true;
-    } else if (IsStoppageState(state)) {
+    } else if (In(state, kStoppageStates)) {
       d.benchOffered = true;
-    } else if (state.IsOneOf({"OFFENSE", "FASTBREAK", "OFFREB"})) {
+    } else if (In(state, Mask(Offense, Fastbreak, OffensiveRebound))) {
       g.Play.PlayGridPassMade = 0;
       const int p = std::min<int>(g.Period, 5);
       const int t = g.GameClock < 1200 ? 3 : g.GameClock < 3600 ? 2 : 1;
@@ -276,11 +335,10 @@ Decider WhoDecides(Session& s) {
   if (!human) d.computerDecides = true;
   // The state matters only when the computer runs a human side's offense or defense.
   if (RunsBothOffenses(s) || RunsBothDefenses(s)) {
-    const bool callStates = state.IsOneOf({"OFFENSE", "DEFENSE-CALL", "OFFREB", "FASTBREAK"});
-    if (callStates) {
+    if (In(state, Mask(Offense, DefenseCall, OffensiveRebound, Fastbreak))) {
       if (RunsBothOffenses(s) && side == g.OffenseSide) d.computerDecides = true;
       if (RunsBothDefenses(s) && side == g.DefenseSide) d.computerDecides = true;
-    } else if ((IsStoppageState(state) || state == "DEFENSE") && RunsBothDefenses(s) && side == g.DefenseSide) {
+    } else if (In(state, kStoppageStates | Bit(Defense)) && RunsBothDefenses(s) && side == g.DefenseSide) {
       Run(s.services.SetComputerDefense, s);
     }
   }
@@ -342,11 +400,9 @@ DriverStop SetPlayBox(Session& s) {
     Run(s.services.GameSituationAdjustments, s);
     Run(s.services.DriverTimeouts, s);
 
-    SetPromptedSide(s);
-    if (g.GameState.IsOneOf({"FREETHROW-SHOOT", "FREETHROW-WAIT", "TIMEOUT-OFFENSE", "TIMEOUT-DEFENSE", "DEADBALL-DEFENSE",
-                             "DEADBALL-OFFENSE", "QUARTER-DEFENSE", "QUARTER-OFFENSE", "JUMPBALL-1", "JUMPBALL-2", "OFFENSE"}))
-      g.ShownLineCount = 0;
-    const Decider d = WhoDecides(s);
+    const PassState state = SetPromptedSide(s);
+    if (In(state, kClearsShownLines)) g.ShownLineCount = 0;
+    const Decider d = WhoDecides(s, state);
     RenewComputerMatchups(s);
     const bool computerDecides = g.ManualEntryMode == 1 ? false : d.computerDecides;
 

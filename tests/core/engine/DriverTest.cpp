@@ -675,3 +675,49 @@ TEST(SetPlayBox, TheBenchScreenComesBySettingBeforeTheUsersDecision) {
     EXPECT_EQ(stop.benchScreenDue, c.due);
   }
 }
+
+// With both coaches human every state stops for a decision at once: who is asked, whether the
+// panel's lines start afresh and whether the bench is offered follow from the state alone.
+TEST(SetPlayBox, EachStatePromptsItsSideAndClearsThePanelOnlyWhereItStartsAfresh) {
+  struct Case {
+    const char* state;
+    const char* playKind;
+    int promptedSide;  // the offense is side 2, the defense side 1
+    bool clearsLines, benchOffered;
+    const char* stateAfter;
+  };
+  const Case cases[] = {
+      {"OFFENSE", "", 2, true, false, "OFFENSE"},
+      {"OFFREB", "", 2, false, false, "OFFREB"},
+      {"FASTBREAK", "", 2, false, false, "FASTBREAK"},
+      {"DEFENSE-CALL", "", 1, false, false, "DEFENSE-CALL"},
+      {"DEFENSE", "", 1, false, false, "DEFENSE"},
+      {"DEFENSE", "SHOOT1", 1, false, true, "DEFENSE"},
+      {"TIMEOUT-OFFENSE", "", 2, true, true, "TIMEOUT-OFFENSE"},
+      {"TIMEOUT-DEFENSE", "", 1, true, true, "TIMEOUT-DEFENSE"},
+      {"DEADBALL-OFFENSE", "", 2, true, true, "DEADBALL-OFFENSE"},
+      {"DEADBALL-DEFENSE", "", 1, true, true, "DEADBALL-DEFENSE"},
+      {"QUARTER-OFFENSE", "", 2, true, true, "QUARTER-OFFENSE"},
+      {"QUARTER-DEFENSE", "", 1, true, true, "QUARTER-DEFENSE"},
+      {"JUMPBALL-1", "", 1, true, true, "JUMPBALL-1"},
+      {"JUMPBALL-2", "", 2, true, true, "JUMPBALL-2"},
+      {"FREETHROW-SHOOT", "SHOOT2", 2, true, false, "FREETHROW-SHOOT"},
+      {"FREETHROW-WAIT", "SHOOT2", 1, true, false, "FREETHROW-WAIT"},
+      // A lone free throw's shooter waits for the defense first, which may go to its bench.
+      {"FREETHROW-SHOOT", "SHOOT1", 1, true, true, "FREETHROW-WAIT"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.state) + " " + c.playKind);
+    auto s = PromptingGame();
+    Game& g = s->game;
+    g.GameState = c.state;
+    g.PlayKind = c.playKind;
+    g.ShownLineCount = 4;
+    const DriverStop stop = SetPlayBox(*s);
+    ASSERT_EQ(stop.reason, DriverExit::HumanDecision);
+    EXPECT_EQ(stop.state, c.stateAfter);
+    EXPECT_EQ(stop.promptedSide, c.promptedSide);
+    EXPECT_EQ(g.ShownLineCount == 0, c.clearsLines);
+    EXPECT_EQ(stop.benchOffered, c.benchOffered);
+  }
+}
