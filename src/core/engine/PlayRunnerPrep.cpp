@@ -10,6 +10,7 @@
 #include "session/GameAccess.h"
 #include "narration/NarrationContext.h"
 #include "engine/GameRatings.h"
+#include "engine/OutcomeWeights.h"
 #include "engine/PlayCaches.h"
 #include "engine/PlayRunner.h"
 #include "engine/ResolutionCommon.h"
@@ -145,8 +146,9 @@ void FindBallHandlerDefender(Session& s) {
 void SetScheduleStrengths(Session& s) {
   Game& g = s.game;
   const PlayState& play = g.Play;
-  auto amateur = [](const TeamRecord& t) { return t.TeamType == "C" || t.TeamType == "O"; };
-  if (!amateur(SideTeam(s, 1)) || !amateur(SideTeam(s, 2)) || play.DefenderSlot < 1) return;
+  // The team types are kept for the game: their text compares would run on every play.
+  const TeamPairFacts& teams = TeamFactsOf(s);
+  if (!teams.otherOrCollege[1] || !teams.otherOrCollege[2] || play.DefenderSlot < 1) return;
   auto level = [&](int side, int slot) {
     PlayerRecord& player = SidePlayer(s, side, slot);
     if (player.StrengthOfSchedule < 1 || player.StrengthOfSchedule > 10)
