@@ -106,8 +106,7 @@ void SetPossessionFacts(Session& s) {
   // Kept for each side while its same five are on the court: the search runs on every pass.
   PoorShooterKept& kept = g.Caches.Get().poorShooter[static_cast<std::size_t>(g.OffenseSide == 2 ? 2 : 1)];
   const auto& lineup = g.Side(g.OffenseSide).OnCourtLineups;
-  const std::array<std::int16_t, 5> five{lineup[1], lineup[2], lineup[3], lineup[4], lineup[5]};
-  if (!kept.kept || kept.side != g.OffenseSide || !SameValues(kept.slots, five)) {
+  if (!kept.kept || kept.side != g.OffenseSide || !SameValues(kept.lineup, lineup)) {
     double best = 1.0;
     kept.shooter = 0;
     for (int p = 1; p <= 5; ++p) {
@@ -123,7 +122,7 @@ void SetPossessionFacts(Session& s) {
     }
     kept.kept = true;
     kept.side = g.OffenseSide;
-    kept.slots = five;
+    kept.lineup = lineup;
   }
   g.PoorShooterSlot = kept.shooter;
 

@@ -219,12 +219,13 @@ struct PowerMemo {
 };
 
 // The offense's poorest free-throw shooter on the court (`SetPossessionFacts`, the driver's
-// pass): kept for each side with its five slots, as the ball goes back and forth; the real
-// season's free throws it compares are part of the players' records.
+// pass): kept for each side with its court lineup, as the ball goes back and forth; the real
+// season's free throws it compares are part of the players' records. The lineup is kept whole,
+// as the side holds it: a copy of the five to compare would cost more than the compare.
 struct PoorShooterKept {
   bool kept = false;
   std::int16_t side = 0;
-  std::array<std::int16_t, 5> slots{};
+  std::array<std::int16_t, 6> lineup{};  // slot by court position
   std::int16_t shooter = 0;
 };
 
