@@ -23,6 +23,12 @@ TEST(RecorderShotKinds, AttemptsAndBasketsByKindAndState) {
       {"G3", "FASTBREAK", "OFFENSE", 2, 10},  {"G3F", "THREE", "OFFREB", 7, 15},
       {"M3", "THREE", "OFFENSE", 2, -1},      {"MF", "INSIDE", "OFFENSE", -1, -1},
       {"M3F", "THREE", "OFFENSE", -1, -1},    {"G", "HOLD BALL", "OFFENSE", -1, -1},
+      {"GF", "OFFREB", "FASTBREAK", 5, 13},   {"G3F", "DRIVE", "FASTBREAK", 6, 14},
+      {"M3", "INSIDE", "OFFREB", 7, -1},      {"G", "THREE", "OFFENSE", -1, -1},
+      // texts one letter or one length away from a counted code or kind count nothing
+      {"G", "INSIDES", "OFFENSE", -1, -1},    {"M", "OFFREX", "OFFENSE", -1, -1},
+      {"G", "", "OFFENSE", -1, -1},           {"G2", "INSIDE", "OFFENSE", -1, -1},
+      {"TO", "DRIVE", "OFFENSE", -1, -1},     {"", "INSIDE", "OFFENSE", -1, -1},
   };
   for (const Case& c : cases) {
     auto s = RecorderGame();
@@ -124,6 +130,10 @@ TEST(RecorderPossessions, CountedForBothTeamsByResult) {
       {"G", true},   {"MF", true},   {"M3F", true}, {"F2", true},   {"HOLD BALL", true}, {"SHOTCLOCK", true},
       {"ST", true},  {"F1", false},  {"F1-1", false}, {"F0", false}, {"F3-2", false},     {"FTG", false},
       {"FTM", false}, {"JUMPBALL", false},
+      // every other code that ends a possession, and texts of their lengths that do not
+      {"M", true},    {"M3", true},   {"G3", true},  {"TO", true},   {"GF", true},        {"OF", true},
+      {"OB", true},   {"G3F", true},  {"NOSHOT", true}, {"", false}, {"F", false},         {"G2", false},
+      {"M3X", false}, {"NOSHOX", false}, {"HOLD BALX", false}, {"SHOTCLOCX", false},
   };
   for (auto [result, counted] : cases) {
     auto s = RecorderGame();
