@@ -283,6 +283,11 @@ int StepOrNone(const std::array<std::int16_t, N>& row, int figure) {
   return row[std::min<std::size_t>(static_cast<unsigned>(figure), N - 1)];
 }
 
+// The three-point chance's defense steps by the defender's coverage (1..6) and the side's help
+// defense (1..4), in the same form.
+constexpr std::array<std::int16_t, 7> kThreeCoverageSteps{0, 60, 30, 0, -30, -60, 0};
+constexpr std::array<std::int16_t, 6> kThreeHelpSteps{0, 60, -40, 60, -40, 0};
+
 }  // namespace
 
 void FindTwoPointChance(Session& s) {
@@ -682,15 +687,12 @@ void FindThreePointChance(Session& s) {
   // The defense adjustment.
   std::int16_t e = 0;
   if (defSide.NoFoulsFlags == 1) e = 50;
-  static constexpr int kCoverage[] = {0, 60, 30, 0, -30, -60, 0};
-  if (play.DefenderCoverage >= 1 && play.DefenderCoverage <= 6) e = Whole16(e + kCoverage[play.DefenderCoverage]);
+  e = Whole16(e + StepOrNone(kThreeCoverageSteps, play.DefenderCoverage));
   std::int16_t q3 = Round16((10 - p.ThreeRating) / 10.0 * (110 - p.OffenseRating));
   if (q3 < 0) q3 = 0;
   if (c.handlerGame.ThreeDoubleTeams == 1 && play.DoubleTeamSkipped != 1) e = Whole16(e - 50 - q3);
   DoubleTeamHelp(c, e);
-  int help = defSide.HelpDefenses;
-  if (help == 1 || help == 3) e = Whole16(e + 60);
-  else if (help == 2 || help == 4) e = Whole16(e - 40);
+  e = Whole16(e + StepOrNone(kThreeHelpSteps, defSide.HelpDefenses));
   e = Round16(e + (RatingPower(p.ThreeRating) - std::pow(5.0, 1.7)) * 0.4);
   ResolutionTallies& tallies = s.game.ResolutionCalibration;
   tallies.DefenseAdjustmentCounts[5] += 1;

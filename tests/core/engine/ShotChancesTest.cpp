@@ -470,6 +470,32 @@ TEST_F(ShotChanceTest, ThreePointChancesOfTypicalShots) {
   }
 }
 
+// The three-point defense steps by the defender's coverage and the side's help defense, at and
+// beyond the ends of their ranges: each case moves the average shooter's 390 by its step alone
+// (coverage 1 +60, 2 +30, 4 -30, 5 -60; help 1 and 3 +60, 2 and 4 -40; any other figure none).
+TEST_F(ShotChanceTest, ThreePointChanceDefenseStepsAtTheEndsOfTheirFigures) {
+  const struct {
+    int coverage, help, expected;
+  } cases[] = {
+      {0, 0, 390},  {1, 0, 450},  {2, 0, 420},  {3, 0, 390}, {4, 0, 360},   {5, 0, 330},
+      {6, 0, 390},  {7, 0, 390},  {-1, 0, 390}, {0, 1, 450}, {0, 2, 350},   {0, 3, 450},
+      {0, 4, 350},  {0, 5, 390},  {0, -1, 390}, {2, 4, 380}, {-32768, 3, 450},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "coverage " << c.coverage << ", help " << c.help);
+    SetUp();
+    s->game.PlayKind = "THREE";
+    Play().ShotRange = "THREE";
+    HandlerGame().PreferredShotKinds = 3;
+    Play().DefenderCoverage = static_cast<std::int16_t>(c.coverage);
+    Defense().HelpDefenses = static_cast<std::int16_t>(c.help);
+    rng->N(2, 5);
+    FindThreePointChance(*s);
+    EXPECT_EQ(Play().ThreePointChance, c.expected);
+    rng->ExpectAllUsed();
+  }
+}
+
 // A women's offense: both shared side figures x 0.94 (they stay scaled for the rest of the
 // play), the chance x 0.8.
 TEST_F(ShotChanceTest, WomensOffenseScalesTheThreePointFigures) {
