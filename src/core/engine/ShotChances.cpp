@@ -456,16 +456,17 @@ void FindTwoPointChance(Session& s) {
   HomeCourt(c, x, 9, 5);
   ConferenceStrengthStep(c, teams, x, 20, 50, 900);
 
-  // The defense adjustment.
-  std::int16_t d = 0;
-  if (play.ForcedPassFlag == 1) d = 200;
+  // The defense adjustment. Its first steps stay far inside the 16-bit range (the clutch
+  // rating is a byte: -75..3750), so they add as plain whole numbers, the flags as 0/1.
+  int firstSteps = play.ForcedPassFlag == 1 ? 200 : 0;
   int clutchDraw = c.rng.RandomNumber(3000);
   if (s.game.Period >= rules.PeriodsPerGame && s.game.GameClock < clutchDraw + 600 &&
       std::abs(s.game.Side(1).GameScores - s.game.Side(2).GameScores) < 10 && !s.game.PlayAnalysisShown)
-    d = Whole16(d + (p.ClutchRating - 5) * 15);
-  if (s.game.Side(c.def).NoFoulsFlags == 1) d = Whole16(d + 100);
-  d = Whole16(d + StepOrNone(kCoverageSteps[Row(kind)], play.DefenderCoverage));
-  if (c.defenderGame.SafeDefenseFlags == 1) d = Whole16(d + 100);
+    firstSteps += (p.ClutchRating - 5) * 15;
+  firstSteps += 100 * (s.game.Side(c.def).NoFoulsFlags == 1);
+  firstSteps += StepOrNone(kCoverageSteps[Row(kind)], play.DefenderCoverage);
+  firstSteps += 100 * (c.defenderGame.SafeDefenseFlags == 1);
+  std::int16_t d = static_cast<std::int16_t>(firstSteps);
   if (kind == ShotPlay::Inside || kind == ShotPlay::Outside) {
     bool inside = kind == ShotPlay::Inside;
     int rating = inside ? p.InsideRating : p.OutsideRating;

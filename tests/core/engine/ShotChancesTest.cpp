@@ -339,6 +339,36 @@ TEST_F(ShotChanceTest, TwoPointChanceOfABusyLastPeriodPlay) {
   EXPECT_EQ(s->game.ResolutionCalibration.DefenseAdjustmentSums[3], 143);
 }
 
+// The defense adjustment's first steps on a put-back at clutch time (a kind with no steps of
+// its own), tallied in full: forced pass 200, the clutch rating's (r - 5) x 15 (a byte, so from
+// -75 up to 3750), no fouls 100 and safe defense 100 each where set.
+TEST_F(ShotChanceTest, TwoPointDefenseAdjustmentAddsItsFirstStepsInFull) {
+  const struct {
+    int clutch;
+    bool forcedPass, flags;
+    int adjustment;
+  } cases[] = {
+      {255, true, true, 4150}, {255, false, false, 3750}, {0, true, false, 125}, {0, false, true, 125}, {5, false, false, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "clutch " << c.clutch << ", forced " << c.forcedPass << ", flags " << c.flags);
+    SetUp();
+    s->game.PlayKind = "OFFREB";
+    s->game.Period = s->league.RulesRecord.PeriodsPerGame;
+    s->game.GameClock = 300;
+    Handler().ClutchRating = static_cast<std::uint8_t>(c.clutch);
+    Play().ForcedPassFlag = c.forcedPass ? 1 : 0;
+    Defense().NoFoulsFlags = c.flags ? 1 : 0;
+    s->game.Player(kDefense, Play().DefenderSlot).SafeDefenseFlags = c.flags ? 1 : 0;
+    // Last-period clutch die, the score bands and both lead dice (a tied game), the clutch number.
+    rng->N(3, 5).N(3, 10).N(4, 10).N(1, 6).N(1, 6).N(1000, 3000);
+    FindTwoPointChance(*s);
+    EXPECT_EQ(s->game.ResolutionCalibration.DefenseAdjustmentCounts[1], 1);
+    EXPECT_EQ(s->game.ResolutionCalibration.DefenseAdjustmentSums[1], c.adjustment);
+    rng->ExpectAllUsed();
+  }
+}
+
 // A league game of the blended era pulls the chance towards the shooter's real rate: his
 // replay rate (0.53) runs ahead of his real one (0.48375), so the era factor below 1 applies
 // and the pull takes its full 70; a draft team pulls only when its uniform draw allows.
