@@ -283,6 +283,11 @@ int StepOrNone(const std::array<std::int16_t, N>& row, int figure) {
   return row[std::min<std::size_t>(static_cast<unsigned>(figure), N - 1)];
 }
 
+// The three-point chance's defense steps by the defender's coverage (1..6) and the side's help
+// defense (1..4), in the same form.
+constexpr std::array<std::int16_t, 7> kThreeCoverageSteps{0, 60, 30, 0, -30, -60, 0};
+constexpr std::array<std::int16_t, 6> kThreeHelpSteps{0, 60, -40, 60, -40, 0};
+
 }  // namespace
 
 void FindTwoPointChance(Session& s) {
@@ -451,16 +456,17 @@ void FindTwoPointChance(Session& s) {
   HomeCourt(c, x, 9, 5);
   ConferenceStrengthStep(c, teams, x, 20, 50, 900);
 
-  // The defense adjustment.
-  std::int16_t d = 0;
-  if (play.ForcedPassFlag == 1) d = 200;
+  // The defense adjustment. Its first steps stay far inside the 16-bit range (the clutch
+  // rating is a byte: -75..3750), so they add as plain whole numbers, the flags as 0/1.
+  int firstSteps = play.ForcedPassFlag == 1 ? 200 : 0;
   int clutchDraw = c.rng.RandomNumber(3000);
   if (s.game.Period >= rules.PeriodsPerGame && s.game.GameClock < clutchDraw + 600 &&
       std::abs(s.game.Side(1).GameScores - s.game.Side(2).GameScores) < 10 && !s.game.PlayAnalysisShown)
-    d = Whole16(d + (p.ClutchRating - 5) * 15);
-  if (s.game.Side(c.def).NoFoulsFlags == 1) d = Whole16(d + 100);
-  d = Whole16(d + StepOrNone(kCoverageSteps[Row(kind)], play.DefenderCoverage));
-  if (c.defenderGame.SafeDefenseFlags == 1) d = Whole16(d + 100);
+    firstSteps += (p.ClutchRating - 5) * 15;
+  firstSteps += 100 * (s.game.Side(c.def).NoFoulsFlags == 1);
+  firstSteps += StepOrNone(kCoverageSteps[Row(kind)], play.DefenderCoverage);
+  firstSteps += 100 * (c.defenderGame.SafeDefenseFlags == 1);
+  std::int16_t d = static_cast<std::int16_t>(firstSteps);
   if (kind == ShotPlay::Inside || kind == ShotPlay::Outside) {
     bool inside = kind == ShotPlay::Inside;
     int rating = inside ? p.InsideRating : p.OutsideRating;
@@ -682,15 +688,12 @@ void FindThreePointChance(Session& s) {
   // The defense adjustment.
   std::int16_t e = 0;
   if (defSide.NoFoulsFlags == 1) e = 50;
-  static constexpr int kCoverage[] = {0, 60, 30, 0, -30, -60, 0};
-  if (play.DefenderCoverage >= 1 && play.DefenderCoverage <= 6) e = Whole16(e + kCoverage[play.DefenderCoverage]);
+  e = Whole16(e + StepOrNone(kThreeCoverageSteps, play.DefenderCoverage));
   std::int16_t q3 = Round16((10 - p.ThreeRating) / 10.0 * (110 - p.OffenseRating));
   if (q3 < 0) q3 = 0;
   if (c.handlerGame.ThreeDoubleTeams == 1 && play.DoubleTeamSkipped != 1) e = Whole16(e - 50 - q3);
   DoubleTeamHelp(c, e);
-  int help = defSide.HelpDefenses;
-  if (help == 1 || help == 3) e = Whole16(e + 60);
-  else if (help == 2 || help == 4) e = Whole16(e - 40);
+  e = Whole16(e + StepOrNone(kThreeHelpSteps, defSide.HelpDefenses));
   e = Round16(e + (RatingPower(p.ThreeRating) - std::pow(5.0, 1.7)) * 0.4);
   ResolutionTallies& tallies = s.game.ResolutionCalibration;
   tallies.DefenseAdjustmentCounts[5] += 1;

@@ -339,6 +339,36 @@ TEST_F(ShotChanceTest, TwoPointChanceOfABusyLastPeriodPlay) {
   EXPECT_EQ(s->game.ResolutionCalibration.DefenseAdjustmentSums[3], 143);
 }
 
+// The defense adjustment's first steps on a put-back at clutch time (a kind with no steps of
+// its own), tallied in full: forced pass 200, the clutch rating's (r - 5) x 15 (a byte, so from
+// -75 up to 3750), no fouls 100 and safe defense 100 each where set.
+TEST_F(ShotChanceTest, TwoPointDefenseAdjustmentAddsItsFirstStepsInFull) {
+  const struct {
+    int clutch;
+    bool forcedPass, flags;
+    int adjustment;
+  } cases[] = {
+      {255, true, true, 4150}, {255, false, false, 3750}, {0, true, false, 125}, {0, false, true, 125}, {5, false, false, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "clutch " << c.clutch << ", forced " << c.forcedPass << ", flags " << c.flags);
+    SetUp();
+    s->game.PlayKind = "OFFREB";
+    s->game.Period = s->league.RulesRecord.PeriodsPerGame;
+    s->game.GameClock = 300;
+    Handler().ClutchRating = static_cast<std::uint8_t>(c.clutch);
+    Play().ForcedPassFlag = c.forcedPass ? 1 : 0;
+    Defense().NoFoulsFlags = c.flags ? 1 : 0;
+    s->game.Player(kDefense, Play().DefenderSlot).SafeDefenseFlags = c.flags ? 1 : 0;
+    // Last-period clutch die, the score bands and both lead dice (a tied game), the clutch number.
+    rng->N(3, 5).N(3, 10).N(4, 10).N(1, 6).N(1, 6).N(1000, 3000);
+    FindTwoPointChance(*s);
+    EXPECT_EQ(s->game.ResolutionCalibration.DefenseAdjustmentCounts[1], 1);
+    EXPECT_EQ(s->game.ResolutionCalibration.DefenseAdjustmentSums[1], c.adjustment);
+    rng->ExpectAllUsed();
+  }
+}
+
 // A league game of the blended era pulls the chance towards the shooter's real rate: his
 // replay rate (0.53) runs ahead of his real one (0.48375), so the era factor below 1 applies
 // and the pull takes its full 70; a draft team pulls only when its uniform draw allows.
@@ -463,6 +493,32 @@ TEST_F(ShotChanceTest, ThreePointChancesOfTypicalShots) {
     Play().ShotRange = "THREE";
     HandlerGame().PreferredShotKinds = 3;
     c.setUp(*this);
+    rng->N(2, 5);
+    FindThreePointChance(*s);
+    EXPECT_EQ(Play().ThreePointChance, c.expected);
+    rng->ExpectAllUsed();
+  }
+}
+
+// The three-point defense steps by the defender's coverage and the side's help defense, at and
+// beyond the ends of their ranges: each case moves the average shooter's 390 by its step alone
+// (coverage 1 +60, 2 +30, 4 -30, 5 -60; help 1 and 3 +60, 2 and 4 -40; any other figure none).
+TEST_F(ShotChanceTest, ThreePointChanceDefenseStepsAtTheEndsOfTheirFigures) {
+  const struct {
+    int coverage, help, expected;
+  } cases[] = {
+      {0, 0, 390},  {1, 0, 450},  {2, 0, 420},  {3, 0, 390}, {4, 0, 360},   {5, 0, 330},
+      {6, 0, 390},  {7, 0, 390},  {-1, 0, 390}, {0, 1, 450}, {0, 2, 350},   {0, 3, 450},
+      {0, 4, 350},  {0, 5, 390},  {0, -1, 390}, {2, 4, 380}, {-32768, 3, 450},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "coverage " << c.coverage << ", help " << c.help);
+    SetUp();
+    s->game.PlayKind = "THREE";
+    Play().ShotRange = "THREE";
+    HandlerGame().PreferredShotKinds = 3;
+    Play().DefenderCoverage = static_cast<std::int16_t>(c.coverage);
+    Defense().HelpDefenses = static_cast<std::int16_t>(c.help);
     rng->N(2, 5);
     FindThreePointChance(*s);
     EXPECT_EQ(Play().ThreePointChance, c.expected);
