@@ -135,12 +135,13 @@ void ChargeTimeAndEnergy(Session& s) {
     const auto& inactive = s.Rosters[static_cast<std::size_t>(side)].InactivePlayerFlags;
     GameSide& gs = g.Side(side);
     const bool pressed = side == defense && pressureRate != 0;
-    // Each own player on the court once, at the first position that lists him.
-    std::uint32_t onCourt = 0;
+    // Each own player on the court once, at the first position that lists him: he leaves the
+    // own players not yet charged, and those left after the five are the bench.
+    std::uint32_t notCharged = own.ownBits;
     for (int p = 1; p <= 5; ++p) {
       const int slot = gs.OnCourtLineups[static_cast<std::size_t>(p)];
-      if (slot < 1 || slot > 30 || (own.ownBits >> slot & 1u) == 0 || (onCourt >> slot & 1u) != 0) continue;
-      onCourt |= 1u << slot;
+      if (slot < 1 || slot > 30 || (notCharged >> slot & 1u) == 0) continue;
+      notCharged &= ~(1u << slot);
       GamePlayer& gp = gs.Players[static_cast<std::size_t>(slot)];
       if (inactive[static_cast<std::size_t>(slot)] == 0) {
         gp.PlayingTimes = AddHeld(gp.PlayingTimes, t);
@@ -157,7 +158,7 @@ void ChargeTimeAndEnergy(Session& s) {
       gp.FatigueTimes = std::max<std::int16_t>(gp.FatigueTimes, 0);
     }
     // The bench: the own players not on the court, ascending.
-    for (std::uint32_t bench = own.ownBits & ~onCourt; bench != 0; bench &= bench - 1) {
+    for (std::uint32_t bench = notCharged; bench != 0; bench &= bench - 1) {
       const auto slot = static_cast<std::size_t>(std::countr_zero(bench));
       GamePlayer& gp = gs.Players[slot];
       const bool active = inactive[slot] == 0;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -237,6 +238,28 @@ TEST(UpdatePlayerEnergy, FatigueAndRestGiveTheEnergy) {
     EXPECT_EQ(gp.FatigueTimes, c.fatigueAfter) << c.fatigue << " " << c.bench;
     EXPECT_EQ(gp.BenchTimes, c.benchAfter) << c.fatigue << " " << c.bench;
   }
+}
+
+// A player on the court stays fresh while his fatigue is under the tenth of his stretch,
+// rounded half to even from the product with 0.1 (short of his stretch and 30): every 16-bit
+// stretch, at the fatigue just under that tenth and at it.
+TEST(UpdatePlayerEnergy, FreshUnderTheRoundedTenthOfEveryStretch) {
+  auto s = ClockGame();
+  GamePlayer& gp = s->game.Player(1, 2);
+  int wrong = 0;
+  for (int stretch = INT16_MIN; stretch <= INT16_MAX; ++stretch) {
+    const int tenth = StoreRounded<int>(stretch * 0.1);
+    for (const int fatigue : {tenth - 1, tenth}) {
+      gp.FatigueTimes = static_cast<std::int16_t>(fatigue);
+      gp.PlayingStretches = static_cast<std::int16_t>(stretch);
+      gp.BenchTimes = 0;
+      UpdatePlayerEnergy(*s, 1, 2);
+      const bool fresh = fatigue < stretch + 30 && fatigue < tenth;
+      if ((gp.PlayerEnergy == 100) != fresh && ++wrong <= 5)
+        ADD_FAILURE() << "stretch " << stretch << ", fatigue " << fatigue << ": energy " << gp.PlayerEnergy;
+    }
+  }
+  EXPECT_EQ(wrong, 0);
 }
 
 TEST(RunGameClock, AQuarterEndsIntoTheNextByAlternatingPossession) {
