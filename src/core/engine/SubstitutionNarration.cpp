@@ -1,5 +1,6 @@
 // The narration of the lineup changes a computer substitution call made.
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cstdlib>
 #include <string_view>
@@ -217,13 +218,19 @@ struct LineupNarration {
   void Speech() {
     std::string& speech = g.SubstitutionSpeech;
     for (side = 1; side <= 2; ++side) {
+      // The positions a player checks in at, as bits and a count found without a branch;
+      // then only those are walked.
+      unsigned entering = 0;
       int c = 0;
-      for (int p = 1; p <= 5; ++p)
-        if (Now(side, p) != Previous(side, p) && Now(side, p) != 0) ++c;
-      int k = 0;
       for (int p = 1; p <= 5; ++p) {
         const int in = Now(side, p);
-        if (in == Previous(side, p) || in == 0) continue;
+        const bool enters = (in != Previous(side, p)) & (in != 0);
+        entering |= static_cast<unsigned>(enters) << p;
+        c += enters;
+      }
+      int k = 0;
+      for (unsigned rest = entering; rest != 0; rest &= rest - 1) {
+        const int in = Now(side, std::countr_zero(rest));
         ++k;
         speech += TrimPaddedView(SidePlayer(s, side, in).LastName);
         speech += ' ';

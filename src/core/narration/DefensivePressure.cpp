@@ -68,9 +68,10 @@ void DescribeDefensivePressure(Session& s) {
   const GameCode& result = g.ResultCode;
   const int handlerSlot = p.BallHandlerSlot >= 0 && p.BallHandlerSlot <= 30 ? p.BallHandlerSlot : 0;
   const GamePlayer& covered = g.Player(g.OffenseSide, handlerSlot);
+  const bool inside = kind == "INSIDE";
   int coverage = 3;
   bool doubleTeam = false;
-  if (kind == "INSIDE") {
+  if (inside) {
     coverage = covered.InsideCoverages;
     doubleTeam = covered.InsideDoubleTeams == 1;
   } else if (kind == "OUTSIDE") {
@@ -82,23 +83,23 @@ void DescribeDefensivePressure(Session& s) {
   }
   if (p.MatchupSwitch == 1) doubleTeam = false;
   if (coverage == 0) coverage = 3;
-  const int rating = kind == "INSIDE" ? defender.DefenseInsideRating : defender.DefenseOutsideRating;
+  const int rating = inside ? defender.DefenseInsideRating : defender.DefenseOutsideRating;
 
-  // The coverage word.
-  Word word = Word::N;
+  // The coverage word: a tight rule wins over a loose one, and a loose one over the plain
+  // guard; a loose word mostly comes out as the plain guard after all. The draws decide the
+  // rules, so they are combined with & and | (no branch to guess) and the word picked once.
   const int guardDraw = n.R(10);
-  if (guardDraw == 1) word = Word::Guard;
   const int looseDraw = n.R(3);
-  if (coverage < looseDraw) word = Word::Loose;
   const int a = n.R(3), b = n.R(3);
-  if (coverage < a && rating <= b) word = Word::Loose;
   const int tightDraw = n.R(2);
-  if (coverage > 3 + tightDraw) word = Word::Tight;
   const int pDraw = n.R(2), qDraw = n.R(3);
-  if (coverage > 3 + pDraw && rating > 6 + qDraw) word = Word::Tight;
-  if (p.DefenderCoverage == 6 && result.IsOneOf({"F1", "F0", "F2"})) word = Word::Tight;
   const int guardAgain = n.R(10);
-  if (guardAgain <= 7 && word == Word::Loose) word = Word::Guard;
+  const bool loose = (coverage < looseDraw) | ((coverage < a) & (rating <= b));
+  bool tight = (coverage > 3 + tightDraw) | ((coverage > 3 + pDraw) & (rating > 6 + qDraw));
+  if (p.DefenderCoverage == 6 && result.IsOneOf({"F1", "F0", "F2"})) tight = true;
+  Word word = tight ? Word::Tight
+              : loose ? (guardAgain <= 7 ? Word::Guard : Word::Loose)
+              : guardDraw == 1 ? Word::Guard : Word::N;
   if (doubleTeam) word = Word::N;
   if (word == Word::Loose && result.IsOneOf({"ST", "F1", "F2", "MF", "GF", "G3F", "M3F"})) word = Word::N;
   if (word == Word::Tight && (result == "G" || result == "G3")) {
@@ -114,7 +115,7 @@ void DescribeDefensivePressure(Session& s) {
     n.Open(n.Phrase(80));
     const int plain = n.R(3);
     if (plain == 1) n.Set("double teamed");
-    if (kind == "INSIDE") {
+    if (inside) {
       const int collapse = n.R(3);
       const std::string_view before = TrimView(g.Lines.Text(n.Count() - 1 >= 0 ? n.Count() - 1 : 0));
       if (collapse == 1 && (before.starts_with(handler) || before.ends_with(handler))) {
@@ -216,18 +217,17 @@ void DescribeDefensivePressure(Session& s) {
     if (weak) {
       f.NameShooterNext = 1;
       n.Open(n.Phrase(182));
-      const bool insideKind = kind == "INSIDE";
-      if ((insideKind && defender.DefenseOutsideRating >= 5) || (!insideKind && defender.DefenseInsideRating >= 5)) {
+      if ((inside && defender.DefenseOutsideRating >= 5) || (!inside && defender.DefenseInsideRating >= 5)) {
         const int varied = n.R(4);
         int variant = 1;
         if (varied == 1) variant = n.R(5);
-        n.Set(TrimView(PhraseText(s, 182, variant)), insideKind ? " inside" : " outside");
+        n.Set(TrimView(PhraseText(s, 182, variant)), inside ? " inside" : " outside");
       }
     }
   }
 
   // A mismatch in size.
-  if (g.Side(g.DefenseSide).DefenseTypes == 0 && !doubleTeam && kind == "INSIDE") {
+  if (g.Side(g.DefenseSide).DefenseTypes == 0 && !doubleTeam && inside) {
     const int gDraw = n.R(3);
     const int handlerHeight = covered.PlayerHeights;
     const int defenderHeight = g.Player(g.DefenseSide, defenderSlot).PlayerHeights;

@@ -1,6 +1,8 @@
 // The defense on the player with the ball.
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "session/GameAccess.h"
 #include "narration/Describers.h"
 #include "narration/NarrationContext.h"
@@ -71,6 +73,47 @@ TEST_F(DefensivePressure, SaysNothingLateOrWhereNoDefenseIsSet) {
   rng.ThenAlways(0.999f);
   DescribeDefensivePressure(*s);
   EXPECT_EQ(g.Narration.CoverageWord, "N");
+}
+
+// The coverage word's rules on an outside shot: a tight rule wins over a loose one, a loose one
+// over the plain guard, and a loose word mostly turns back into the plain guard.
+TEST(DefensivePressureWord, TheRulesAndWhichOneWins) {
+  struct Case {
+    const char* what;
+    int coverage, rating, defenderCoverage;
+    const char* result;
+    // guard, loose, a, b, tight, p, q and the second guard draw, in the order drawn.
+    std::array<int, 8> draws;
+    const char* word;
+  };
+  const Case cases[] = {
+      {"nothing", 3, 5, 0, "M", {5, 3, 3, 3, 2, 2, 3, 9}, "N"},
+      {"the plain guard", 3, 5, 0, "M", {1, 3, 3, 3, 2, 2, 3, 9}, "GUARD"},
+      {"loose coverage over the guard", 1, 5, 0, "M", {1, 3, 3, 3, 2, 2, 3, 9}, "LOOSE"},
+      {"loose turned back into the guard", 1, 5, 0, "M", {5, 3, 3, 3, 2, 2, 3, 7}, "GUARD"},
+      {"loose on a weak rating", 2, 1, 0, "M", {5, 2, 3, 1, 2, 2, 3, 10}, "LOOSE"},
+      {"the rating one above the draw", 2, 2, 0, "M", {5, 2, 3, 1, 2, 2, 3, 10}, "N"},
+      {"tight coverage over the guard", 5, 5, 0, "M", {1, 3, 3, 3, 1, 2, 3, 9}, "TIGHT"},
+      {"tight on a strong rating", 5, 9, 0, "M", {5, 3, 3, 3, 2, 1, 2, 9}, "TIGHT"},
+      {"the rating not above the draw", 5, 8, 0, "M", {5, 3, 3, 3, 2, 1, 2, 9}, "N"},
+      {"the foul play's coverage over loose", 1, 5, 6, "F1", {1, 3, 3, 3, 2, 2, 3, 9}, "TIGHT"},
+      {"loose coverage on a foul goes unsaid", 1, 5, 5, "F1", {1, 3, 3, 3, 2, 2, 3, 9}, "N"},
+  };
+  const int ranges[] = {10, 3, 3, 3, 2, 2, 3, 10};
+  for (const Case& c : cases) {
+    auto s = MakeNarrationGame();
+    ScriptedRandom& rng = ScriptRandom(*s);
+    Game& g = s->game;
+    g.PlayKind = "OUTSIDE";
+    g.ResultCode = c.result;
+    g.Play.DefenderCoverage = c.defenderCoverage;
+    g.Player(2, 5).OutsideCoverages = c.coverage;
+    SidePlayer(*s, 1, 5).DefenseOutsideRating = c.rating;
+    for (std::size_t i = 0; i < c.draws.size(); ++i) rng.N(c.draws[i], ranges[i]);
+    rng.ThenAlways(0.999f);
+    DescribeDefensivePressure(*s);
+    EXPECT_EQ(g.Narration.CoverageWord, c.word) << c.what;
+  }
 }
 
 TEST_F(DefensivePressure, ADoubleTeamCollapsesOnTheBallHandlerOnce) {
