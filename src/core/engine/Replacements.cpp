@@ -2,6 +2,7 @@
 // the best-scoring candidate) and the arrangement of the five on their positions.
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdlib>
 #include <limits>
 
@@ -677,10 +678,16 @@ bool MoveTiredPlayer(Session& s, SubstitutionCall& call, int side) {
   const GameSide& gs = g.Side(side);
   const int n = s.rng().RandomNumber(10);
   if (!((gs.AutoSubFoulTroubleFlags == 1 || gs.AutoSubTiredFlags == 1) && call.fillCounter < 5 && n <= 9)) return false;
-  // The energy test first: most of the five are fresh.
-  for (int p = 1; p <= 5; ++p) {
+  // The five's tired players as bits by position, with no branch on each one's energy (which
+  // of them are tired follows no pattern): most calls find none. The rarer tests (an empty
+  // position, which reads slot 0, and the jump ball's players) are made on those bits.
+  unsigned tired = 0;
+  for (int p = 1; p <= 5; ++p)
+    tired |= static_cast<unsigned>(g.Player(side, ValidSlot(OnCourt(s, side, p))).PlayerEnergy < 80) << p;
+  for (; tired != 0; tired &= tired - 1) {
+    const int p = std::countr_zero(tired);
     const int x = ValidSlot(OnCourt(s, side, p));
-    if (x == 0 || g.Player(side, x).PlayerEnergy >= 80 || x == gs.JumpBallPlayers) continue;
+    if (x == 0 || x == gs.JumpBallPlayers) continue;
     if (side == g.OffenseSide && x == g.Play.BallHandlerSlot && IsFreeThrowState(g.GameState)) continue;
     for (int k = 1; k <= 5; ++k) {
       const int y = ValidSlot(OnCourt(s, side, k));
