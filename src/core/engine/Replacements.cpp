@@ -2,6 +2,7 @@
 // the best-scoring candidate) and the arrangement of the five on their positions.
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdlib>
 #include <limits>
 
@@ -190,16 +191,20 @@ CandidateRules MakeCandidateRules(const Session& s, const SubstitutionCall& call
   return r;
 }
 
-// IsCandidate for one of the side's own players (slot 0..30; for 0 it leaves the court out).
-// The court test first: it is the cheapest, and a third of the side's players fail it.
-inline bool MayBeChosen(const Session& s, const CandidateRules& r, int side, int slot) {
-  if ((r.onCourt >> slot & 1u) != 0) return false;
+// IsCandidate for one of the side's own players off the court.
+inline bool MayBeChosenOffCourt(const Session& s, const CandidateRules& r, int side, int slot) {
   const PlayerRecord& player = SidePlayer(s, side, slot);
   const GamePlayer& gp = s.game.Player(side, slot);
   // The rest joined without a branch: most players off the court pass every test, and which
   // fail follows no pattern.
   return (player.InactiveStatus != PlayerRecord::kInactive) & (player.Stats[2].PersonalFouls < r.foulOutAt) &
          !Inactive(s, side, slot) & (gp.InGameInjuries == 0) & ((gp.PlayingTimes != 0) | r.newcomersAllowed);
+}
+
+// IsCandidate for one of the side's own players (slot 0..30; for 0 it leaves the court out).
+// The court test first: it is the cheapest, and a third of the side's players fail it.
+inline bool MayBeChosen(const Session& s, const CandidateRules& r, int side, int slot) {
+  return (r.onCourt >> slot & 1u) == 0 && MayBeChosenOffCourt(s, r, side, slot);
 }
 
 // What the candidate score reads of the game and the side: the same for every candidate of a
@@ -570,8 +575,11 @@ int PlayersUsed(Session& s, int side) {
   int count = 0;
   std::array<std::uint8_t, 30> candidates{};
   std::array<CandidateFacts, 31> facts;  // [slot], for the candidates' slots only
-  for (const int slot : OwnPlayerSlots(s, side)) {  // own players only, as IsCandidate asks
-    if (!MayBeChosen(s, rules, side, slot)) continue;
+  // Own players only, as IsCandidate asks, and off the court: the bits leave the others out
+  // with no branch on each (which of the roster stand on the court follows no pattern).
+  for (std::uint32_t left = OwnPlayerList(s, side).ownBits & ~rules.onCourt; left != 0; left &= left - 1) {
+    const int slot = std::countr_zero(left);
+    if (!MayBeChosenOffCourt(s, rules, side, slot)) continue;
     facts[static_cast<std::size_t>(slot)] = MakeCandidateFacts(KeptRecordFacts(s, side, slot), SidePlayer(s, side, slot), call);
     candidates[static_cast<std::size_t>(count++)] = static_cast<std::uint8_t>(slot);
   }
@@ -677,10 +685,16 @@ bool MoveTiredPlayer(Session& s, SubstitutionCall& call, int side) {
   const GameSide& gs = g.Side(side);
   const int n = s.rng().RandomNumber(10);
   if (!((gs.AutoSubFoulTroubleFlags == 1 || gs.AutoSubTiredFlags == 1) && call.fillCounter < 5 && n <= 9)) return false;
-  // The energy test first: most of the five are fresh.
-  for (int p = 1; p <= 5; ++p) {
+  // The five's tired players as bits by position, with no branch on each one's energy (which
+  // of them are tired follows no pattern): most calls find none. The rarer tests (an empty
+  // position, which reads slot 0, and the jump ball's players) are made on those bits.
+  unsigned tired = 0;
+  for (int p = 1; p <= 5; ++p)
+    tired |= static_cast<unsigned>(g.Player(side, ValidSlot(OnCourt(s, side, p))).PlayerEnergy < 80) << p;
+  for (; tired != 0; tired &= tired - 1) {
+    const int p = std::countr_zero(tired);
     const int x = ValidSlot(OnCourt(s, side, p));
-    if (x == 0 || g.Player(side, x).PlayerEnergy >= 80 || x == gs.JumpBallPlayers) continue;
+    if (x == 0 || x == gs.JumpBallPlayers) continue;
     if (side == g.OffenseSide && x == g.Play.BallHandlerSlot && IsFreeThrowState(g.GameState)) continue;
     for (int k = 1; k <= 5; ++k) {
       const int y = ValidSlot(OnCourt(s, side, k));

@@ -461,6 +461,55 @@ TEST(Replacements, ATiredPlayerMakesWayForAFreshTeammate) {
   }
 }
 
+TEST(Replacements, TheTiredAreTriedInPositionOrderAgainstFreshTeammates) {
+  // Slot k stands at position k and is listed there, at the next position up and at the one
+  // below (the point guard at small forward, the centre at power forward).
+  struct Case {
+    const char* what;
+    std::function<void(SubFixture&)> set;
+    const char* court;
+  };
+  const Case cases[] = {
+      {"79 is tired, 80 fresh",
+       [](SubFixture& f) {
+         f.player(2).PlayerEnergy = 79;
+         f.player(1).PlayerEnergy = 80;
+       },
+       "0 1 3 4 5"},
+      {"80 is not tired", [](SubFixture& f) { f.player(2).PlayerEnergy = 80; }, "1 2 3 4 5"},
+      {"two tired: the first position goes",
+       [](SubFixture& f) { f.player(2).PlayerEnergy = f.player(3).PlayerEnergy = 70; },
+       "0 1 3 4 5"},
+      {"no fresh fit for the first: the next goes, for a fresh teammate only",
+       [](SubFixture& f) { f.player(1).PlayerEnergy = f.player(2).PlayerEnergy = 70; },
+       "1 3 0 4 5"},
+      {"the jump ball player stays, the next tired one goes",
+       [](SubFixture& f) {
+         f.player(2).PlayerEnergy = f.player(3).PlayerEnergy = 70;
+         f.side().JumpBallPlayers = 2;
+       },
+       "0 2 1 4 5"},
+      {"an empty position is neither tired nor fresh",
+       [](SubFixture& f) {
+         f.side().OnCourtLineups[1] = 0;
+         f.player(0).PlayerEnergy = 0;
+         f.player(2).PlayerEnergy = 70;
+       },
+       "0 3 0 4 5"},
+  };
+  for (const Case& c : cases) {
+    SubFixture f;
+    f.side().AutoSubTiredFlags = 1;
+    c.set(f);
+    f.rng->N(9, 10);
+    SubstitutionCall call;
+    const bool moved = MoveTiredPlayer(*f.s, call, 2);
+    EXPECT_EQ(moved, std::string(c.court) != "1 2 3 4 5") << c.what;
+    EXPECT_EQ(f.court(), c.court) << c.what;
+    f.rng->ExpectAllUsed();
+  }
+}
+
 TEST(Replacements, TheFiveStandWhereTheirPositionsFit) {
   struct Case {
     bool gridPlaced;
