@@ -1,5 +1,6 @@
 #include "engine/PlayerPickers.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/LocalDraws.h"
@@ -101,10 +102,13 @@ int FilledPositionFrom(const Session& s, int side, int position) {
 }
 
 void NoteEventDetail(Session& s, std::string_view prefix, std::string_view name) {
-  std::string& detail = CurrentEventRow(s.game).Detail;
-  detail.assign(prefix);
-  detail.append(name);
-  if (detail.size() > kEventDetailWidth) detail.resize(kEventDetailWidth);
+  // Put together within the width first: the row's text is written once, already cut.
+  char text[kEventDetailWidth];
+  const std::size_t head = std::min(prefix.size(), kEventDetailWidth);
+  const std::size_t tail = std::min(name.size(), kEventDetailWidth - head);
+  std::copy_n(prefix.data(), head, text);
+  std::copy_n(name.data(), tail, text + head);
+  CurrentEventRow(s.game).Detail.assign(text, head + tail);
 }
 
 void AppendEventDetail(Session& s, std::string_view prefix, std::string_view name) {
