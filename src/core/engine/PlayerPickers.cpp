@@ -281,14 +281,9 @@ AssisterContext AssisterContextOf(Session& s) {
           g.Play.ForcedPassFlag == 1 || g.Play.ExtraPassMade == 1};
 }
 
-// The replay-usage step of an assister weight: a passer who runs ahead of his real share of
-// assists is held back, one behind it pushed up. How many draws it makes depends on their
-// values, so a weight known to be 0 makes them too.
+// The replay-usage step for a player with enough assists and minutes in both lines.
 template <class Rng>
-void ApplyReplayUsage(Rng& rng, const AssisterContext& c, const PlayerRecord& player, double& w) {
-  const StatLine& real = Real(player);
-  const StatLine& replay = Replay(player);
-  if (c.draftTeam || !(real.Assists > 25 && replay.Assists > 25 && real.Minutes > 200 && replay.Minutes > 200)) return;
+[[gnu::noinline]] void WeighReplayUsage(Rng& rng, const StatLine& real, const StatLine& replay, double& w) {
   const double q = (static_cast<double>(replay.Assists) / replay.Minutes) / (static_cast<double>(real.Assists) / real.Minutes);
   const auto behind = [&] {
     const double a = rng.Next();
@@ -311,6 +306,19 @@ void ApplyReplayUsage(Rng& rng, const AssisterContext& c, const PlayerRecord& pl
   const double shots = real.Games > 0 ? static_cast<double>(real.FieldGoalsAttempted) / real.Games : 0;
   const double u3 = rng.Next();
   if (shots > 10 + 10 * u3) behind();
+}
+
+// The replay-usage step of an assister weight: a passer who runs ahead of his real share of
+// assists is held back, one behind it pushed up. How many draws it makes depends on their
+// values, so a weight known to be 0 makes them too. The test inline: most candidates fail it.
+template <class Rng>
+void ApplyReplayUsage(Rng& rng, const AssisterContext& c, const PlayerRecord& player, double& w) {
+  const StatLine& real = Real(player);
+  const StatLine& replay = Replay(player);
+  // The four thresholds as one test: each is a fact of the player, not of the draws.
+  const bool enoughPlayed =
+      (real.Assists > 25) & (replay.Assists > 25) & (real.Minutes > 200) & (replay.Minutes > 200);
+  if (!c.draftTeam && enoughPlayed) WeighReplayUsage(rng, real, replay, w);
 }
 
 // One assister weight (steps 1 to 10 of the draw). Draws in their written order.
