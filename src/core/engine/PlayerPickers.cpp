@@ -332,7 +332,9 @@ double AssisterWeight(Session& s, Rng& rng, const AssisterContext& c, int p, int
   // The ball handler does not pass to himself, and on a fast break only a runner passes: their
   // weight is 0 whatever the steps give, so only the steps' draws are made. So too for every
   // candidate when the passer is fixed: the weights only feed the position draw he overrides.
-  if (c.passerFixed || slot == g.Play.BallHandlerSlot || (c.fastBreak && !IsRunner(g, slot))) {
+  // The three parts are cheap and draw nothing: tested as one.
+  const bool passedOver = c.passerFixed | (slot == g.Play.BallHandlerSlot) | (c.fastBreak & !IsRunner(g, slot));
+  if (passedOver) {
     SkipNumbers(rng, {40, 2, 5, 2, 6});
     if (c.protectLead) static_cast<void>(rng.Next());
     double unused = 0;
