@@ -1,5 +1,6 @@
 #include "engine/PlayerPickers.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/LocalDraws.h"
@@ -101,10 +102,13 @@ int FilledPositionFrom(const Session& s, int side, int position) {
 }
 
 void NoteEventDetail(Session& s, std::string_view prefix, std::string_view name) {
-  std::string& detail = CurrentEventRow(s.game).Detail;
-  detail.assign(prefix);
-  detail.append(name);
-  if (detail.size() > kEventDetailWidth) detail.resize(kEventDetailWidth);
+  // Put together within the width first: the row's text is written once, already cut.
+  char text[kEventDetailWidth];
+  const std::size_t head = std::min(prefix.size(), kEventDetailWidth);
+  const std::size_t tail = std::min(name.size(), kEventDetailWidth - head);
+  std::copy_n(prefix.data(), head, text);
+  std::copy_n(name.data(), tail, text + head);
+  CurrentEventRow(s.game).Detail.assign(text, head + tail);
 }
 
 void AppendEventDetail(Session& s, std::string_view prefix, std::string_view name) {
@@ -277,14 +281,9 @@ AssisterContext AssisterContextOf(Session& s) {
           g.Play.ForcedPassFlag == 1 || g.Play.ExtraPassMade == 1};
 }
 
-// The replay-usage step of an assister weight: a passer who runs ahead of his real share of
-// assists is held back, one behind it pushed up. How many draws it makes depends on their
-// values, so a weight known to be 0 makes them too.
+// The replay-usage step for a player with enough assists and minutes in both lines.
 template <class Rng>
-void ApplyReplayUsage(Rng& rng, const AssisterContext& c, const PlayerRecord& player, double& w) {
-  const StatLine& real = Real(player);
-  const StatLine& replay = Replay(player);
-  if (c.draftTeam || !(real.Assists > 25 && replay.Assists > 25 && real.Minutes > 200 && replay.Minutes > 200)) return;
+[[gnu::noinline]] void WeighReplayUsage(Rng& rng, const StatLine& real, const StatLine& replay, double& w) {
   const double q = (static_cast<double>(replay.Assists) / replay.Minutes) / (static_cast<double>(real.Assists) / real.Minutes);
   const auto behind = [&] {
     const double a = rng.Next();
@@ -309,6 +308,19 @@ void ApplyReplayUsage(Rng& rng, const AssisterContext& c, const PlayerRecord& pl
   if (shots > 10 + 10 * u3) behind();
 }
 
+// The replay-usage step of an assister weight: a passer who runs ahead of his real share of
+// assists is held back, one behind it pushed up. How many draws it makes depends on their
+// values, so a weight known to be 0 makes them too. The test inline: most candidates fail it.
+template <class Rng>
+void ApplyReplayUsage(Rng& rng, const AssisterContext& c, const PlayerRecord& player, double& w) {
+  const StatLine& real = Real(player);
+  const StatLine& replay = Replay(player);
+  // The four thresholds as one test: each is a fact of the player, not of the draws.
+  const bool enoughPlayed =
+      (real.Assists > 25) & (replay.Assists > 25) & (real.Minutes > 200) & (replay.Minutes > 200);
+  if (!c.draftTeam && enoughPlayed) WeighReplayUsage(rng, real, replay, w);
+}
+
 // One assister weight (steps 1 to 10 of the draw). Draws in their written order.
 template <class Rng>
 double AssisterWeight(Session& s, Rng& rng, const AssisterContext& c, int p, int slot) {
@@ -320,7 +332,9 @@ double AssisterWeight(Session& s, Rng& rng, const AssisterContext& c, int p, int
   // The ball handler does not pass to himself, and on a fast break only a runner passes: their
   // weight is 0 whatever the steps give, so only the steps' draws are made. So too for every
   // candidate when the passer is fixed: the weights only feed the position draw he overrides.
-  if (c.passerFixed || slot == g.Play.BallHandlerSlot || (c.fastBreak && !IsRunner(g, slot))) {
+  // The three parts are cheap and draw nothing: tested as one.
+  const bool passedOver = c.passerFixed | (slot == g.Play.BallHandlerSlot) | (c.fastBreak & !IsRunner(g, slot));
+  if (passedOver) {
     SkipNumbers(rng, {40, 2, 5, 2, 6});
     if (c.protectLead) static_cast<void>(rng.Next());
     double unused = 0;

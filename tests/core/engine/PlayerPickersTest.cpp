@@ -192,6 +192,23 @@ TEST_F(AssisterTest, AMadeBasketNotesTheAssistInTheEventLog) {
   }
 }
 
+using EventDetailTest = PickerFixture;
+
+TEST_F(EventDetailTest, TheNotedDetailReplacesTheRowsTextAndIsCutToItsWidth) {
+  s->game.GameEventCount = 4;
+  struct Case {
+    std::string_view prefix, name, detail;
+  };
+  for (const Case c : {Case{"A:", "Name22", "A:Name22"}, Case{"R:", "", "R:"},
+                       Case{"A:", "Abcdefghijklmnopqrstuvw", "A:Abcdefghijklmnopqrstuvw"},
+                       Case{"R:", "Abcdefghijklmnopqrstuvwxyz", "R:Abcdefghijklmnopqrstuvw"},
+                       Case{"Abcdefghijklmnopqrstuvwxyz", "Name22", "Abcdefghijklmnopqrstuvwxy"}}) {
+    s->game.GameEventLog[4].Detail = "a longer text already in this row";
+    pickers::NoteEventDetail(*s, c.prefix, c.name);
+    EXPECT_EQ(s->game.GameEventLog[4].Detail, c.detail) << c.prefix << c.name;
+  }
+}
+
 TEST_F(AssisterTest, AnAssistForTheShooterHimselfIsRedrawnOrGoesToAGuard) {
   Play().ForcedPassFlag = 1;
   Play().ForcedPasserSlot = 3;  // the handler himself gave up the ball
