@@ -493,7 +493,6 @@ void FindTurnoverWeight(Session& s) {
   Game& g = s.game;
   const RulesRecord& rules = c.rules;
   const PlayerRecord& h = c.handler;
-  const StatLine& real = Real(h);
   const Kind kind = KindOf(g.PlayKind);
   const SideFacts teams = SideFactsOf(c);
   const TeamPairFacts& pair = teams.teams;
