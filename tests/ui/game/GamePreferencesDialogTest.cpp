@@ -85,6 +85,7 @@ TEST(GamePreferencesDialog, OnASmallScreenTheWindowFitsAndEveryControlScrollsInt
     QWidget* w = d.Control(b.control);
     ASSERT_TRUE(w) << b.control;
     d.Tabs()->setCurrentIndex(static_cast<int>(b.tab));
+    QApplication::processEvents();  // the page laid out before its controls are scrolled to
     auto* scroll = static_cast<QScrollArea*>(d.Tabs()->currentWidget());
     scroll->ensureWidgetVisible(w, 0, 0);
     QApplication::processEvents();
