@@ -159,16 +159,6 @@ StageExit PreparePlay(Session& s) {
   return StageExit::Next();
 }
 
-int CalibrationShotKind(std::string_view playKind) {
-  if (playKind == "OFFREB") return 1;
-  if (playKind == "DRIVE") return 2;
-  if (playKind == "INSIDE") return 3;
-  if (playKind == "OUTSIDE") return 4;
-  if (playKind == "THREE") return 5;
-  if (playKind == "FASTBREAK") return 6;
-  return 0;
-}
-
 void TallyCalibration(Session& s) {
   Game& g = s.game;
   CalibrationTallies& t = g.Calibration;

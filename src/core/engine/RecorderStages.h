@@ -25,8 +25,17 @@ void TallyCalibration(Session& s);
 void TallyFastBreakShot(Session& s);
 
 // Shot kind of a play kind for the calibration tallies: "OFFREB" 1, "DRIVE" 2, "INSIDE" 3,
-// "OUTSIDE" 4, "THREE" 5, "FASTBREAK" 6, any other 0.
-int CalibrationShotKind(std::string_view playKind);
+// "OUTSIDE" 4, "THREE" 5, "FASTBREAK" 6, any other 0. The shot chances tell the kinds apart by
+// the same numbers.
+constexpr int CalibrationShotKind(std::string_view playKind) {
+  if (playKind == "OFFREB") return 1;
+  if (playKind == "DRIVE") return 2;
+  if (playKind == "INSIDE") return 3;
+  if (playKind == "OUTSIDE") return 4;
+  if (playKind == "THREE") return 5;
+  if (playKind == "FASTBREAK") return 6;
+  return 0;
+}
 
 
 // ---- the result stages: dead-ball results, result statistics, put-backs, lost balls, ending ----

@@ -9,6 +9,7 @@
 #include "engine/OutcomeWeights.h"
 #include "engine/PlayCaches.h"
 #include "engine/PlayRunner.h"
+#include "engine/RecorderStages.h"
 #include "engine/ResolutionCommon.h"
 
 namespace zo {
@@ -215,15 +216,16 @@ void DoubleTeamHelp(Shot& c, std::int16_t& adjustment) {
 // Their order is the shot-kind index of the play and of the calibration tallies.
 enum class ShotPlay { Other, OffensiveRebound, Drive, Inside, Outside, Three, Fastbreak };
 
-ShotPlay ShotPlayOf(const GameCode& code) {
-  if (code == "OUTSIDE") return ShotPlay::Outside;
-  if (code == "INSIDE") return ShotPlay::Inside;
-  if (code == "DRIVE") return ShotPlay::Drive;
-  if (code == "THREE") return ShotPlay::Three;
-  if (code == "FASTBREAK") return ShotPlay::Fastbreak;
-  if (code == "OFFREB") return ShotPlay::OffensiveRebound;
-  return ShotPlay::Other;
-}
+static_assert(CalibrationShotKind("OFFREB") == static_cast<int>(ShotPlay::OffensiveRebound) &&
+              CalibrationShotKind("DRIVE") == static_cast<int>(ShotPlay::Drive) &&
+              CalibrationShotKind("INSIDE") == static_cast<int>(ShotPlay::Inside) &&
+              CalibrationShotKind("OUTSIDE") == static_cast<int>(ShotPlay::Outside) &&
+              CalibrationShotKind("THREE") == static_cast<int>(ShotPlay::Three) &&
+              CalibrationShotKind("FASTBREAK") == static_cast<int>(ShotPlay::Fastbreak) &&
+              CalibrationShotKind("HOLD BALL") == static_cast<int>(ShotPlay::Other),
+              "the chances' kinds are the calibration tallies' numbers");
+
+ShotPlay ShotPlayOf(const GameCode& code) { return static_cast<ShotPlay>(CalibrationShotKind(code.view())); }
 
 // Shares of a pair of stat-line counts: made / attempted.
 double Rate(int made, int attempted) { return static_cast<double>(made) / attempted; }
