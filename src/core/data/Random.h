@@ -15,13 +15,13 @@ class RandomSource {
  public:
   virtual ~RandomSource();
   // The next uniform draw r, 0 <= r < 1, in single precision.
-  float Next() {
+  [[gnu::always_inline]] float Next() {
     if (next_ == end_) [[unlikely]] return NextOfNewBlock();
     return Uniform(*next_++);
   }
   // A whole number from 1 to n: floor(r * n + 1). One draw per call. n = 0 gives 1,
   // a negative n gives a value in n + 1 .. 1.
-  int RandomNumber(int n) {
+  [[gnu::always_inline]] int RandomNumber(int n) {
     assert(n >= 1 && "RandomNumber needs n >= 1");
     if (next_ != end_ && IsNarrow(n)) [[likely]] return Whole(*next_++, n);
     return NumberOfNewBlock(n);

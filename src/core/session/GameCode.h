@@ -24,7 +24,7 @@ class GameCode {
     assign(s);
     return *this;
   }
-  constexpr GameCode& operator=(const char* s) { return *this = std::string_view(s); }
+  [[gnu::always_inline]] constexpr GameCode& operator=(const char* s) { return *this = std::string_view(s); }
 
   constexpr std::string_view view() const { return {text_, size_}; }
   constexpr operator std::string_view() const { return view(); }  // NOLINT
@@ -36,20 +36,25 @@ class GameCode {
   constexpr bool starts_with(std::string_view s) const { return view().starts_with(s); }
   constexpr bool ends_with(std::string_view s) const { return view().ends_with(s); }
   // True when the code is one of the given texts.
-  constexpr bool IsOneOf(std::initializer_list<std::string_view> codes) const {
+  [[gnu::always_inline]] constexpr bool IsOneOf(std::initializer_list<std::string_view> codes) const {
     for (std::string_view c : codes)
       if (Equals(c)) return true;
     return false;
   }
 
+  // The compares are made where they are written, whatever the optimiser would choose: out of
+  // line, a compare with a literal measures the literal and calls the library's compare on
+  // every play (a profile-guided build had left them so in its longest routines).
   friend constexpr bool operator==(const GameCode& a, const GameCode& b) { return a.view() == b.view(); }
-  friend constexpr bool operator==(const GameCode& a, std::string_view b) { return a.Equals(b); }
-  friend constexpr bool operator==(const GameCode& a, const char* b) { return a.Equals(std::string_view(b)); }
+  [[gnu::always_inline]] friend constexpr bool operator==(const GameCode& a, std::string_view b) { return a.Equals(b); }
+  [[gnu::always_inline]] friend constexpr bool operator==(const GameCode& a, const char* b) {
+    return a.Equals(std::string_view(b));
+  }
 
  private:
   // The texts' bytes are compared over the other text's length: against a literal that length
   // is a constant, so the compare is a few inline instructions instead of a call.
-  constexpr bool Equals(std::string_view b) const {
+  [[gnu::always_inline]] constexpr bool Equals(std::string_view b) const {
     return size_ == b.size() && std::char_traits<char>::compare(text_, b.data(), b.size()) == 0;
   }
 
