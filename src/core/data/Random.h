@@ -7,8 +7,9 @@
 
 namespace zo {
 
-// A game makes a few hundred draws a play, so the seeded generator's draw is inline and
-// reached without a virtual call: the seeded stream is made ahead in blocks (data/RandomBlocks.h)
+// A game makes a few hundred draws a play, so the seeded generator's draw is inline (forced:
+// the profile-guided build had made it a call in its longest routines) and reached without a
+// virtual call: the seeded stream is made ahead in blocks (data/RandomBlocks.h)
 // and a draw takes the next one from memory. Other sources (tests' scripted draws) answer through
 // the virtual DrawUniform / DrawNumber.
 class RandomSource {
