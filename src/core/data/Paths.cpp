@@ -243,6 +243,25 @@ void SaveWholeFileInParts(const fs::path& path, const std::function<void(const W
   if (SyncToDisk()) SyncFolder(path.parent_path());
 }
 
+void RewriteWholeFile(const fs::path& path, std::string_view bytes) {
+  // Not blocking on a named pipe; a link of either kind, a folder, a missing or a read-only file
+  // go the way of any save.
+  const int fd = ::open(path.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  struct stat st {};
+  if (fd < 0 || ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_nlink != 1 || (st.st_mode & S_IWUSR) == 0) {
+    if (fd >= 0) ::close(fd);
+    SaveWholeFile(path, bytes);
+    return;
+  }
+  bool ok = WriteAll(fd, bytes.data(), bytes.size()) && ::ftruncate(fd, static_cast<off_t>(bytes.size())) == 0;
+  int error = ok ? 0 : errno;
+  if (::close(fd) != 0 && ok) {
+    ok = false;
+    error = errno;
+  }
+  if (!ok) throw FileError("Cannot write " + path.string() + ": " + Reason(error));
+}
+
 void SaveWholeFile(const fs::path& path, const std::vector<std::uint8_t>& bytes) {
   SaveWholeFile(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }

@@ -39,16 +39,16 @@ std::string ReportTextFileBytes(std::string_view text) {
 }
 
 void WriteReportFile(const League& league, const std::vector<std::string>& lines) {
-  SaveWholeFile(ReportFilePath(league), ReportFileBytes(lines));
+  RewriteWholeFile(ReportFilePath(league), ReportFileBytes(lines));
 }
 
 void WriteReportText(const League& league, std::string_view text) {
-  SaveWholeFile(ReportFilePath(league), ReportTextFileBytes(text));
+  RewriteWholeFile(ReportFilePath(league), ReportTextFileBytes(text));
 }
 
 void AppendReportFile(const League& league, const std::vector<std::string>& lines) {
   const fs::path file = ReportFilePath(league);
-  SaveWholeFile(file, ReadWholeFile(file) + ReportFileBytes(lines));
+  RewriteWholeFile(file, ReadWholeFile(file) + ReportFileBytes(lines));
 }
 
 std::vector<std::string> SplitReportText(std::string_view text) {

@@ -31,8 +31,9 @@ std::string ReportFileBytes(const std::vector<std::string>& lines);
 // SplitReportText(text), without making the lines.
 std::string ReportTextFileBytes(std::string_view text);
 
-// Writes the report file anew with these lines (a whole-file save), or adds them at its end
-// for a producer that writes its report in several passes. Throws FileError.
+// Writes the report file anew with these lines (over the old report's bytes: see
+// RewriteWholeFile), or adds them at its end for a producer that writes its report in several
+// passes. Throws FileError.
 void WriteReportFile(const League& league, const std::vector<std::string>& lines);
 // Writes the report file anew with the lines of a text the report writer built.
 void WriteReportText(const League& league, std::string_view text);

@@ -78,6 +78,45 @@ TEST(Paths, AWholeFileSaveRefusesAReadOnlyFileAndLeavesIt) {
   ::chmod(path.c_str(), 0644);
 }
 
+TEST(Paths, ARewriteWritesOverTheSameFileAndNeverThroughALink) {
+  const auto dir = test::FreshFolder();
+  const auto inode = [](const std::filesystem::path& p) {
+    struct stat st {};
+    return ::lstat(p.c_str(), &st) == 0 ? st.st_ino : 0;
+  };
+  // Made when missing; then longer, shorter and empty texts over it, in the same file.
+  const auto path = dir / "ZPC.txt";
+  RewriteWholeFile(path, "the first report");
+  const auto made = inode(path);
+  for (const std::string text : {"a report longer than the first one", "short", ""}) {
+    RewriteWholeFile(path, text);
+    EXPECT_EQ(ReadWholeFile(path), text);
+    EXPECT_EQ(inode(path), made) << "replaced, not written over: " << text;
+  }
+
+  // A link of either kind is replaced by a file of its own: what it leads to keeps its bytes.
+  std::ofstream(dir / "target") << "kept";
+  std::filesystem::create_symlink(dir / "target", dir / "symbolic");
+  std::filesystem::create_hard_link(dir / "target", dir / "hard");
+  for (const char* name : {"symbolic", "hard"}) {
+    RewriteWholeFile(dir / name, "new");
+    EXPECT_EQ(ReadWholeFile(dir / name), "new") << name;
+    EXPECT_EQ(ReadWholeFile(dir / "target"), "kept") << name;
+  }
+  EXPECT_FALSE(std::filesystem::is_symlink(dir / "symbolic"));
+
+  // A named pipe does not hold the write up; it is replaced like a link.
+  ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0644), 0);
+  RewriteWholeFile(dir / "pipe", "plain");
+  EXPECT_EQ(ReadWholeFile(dir / "pipe"), "plain");
+
+  // A read-only file is refused, as by any save.
+  ::chmod(path.c_str(), 0444);
+  EXPECT_THROW(RewriteWholeFile(path, "replaced"), FileError);
+  EXPECT_EQ(ReadWholeFile(path), "");
+  ::chmod(path.c_str(), 0644);
+}
+
 TEST(Paths, AWholeFileSaveFlushesWhenAsked) {
   // The tests run without flushes; this one takes the program's path, with them.
   ::setenv("ZO_NO_FSYNC", "0", 1);
