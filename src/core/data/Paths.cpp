@@ -244,17 +244,24 @@ void SaveWholeFileInParts(const fs::path& path, const std::function<void(const W
 }
 
 void RewriteWholeFile(const fs::path& path, std::string_view bytes) {
-  // Not blocking on a named pipe; a link of either kind, a folder, a missing or a read-only file
+  // Not held up by a named pipe; a link of either kind, a folder, a missing or a read-only file
   // go the way of any save.
   const int fd = ::open(path.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
   struct stat st {};
-  if (fd < 0 || ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_nlink != 1 || (st.st_mode & S_IWUSR) == 0) {
+  const bool plain = fd >= 0 && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_nlink == 1 &&
+                     (st.st_mode & S_IWUSR) != 0;
+  if (!plain) {
     if (fd >= 0) ::close(fd);
     SaveWholeFile(path, bytes);
     return;
   }
-  bool ok = WriteAll(fd, bytes.data(), bytes.size()) && ::ftruncate(fd, static_cast<off_t>(bytes.size())) == 0;
+  const bool longer = static_cast<std::uint64_t>(st.st_size) > bytes.size();
+  bool ok = WriteAll(fd, bytes.data(), bytes.size()) &&
+            (!longer || ::ftruncate(fd, static_cast<off_t>(bytes.size())) == 0) &&
+            (!SyncToDisk() || ::fsync(fd) == 0);
   int error = ok ? 0 : errno;
+  // A refused write leaves no file of old lines under new ones: an empty one.
+  if (!ok) (void)::ftruncate(fd, 0);
   if (::close(fd) != 0 && ok) {
     ok = false;
     error = errno;

@@ -78,9 +78,10 @@ bool SaveWholeFileIfChanged(const fs::path& path, std::string_view bytes);
 
 // Writes a file over its old bytes, for a file the program makes anew again and again and that
 // nothing is kept in (the report file, rewritten after every game): a new file renamed over the
-// old one and flushed costs the system eight times as much. A failure half-way leaves the file
-// torn, and says so. A file that is missing, read-only, a link (of either kind) or not a plain
-// file is saved as SaveWholeFile saves it. Throws FileError.
+// old one costs the system several times as much. A file that is missing, read-only, a link (of
+// either kind) or not a plain file is saved as SaveWholeFile saves it. A refused
+// write leaves the file empty and says so; a crash half-way can leave a report that reads wrong.
+// Throws FileError.
 void RewriteWholeFile(const fs::path& path, std::string_view bytes);
 
 // Reads a whole file; empty when it is missing. Throws FileError when it exists but

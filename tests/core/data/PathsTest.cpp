@@ -111,9 +111,10 @@ TEST(Paths, ARewriteWritesOverTheSameFileAndNeverThroughALink) {
   EXPECT_EQ(ReadWholeFile(dir / "pipe"), "plain");
 
   // A read-only file is refused, as by any save.
+  RewriteWholeFile(path, "kept");
   ::chmod(path.c_str(), 0444);
   EXPECT_THROW(RewriteWholeFile(path, "replaced"), FileError);
-  EXPECT_EQ(ReadWholeFile(path), "");
+  EXPECT_EQ(ReadWholeFile(path), "kept");
   ::chmod(path.c_str(), 0644);
 }
 
