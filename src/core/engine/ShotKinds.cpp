@@ -28,10 +28,13 @@ constexpr int kMaxGroupDraws = 1000;
 int TwoPointAttempts(const StatLine& line) { return line.FieldGoalsAttempted - line.ThreesAttempted; }
 
 // A player's five offense preferences as one number, for a plan's inputs to compare at once.
+// Made in a register from a word and a byte: five bytes copied into a stack word and read back
+// whole stalled the load until both stores had retired.
 std::uint64_t UsageCode(const PlayerRecord& player) {
-  std::uint64_t code = 0;
-  std::memcpy(&code, player.OffensePreferences.data(), sizeof player.OffensePreferences);
-  return code;
+  static_assert(sizeof player.OffensePreferences == 5, "four bytes and one");
+  std::uint32_t low = 0;
+  std::memcpy(&low, player.OffensePreferences.data(), sizeof low);
+  return low | static_cast<std::uint64_t>(player.OffensePreferences[4]) << 32;
 }
 
 // The offense's three-point, inside and outside game-plan sliders (0..4, 2 neutral) in force

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <iterator>
@@ -92,6 +93,31 @@ TEST(Random, PhraseVariantBands) {
     if (c.draws == 2) s.N(c.second);
     EXPECT_EQ(ChoosePhraseVariant(s, c.level), c.expect) << "level " << c.level << " first " << c.first;
     s.ExpectAllUsed();
+  }
+}
+
+// Every band's edge at every level: the last draw of a band keeps its variants, the next one
+// moves to the next band's (with the band's own second draw, or none for the first).
+TEST(Random, PhraseVariantBandEdges) {
+  struct Level { int level; std::array<int, 3> bounds; };
+  const Level levels[] = {{0, {50, 90, 95}}, {1, {35, 75, 90}}, {2, {20, 60, 80}}, {3, {15, 35, 60}}};
+  // The lowest and highest variant of each band, by the second draw's range (0: no second draw).
+  struct Band { int range, low, high; };
+  const Band bands[] = {{0, 1, 1}, {4, 2, 5}, {5, 6, 10}, {10, 11, 20}};
+  for (const Level& l : levels) {
+    const std::array<int, 5> edges{1, l.bounds[0], l.bounds[1], l.bounds[2], 100};
+    for (std::size_t b = 0; b < 4; ++b) {
+      for (const int first : {edges[b] + (b == 0 ? 0 : 1), edges[b + 1]}) {
+        for (const bool lowest : {true, false}) {
+          ScriptedRandom s;
+          s.N(first, 100);
+          if (bands[b].range != 0) s.N(lowest ? 1 : bands[b].range, bands[b].range);
+          const int expect = lowest ? bands[b].low : bands[b].high;
+          EXPECT_EQ(ChoosePhraseVariant(s, l.level), expect) << "level " << l.level << " first " << first;
+          s.ExpectAllUsed();
+        }
+      }
+    }
   }
 }
 
