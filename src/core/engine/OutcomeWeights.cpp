@@ -255,14 +255,15 @@ constexpr Column kFoulColumn{0.9, 0.8, 0.9, 0.8, 0.9, 0.96, 1.04, 0.1, 0.8, 0.85
 // instead of comparing the kind's text again. The four shot kinds come first, in the order of
 // the help table's columns.
 enum class Kind : std::uint8_t { kDrive, kInside, kOutside, kThree, kOffensiveRebound, kFastbreak, kOther };
-Kind KindOf(const GameCode& kind) {
-  if (kind == "INSIDE") return Kind::kInside;
-  if (kind == "OUTSIDE") return Kind::kOutside;
-  if (kind == "THREE") return Kind::kThree;
-  if (kind == "DRIVE") return Kind::kDrive;
-  if (kind == "OFFREB") return Kind::kOffensiveRebound;
-  if (kind == "FASTBREAK") return Kind::kFastbreak;
-  return Kind::kOther;
+// Told by the length first: one jump to the one or two texts a kind of that length can be.
+[[gnu::always_inline]] inline Kind KindOf(const GameCode& kind) {
+  switch (kind.size()) {
+    case 5: return kind == "THREE" ? Kind::kThree : kind == "DRIVE" ? Kind::kDrive : Kind::kOther;
+    case 6: return kind == "INSIDE" ? Kind::kInside : kind == "OFFREB" ? Kind::kOffensiveRebound : Kind::kOther;
+    case 7: return kind == "OUTSIDE" ? Kind::kOutside : Kind::kOther;
+    case 9: return kind == "FASTBREAK" ? Kind::kFastbreak : Kind::kOther;
+    default: return Kind::kOther;
+  }
 }
 bool IsShotPlay(Kind kind) { return kind <= Kind::kThree; }
 
