@@ -399,6 +399,21 @@ inline const NextStateRow* RowOf(std::string_view code) {
   return nullptr;
 }
 
+// The rows' new state and play kind as ready codes: setting one is a copy of the code's fixed
+// size, not a copy letter by letter over a length that changes from row to row.
+struct RowCodes {
+  GameCode state, playKind;
+};
+constexpr std::array<RowCodes, kNextStateTable.size()> MakeRowCodes() {
+  std::array<RowCodes, kNextStateTable.size()> codes{};
+  for (std::size_t k = 0; k < kNextStateTable.size(); ++k) {
+    if (kNextStateTable[k].state) codes[k].state = *kNextStateTable[k].state;
+    if (kNextStateTable[k].playKind) codes[k].playKind = *kNextStateTable[k].playKind;
+  }
+  return codes;
+}
+constexpr std::array<RowCodes, kNextStateTable.size()> kRowCodes = MakeRowCodes();
+
 }  // namespace
 
 const NextStateRow* FindNextStateRow(std::string_view code) { return RowOf(code); }
@@ -407,6 +422,7 @@ void SetNextState(Session& s) {
   Game& g = s.game;
   const NextStateRow* row = RowOf(g.ResultCode);
   if (row == nullptr) return;
+  const RowCodes& codes = kRowCodes[static_cast<std::size_t>(row - kNextStateTable.data())];
 
   if (row->findFouler) {
     g.CurrentSide = g.DefenseSide;
@@ -427,8 +443,8 @@ void SetNextState(Session& s) {
       break;
   }
   if (row->possessionChanges) ChangePossession(g);
-  if (row->state) g.GameState = *row->state;
-  if (row->playKind) g.PlayKind = *row->playKind;
+  if (row->state) g.GameState = codes.state;
+  if (row->playKind) g.PlayKind = codes.playKind;
   if (row->inboundSpot >= 0) g.InboundSpot = static_cast<std::int16_t>(row->inboundSpot);
   ApplyRule(s, row->rule);
   if (row->substitutionCheck) CheckSubstitutionNeed(s);

@@ -24,12 +24,23 @@ void Divide(Weight& w, double f) { w = Round16(w / f); }
 // Inline, each into both weights: a call that takes the play's people by reference makes the
 // weight keep every one of them in memory, and costs more instructions than the copies save.
 
-// Re-expresses the weight from the ball handler's era in the game's era.
-inline void EraStep(PlayPeople& c, Weight& w, float EraSeasonRecord::*field, double GameSide::*mean) {
+// His era row's averages of the play's era season, looked up again only for another season.
+inline const HandlerWeightFacts& KeptEraAverages(PlayPeople& c, HandlerWeightFacts& facts) {
+  if (facts.eraRowSeason != c.play.EraSeason) [[unlikely]] {
+    const EraSeasonRecord& row = EraOf(c.s, c.handler, c.play.EraSeason);
+    facts.eraTurnovers = row.Turnovers;
+    facts.eraPersonalFouls = row.PersonalFouls;
+    facts.eraRowSeason = c.play.EraSeason;
+  }
+  return facts;
+}
+
+// Re-expresses the weight from the ball handler's era (`eraAverage`, his era row's average of
+// `field`) in the game's era.
+inline void EraStep(PlayPeople& c, Weight& w, float eraAverage, float EraSeasonRecord::*field, double GameSide::*mean) {
   PlayState& play = c.play;
   play.LeagueAverageTarget = (c.g.Side(1).*mean + c.g.Side(2).*mean) / 2;
-  const EraTable& table = EraTableOf(c.s, c.handler);
-  play.EraAverageRatio = EraRow(table, play.EraSeason).*field;
+  play.EraAverageRatio = eraAverage;
   int reference = 0;
   switch (c.rules.GameEra) {
     case 1: case 6: reference = 1995; break;
@@ -40,7 +51,7 @@ inline void EraStep(PlayPeople& c, Weight& w, float EraSeasonRecord::*field, dou
     case 7: reference = 2005; break;
     default: break;
   }
-  if (reference != 0) play.LeagueAverageTarget = EraRow(table, reference).*field;
+  if (reference != 0) play.LeagueAverageTarget = EraRow(EraTableOf(c.s, c.handler), reference).*field;
   // A season without this average leaves the weight as it is.
   if (play.EraAverageRatio != 0) w = Round16(play.LeagueAverageTarget / play.EraAverageRatio * w);
 }
@@ -255,14 +266,15 @@ constexpr Column kFoulColumn{0.9, 0.8, 0.9, 0.8, 0.9, 0.96, 1.04, 0.1, 0.8, 0.85
 // instead of comparing the kind's text again. The four shot kinds come first, in the order of
 // the help table's columns.
 enum class Kind : std::uint8_t { kDrive, kInside, kOutside, kThree, kOffensiveRebound, kFastbreak, kOther };
-Kind KindOf(const GameCode& kind) {
-  if (kind == "INSIDE") return Kind::kInside;
-  if (kind == "OUTSIDE") return Kind::kOutside;
-  if (kind == "THREE") return Kind::kThree;
-  if (kind == "DRIVE") return Kind::kDrive;
-  if (kind == "OFFREB") return Kind::kOffensiveRebound;
-  if (kind == "FASTBREAK") return Kind::kFastbreak;
-  return Kind::kOther;
+// Told by the length first: one jump to the one or two texts a kind of that length can be.
+[[gnu::always_inline]] inline Kind KindOf(const GameCode& kind) {
+  switch (kind.size()) {
+    case 5: return kind == "THREE" ? Kind::kThree : kind == "DRIVE" ? Kind::kDrive : Kind::kOther;
+    case 6: return kind == "INSIDE" ? Kind::kInside : kind == "OFFREB" ? Kind::kOffensiveRebound : Kind::kOther;
+    case 7: return kind == "OUTSIDE" ? Kind::kOutside : Kind::kOther;
+    case 9: return kind == "FASTBREAK" ? Kind::kFastbreak : Kind::kOther;
+    default: return Kind::kOther;
+  }
 }
 bool IsShotPlay(Kind kind) { return kind <= Kind::kThree; }
 
@@ -613,7 +625,7 @@ void FindTurnoverWeight(Session& s) {
     if (df != "None" && !df.empty()) Times(w, df == "Pressure" ? 1.15 : df == "Defense" ? 1.05 : 0.95);
   }
 
-  EraStep(c, w, &EraSeasonRecord::Turnovers, &GameSide::SideEraTurnovers);
+  EraStep(c, w, KeptEraAverages(c, facts).eraTurnovers, &EraSeasonRecord::Turnovers, &GameSide::SideEraTurnovers);
   if (c.offTeam.SeasonYear < 1973 && c.defTeam.SeasonYear > 1973) Times(w, 0.85);
   if (w < 5) w = 5;
   Fatigue(c, w, 0.007, -0.007);
@@ -737,7 +749,8 @@ void FindFoulWeight(Session& s) {
   if (IsCollege(h)) Times(w, 1.01);
   if (rules.PeriodsPerGame == 4) Times(w, g.Period == 1 ? 0.91 : 1.03);
   if (teams.teams.bothDraftTeams) Times(w, 0.95);
-  EraStep(c, w, &EraSeasonRecord::PersonalFouls, &GameSide::SideEraPersonalFouls);
+  EraStep(c, w, KeptEraAverages(c, facts).eraPersonalFouls, &EraSeasonRecord::PersonalFouls,
+          &GameSide::SideEraPersonalFouls);
   if (IsCollege(h)) {
     Times(w, 1.2);
     if (h.SeasonYear >= 2015) Times(w, 1.1);

@@ -21,7 +21,7 @@ namespace {
 // is only ever read under its mark. Cheaper than making the whole block afresh (some 23 KB,
 // mostly per-slot values), which a game did twice. A value added to PlayCaches is dropped here.
 void ForgetKeptValues(PlayCaches& c) {
-  static_assert(sizeof(PlayCaches) == 26248, "a value added to PlayCaches: drop its mark in ForgetKeptValues");
+  static_assert(sizeof(PlayCaches) == 26992, "a value added to PlayCaches: drop its mark in ForgetKeptValues");
   for (OwnPlayerSlotList& list : c.ownSlots) list.kept = false;
   c.ratingsKept = {};
   c.eraMeansKept = {};

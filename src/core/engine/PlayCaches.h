@@ -108,6 +108,11 @@ struct HandlerWeightFacts {
   double foulBasePerAttempt = std::numeric_limits<double>::quiet_NaN();
   std::int16_t turnoverBase = 0;
   std::int16_t foulBase = 0;
+  // His era table's turnovers and fouls of the play's era season (`EraSeason`), kept with that
+  // season (the lowest value: not looked up yet).
+  std::int32_t eraRowSeason = std::numeric_limits<std::int32_t>::min();
+  float eraTurnovers = 0;
+  float eraPersonalFouls = 0;
 };
 
 // What the weights and the shot take from the two sides' teams alone (`TeamFactsOf` in

@@ -131,6 +131,28 @@ TEST(GameRatings, FatigueStepsAtEachMarksEdge) {
   }
 }
 
+// A point off both rebounding ratings for each big man (primary position 4 or 5) playing at 4
+// or 5 whose man is set up outside; a big man elsewhere, or a smaller man there, loses none.
+TEST(GameRatings, OnlyABigManUpFrontIsDrawnOutside) {
+  struct Case {
+    int position, primary, loss;
+  };
+  const Case cases[] = {{4, 4, 1}, {5, 5, 1}, {4, 5, 1}, {5, 3, 0}, {4, 2, 0}, {3, 5, 0}, {2, 4, 0}, {1, 5, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "position " << c.position << ", primary " << c.primary);
+    auto s = RatingsGame();
+    s->game.Player(2, 4).ShotKinds = 1;
+    SidePlayer(*s, 1, c.position).PrimaryPosition = static_cast<std::uint8_t>(c.primary);
+    CalculateGameRatings(*s);
+    const int defensive = s->game.Side(1).OnCourtDefensiveReboundRatings;
+    const int offensive = s->game.Side(1).OnCourtReboundRatings;
+    s->game.Player(2, c.position).ShotKinds = 2;  // his man now set up outside
+    CalculateGameRatings(*s);
+    EXPECT_EQ(defensive - s->game.Side(1).OnCourtDefensiveReboundRatings, c.loss);
+    EXPECT_EQ(offensive - s->game.Side(1).OnCourtReboundRatings, c.loss);
+  }
+}
+
 TEST(GameRatings, PassingCapsOffThePlayersOwnPosition) {
   auto s = RatingsGame();
   // A point guard with passing 9 at shooting guard (capped 4) and at small forward (3).
