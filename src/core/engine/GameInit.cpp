@@ -108,9 +108,6 @@ void ResetPossessionAndScoringState(Game& g) {
       gp.InGameInjuries = 0;
       gp.LastGameRemarked = 0;
     }
-    gs.JumpBallPlayers = 0;
-    for (int p = 0; p < kCourtPositions; ++p)
-      gs.CurrentMatchups[static_cast<std::size_t>(p)] = static_cast<std::int16_t>(p);
     gs.TeamTechnicals = 0;
     gs.TeamRebounds = 0;
     gs.LastPossessionClocks = 999;  // no possession yet
@@ -248,26 +245,24 @@ double LeagueSizeFactorOf(int proLeagueOnly, int historicalTeamCount, int league
 }
 
 int MixedSeasonLeagueOf(const Session& s) {
-  std::bitset<2101> seen;  // years 0..2100
+  // The distinct years 1850..2100 counted as they are marked: two of them decide it, and the
+  // league's 720 team slots need no second pass over a bitset of years.
+  std::bitset<2101 - 1850> seen;
+  int distinct = 0;
   auto mark = [&](int year) {
-    if (year >= 0 && year <= 2100) seen.set(static_cast<std::size_t>(year));
+    if (year < 1850 || year > 2100) return;
+    const auto at = static_cast<std::size_t>(year - 1850);
+    distinct += seen.test(at) ? 0 : 1;
+    seen.set(at);
   };
-  auto distinctYears = [&] {
-    int count = 0;
-    for (int year = 1850; year <= 2100; ++year) count += seen.test(static_cast<std::size_t>(year)) ? 1 : 0;
-    return count;
-  };
-  int mixed = 0;
-  for (int team = 1; team <= kLeagueTeamSlots; ++team) {
+  for (int team = 1; team <= kLeagueTeamSlots && distinct < 2; ++team) {
     const TeamRecord& rec = TeamOf(s, team);
     if (rec.InLeague == 1) mark(rec.SeasonYear);
   }
-  if (distinctYears() >= 2) mixed = 1;
   ForEachGamePlayer([&](int side, int slot) {
-    if (IsOwnPlayer(s, side, slot)) mark(SidePlayer(s, side, slot).SeasonYear);
+    if (distinct < 2 && IsOwnPlayer(s, side, slot)) mark(SidePlayer(s, side, slot).SeasonYear);
   });
-  if (distinctYears() >= 2) mixed = 1;
-  return mixed;
+  return distinct >= 2 ? 1 : 0;
 }
 
 // Sets every value of a game's start. A value of the game that must start afresh is reset here
@@ -377,7 +372,6 @@ void InitializeGame(Session& s) {
     GamePlayer& gp = g.Player(side, slot);
     PlayerRecord& player = SidePlayer(s, side, slot);
     gp.PlayerEnergy = 100;
-    player.ShotCounts[1].fill(0);
     player.GameMinutesByPosition.fill(0);
     // Standing copies of the defense's settings, taken before the live ones are reset below.
     SaveStandingCoverages(gp);

@@ -26,7 +26,7 @@ void SetSideNames(Session& s);
 double LeagueSizeFactorOf(int proLeagueOnly, int historicalTeamCount, int leagueTeamCount);
 
 // 1 when two or more season years 1850..2100 occur among the league's teams, or among those
-// and the two sides' own players; a year outside 0..2100 cannot be counted.
+// and the two sides' own players; a year outside 1850..2100 is not counted.
 int MixedSeasonLeagueOf(const Session& s);
 
 // Opens play of a prepared game: the first state "JUMPBALL-1", the home side on offense,

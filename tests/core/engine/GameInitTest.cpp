@@ -385,8 +385,11 @@ TEST(MixedSeasons, TeamsAndOwnPlayersOfOtherSeasons) {
   s->league.TeamTable[5].SeasonYear = 1988;
   EXPECT_EQ(MixedSeasonLeagueOf(*s), 1);
   s->league.TeamTable[5].SeasonYear = 2020;
-  SidePlayer(*s, 2, 9).SeasonYear = 3000;  // outside the years that can be counted
-  EXPECT_EQ(MixedSeasonLeagueOf(*s), 0);
+  // Outside the years that are counted, at both ends; the ends themselves count.
+  for (const auto& [year, mixed] : {std::pair{3000, 0}, {1849, 0}, {2101, 0}, {1850, 1}, {2100, 1}}) {
+    SidePlayer(*s, 2, 9).SeasonYear = year;
+    EXPECT_EQ(MixedSeasonLeagueOf(*s), mixed) << year;
+  }
 }
 
 // ---- era and pace correction ----
