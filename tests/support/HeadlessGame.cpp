@@ -180,21 +180,22 @@ HeadlessGameResult HeadlessGames::Play(unsigned seed, const HeadlessGameOptions&
   // Before each play that takes time: nobody with the fouls that disqualify him is on the court.
   const auto playTime = s.services.CalculatePlayTime;
   const int foulOut = Rules(s).FoulOutLimit;
-  s.services.CalculatePlayTime = [&result, playTime, foulOut](Session& ss) {
-    if (foulOut > 0)
-      for (int side = 1; side <= 2; ++side)
-        for (int position = 1; position <= 5; ++position) {
-          const int slot = OnCourt(ss, side, position);
-          if (slot > 0 && SidePlayer(ss, side, slot).Stats[2].PersonalFouls >= foulOut)
-            ++result.disqualifiedOnCourt[static_cast<std::size_t>(side)];
-        }
-    if (playTime) playTime(ss);
-  };
+  if (options.watchFoulOuts)
+    s.services.CalculatePlayTime = [&result, playTime, foulOut](Session& ss) {
+      if (foulOut > 0)
+        for (int side = 1; side <= 2; ++side)
+          for (int position = 1; position <= 5; ++position) {
+            const int slot = OnCourt(ss, side, position);
+            if (slot > 0 && SidePlayer(ss, side, slot).Stats[2].PersonalFouls >= foulOut)
+              ++result.disqualifiedOnCourt[static_cast<std::size_t>(side)];
+          }
+      if (playTime) playTime(ss);
+    };
 
   InitializeGame(s);
   StartGame(s);
   const DriverStop stop = SetPlayBox(s);
-  s.services.CalculatePlayTime = playTime;
+  if (options.watchFoulOuts) s.services.CalculatePlayTime = playTime;
   s.view = nullptr;
   s.settings.SettingsRecord.ViewComputerGames = viewComputerGames;
 

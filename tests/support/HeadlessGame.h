@@ -31,7 +31,8 @@ struct HeadlessGameResult {
   std::array<std::vector<StatLine>, 3> players;
   std::array<StatLine, 3> teams{};  // [side] the players' sums
   std::array<int, 3> playingTenths{};  // [side] tenths of a second played, all players
-  // Per side: fouled-out players seen on the court after their last foul (must stay 0).
+  // Per side: fouled-out players seen on the court after their last foul (must stay 0); counted
+  // only when the options ask to watch for them.
   std::array<int, 3> disqualifiedOnCourt{};
   // Every narration line shown, in order, one per line (only when captured).
   std::string narration;
@@ -40,6 +41,10 @@ struct HeadlessGameResult {
 
 struct HeadlessGameOptions {
   bool captureNarration = false;  // keep the shown lines in `narration`
+  // Before each play that takes time, look at the ten on the court for a player with the fouls
+  // that disqualify him (`disqualifiedOnCourt`). Off unless asked: it is the test's work, not the
+  // game's, and would be timed with every benchmarked game.
+  bool watchFoulOuts = false;
   // A view to watch the game on: the game is then shown (not instant, computer games viewed)
   // and this view gets every screen call; the narration is not captured.
   GameView* watchingView = nullptr;

@@ -6,6 +6,7 @@
 #include "session/GameAccess.h"
 #include "engine/PlayCaches.h"
 #include "engine/PlayRunner.h"
+#include "engine/ZeroValues.h"
 #include "data/ShortText.h"
 
 namespace zo {
@@ -231,7 +232,7 @@ void FinishPlay(Session& s) {
     ShowCourtAfterPassPlay(s, twoManOption);
   if (g.QuickPlayMode != 1) ClearResultPopup(s);
 
-  g.Lines.PlayByPlaySpeechCodes.fill(0);
+  ZeroValues(g.Lines.PlayByPlaySpeechCodes);
   ClearSpokenLines(g.Lines);
   play.ShotLocationText.assign(
       g.Player(g.OffenseSide, std::clamp<int>(play.BallHandlerSlot, 0, kGameSlots - 1)).ShotLocationWords);

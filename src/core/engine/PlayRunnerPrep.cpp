@@ -198,7 +198,7 @@ void SetUsageLevels(Session& s) {
 void ResetPlayMarkers(Session& s) {
   Game& g = s.game;
   PlayState& play = g.Play;
-  g.Lines.LineEventCodes.fill(0);
+  ZeroValues(g.Lines.LineEventCodes);
   g.Lines.ClearBallPositions();  // entries -1..kCodeEntries
   if (g.QuickPlayMode != 1) s.gameView().HideReplayFrame();
   play.ScoreboardDelayFlag = 0;

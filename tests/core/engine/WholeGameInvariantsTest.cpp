@@ -80,7 +80,7 @@ TEST(WholeGameInvariants, EveryBoxScoreAddsUp) {
     HeadlessGames games(league.options);
     const RulesRecord& rules = Rules(games.session());
     for (unsigned seed = 1; seed <= 6; ++seed) {
-      const HeadlessGameResult r = games.Play(seed);
+      const HeadlessGameResult r = games.Play(seed, {.watchFoulOuts = true});
       ASSERT_EQ(r.exit, DriverExit::GameOver) << league.name << " seed " << seed;
       EXPECT_NE(r.score[1], r.score[2]) << league.name << " seed " << seed;
       EXPECT_GE(r.periods, rules.PeriodsPerGame) << league.name;
