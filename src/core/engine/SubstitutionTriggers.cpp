@@ -15,7 +15,8 @@ namespace zo {
 
 namespace {
 
-int ValidSlot(int slot) { return slot >= 1 && slot <= 30 ? slot : 0; }
+// The range as one unsigned compare: the rules ask it of every position.
+int ValidSlot(int slot) { return static_cast<unsigned>(slot - 1) < 30u ? slot : 0; }
 
 struct Rule {
   Session& s;
@@ -225,8 +226,8 @@ struct Rule {
     const bool playsCrunch = player.PlayAtCrunchTime == 1;
     const int d = c.difference;
 
-    // 1. crunch keep
-    if (playsCrunch && e > 29 && crunch &&
+    // 1. crunch keep (crunch time first: the same for the five, and seldom)
+    if (crunch && playsCrunch && e > 29 &&
         (p == player.SecondaryPosition || p == player.PrimaryPosition || p == player.SpotPosition || dc == 6))
       return;
     // 2. crunch time
@@ -259,7 +260,7 @@ struct Rule {
       }
     }
     // 7. not a crunch-time player
-    if (player.DontPlayAtCrunchTime == 1 && crunch) Empty(side, p);
+    if (crunch && player.DontPlayAtCrunchTime == 1) Empty(side, p);
     // 8. start of the last period
     if (c.lastPeriodStart) {
       const double r = U();
