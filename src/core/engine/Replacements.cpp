@@ -460,19 +460,19 @@ template <bool kBuildUp, class Rng>
     score += 1500 / v * second;
     score += 1000 / v * spot;
   }
-  // 13. foul trouble
-  if (c.foulTroubleCounts && facts.foulTrouble) {
+  // 13. foul trouble (here and below, a step's gate on flags worked out already is one branch)
+  if (c.foulTroubleCounts & facts.foulTrouble) {
     const double r = rng.Next();
     if (3 * r + 45 > t) score = 0;
   }
   // 14. players who have not played yet
-  if (c.unusedCount && gp.PlayingTimes == 0) {
+  if (c.unusedCount & (gp.PlayingTimes == 0)) {
     const int n = rng.RandomNumber(3);
     const int used = call.playersUsed[static_cast<std::size_t>(side)];
     if (used > 11 || (used > 10 && c.period <= n)) score *= 0.5;
   }
   // 15. rest
-  if (c.restCounts && !(crunch && playsCrunch)) {
+  if (c.restCounts & !(crunch & playsCrunch)) {
     if (f > 0) {
       const int a = rng.RandomNumber(600);
       const int bb = rng.RandomNumber(600);
