@@ -123,7 +123,7 @@ void SetCourtPositions(Session& s) {
       const PlayerRecord& player = SidePlayer(s, off, slot);
       const bool shooter = p == play.BallHandlerPosition;
       SpotKind kind = SpotKind::Out;
-      if (shooter && play.FastbreakThree == 1) kind = SpotKind::Three;
+      if (play.FastbreakThree == 1 && shooter) kind = SpotKind::Three;
       if (kind == SpotKind::Out && play.FastbreakThree != 1) {
         const int chance = rng.RandomNumber(3);
         const int outside = rng.RandomNumber(10);
@@ -135,7 +135,8 @@ void SetCourtPositions(Session& s) {
       }
       const int spot = DrawSpot(rng, kind, lanes[static_cast<std::size_t>(p)], off == 1);
       const auto given = [&](int k) { return g.TakenShotSpots[static_cast<std::size_t>(k)] == 1; };
-      if (round < kMaxPickerRounds && (given(spot) || (given(204) && given(205)) || (given(205) && given(305)))) {
+      // Crowded: his spot taken, or 205 with 204 or 305. One branch on the marks, seldom taken.
+      if (round < kMaxPickerRounds && (given(spot) | (given(205) & (given(204) | given(305))))) {
         crowded = true;
         break;
       }

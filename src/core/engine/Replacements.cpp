@@ -130,7 +130,7 @@ unsigned BarredPositions(const PlayerRecord& player, unsigned bits) {
 // Step 24: the positions next to one he is listed at (`bits` his PositionBits), as bits 1..5.
 unsigned NextToPositions(unsigned bits) { return (bits << 1 | bits >> 1) & 0b111110u; }
 
-// The fits of a player at positions 1..5 (entry 0 unused) for the swaps of the five: 30 his
+// The fits of a player at positions 1..5 (entry 0 unused: nothing reads it) for the swaps of the five: 30 his
 // primary position, 20 his secondary, 10 his spot position, plus 1 where any of the three
 // falls in the position's family (1 and 2 the guards' family; 3: 3, 4; 4: 3, 4, 5; 5: 4, 5).
 // At most 61, so bytes, in a row of eight (two unused): the swaps move a player's fits with
@@ -141,27 +141,30 @@ FitRow Fits(const Session& s, int side, int slot) {
   slot = ValidSlot(slot);
   if (slot == 0 || Inactive(s, side, slot) || !IsOwnPlayer(s, side, slot)) return fit;
   const PlayerRecord& player = SidePlayer(s, side, slot);
-  // Bit p of entry q: q falls in p's family.
-  static constexpr unsigned kFamiliesOf[6] = {0, 0b000110, 0b000110, 0b011000, 0b111000, 0b110000};
-  // Entry m: 1 at each position p whose bit m holds.
+  // Entry m (a player's PositionBits): 1 at each position p in whose family one of m's
+  // positions falls.
   static constexpr auto kFamilyPoints = [] {
+    // Bit p of entry q: q falls in p's family.
+    constexpr unsigned kFamiliesOf[6] = {0, 0b000110, 0b000110, 0b011000, 0b111000, 0b110000};
     std::array<FitRow, 64> points{};
-    for (unsigned m = 0; m < 64; ++m)
-      for (int p = 1; p <= 5; ++p) points[m][static_cast<std::size_t>(p)] = static_cast<std::uint8_t>(m >> p & 1u);
+    for (unsigned m = 0; m < 64; ++m) {
+      unsigned families = 0;
+      for (int q = 1; q <= 5; ++q) families |= (m >> q & 1u) != 0 ? kFamiliesOf[q] : 0u;
+      for (int p = 1; p <= 5; ++p) points[m][static_cast<std::size_t>(p)] = static_cast<std::uint8_t>(families >> p & 1u);
+    }
     return points;
   }();
-  unsigned families = 0;
-  for (const int q : {static_cast<int>(player.PrimaryPosition), static_cast<int>(player.SecondaryPosition),
-                      static_cast<int>(player.SpotPosition)})
-    if (q >= 1 && q <= 5) families |= kFamiliesOf[q];
-  fit = kFamilyPoints[families];
-  auto add = [&fit](int q, int points) {
-    if (q >= 1 && q <= 5)
-      fit[static_cast<std::size_t>(q)] = static_cast<std::uint8_t>(fit[static_cast<std::size_t>(q)] + points);
-  };
-  add(player.PrimaryPosition, 30);
-  add(player.SecondaryPosition, 20);
-  add(player.SpotPosition, 10);
+  // Entry q: q for a court position, else the unused entry 0, so the adds need no test of
+  // the byte.
+  static constexpr auto kEntry = [] {
+    std::array<std::uint8_t, 256> entry{};
+    for (int q = 1; q <= 5; ++q) entry[static_cast<std::size_t>(q)] = static_cast<std::uint8_t>(q);
+    return entry;
+  }();
+  fit = kFamilyPoints[PositionBits(player)];
+  fit[kEntry[player.PrimaryPosition]] += 30;
+  fit[kEntry[player.SecondaryPosition]] += 20;
+  fit[kEntry[player.SpotPosition]] += 10;
   return fit;
 }
 
@@ -457,19 +460,19 @@ template <bool kBuildUp, class Rng>
     score += 1500 / v * second;
     score += 1000 / v * spot;
   }
-  // 13. foul trouble
-  if (c.foulTroubleCounts && facts.foulTrouble) {
+  // 13. foul trouble (here and below, a step's gate on flags worked out already is one branch)
+  if (c.foulTroubleCounts & facts.foulTrouble) {
     const double r = rng.Next();
     if (3 * r + 45 > t) score = 0;
   }
   // 14. players who have not played yet
-  if (c.unusedCount && gp.PlayingTimes == 0) {
+  if (c.unusedCount & (gp.PlayingTimes == 0)) {
     const int n = rng.RandomNumber(3);
     const int used = call.playersUsed[static_cast<std::size_t>(side)];
     if (used > 11 || (used > 10 && c.period <= n)) score *= 0.5;
   }
   // 15. rest
-  if (c.restCounts && !(crunch && playsCrunch)) {
+  if (c.restCounts & !(crunch & playsCrunch)) {
     if (f > 0) {
       const int a = rng.RandomNumber(600);
       const int bb = rng.RandomNumber(600);

@@ -15,7 +15,8 @@ namespace zo {
 
 namespace {
 
-int ValidSlot(int slot) { return slot >= 1 && slot <= 30 ? slot : 0; }
+// The range as one unsigned compare: the rules ask it of every position.
+int ValidSlot(int slot) { return static_cast<unsigned>(slot - 1) < 30u ? slot : 0; }
 
 struct Rule {
   Session& s;
@@ -167,8 +168,9 @@ struct Rule {
     const bool late = g.Period >= rules.PeriodsPerGame && g.GameClock <= 7200;
     for (int p = 1; p <= 5; ++p) {
       const int slot = deciding[static_cast<std::size_t>(p)];
-      if (slot == 0) continue;
-      marks[static_cast<std::size_t>(p)] = !(late && g.Player(side, slot).BasePlayingStretches + 600 < g.GameClock);
+      // (no branch on whether anyone decides p: slot 0 has a player entry, never used)
+      const bool shortOfClock = late && g.Player(side, slot).BasePlayingStretches + 600 < g.GameClock;
+      marks[static_cast<std::size_t>(p)] = (slot != 0) & !shortOfClock;
     }
     return marks;
   }
@@ -225,8 +227,8 @@ struct Rule {
     const bool playsCrunch = player.PlayAtCrunchTime == 1;
     const int d = c.difference;
 
-    // 1. crunch keep
-    if (playsCrunch && e > 29 && crunch &&
+    // 1. crunch keep (crunch time first: the same for the five, and seldom)
+    if (crunch && playsCrunch && e > 29 &&
         (p == player.SecondaryPosition || p == player.PrimaryPosition || p == player.SpotPosition || dc == 6))
       return;
     // 2. crunch time
@@ -259,7 +261,7 @@ struct Rule {
       }
     }
     // 7. not a crunch-time player
-    if (player.DontPlayAtCrunchTime == 1 && crunch) Empty(side, p);
+    if (crunch && player.DontPlayAtCrunchTime == 1) Empty(side, p);
     // 8. start of the last period
     if (c.lastPeriodStart) {
       const double r = U();
@@ -301,11 +303,13 @@ struct Rule {
       } else {
         if (call.gameEndClock > 1200 && e <= 82) Empty(side, p);
         const int n2 = R(5);
-        if (!c.blowout && (c.offense || e < 83) && gp.FatigueTimes > 1800 && dc != 0 && dc < n2) Empty(side, p);
+        // (the depth chart first: a player charted 5 or 6 there, as most on the court are, never passes)
+        if (!c.blowout && dc != 0 && dc < n2 && (c.offense || e < 83) && gp.FatigueTimes > 1800) Empty(side, p);
         if (e < 83 && stretch < 12000) Empty(side, p);
         blowoutStarter(false);
         const int n3 = R(600);
-        if (c.beforeLast && gp.FatigueTimes > 4000 && dc > 5 && e < 83 && g.GameClock < 600 + n3) Empty(side, p);
+        // (the clock first: it passes only in a period's last minutes)
+        if (c.beforeLast && g.GameClock < 600 + n3 && gp.FatigueTimes > 4000 && dc > 5 && e < 83) Empty(side, p);
       }
     }
     // 12. tired mark
