@@ -104,9 +104,13 @@ template <class Rng>
 }
 
 // The general plan's sliders for its rules on each opposing player as their gates, worked out
-// once a call: each is tested on thirty players' draws.
+// once a call: each is tested on thirty players' draws. The two pairs of rules whose order a
+// draw picks are kept as pairs, so that draw finds the rule taken first as an index rather than
+// by a branch the processor cannot foresee.
 struct CoverageSliders {
-  Gate doubles, tight, deny, loose, off;
+  Gate doubles;
+  std::array<Gate, 2> denyTight;  // deny (code 5), tight (code 4)
+  std::array<Gate, 2> offLoose;   // off (code 1), loose (code 2)
 };
 
 // The general plan's rules for one opposing player: double teams of good scorers, tight or
@@ -125,21 +129,15 @@ template <class Rng>
     TestRatings(rng, kDoubleTeamWorthy, shooting.ratings, shooting.highest,
                 {&him.InsideDoubleTeams, &him.OutsideDoubleTeams, &him.ThreeDoubleTeams}, 1);
 
-  if (rng.NumberIsAtMost(kOneInTwo)) {  // tight coverage's rule first
-    CoverByRating(rng, sliders.tight, 4, shooting, him, kGoodShooter);
-    CoverByRating(rng, sliders.deny, 5, shooting, him, kGoodShooter);
-  } else {
-    CoverByRating(rng, sliders.deny, 5, shooting, him, kGoodShooter);
-    CoverByRating(rng, sliders.tight, 4, shooting, him, kGoodShooter);
-  }
+  const int tightFirst = rng.NumberIsAtMost(kOneInTwo);
+  CoverByRating(rng, sliders.denyTight[tightFirst], 5 - tightFirst, shooting, him, kGoodShooter);
+  CoverByRating(rng, sliders.denyTight[1 - tightFirst], 4 + tightFirst, shooting, him, kGoodShooter);
 
-  const int looseOrder = rng.RandomNumber(c.college ? 4 : 2);
-  if (looseOrder == 1) {
-    CoverByRating(rng, sliders.loose, 2, shooting, him, kPoorShooter);
-    CoverByRating(rng, sliders.off, 1, shooting, him, kPoorShooter);
-  } else if (looseOrder == 2) {
-    CoverByRating(rng, sliders.off, 1, shooting, him, kPoorShooter);
-    CoverByRating(rng, sliders.loose, 2, shooting, him, kPoorShooter);
+  const int looseOrder = rng.RandomNumber(c.college ? 4 : 2);  // 3 and 4: neither rule
+  if (looseOrder <= 2) {
+    const int looseFirst = looseOrder == 1;
+    CoverByRating(rng, sliders.offLoose[looseFirst], 1 + looseFirst, shooting, him, kPoorShooter);
+    CoverByRating(rng, sliders.offLoose[1 - looseFirst], 2 - looseFirst, shooting, him, kPoorShooter);
   }
 }
 
@@ -287,9 +285,9 @@ template <class Rng>
   DefenseContext<Rng> c{s, rng, plan, g.GamePlanIndex, side, opponent, SideTeam(s, side).TeamType == "C"};
   if (!human || g.ForceComputerDefense == 1) {
     const CoverageSliders sliders{
-        SliderGate(c.Slider(Plan::kDoubleLevel)),       SliderGate(c.Slider(Plan::kTightCoverageLevel)),
-        SliderGate(c.Slider(Plan::kDenyCoverageLevel)), SliderGate(c.Slider(Plan::kLooseCoverageLevel)),
-        SliderGate(c.Slider(Plan::kOffCoverageLevel))};
+        SliderGate(c.Slider(Plan::kDoubleLevel)),
+        {SliderGate(c.Slider(Plan::kDenyCoverageLevel)), SliderGate(c.Slider(Plan::kTightCoverageLevel))},
+        {SliderGate(c.Slider(Plan::kOffCoverageLevel)), SliderGate(c.Slider(Plan::kLooseCoverageLevel))}};
     const RosterBlock& players = s.Rosters[static_cast<std::size_t>(opponent)];
     // Every player starts at "Normal" with no double team; the plan's kind is tested once, not
     // for each of the thirty.

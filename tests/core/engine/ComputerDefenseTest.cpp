@@ -126,6 +126,53 @@ TEST_F(ComputerDefenseTest, TheRatingTestsAtTheEdgeOfTheirDraws) {
     ExpectCoverages(static_cast<int>(k) + 1, cases[k].expected, ("ratings " + std::to_string(cases[k].rating)).c_str());
 }
 
+// Each pair of rules runs in the order a draw picks: the rule run second has the last word, and
+// the first one's code stays when the second is gated off. Slot 1's draws are scripted; the rest
+// of the game's draws are their highest (every later gate fails).
+TEST_F(ComputerDefenseTest, TheDrawnOrderOfEachPairOfRules) {
+  struct Case {
+    const char* what;
+    int rating;         // all three shooting ratings
+    int tightFirst;     // the coin: 1 tight coverage's rule first, 2 denial's
+    int looseOrder;     // 1 loose coverage's rule first, 2 none's first, 3-4 neither (college)
+    bool secondPasses;  // the pair's second rule passes its gate
+    bool college;
+    int expected;       // the three coverages
+  };
+  const Case cases[] = {{"a good shooter, tight then deny", 6, 1, 2, true, false, 5},
+                        {"a good shooter, deny then tight", 6, 2, 1, true, false, 4},
+                        {"a good shooter, tight alone", 6, 1, 1, false, false, 4},
+                        {"a good shooter, deny alone", 6, 2, 2, false, false, 5},
+                        {"a poor shooter, loose then none", 1, 1, 1, true, false, 1},
+                        {"a poor shooter, none then loose", 1, 2, 2, true, false, 2},
+                        {"a poor shooter, loose alone", 1, 2, 1, false, false, 2},
+                        {"a poor shooter, none alone", 1, 1, 2, false, false, 1},
+                        {"a poor shooter of a college, neither", 1, 1, 3, true, true, 3}};
+  for (const Case& c : cases) {
+    SetUp();
+    Sliders(4);  // a gate passes on a draw of 1..3 of 4
+    s->league.TeamTable[1].TeamType = c.college ? "C" : "P";
+    PlayerRecord& player = Player(kOffense, 1);
+    player.InsideRating = player.OutsideRating = player.ThreeRating = static_cast<std::uint8_t>(c.rating);
+    const bool good = c.rating > 4;
+    rng->N(4, 4).N(3, 3).N(70, 70);  // no double team
+    // A pair's rules: passed with three rating draws each (drawn for a rating no draw can
+    // change too), or gated off.
+    const auto pair = [&](bool applies, int range) {
+      for (const bool passes : {applies, applies && c.secondPasses})
+        if (passes) rng->N(1, 4).N(1, range).N(1, range).N(1, range);
+        else rng->N(4, 4);
+    };
+    rng->N(c.tightFirst, 2);
+    pair(good, 5);
+    rng->N(c.looseOrder, c.college ? 4 : 2);
+    if (c.looseOrder <= 2) pair(!good, 3);
+    rng->ThenAlways(0.999f);
+    SetComputerDefense(*s);
+    ExpectCoverages(1, {c.expected, c.expected, c.expected, 0, 0, 0}, c.what);
+  }
+}
+
 TEST_F(ComputerDefenseTest, AHumanSidesCoveragesOnlyBeforeTheTipOffOrWhenForced) {
   Sliders(4);
   Defense().CoachTypes = "H";
