@@ -24,6 +24,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 #include <thread>
 #include <vector>
 #include <sys/resource.h>
@@ -67,9 +69,23 @@ struct StopAfter : zo::SeasonObserver {
   }
 };
 
+// Removes a season's league folder once the season is done with it. Kept until the program
+// ended, each season's 1 GB of films stayed in the page cache unwritten, and from the third
+// season on the kernel began writing them back under the next seasons' own writes, which then
+// waited for it: a season's figures depended on how many seasons ran before it.
+struct FolderRemovedAfter {
+  std::filesystem::path folder;
+  ~FolderRemovedAfter() {
+    std::error_code ec;
+    if (!folder.empty()) std::filesystem::remove_all(folder, ec);
+  }
+};
+
 Figures Season(int jobs, int stopAfter, int activeLimit) {
+  FolderRemovedAfter removed;
   zo::test::HeadlessGames games({.teams = 30, .college = false, .seasonYear = 2010});
   zo::Session& s = games.session();
+  removed.folder = s.league.LeagueFolder;
   if (activeLimit >= 0) s.league.RulesRecord.ActiveRosterLimit = static_cast<std::uint8_t>(activeLimit);
   s.settings.SettingsRecord.ViewComputerGames = 0;
   zo::SeededRandom scheduleRandom(2024);
