@@ -12,6 +12,8 @@
 
 #include "data/LineFile.h"
 #include "data/Paths.h"
+#include "data/RecordDecode.h"
+#include "data/RecordEncode.h"
 #include "data/RecordFile.h"
 #include "data/SharedWork.h"
 
@@ -35,7 +37,9 @@ void ReadRange(const fs::path& path, long long first, long long count, Table& ou
     for (long long i = 0; i < n; ++i) {
       std::size_t start = static_cast<std::size_t>(i) * L;
       std::size_t avail = got > start ? std::min(got - start, L) : 0;
-      DecodeRecord(out[at + static_cast<std::size_t>(first + done + i)], buf.data() + start, avail);
+      // By the record's copy plan: field by field, the decoding of a big league's player file
+      // was most of its load.
+      DecodeRecordByPlan(out[at + static_cast<std::size_t>(first + done + i)], buf.data() + start, avail);
     }
   }
 }
@@ -73,13 +77,22 @@ void SaveFrom(const fs::path& path, const Table& from, std::size_t at, std::size
       const std::size_t n = std::min(chunk, count - done);
       bytes.assign(n * L, 0);
       ForEachRun(static_cast<long long>(n), threads, threads, [&](unsigned, long long first, long long last) {
+        // Straight into its slot by the record's copy plan when the plan's bytes fit the slot
+        // (field by field into a growing buffer, the encoding was most of a big league's save).
+        const bool byPlan = CopyPlanOf<R>().Usable() && CopyPlanOf<R>().Size() <= L;
         std::vector<std::uint8_t> one;
         one.reserve(L);
         for (long long i = first; i < last; ++i) {
+          const R& rec = from[at + done + static_cast<std::size_t>(i)];
+          std::uint8_t* slot = bytes.data() + static_cast<std::size_t>(i) * L;
+          if (byPlan) {
+            EncodeRecordByPlan(rec, slot);
+            continue;
+          }
           one.clear();
           FieldWriter writer(one);
-          const_cast<R&>(from[at + done + static_cast<std::size_t>(i)]).Fields(writer);
-          std::memcpy(bytes.data() + static_cast<std::size_t>(i) * L, one.data(), std::min(one.size(), L));
+          const_cast<R&>(rec).Fields(writer);
+          std::memcpy(slot, one.data(), std::min(one.size(), L));
         }
       });
       write(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));

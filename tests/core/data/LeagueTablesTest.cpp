@@ -4,11 +4,13 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "data/LeagueCommit.h"
 #include "data/LeagueTables.h"
+#include "data/NumText.h"
 #include "data/Paths.h"
 #include "data/RecordFile.h"
 #include "support/TestEnv.h"
@@ -244,6 +246,48 @@ TEST(LeagueTables, BigPlayerFileLoadsEveryRecordInItsSlot) {
     EXPECT_EQ(last.FirstName, "First" + std::to_string(kPlayers) + std::string(6, ' ')) << cut;
     EXPECT_EQ(last.Spare1495, cut == 0 ? "keep" : "    ") << cut;
   }
+}
+
+// A big save (encoded on several threads, a record straight into its slot) writes each record's
+// own bytes, texts through the code page and cut to their width, and reads back to them.
+TEST(LeagueTables, BigPlayerFileSavesEachRecordsOwnBytes) {
+  constexpr int kPlayers = 6001;  // 9 MB
+  League league = FreshLeague();
+  league.PlayerDatabase.push_back(PlayerRecord{});
+  for (int n = 1; n <= kPlayers; ++n) {
+    PlayerRecord p = MakePlayer(n);
+    if (n % 1000 == 7) p.FirstName = "Zo\u00eb";
+    if (n % 1000 == 8) p.LastName = std::string(40, 'x');
+    p.Stats[0].Minutes = static_cast<std::int16_t>(-n);
+    league.PlayerDatabase.push_back(std::move(p));
+  }
+  league.PlayerCount = kPlayers;
+  SavePlayerDatabase(league);
+
+  std::ifstream in(league.LeagueFolder + "ZOPLAYER", std::ios::binary);
+  const std::vector<std::uint8_t> file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  ASSERT_EQ(file.size(), static_cast<std::size_t>(kPlayers) * 1500u);
+  int wrong = 0;
+  for (int n = 1; n <= kPlayers; ++n) {
+    std::vector<std::uint8_t> own = EncodeRecord(league.PlayerDatabase[n]);
+    own.resize(1500, 0);
+    if (!std::equal(own.begin(), own.end(), file.begin() + static_cast<std::ptrdiff_t>(n - 1) * 1500)) ++wrong;
+  }
+  EXPECT_EQ(wrong, 0);
+  // Record 7's first name: its "e" with diaeresis one byte of the code page.
+  const auto first = static_cast<std::size_t>(LayoutOf<PlayerRecord>().Offset("FirstName"));
+  EXPECT_EQ(file[6 * 1500 + first + 2], 0xEB);
+
+  League back;
+  back.LeagueFolder = league.LeagueFolder;
+  LoadPlayerDatabase(back);
+  ASSERT_EQ(back.PlayerCount, kPlayers);
+  EXPECT_EQ(Trim(back.PlayerDatabase[1007].FirstName), "Zo\u00eb");
+  EXPECT_EQ(back.PlayerDatabase[1008].LastName, std::string(20, 'x'));
+  int differ = 0;
+  for (int n = 1; n <= kPlayers; ++n)
+    if (EncodeRecord(back.PlayerDatabase[n]) != EncodeRecord(league.PlayerDatabase[n])) ++differ;
+  EXPECT_EQ(differ, 0);
 }
 
 TEST(LeagueTables, ShortPlayerFileCountsByTheRoundingRuleAndReadsEmptyPastTheEnd) {
