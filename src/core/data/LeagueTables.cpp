@@ -37,8 +37,8 @@ void ReadRange(const fs::path& path, long long first, long long count, Table& ou
     for (long long i = 0; i < n; ++i) {
       std::size_t start = static_cast<std::size_t>(i) * L;
       std::size_t avail = got > start ? std::min(got - start, L) : 0;
-      // By the record's copy plan: field by field, the decoding of a big league's player file
-      // was most of its load.
+      // By the record's copy plan: field by field, decoding was half of the time a big
+      // league's player file took to read again.
       DecodeRecordByPlan(out[at + static_cast<std::size_t>(first + done + i)], buf.data() + start, avail);
     }
   }
