@@ -71,17 +71,16 @@ void SaveFrom(const fs::path& path, const Table& from, std::size_t at, std::size
   // a big part's records on several threads.
   const std::size_t chunk = std::max<std::size_t>(1, kSharedReadBytes / L);
   const unsigned threads = count * L >= static_cast<std::size_t>(kSharedReadBytes) ? SharedWorkThreads() : 1;
+  // Straight into its slot by the record's copy plan when the plan's bytes fit the slot (field
+  // by field into a growing buffer, the encoding was most of a big league's save).
+  const bool byPlan = CopyPlanOf<R>().Usable() && CopyPlanOf<R>().Size() <= L;
   SaveWholeFileInParts(path, [&](const WholeFileWrite& write) {
     std::vector<std::uint8_t> bytes;
     for (std::size_t done = 0; done < count; done += chunk) {
       const std::size_t n = std::min(chunk, count - done);
       bytes.assign(n * L, 0);
       ForEachRun(static_cast<long long>(n), threads, threads, [&](unsigned, long long first, long long last) {
-        // Straight into its slot by the record's copy plan when the plan's bytes fit the slot
-        // (field by field into a growing buffer, the encoding was most of a big league's save).
-        const bool byPlan = CopyPlanOf<R>().Usable() && CopyPlanOf<R>().Size() <= L;
         std::vector<std::uint8_t> one;
-        one.reserve(L);
         for (long long i = first; i < last; ++i) {
           const R& rec = from[at + done + static_cast<std::size_t>(i)];
           std::uint8_t* slot = bytes.data() + static_cast<std::size_t>(i) * L;
