@@ -89,34 +89,46 @@ TEST(ReportPrinter, ATwoHundredLineReportFillsThePagesItsLinesPerPageGive) {
 // its size.
 TEST(ReportPrinter, AReportWiderThanThePageIsPrintedToFitIt) {
   const fs::path folder = test::FreshFolder("pdf");
-  const std::string wide = "Riverton Hawks Club     41  41 .500   -  " + std::string(120, 'x') + " Diff";
+  const std::string standings = "Riverton Hawks Club     41  41 .500   -  ";
+  // Lines of 0 (narrow), 1.8 and 3.5 page widths, in whichever font the system gives for the
+  // report's: three full pages of them at full size take 3, 2 and 1 pages at the size that fits.
   struct Case {
-    std::string line;
-    bool fits;
+    double pageWidths;
+    int pages;
   };
-  for (const Case& c : {Case{wide, false}, Case{"line", true}}) {
-    const std::vector<std::string> lines(120, c.line);
-    const PrintPlan plan = ReportPrintPlan("STANDINGS", lines);
-    QPdfWriter writer(QString::fromStdString((folder / (c.fits ? "narrow.pdf" : "wide.pdf")).string()));
+  for (const Case& c : {Case{0, 3}, Case{1.8, 2}, Case{3.5, 1}}) {
+    const bool fits = c.pageWidths == 0;
+    QPdfWriter writer(QString::fromStdString((folder / ("wide" + std::to_string(c.pages) + ".pdf")).string()));
     SetUpA4(writer);
+    const auto planOf = [](const std::string& line, int count) {
+      return ReportPrintPlan("STANDINGS", std::vector<std::string>(static_cast<std::size_t>(count), line));
+    };
+    const auto widthOf = [&](const std::string& line) {
+      QFont bold = ui::ReportFont(planOf(line, 1).pointSize);
+      bold.setBold(true);
+      return QFontMetricsF(bold, &writer).horizontalAdvance(QString::fromStdString(line));
+    };
+    std::string line = "line";
+    if (!fits) {
+      std::string middle;
+      while (widthOf(standings + middle + " Diff") <= c.pageWidths * writer.width()) middle += std::string(10, 'x');
+      line = standings + middle + " Diff";
+    }
+    const double width = widthOf(line);
+    const int perPage = ui::PrintedLinesPerPage(writer, planOf(line, 1).pointSize);
+    ASSERT_GE(perPage, 10);
+    const PrintPlan plan = planOf(line, 3 * perPage);
     const double scale = ui::ReportPageScale(writer, plan);
-    QFont bold = ui::ReportFont(plan.pointSize);
-    bold.setBold(true);
-    const double width = QFontMetricsF(bold, &writer).horizontalAdvance(QString::fromStdString(c.line));
-    if (c.fits) {
+    if (fits) {
       EXPECT_EQ(scale, 1.0);
     } else {
-      ASSERT_GT(width, writer.width()) << "the case needs a line wider than the page";
       EXPECT_LT(scale, 1.0);
     }
     EXPECT_LE(width * scale, writer.width() + 0.5);
     EXPECT_GT(width * scale, 0.9 * std::min<double>(width, writer.width()));  // not smaller than it must be
-    const int perPage = ui::PrintedLinesPerPage(writer, plan.pointSize);
-    const int unscaledPages = (120 + perPage - 1) / perPage;
     const ui::PrintOutcome outcome = ui::PrintReportLines(writer, plan);
     EXPECT_TRUE(outcome.ok);
-    if (c.fits) EXPECT_EQ(outcome.pages, unscaledPages);
-    else EXPECT_LT(outcome.pages, unscaledPages) << "the smaller lines fill the pages";
+    EXPECT_EQ(outcome.pages, c.pages) << c.pageWidths << " page widths: the smaller lines fill the pages";
   }
 }
 
