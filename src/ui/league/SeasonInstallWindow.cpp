@@ -134,7 +134,9 @@ SeasonInstallWindow::SeasonInstallWindow(Session& session, Desktop& desktop, QWi
     if (folder.compare(0, path.size(), path) != 0) return;
     ShowFolderInTree();
     // Once the folder's own parent is read it stays where it is, however the user moves on.
-    if (fs::path(path) == folder_.parent_path() || fs::path(path) == folder_) showPending_ = false;
+    // (A folder named with its trailing separator has an empty last part.)
+    const fs::path shown = folder_.has_filename() ? folder_ : folder_.parent_path();
+    if (fs::path(path) == shown.parent_path() || fs::path(path) == shown) showPending_ = false;
   });
   connect(tree_, &QTreeView::clicked, this, [this](const QModelIndex& index) { SetFolder(Path(folders_->filePath(index))); });
   connect(seasons, &QPushButton::clicked, this, [this] { SetFolder(fs::path(SeasonsFolder())); });
@@ -193,9 +195,14 @@ void SeasonInstallWindow::SetFolder(const fs::path& folder) {
 }
 
 void SeasonInstallWindow::ShowFolderInTree() {
-  const QModelIndex index = folders_->index(Q(folder_.string()));
+  const QString path = Q(folder_.string());
+  QModelIndex index = folders_->index(path);
   if (!index.isValid()) return;
   for (QModelIndex up = index.parent(); up.isValid(); up = up.parent()) tree_->expand(up);
+  // A folder just read is sorted a moment later, its rows first in the order they came: sorted
+  // now, the folder is scrolled to where it stays, not where it stood before its parent's sort.
+  folders_->sort(0, Qt::AscendingOrder);
+  index = folders_->index(path);
   tree_->setCurrentIndex(index);
   tree_->scrollTo(index, QAbstractItemView::PositionAtCenter);
 }

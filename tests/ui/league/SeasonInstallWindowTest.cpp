@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QElapsedTimer>
+#include <QFileSystemModel>
+#include <QPersistentModelIndex>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -8,7 +11,9 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QTimer>
+#include <QTreeView>
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "app/ProgramStartUp.h"
@@ -110,6 +115,55 @@ TEST(SeasonInstallWindow, InstallsTheHighlightedSeasonAndOpensItsLeague) {
   ASSERT_EQ(desktop.asked.size(), 1u);
   EXPECT_EQ(desktop.asked.back(), "Directory already exists, overwrite?");
   EXPECT_EQ(window.LastResult().Outcome, SeasonInstallOutcome::NeedsOverwrite);
+}
+
+// The tree shows the window's folder, expanded to it, highlighted and in view, once its folders are
+// read, though each folder read is sorted only after the window has moved to it. Once the folder's
+// parent is read, reading a folder above it again moves the tree no more.
+TEST(SeasonInstallWindow, TheTreeShowsItsFolderOnceReadAndThenStaysPut) {
+  test::ScopedDataRoot root("install-tree");
+  auto session = std::make_unique<Session>();
+  LoadProgram(*session);
+  test::ScriptedDesktop desktop;
+  // Last of its parent's forty-one folders, well below the tree's first screenful.
+  const fs::path parent = test::FreshFolder("tree");
+  for (int i = 0; i < 40; ++i) fs::create_directory(parent / ("a" + std::to_string(100 + i)));
+  const fs::path folder = parent / "z";
+  fs::create_directory(folder);
+
+  ui::SeasonInstallWindow window(*session, desktop);
+  auto* tree = window.findChild<QTreeView*>("Dir1");
+  ASSERT_TRUE(tree);
+  auto* model = qobject_cast<QFileSystemModel*>(tree->model());
+  ASSERT_TRUE(model);
+  const auto runEvents = [](const std::function<bool()>& done, int ms) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!done() && clock.elapsed() < ms) QApplication::processEvents(QEventLoop::AllEvents, 20);
+  };
+  window.show();
+  // Named with its trailing separator, as the seasons folder is.
+  window.SetFolder(folder / "");
+  const QModelIndex above = model->index(QString::fromStdString(parent.string()));
+  const QPersistentModelIndex index = model->index(QString::fromStdString(folder.string()));
+  ASSERT_TRUE(index.isValid());
+  // Read and sorted: the folder last of its parent's.
+  runEvents([&] { return model->rowCount(above) == 41 && index.row() == 40; }, 20000);
+  ASSERT_EQ(model->rowCount(above), 41);
+  ASSERT_EQ(index.row(), 40);
+  runEvents([] { return false; }, 300);
+  const auto inView = [&] { return tree->viewport()->rect().contains(tree->visualRect(index)); };
+  EXPECT_EQ(model->filePath(tree->currentIndex()).toStdString(), folder.string());
+  EXPECT_TRUE(inView()) << "the folder's row is at " << tree->visualRect(index).y() << ", the tree "
+                        << tree->viewport()->height() << " high";
+
+  // Scrolled away by the user, the tree stays where it is when a folder above is read again.
+  tree->scrollToTop();
+  runEvents([] { return false; }, 100);
+  ASSERT_FALSE(inView());
+  emit model->directoryLoaded(QString::fromStdString(parent.parent_path().string()));
+  runEvents([] { return false; }, 100);
+  EXPECT_FALSE(inView());
 }
 
 // Install > Season and the first start of an edition open the window; the edition's offer is
