@@ -37,6 +37,17 @@ QTreeView* NewFolderTree(QWidget* parent, QFileSystemModel*& model) {
   return tree;
 }
 
+QModelIndex ScrollTreeToFolder(QTreeView& tree, QFileSystemModel& model, const QString& folder) {
+  QModelIndex index = model.index(folder);
+  if (!index.isValid()) return index;
+  for (QModelIndex up = index.parent(); up.isValid(); up = up.parent()) tree.expand(up);
+  model.sort(0, Qt::AscendingOrder);
+  index = model.index(folder);
+  tree.setCurrentIndex(index);
+  tree.scrollTo(index, QAbstractItemView::PositionAtCenter);
+  return index;
+}
+
 FolderChooser::FolderChooser(FolderWindow window, Session& session, Desktop& desktop, QWidget* parent)
     : QGroupBox(Q(FolderButtonsOf(window).frameCaption), parent), window_(window), s_(session), desktop_(desktop) {
   setObjectName("FolderChooser");
@@ -89,11 +100,8 @@ void FolderChooser::ShowOpen() {
 }
 
 void FolderChooser::ShowInTree() {
-  const QModelIndex index = model_->index(open_);
-  if (!index.isValid()) return;
-  tree_->setCurrentIndex(index);
-  tree_->expand(index);
-  tree_->scrollTo(index, QAbstractItemView::PositionAtCenter);
+  const QModelIndex index = ScrollTreeToFolder(*tree_, *model_, open_);
+  if (index.isValid()) tree_->expand(index);
 }
 
 bool FolderChooser::OpenFolder(const QString& folder) {

@@ -4,6 +4,7 @@
 // league/KnownFolders.h at the click. The window reacts to FolderChanged (its lists) or, in the
 // coach export location window, to FolderChosen.
 #include <QGroupBox>
+#include <QModelIndex>
 #include <QString>
 #include <utility>
 #include <vector>
@@ -16,6 +17,11 @@ namespace zo::ui {
 // The tree of the disk's folders ("Dir1") over a model of its own (put in `model`): one column,
 // no header, and a double click that opens rather than expands.
 QTreeView* NewFolderTree(QWidget* parent, QFileSystemModel*& model);
+// Highlights `folder` in a tree over `model`, its parents expanded, and scrolls to it; its index,
+// invalid when the model has no such folder. A folder just read is sorted a moment later, its
+// rows first in the order they came: sorted here first, the tree scrolls to where the folder
+// stays, not to where it stood before its parent's sort.
+QModelIndex ScrollTreeToFolder(QTreeView& tree, QFileSystemModel& model, const QString& folder);
 
 class FolderChooser : public QGroupBox {
   Q_OBJECT

@@ -24,6 +24,7 @@
 #include "data/Paths.h"
 #include "session/Session.h"
 #include "ui/app/Desktop.h"
+#include "ui/league/FolderChooser.h"
 
 namespace zo::ui {
 
@@ -194,18 +195,7 @@ void SeasonInstallWindow::SetFolder(const fs::path& folder) {
   BuildZipFileList();
 }
 
-void SeasonInstallWindow::ShowFolderInTree() {
-  const QString path = Q(folder_.string());
-  QModelIndex index = folders_->index(path);
-  if (!index.isValid()) return;
-  for (QModelIndex up = index.parent(); up.isValid(); up = up.parent()) tree_->expand(up);
-  // A folder just read is sorted a moment later, its rows first in the order they came: sorted
-  // now, the folder is scrolled to where it stays, not where it stood before its parent's sort.
-  folders_->sort(0, Qt::AscendingOrder);
-  index = folders_->index(path);
-  tree_->setCurrentIndex(index);
-  tree_->scrollTo(index, QAbstractItemView::PositionAtCenter);
-}
+void SeasonInstallWindow::ShowFolderInTree() { ScrollTreeToFolder(*tree_, *folders_, Q(folder_.string())); }
 
 void SeasonInstallWindow::BuildZipFileList() {
   zips_->clear();
