@@ -50,10 +50,7 @@ ImportTeamIdentityWindow::ImportTeamIdentityWindow(Session& session, Desktop& de
     if (index.isValid()) OpenFolder(model_->filePath(index));
   });
   connect(model_, &QFileSystemModel::directoryLoaded, this, [this](const QString& loaded) {
-    if (open_.startsWith(loaded)) {
-      const QModelIndex index = model_->index(open_);
-      if (index.isValid()) tree_->scrollTo(index, QAbstractItemView::PositionAtCenter);
-    }
+    if (open_.startsWith(loaded)) ScrollTreeToFolder(*tree_, *model_, open_);
   });
   layout->addWidget(tree_, 1);
 
@@ -85,11 +82,8 @@ void ImportTeamIdentityWindow::OpenFolder(const QString& folder) {
   if (!QDir(folder).exists()) return;
   open_ = QDir::cleanPath(folder);
   openLabel_->setText(QDir::toNativeSeparators(open_));
-  const QModelIndex index = model_->index(open_);
-  if (!index.isValid()) return;
-  tree_->setCurrentIndex(index);
-  tree_->expand(index);
-  tree_->scrollTo(index, QAbstractItemView::PositionAtCenter);
+  const QModelIndex index = ScrollTreeToFolder(*tree_, *model_, open_);
+  if (index.isValid()) tree_->expand(index);
 }
 
 void ImportTeamIdentityWindow::Import() {
