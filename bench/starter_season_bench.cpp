@@ -10,7 +10,9 @@
 // --players also names the five players behind most of the season's triple-doubles, 15-assist
 // and 10-three games, and the five of the most 10-three games, with the lines they were made
 // from.
-// Each seed prints its counts; a count outside the real range is marked "<< outside".
+// Each seed prints its counts; a count outside the real range is marked "<< outside". The
+// minutes, 25-rebound games and offensive rebounds are held against seasons since 2015, as the
+// starter league plays the edition's year.
 #include <algorithm>
 #include <array>
 #include <chrono>
@@ -47,14 +49,18 @@ struct Counts {
   int fifteenAssistGames = 0;
   int tripleDoubles = 0;
   int mostPoints = 0;
-  long long points = 0, threes = 0, threesAttempted = 0, assists = 0, rebounds = 0, teamGames = 0;
+  int twentyFiveReboundGames = 0;
+  int mostRebounds = 0;
+  long long points = 0, threes = 0, threesAttempted = 0, assists = 0, rebounds = 0, offensiveRebounds = 0,
+            teamGames = 0;
   int badTotals = 0;  // games whose players' points do not add up to the score
   // By player record: his triple-doubles, 15-assist games and 10-three games.
   std::map<int, std::array<int, 3>> extremes;
   // By player record: games played, and the sums of his assists and of their squares.
   std::map<int, std::array<double, 3>> assistGames;
-  // The same for his threes made.
+  // The same for his threes made, and for his rebounds.
   std::map<int, std::array<double, 3>> threeGames;
+  std::map<int, std::array<double, 3>> reboundGames;
 };
 
 // Every game's player lines, read as the run counts each game.
@@ -77,6 +83,9 @@ class Counter : public zo::SeasonObserver {
         c_.threesAttempted += g.ThreesAttempted;
         c_.assists += g.Assists;
         c_.rebounds += g.Rebounds;
+        c_.offensiveRebounds += g.OffensiveRebounds;
+        c_.twentyFiveReboundGames += g.Rebounds >= 25;
+        c_.mostRebounds = std::max(c_.mostRebounds, static_cast<int>(g.Rebounds));
         c_.fiftyPointGames += points >= 50;
         c_.mostPoints = std::max(c_.mostPoints, points);
         c_.tenThreeGames += g.ThreesMade >= 10;
@@ -94,6 +103,10 @@ class Counter : public zo::SeasonObserver {
         threes[0] += 1;
         threes[1] += g.ThreesMade;
         threes[2] += static_cast<double>(g.ThreesMade) * g.ThreesMade;
+        auto& boards = c_.reboundGames[p.RecordNumber];
+        boards[0] += 1;
+        boards[1] += g.Rebounds;
+        boards[2] += static_cast<double>(g.Rebounds) * g.Rebounds;
         const int tens = (points >= 10) + (g.Rebounds >= 10) + (g.Assists >= 10) + (g.Steals >= 10) + (g.Blocks >= 10);
         c_.tripleDoubles += tens >= 3;
         if (tens >= 3 || g.Assists >= 15 || g.ThreesMade >= 10) {
@@ -118,7 +131,6 @@ struct TopScorer {
   std::string name;
   double points = 0, threes = 0;
   int games = 0;
-  double mostMinutes = 0;  // the most minutes a game of anyone
 };
 
 // The best of one figure a game on one of a player's lines (0 the real-season line the league
@@ -206,7 +218,6 @@ TopScorer BestScorer(const zo::League& league) {
     const zo::PlayerRecord& p = league.PlayerDatabase[static_cast<std::size_t>(record)];
     const zo::StatLine& r = p.Stats[1];
     if (r.Games < 40) continue;
-    best.mostMinutes = std::max(best.mostMinutes, static_cast<double>(r.Minutes) / r.Games);
     const double perGame = static_cast<double>(r.Points()) / r.Games;
     if (perGame > best.points) {
       best.name = zo::Trim(p.FirstName) + " " + zo::Trim(p.LastName);
@@ -216,6 +227,30 @@ TopScorer BestScorer(const zo::League& league) {
     }
   }
   return best;
+}
+
+// The replay season's minutes a game: the leader's and the average of the ten most, among
+// players of 40 games or more.
+struct MinutesLeaders {
+  std::string name;
+  double most = 0, topTen = 0;
+};
+
+MinutesLeaders MostMinutes(const zo::League& league) {
+  std::vector<std::pair<double, int>> perGame;
+  for (int record = 1; record <= league.PlayerCount; ++record) {
+    const zo::StatLine& r = league.PlayerDatabase[static_cast<std::size_t>(record)].Stats[1];
+    if (r.Games >= 40) perGame.emplace_back(static_cast<double>(r.Minutes) / r.Games, record);
+  }
+  std::sort(perGame.rbegin(), perGame.rend());
+  MinutesLeaders m;
+  if (perGame.empty()) return m;
+  const zo::PlayerRecord& p = league.PlayerDatabase[static_cast<std::size_t>(perGame.front().second)];
+  m.name = zo::Trim(p.FirstName) + " " + zo::Trim(p.LastName);
+  m.most = perGame.front().first;
+  const std::size_t ten = std::min<std::size_t>(10, perGame.size());
+  for (std::size_t i = 0; i < ten; ++i) m.topTen += perGame[i].first / static_cast<double>(ten);
+  return m;
 }
 
 // The generated real-season lines' best scorer a game (what the league was made from).
@@ -337,6 +372,7 @@ bool RunSeed(unsigned seed, bool verbose, bool linesOnly) {
   }
   zo::LoadPlayerDatabase(s->league);
   const TopScorer top = BestScorer(s->league);
+  const MinutesLeaders minutes = MostMinutes(s->league);
   const zo::EraSeasonRecord& era = zo::EraRow(s->league.ProEraTable, year);
   const double eraPoints = 2 * era.Fgm + era.ThreesMade + era.Ftm;
   const double teamGames = static_cast<double>(std::max<long long>(1, c.teamGames));
@@ -366,19 +402,29 @@ bool RunSeed(unsigned seed, bool verbose, bool linesOnly) {
               era.Assists);
   std::printf("  rebounds a team game      %7.1f   era %d: %.1f\n", static_cast<double>(c.rebounds) / teamGames, year,
               era.Rebounds);
+  const double offensive = static_cast<double>(c.offensiveRebounds) / teamGames;
+  const double offensiveOff = era.OffensiveRebounds > 0 ? 100 * (offensive / era.OffensiveRebounds - 1) : 0;
+  std::printf("  offensive rebounds a game %7.1f   era %d: %.1f (%+.1f %%)   real: the era's, within 5 %%%s\n", offensive,
+              year, era.OffensiveRebounds, offensiveOff, Mark(std::abs(offensiveOff) <= 5));
+  std::printf("  games of 25+ rebounds     %5d   (the most %d)   real: 0 to 2 a season since 2015%s\n",
+              c.twentyFiveReboundGames, c.mostRebounds, Mark(c.twentyFiveReboundGames <= 3));
   std::printf("  top scorer (40+ games)    %7.1f   points a game, %.1f threes (%s, %d games)   real: 25 to 36%s\n",
               top.points, top.threes, top.name.c_str(), top.games, Mark(top.points <= 36));
-  std::printf("  most minutes a game       %7.1f   real: 38 at most\n", top.mostMinutes);
+  std::printf("  most minutes a game       %7.1f   (%s)   real: 36 to 38 since 2015%s\n", minutes.most,
+              minutes.name.c_str(), Mark(minutes.most <= 38.5));
+  std::printf("  the ten most minutes      %7.1f   a game on average   real: 35 to 37%s\n", minutes.topTen,
+              Mark(minutes.topTen <= 37.5));
   std::printf("  generated lines' best     %7.1f   points a game, %.1f threes (%s)\n", generated.points,
               generated.threes, generated.name.c_str());
   PrintLeaders(s->league, 0, 40);
   PrintLeaders(s->league, 1, 40);
-  // How widely the best passers' and shooters' games spread about their averages (the
-  // 15-assist and 10-three games come from that spread): a count drawn at a steady rate has a
-  // variance equal to its mean. Beside it, the extreme games a steady rate would give each
-  // player at his own average, added up.
+  // How widely the best passers', shooters' and rebounders' games spread about their averages
+  // (the 15-assist, 10-three and 25-rebound games come from that spread): a count drawn at a
+  // steady rate has a variance equal to its mean. Beside it, the extreme games a steady rate
+  // would give each player at his own average, added up.
   PrintSpread("passers of 8+ a game     ", c.assistGames, 8, 15, "15-assist");
   PrintSpread("shooters of 3.5+ threes  ", c.threeGames, 3.5, 10, "10-three");
+  PrintSpread("rebounders of 12+ a game ", c.reboundGames, 12, 25, "25-rebound");
   if (verbose) {
     PrintExtremePlayers(s->league, c, 0);
     std::printf("  the players of the most 10-three games:\n");

@@ -565,8 +565,16 @@ void FictionSeasonStatistics(RandomSource& rng, const EraTable& pro, const Ficti
   // no player makes more than he takes or fewer than none.
   long long off = 0;
   {
+    // The offensive share of his rebounds is drawn around his era's, 0.02 either side. A fixed
+    // 0.29 to 0.33, the share of the leagues of 1975 to 1998, rated the made-up players of
+    // later eras too high on the offensive boards, as the rating measures a player against his
+    // era's share (0.24 in 2022): a league of them took a sixth more offensive rebounds than
+    // its era. A row without offensive rebounds keeps the fixed share; an edited row of more
+    // offensive rebounds than rebounds gives him no more than all of his.
+    const bool eraShare = era.Rebounds > 0 && era.OffensiveRebounds > 0;
+    const double lowest = eraShare ? era.OffensiveRebounds / era.Rebounds - 0.02 : 0.29;
     const double r = d.R();
-    off = Round(static_cast<double>(reb) * (0.29 + 0.04 * r));
+    off = std::min(Round(static_cast<double>(reb) * (lowest + 0.04 * r)), reb);
   }
   freeThrowRate = std::clamp(freeThrowRate, 0.0, 1.0);
   twoRate = std::clamp(twoRate, 0.0, 1.0);

@@ -37,7 +37,8 @@ double PerGame(int value, const StatLine& line) { return line.Games > 0 ? static
 TEST(StarterLeagueLines, TheBestPlayersStayWithinTheBestRealOnesAndTheLeagueAddsUpToTheEra) {
   // Season totals of the leagues' players together (a StatLine's 16-bit fields would overflow).
   struct Totals {
-    double minutes = 0, fga = 0, fgm = 0, threesAttempted = 0, threesMade = 0, ftm = 0, rebounds = 0, assists = 0;
+    double minutes = 0, fga = 0, fgm = 0, threesAttempted = 0, threesMade = 0, ftm = 0, rebounds = 0, offensive = 0,
+           assists = 0;
   } total;
   // Players of 40 games or more whose lines reach 9 three-point attempts a game, and 3.5 threes
   // made a game: real seasons since 2015 have 3 to 6 and 2 to 5 of them. Each such shooter
@@ -87,6 +88,7 @@ TEST(StarterLeagueLines, TheBestPlayersStayWithinTheBestRealOnesAndTheLeagueAdds
       total.threesMade += r.ThreesMade;
       total.ftm += r.FreeThrowsMade;
       total.rebounds += r.Rebounds;
+      total.offensive += r.OffensiveRebounds;
       total.assists += r.Assists;
     }
     for (const Best& b : best) EXPECT_LT(b.value, b.bound) << b.what << " a game: " << b.who;
@@ -109,6 +111,7 @@ TEST(StarterLeagueLines, TheBestPlayersStayWithinTheBestRealOnesAndTheLeagueAdds
       {"three-point attempts", total.threesAttempted, era.ThreesAttempted, 0.05},
       {"threes made", total.threesMade, era.ThreesMade, 0.05},
       {"rebounds", total.rebounds, era.Rebounds, 0.06},
+      {"offensive rebounds", total.offensive, era.OffensiveRebounds, 0.06},
       {"assists", total.assists, era.Assists, 0.05},
   };
   for (const Share& share : shares)

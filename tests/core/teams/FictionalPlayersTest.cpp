@@ -304,13 +304,15 @@ TEST(FictionalPlayers, SkillFactorsAndTheDividedStatisticsGuard) {
 TEST(FictionalPlayers, OddEraRowsNeverBreakTheLine) {
   auto s = StartedSession();
   s->random = std::make_unique<SeededRandom>(5);
-  // Every attempt a three, no steals or blocks recorded, and a season of three games.
+  // Every attempt a three, no steals or blocks recorded, more offensive rebounds than
+  // rebounds, and a season of three games.
   EraSeasonRecord& row = s->league.ProEraTable.Season(1990);
   row = EraRow(s->league.ProEraTable, 1990);
   row.ThreesAttempted = row.Fga;
   row.ThreesMade = row.Fgm;
   row.Steals = 0;
   row.Blocks = 0;
+  row.OffensiveRebounds = row.Rebounds + 5;
   row.Games = 3;
   for (int i = 0; i < 500; ++i) {
     PlayerRecord p;
@@ -322,8 +324,40 @@ TEST(FictionalPlayers, OddEraRowsNeverBreakTheLine) {
     ASSERT_LE(st.ThreesMade, st.ThreesAttempted);
     ASSERT_GE(st.FieldGoalsMade, st.ThreesMade);
     ASSERT_LE(st.FieldGoalsMade, st.FieldGoalsAttempted);
+    ASSERT_LE(st.OffensiveRebounds, st.Rebounds);
     ASSERT_EQ(st.Steals, 0);
     ASSERT_EQ(st.Blocks, 0);
+  }
+}
+
+TEST(FictionalPlayers, TheOffensiveShareOfTheReboundsIsTheEras) {
+  // The offensive rebounding rating measures a player's offensive share against his era's, so
+  // made-up players whose lines take another share all rate too high or too low.
+  struct Case {
+    const char* what;
+    double eraShare;  // of the era row's rebounds; 0 leaves the row without offensive rebounds
+    double share;     // of the made-up players' rebounds together
+  };
+  const Case cases[] = {
+      {"an era of few offensive rebounds", 0.22, 0.22},
+      {"an era of many", 0.34, 0.34},
+      {"a row without offensive rebounds keeps the fixed share", 0, 0.31},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto s = StartedSession();
+    s->random = std::make_unique<SeededRandom>(11);
+    EraSeasonRecord& row = s->league.ProEraTable.Season(2010);
+    row = EraRow(s->league.ProEraTable, 2010);
+    row.OffensiveRebounds = static_cast<float>(c.eraShare * row.Rebounds);
+    double rebounds = 0, offensive = 0;
+    for (int i = 0; i < 1000; ++i) {
+      PlayerRecord p;
+      ASSERT_TRUE(GenerateFictionalPlayer(*s, {1, 2010, 1 + i % 5, kFictionVeteranRookieMix}, p, 1, 1));
+      rebounds += p.Stats[0].Rebounds;
+      offensive += p.Stats[0].OffensiveRebounds;
+    }
+    EXPECT_NEAR(offensive / rebounds, c.share, 0.005);
   }
 }
 
