@@ -1,5 +1,6 @@
 // Plays seeded computer-versus-computer games instantly, narration on, and prints games per
-// second, the processor time a game and the peak memory. Usage: game_bench [games] [--check]
+// second, the processor time a game and the peak resident memory, beside the peak after the
+// warm-up game (goal: flat, 5,000 games within 10 % of 500). Usage: game_bench [games] [--check]
 // (default 3000 games).
 // --check also captures the narration and prints a fingerprint of every game's narration and
 // score, so a change meant only to make games faster can show that the games stayed the same.
@@ -43,6 +44,12 @@ int main(int argc, char** argv) {
   }
   zo::test::HeadlessGames league({.teams = 4, .college = false, .seasonYear = 2010});
   league.Play(1);  // warm-up: first-touch memory, buffers sized
+  const auto peakMegabytes = [] {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024.0;
+  };
+  const double warmPeak = peakMegabytes();
 
   long long points = 0, lines = 0;
   // The machines are shared: the processor time this process used says more than the wall time.
@@ -66,14 +73,12 @@ int main(int argc, char** argv) {
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   const double cpuSeconds = cpuNow() - cpuStart;
 
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
   std::printf("games: %d in %.3f s\n", games, seconds);
   std::printf("games per second: %.0f (%.3f ms a game)\n", games / seconds, 1000.0 * seconds / games);
   std::printf("processor time a game: %.3f ms\n", 1000.0 * cpuSeconds / games);
   std::printf("points a game: %.1f, narration lines a game: %.1f\n", double(points) / games, double(lines) / games);
   if (check) std::printf("fingerprint: %016llx\n", static_cast<unsigned long long>(fingerprint));
-  std::printf("peak memory: %.1f MB\n", usage.ru_maxrss / 1024.0);
+  std::printf("peak memory: %.1f MB (%.1f MB after the warm-up game)\n", peakMegabytes(), warmPeak);
   zo::test::TearDownTestDataRoot();
   return 0;
 }

@@ -124,7 +124,7 @@ Session& HeadlessGames::Prepare(unsigned seed, const char* visitorCoach, const c
   s.Rosters = loaded_->rosters;
   s.SideTeams = loaded_->sideTeams;
   s.LoadedPlayerRecords = loaded_->loadedRecords;
-  s.random = std::make_unique<SeededRandom>(seed);
+  ReseedStream(s.random, seed);
   std::vector<GameEventRecord> rows = std::move(s.game.GameEventLog);
   s.game = loaded_->game;
   s.game.GameEventLog = std::move(rows);
@@ -149,10 +149,13 @@ HeadlessGameResult HeadlessGames::Play(unsigned seed, const HeadlessGameOptions&
   }
   s.SideTeams = loaded_->sideTeams;
   s.LoadedPlayerRecords = loaded_->loadedRecords;
+  // The ticker's snapshots of the game before: with no post-game update here to write them out,
+  // they would pile up game after game.
+  s.league.Ticker.Pending.clear();
   if (options.random)
     s.random = options.random(seed);
   else
-    s.random = std::make_unique<SeededRandom>(seed);
+    ReseedStream(s.random, seed);
 
   HeadlessGameResult result;
   // As a launcher does: a side that cannot field five players is not played.

@@ -71,12 +71,27 @@ std::vector<std::string> SplitCsvLine(std::string_view line) {
   return out;
 }
 
-// The era file does not exist yet (or is empty): build it from the shipped averages.
+// Builds the era file from the shipped averages where it does not exist yet (the first run) or
+// is empty. An empty file was a table once, the program's own and perhaps edited by hand: the
+// user is told it was made again, and the file as it was is kept beside it as
+// "Basketball-Era.dat.damaged" (an older one of that name is kept), as a league's damaged files
+// are.
 std::string EnsureDefaultEraFile(const fs::path& path) {
   std::error_code ec;
-  if (fs::exists(path, ec)) {
+  const bool emptied = fs::exists(path, ec);
+  if (emptied) {
     auto size = fs::file_size(path, ec);
     if (ec || size > 0) return {};
+  }
+  std::string kept;
+  if (emptied) {
+    fs::path copy = path;
+    copy += ".damaged";
+    const std::string name = copy.filename().string();
+    std::error_code copyError;
+    if (fs::exists(copy, copyError)) kept = "; an older " + name + " beside it is kept as it was";
+    else if (fs::copy_file(path, copy, copyError); copyError) kept = " (it could not be kept: " + copyError.message() + ")";
+    else kept = "; the file as it was is kept as " + name;
   }
   fs::path source = ResourceFolder() / kEraSourceName;
   std::string csv;
@@ -86,10 +101,14 @@ std::string EnsureDefaultEraFile(const fs::path& path) {
     csv.clear();
   }
   std::string bytes = BuildDefaultEraFile(csv);
+  const std::string told = emptied ? "The era table " + path.filename().string() + " in " +
+                                         path.parent_path().string() + " is empty" + kept + ". "
+                                   : std::string();
   if (bytes.empty())
-    return "The default era averages could not be read from " + source.string() +
+    return told + "The default era averages could not be read from " + source.string() +
            "; the era table starts empty until averages are entered.";
   SaveWholeFile(path, bytes);
+  if (emptied) return told + "It was made again from the shipped season averages.";
   return {};
 }
 

@@ -86,6 +86,11 @@ void RandomSource::SeedStream(std::uint64_t seed) {
 // Reached only through DrawNumber, which the seeded source does not call: the same stream as Next().
 float SeededRandom::DrawUniform() { return Next(); }
 
+void ReseedStream(std::unique_ptr<RandomSource>& source, std::uint64_t seed) {
+  if (auto* seeded = dynamic_cast<SeededRandom*>(source.get())) seeded->Seed(seed);
+  else source = std::make_unique<SeededRandom>(seed);
+}
+
 int ChoosePhraseVariant(RandomSource& rng, int level) { return DrawPhraseVariant(rng, level); }
 
 }  // namespace zo

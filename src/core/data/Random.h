@@ -181,6 +181,12 @@ class SeededRandom final : public RandomSource {
   float DrawUniform() override;
 };
 
+// Sets `source` to the seeded stream of `seed`, as a new SeededRandom(seed) would. A seeded source
+// is seeded again where it stands, keeping its block of draws: a new source a game would free and
+// allocate that 32 KB block each time, and the freed blocks, split by the game's own allocations,
+// let the heap grow with every game.
+void ReseedStream(std::unique_ptr<RandomSource>& source, std::uint64_t seed);
+
 // The narration-variety choice of one of the 20 variants of a phrase (level 0..4).
 int ChoosePhraseVariant(RandomSource& rng, int phraseVariety);
 

@@ -163,7 +163,7 @@ struct SeasonRunner::Worker {
     } timed{seconds, started};
     try {
       const ScheduleGameRecord& e = s.league.ScheduleTable.at(static_cast<std::size_t>(index));
-      s.random = std::make_unique<SeededRandom>(GameSeed(seed, index, e, 0));
+      ReseedStream(s.random, GameSeed(seed, index, e, 0));
       std::vector<GameEventRecord> rows = std::move(s.game.GameEventLog);
       s.game = base;
       s.game.GameEventLog = std::move(rows);

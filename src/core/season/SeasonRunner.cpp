@@ -630,7 +630,7 @@ bool SeasonRunner::PlayBatch(const std::vector<int>& batch, SeasonRunResult& res
       return false;
     }
     adopt(k);
-    s_.random = std::make_unique<SeededRandom>(GameSeed(options_.seed, index, entry, 1));
+    ReseedStream(s_.random, GameSeed(options_.seed, index, entry, 1));
     s_.game.GameResultsProcessed = false;
     update.film = p.filmBuilt ? &p.film : nullptr;
     update.reportBytes = p.reportBuilt ? &p.report : nullptr;

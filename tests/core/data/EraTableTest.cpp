@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <vector>
 
@@ -89,6 +90,45 @@ TEST(EraTable, DefaultFileIsBuiltFromTheShippedAverages) {
   EXPECT_EQ(again.Load(), "");
   EXPECT_EQ(ReadWholeFile(EraFilePath()), before);
   EXPECT_FLOAT_EQ(again.pro->Season(1990).Fga, t.pro->Season(1990).Fga);
+}
+
+// The program makes its era file from the shipped averages where there is none (the first run,
+// silently) and where it finds it empty: a table it held, perhaps edited by hand, is gone, so that
+// is told once, and the empty file is kept beside it (an older copy of that name is kept as it was).
+TEST(EraTable, AnEmptiedFileIsMadeAgainAndToldOnce) {
+  test::ScopedDataRoot root("era-emptied");
+  namespace fs = std::filesystem;
+  Tables first;
+  EXPECT_EQ(first.Load(), "");
+  const std::string shipped = ReadWholeFile(EraFilePath());
+  const fs::path kept = ProgramFolder() / "Basketball-Era.dat.damaged";
+  EXPECT_FALSE(fs::exists(kept));
+  const auto empty = [] { std::ofstream(EraFilePath(), std::ios::binary | std::ios::trunc); };
+
+  empty();
+  Tables t;
+  const std::string told = t.Load();
+  EXPECT_EQ(told, "The era table Basketball-Era.dat in " + ProgramFolder().string() +
+                      " is empty; the file as it was is kept as Basketball-Era.dat.damaged. It was made again from "
+                      "the shipped season averages.");
+  ASSERT_TRUE(fs::exists(kept));
+  EXPECT_EQ(fs::file_size(kept), 0u);
+  EXPECT_EQ(ReadWholeFile(EraFilePath()), shipped);
+  EXPECT_FLOAT_EQ(t.pro->Season(2020).Fga, 88.4f);
+  Tables again;
+  EXPECT_EQ(again.Load(), "") << "told once: the file is whole again";
+
+  {
+    std::ofstream older(kept, std::ios::binary | std::ios::trunc);
+    older << "an earlier table";
+  }
+  empty();
+  Tables third;
+  const std::string toldAgain = third.Load();
+  EXPECT_NE(toldAgain.find("is empty; an older Basketball-Era.dat.damaged beside it is kept as it was."), std::string::npos)
+      << toldAgain;
+  EXPECT_EQ(ReadWholeFile(kept), "an earlier table");
+  EXPECT_EQ(ReadWholeFile(EraFilePath()), shipped);
 }
 
 TEST(EraTable, CompletionsOfALoad) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <iterator>
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "data/Random.h"
@@ -220,6 +221,32 @@ TEST(Random, ACopyGoesOnWithTheStreamAndAReseedStartsItAgain) {
     SeededRandom fresh(7);
     for (int i = 0; i < 200; ++i) ASSERT_EQ(a.Next(), fresh.Next()) << drawn << " " << i;
   }
+}
+
+// A game's stream set by seed: the seeded source a session already holds is seeded again in place
+// (its block of draws kept, not allocated again a game); any other source, or none, is replaced.
+TEST(Random, AReseededStreamIsTheNewSeedsAndKeepsASeededSourceInPlace) {
+  constexpr int kBlock = RandomSource::Blocks::kBlock;
+  const auto expectStreamOf = [](RandomSource& source, std::uint64_t seed, const char* what) {
+    SeededRandom fresh(seed);
+    ASSERT_TRUE(source.IsSeeded()) << what;
+    for (int i = 0; i < kBlock + 50; ++i) ASSERT_EQ(source.RandomNumber(1000), fresh.RandomNumber(1000)) << what << " " << i;
+  };
+  std::unique_ptr<RandomSource> source = std::make_unique<SeededRandom>(5);
+  for (int i = 0; i < kBlock + 9; ++i) source->Next();
+  const RandomSource* before = source.get();
+  ReseedStream(source, 11);
+  EXPECT_EQ(source.get(), before);
+  expectStreamOf(*source, 11, "seeded");
+
+  source = std::make_unique<ScriptedRandom>();
+  ReseedStream(source, 12);
+  expectStreamOf(*source, 12, "scripted");
+
+  source.reset();
+  ReseedStream(source, 13);
+  ASSERT_NE(source, nullptr);
+  expectStreamOf(*source, 13, "none");
 }
 
 // A stretch of draws on the stream held in locals makes the source's own draws, and the source

@@ -182,6 +182,33 @@ TEST(LeaderBoardBuilder, MadeShotThresholds) {
   }
 }
 
+// The three-point percentage asks for at least the qualifying games' worth of made threes (0.7 of
+// the season's games, the era's on the real line, the team's on the replay line): just below, at
+// and just above the minimum, a whole one and one between two numbers.
+TEST(LeaderBoardBuilder, ThreePointPercentageFromTheMinimumOfMadeThrees) {
+  struct Case {
+    int line, seasonGames, threes;
+    bool listed;
+  };
+  const Case cases[] = {
+      {1, 70, 48, false}, {1, 70, 49, true}, {1, 70, 50, true},  // 49 to qualify
+      {1, 41, 28, false}, {1, 41, 29, true},                     // 28.7
+      {2, 10, 6, false},  {2, 10, 7, true},  {2, 10, 8, true},   // a 5-5 team: 7
+  };
+  for (const Case& c : cases) {
+    Board b;
+    b.league->ProEraTable.Season(2010).Games = static_cast<std::int16_t>(c.seasonGames);
+    b.Team(1).Wins = static_cast<std::int16_t>(c.seasonGames / 2);
+    b.Team(1).Losses = static_cast<std::int16_t>(c.seasonGames - c.seasonGames / 2);
+    const int i = b.Add(1);
+    StatLine& s = b.P(i).Stats[static_cast<std::size_t>(c.line - 1)] = Line(c.seasonGames, 30 * c.seasonGames);
+    s.ThreesMade = static_cast<std::int16_t>(c.threes), s.ThreesAttempted = 200;
+    s.FieldGoalsMade = 400, s.FieldGoalsAttempted = 900;
+    EXPECT_EQ(b.Build().Grid(c.line, F::Shot).Has(1, 12), c.listed)
+        << "line " << c.line << ", " << c.seasonGames << " games, " << c.threes << " threes";
+  }
+}
+
 TEST(LeaderBoardBuilder, ShootingPerGameLengthAndShotKinds) {
   Board b;
   b.league->RulesRecord.MinutesPerPeriod = 10;  // 40-minute games

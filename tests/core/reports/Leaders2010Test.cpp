@@ -491,6 +491,28 @@ TEST(Leaders2010Secondary, GoldenLinesOfTheSpecialCategories) {
   EXPECT_EQ(SortOptionSecondary(*r.league, rl, {1, 0, 1}, "Dunks", 1, r.top40), (V{" 1 Real               NYK     7"}));
 }
 
+// The rebound and block shares list a player whose base (his side's missed shots and the
+// opponents' shots while he played) is at least 5 a game: just below, at and just above it.
+TEST(Leaders2010Secondary, TheSharesNeedABaseOfFiveAGame) {
+  struct Case {
+    int games, base;
+    bool listed;
+  };
+  const Case cases[] = {{10, 49, false}, {10, 50, true}, {10, 51, true}, {7, 34, false}, {7, 35, true}, {7, 36, true}};
+  for (const Case& c : cases) {
+    Board b;
+    PlayerRecord& p = b.Add(1, "Share", c.games, 10);
+    StatLine& s = p.Stats[1];
+    s.Blocks = 9, s.OffensiveRebounds = 8, s.Rebounds = 20;
+    p.BlockPctBase = static_cast<std::int16_t>(c.base);
+    p.OffensiveReboundPctBase = 100, p.DefensiveReboundPctBase = 100;
+    const LeaderLists l = b.Fill();
+    for (const char* category : {"Block%", "Offense Reb%", "Defense Reb%"})
+      EXPECT_EQ(SortOptionSecondary(*b.league, l, {}, category, 1, b.top40).empty(), !c.listed)
+          << category << ": a base of " << c.base << " in " << c.games << " games";
+  }
+}
+
 TEST(Leaders2010Secondary, PlayerEfficiencyListsTheRatingToOneDecimal) {
   Board b;
   // Two teams of 5-5 with a replay season's totals to rate against.

@@ -9,7 +9,7 @@
 #include "data/RecordsBook.h"
 #include "data/SettingsFile.h"
 #include "session/SessionSetup.h"
-#include "LeagueFileTestUtil.h"
+#include "../data/LeagueFileTestUtil.h"
 #include "support/ScopedDataRoot.h"
 
 using namespace zo;
