@@ -1,12 +1,22 @@
 #pragma once
 // The counting statistics shared by players and teams: one `StatLine` per season, split,
 // game or high, and the smaller `PlayoffStatsRecord` of a player's current playoff series.
-// Both live inline in their parent record and have no file of their own.
+// Both live inline in their parent record and have no file of their own. Beside them, the box's
+// rules over such counts: the points.
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
 namespace zo {
+
+// The box's points from the made shots: two a field goal, one more for each of them that was a
+// three, one a free throw. The one points rule for every line that keeps these counts, whatever
+// its fields are called (a season's line, team or league totals, an era's averages), in the type
+// the sum is wanted in: a line of narrow counts names a wider one.
+template <class T>
+constexpr T PointsFrom(T fieldGoalsMade, T threesMade, T freeThrowsMade) {
+  return 2 * fieldGoalsMade + threesMade + freeThrowsMade;
+}
 
 // The made shots and the attempts after the field-goal attempts, and the counts from rebounds
 // to personal fouls: every box line of the league files (a player's, a team's, a playoff
@@ -65,7 +75,7 @@ struct StatLine {
   std::string Label;
 
   // Points are not stored.
-  int Points() const { return 2 * FieldGoalsMade + ThreesMade + FreeThrowsMade; }
+  int Points() const { return PointsFrom<int>(FieldGoalsMade, ThreesMade, FreeThrowsMade); }
 
   template <class IO>
   void Fields(IO& io) {

@@ -113,7 +113,7 @@ HistoryNames LoadHistoryNames(std::vector<std::string>* problems) {
 }
 
 double SeasonScore(const StatLine& s) {
-  const double points = 2.0 * s.FieldGoalsMade + s.ThreesMade + s.FreeThrowsMade;
+  const double points = s.Points();
   double v = points + 0.4 * s.FieldGoalsMade - 0.4 * s.FieldGoalsAttempted -
              0.4 * (s.FreeThrowsAttempted - s.FreeThrowsMade) + 0.7 * s.OffensiveRebounds +
              0.3 * (s.Rebounds - s.OffensiveRebounds) + s.Steals + 0.7 * s.Assists + 0.7 * s.Blocks -

@@ -347,7 +347,7 @@ void QualifiedMiscColumns(const RowStep& x, const MiscInputs& in) {
 
   const EraSeasonRecord& e = x.era;
   const double fga = e.Fga, fgm = e.Fgm, tpa = e.ThreesAttempted, tpm = e.ThreesMade, fta = e.Fta, ftm = e.Ftm;
-  EraIndex(g, r, 11, (fgm > 0 || ftm > 0) && e.Games > 0, 2 * fgm + tpm + ftm,
+  EraIndex(g, r, 11, (fgm > 0 || ftm > 0) && e.Games > 0, PointsFrom(fgm, tpm, ftm),
            s.Games < 1 || s.Minutes < 1 ? 0.0 : double(points) / s.Minutes * 48 * 5);
   EraIndex(g, r, 12, fga > 0 && fgm > 0, fgm / fga,
            s.FieldGoalsAttempted < 1 ? 0.0 : double(s.FieldGoalsMade) / s.FieldGoalsAttempted);

@@ -97,7 +97,7 @@ RecordCategoryValue PlanOne(const std::string& raw) {
     case 11: return l.Blocks;
     case 12: return l.Turnovers;
     case 13: return l.PersonalFouls;
-    case 14: return 2 * l.FieldGoalsMade + l.ThreesMade + l.FreeThrowsMade;
+    case 14: return l.Points();
     case 15: return l.Rebounds - l.OffensiveRebounds;
   }
   return 0;

@@ -271,7 +271,7 @@ void Offer(Top40Bytes& r, const std::vector<Top40Candidate>& candidates, const s
 }  // namespace
 
 double Top40Value(const StatLine& l, int category) {
-  const double points = 2 * l.FieldGoalsMade + l.ThreesMade + l.FreeThrowsMade;
+  const double points = l.Points();
   switch (category) {
     case 1: return points;
     case 2: return l.Rebounds;
