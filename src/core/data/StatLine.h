@@ -2,10 +2,12 @@
 // The counting statistics shared by players and teams: one `StatLine` per season, split,
 // game or high, and the smaller `PlayoffStatsRecord` of a player's current playoff series.
 // Both live inline in their parent record and have no file of their own. Beside them, the box's
-// rules over such counts: the points.
+// rules over such counts: the points and a game's whole minutes.
 #include <cstddef>
 #include <cstdint>
 #include <string>
+
+#include "data/NumText.h"
 
 namespace zo {
 
@@ -17,6 +19,10 @@ template <class T>
 constexpr T PointsFrom(T fieldGoalsMade, T threesMade, T freeThrowsMade) {
   return 2 * fieldGoalsMade + threesMade + freeThrowsMade;
 }
+
+// A player's whole minutes of a game from his playing time in tenths of a second: half a
+// minute or more counts as a minute.
+inline int WholeMinutes(int tenths) { return static_cast<int>(Int(tenths / 600.0 + 0.5)); }
 
 // The made shots and the attempts after the field-goal attempts, and the counts from rebounds
 // to personal fouls: every box line of the league files (a player's, a team's, a playoff

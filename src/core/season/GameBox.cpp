@@ -423,7 +423,7 @@ void FillBoxPlayerLines(Session& s, GameBoxRecord& box, Narrow& n) {
       box.PlayerIds[i][k] = player.RecordNumber;
       StatLine& game = player.Stats[2];
       // Half a minute or more counts as a minute.
-      game.Minutes = Saturate<std::int16_t>(Int(g.Player(side, slot).PlayingTimes / 600.0 + 0.5));
+      game.Minutes = Saturate<std::int16_t>(WholeMinutes(g.Player(side, slot).PlayingTimes));
       if (game.Minutes > 0) game.Games = 1;
       CopyStatLine(game, box.PlayerStats[i][k], true);
       for (int kind = 0; kind < GameBoxRecord::kShotKinds; ++kind)

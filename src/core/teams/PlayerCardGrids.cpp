@@ -148,7 +148,7 @@ CardGrid BuildSeasonGrid(const PlayerRecord& p, bool hideRealStats, bool gameOpe
     if (line == 1 && hideRealStats) continue;
     SeasonTotals t;
     t.Add(p.Stats[static_cast<std::size_t>(line - 1)]);
-    if (line == 3 && gameTenths >= 0) t.Minutes = static_cast<long long>(Int(gameTenths / 600.0 + 0.5));
+    if (line == 3 && gameTenths >= 0) t.Minutes = WholeMinutes(gameTenths);
     fill(line, t);
   }
   if (career.Games > 0) fill(4, career);
