@@ -80,8 +80,9 @@ struct StatLine {
   // Carried through every read and write unchanged; nothing shows it.
   std::string Label;
 
-  // Points are not stored.
+  // Points are not stored, nor the defensive rebounds.
   int Points() const { return PointsFrom<int>(FieldGoalsMade, ThreesMade, FreeThrowsMade); }
+  int DefensiveRebounds() const { return Rebounds - OffensiveRebounds; }
 
   template <class IO>
   void Fields(IO& io) {

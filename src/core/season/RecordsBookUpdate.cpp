@@ -98,7 +98,7 @@ RecordCategoryValue PlanOne(const std::string& raw) {
     case 12: return l.Turnovers;
     case 13: return l.PersonalFouls;
     case 14: return l.Points();
-    case 15: return l.Rebounds - l.OffensiveRebounds;
+    case 15: return l.DefensiveRebounds();
   }
   return 0;
 }

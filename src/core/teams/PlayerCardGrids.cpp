@@ -345,7 +345,7 @@ CardGrid BuildMilestonesGrid(PlayerRecord& p, int minutesPerPeriod, int periodsP
     g.set(15, 1, share(r.Blocks, p.BlockPctBase, "###.0"));
     g.set(16, 1, share(r.OffensiveRebounds, p.OffensiveReboundPctBase, "###.0"));
   }
-  g.set(17, 1, share(r.Rebounds - r.OffensiveRebounds, p.DefensiveReboundPctBase, "###.0"));
+  g.set(17, 1, share(r.DefensiveRebounds(), p.DefensiveReboundPctBase, "###.0"));
   g.set(18, 1, Whole(p.OpponentFga));
   g.set(19, 1, Whole(p.OpponentFgm));
   g.set(20, 1, Format(Ratio(p.OpponentFgm, p.OpponentFga), kRate));
