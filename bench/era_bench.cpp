@@ -66,7 +66,7 @@ void Season(int year, bool college, int games) {
   Row("field-goal attempts", own.fga / n, era.Fga);
   Row("blocks", own.blocks / n, era.Blocks);
   Row("turnovers", own.turnovers / n, era.Turnovers);
-  Row("points", own.points / n, 2.0 * era.Fgm + era.ThreesMade + era.Ftm);
+  Row("points", own.points / n, zo::PointsFrom<double>(era.Fgm, era.ThreesMade, era.Ftm));
 }
 
 }  // namespace

@@ -374,7 +374,7 @@ bool RunSeed(unsigned seed, bool verbose, bool linesOnly) {
   const TopScorer top = BestScorer(s->league);
   const MinutesLeaders minutes = MostMinutes(s->league);
   const zo::EraSeasonRecord& era = zo::EraRow(s->league.ProEraTable, year);
-  const double eraPoints = 2 * era.Fgm + era.ThreesMade + era.Ftm;
+  const double eraPoints = zo::PointsFrom(era.Fgm, era.ThreesMade, era.Ftm);
   const double teamGames = static_cast<double>(std::max<long long>(1, c.teamGames));
   const double ppg = static_cast<double>(c.points) / teamGames;
   const double threesPg = static_cast<double>(c.threes) / teamGames;

@@ -70,10 +70,9 @@ std::string Rate(int made, int tried, bool shown = true) {
   return Format(static_cast<double>(made) / tried, "#.000") + " ";
 }
 
-int Points(const StatLine& s) { return 2 * s.FieldGoalsMade + s.ThreesMade + s.FreeThrowsMade; }
 
 // The scoring key: points a game in tenths; a slot without games has key 0.
-long long ScoringKey(const StatLine& s) { return Int(Points(s) / (s.Games + 0.1) * 10 + 0.5); }
+long long ScoringKey(const StatLine& s) { return Int(s.Points() / (s.Games + 0.1) * 10 + 0.5); }
 
 // One row of the table: each cell in its column, the first at the row's start.
 void DrawRow(LeaderPanelModel& m, const std::array<std::string, 15>& captions, double w) {
@@ -186,7 +185,7 @@ void DrawPlayerRows(LeaderPanelModel& m, const League& league, int team, int lin
              Rate(s.ThreesMade, s.ThreesAttempted, threes && s.ThreesAttempted > 0),
              Rate(s.FreeThrowsMade, s.FreeThrowsAttempted), PerGame(s.Rebounds, games), PerGame(s.Assists, games),
              PerGame(s.Steals, games), PerGame(s.Blocks, games), PerGame(s.Turnovers, games),
-             PerGame(s.PersonalFouls, games), PerGame(Points(s), games)},
+             PerGame(s.PersonalFouls, games), PerGame(s.Points(), games)},
             w);
     m.RowClick(15, CellClick::Player, slot.index);
     m.RowAdvance();
@@ -200,7 +199,7 @@ void DrawSummaryRow(LeaderPanelModel& m, const char* caption, const StatLine& s,
            Rate(s.ThreesMade, s.ThreesAttempted, threes && s.ThreesAttempted > 0),
            Rate(s.FreeThrowsMade, s.FreeThrowsAttempted), PerGame(s.Rebounds, g), PerGame(s.Assists, g),
            PerGame(s.Steals, g), PerGame(s.Blocks, g), PerGame(s.Turnovers, g), PerGame(s.PersonalFouls, g),
-           PerGame(Points(s), g)},
+           PerGame(s.Points(), g)},
           w);
   const int first = m.CellCount() - 14;
   for (int i = first; i <= m.CellCount(); ++i) {

@@ -289,7 +289,7 @@ LeaderPanelModel DisplayOpeningSnapshot(const FrontPageState& news, const League
       const StatLine& st = player->Stats[static_cast<std::size_t>(line - 1)];
       long long total = 0;
       switch (b) {
-        case 0: total = 2LL * st.FieldGoalsMade + st.FreeThrowsMade + st.ThreesMade; break;
+        case 0: total = st.Points(); break;
         case 1: total = st.Rebounds; break;
         case 2: total = st.Assists; break;
         case 3: total = st.Steals; break;
@@ -407,7 +407,7 @@ LeaderPanelModel DisplayOpeningScoring(const FrontPageState& news, const League&
     beside(share(st.FreeThrowsMade, st.FreeThrowsAttempted), Share(0.06, w), 1);
     beside(perGame(st.Rebounds), Share(0.06, w), 1);
     beside(perGame(st.Assists), Share(0.05, w), 1);
-    beside(CStr(2LL * st.FieldGoalsMade + st.FreeThrowsMade + st.ThreesMade) + " ", Share(0.06, w), 1);
+    beside(CStr(st.Points()) + " ", Share(0.06, w), 1);
     beside(Format(Val(news.PlayerGrid.Text(r, 5)), "#0.0") + " ", Share(0.06, w), 1);
     const int cells = m.CellCount() - first + 1;
     m.RowClick(cells, CellClick::Player, slot);

@@ -49,7 +49,7 @@ LeagueTotals GatherTotals(const League& league) {
     }
     const StatLine& s = r.Stats[0];
     t.Games += r.Wins + r.Losses;
-    t.Points += 2 * s.FieldGoalsMade + s.FreeThrowsMade + s.ThreesMade;
+    t.Points += s.Points();
     t.FieldGoalsMade += s.FieldGoalsMade;
     t.FieldGoalsAttempted += s.FieldGoalsAttempted;
     t.ThreesMade += s.ThreesMade;

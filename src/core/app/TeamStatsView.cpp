@@ -67,7 +67,6 @@ bool Always(const TeamRecord&, int) { return true; }
 bool PossessionsCounted(const TeamRecord& t, int) {
   return t.SeasonCountersMarker == TeamRecord::kSeasonCountersDone && t.TurnoverPctBases[0] > 0;
 }
-int Points(const StatLine& s) { return 2 * s.FieldGoalsMade + s.ThreesMade + s.FreeThrowsMade; }
 
 // Line 0 the team's own totals, line 1 its opponents'. Points per 100 possessions divide by
 // the team's own possessions on offense in both tables.
@@ -99,7 +98,7 @@ const TeamColumn kColumns[] = {
      Always},
     {" Pts/100 ", 0.09, false, "#0.0", false,
      [](const TeamRecord& t, int l, double) {
-       return PossessionsCounted(t, l) ? 100.0 * Points(LineOf(t, l)) / t.TurnoverPctBases[0] : 0.0;
+       return PossessionsCounted(t, l) ? 100.0 * LineOf(t, l).Points() / t.TurnoverPctBases[0] : 0.0;
      },
      PossessionsCounted},
 };

@@ -1,12 +1,28 @@
 #pragma once
 // The counting statistics shared by players and teams: one `StatLine` per season, split,
 // game or high, and the smaller `PlayoffStatsRecord` of a player's current playoff series.
-// Both live inline in their parent record and have no file of their own.
+// Both live inline in their parent record and have no file of their own. Beside them, the box's
+// rules over such counts: the points and a game's whole minutes.
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
+#include "data/NumText.h"
+
 namespace zo {
+
+// The box's points from the made shots: two a field goal, one more for each of them that was a
+// three, one a free throw. The one points rule for every line that keeps these counts, whatever
+// its fields are called (a season's line, team or league totals, an era's averages), in the type
+// the sum is wanted in: a line of narrow counts names a wider one.
+template <class T>
+constexpr T PointsFrom(T fieldGoalsMade, T threesMade, T freeThrowsMade) {
+  return 2 * fieldGoalsMade + threesMade + freeThrowsMade;
+}
+
+// A player's whole minutes of a game from his playing time in tenths of a second: half a
+// minute or more counts as a minute.
+inline int WholeMinutes(int tenths) { return static_cast<int>(Int(tenths / 600.0 + 0.5)); }
 
 // The made shots and the attempts after the field-goal attempts, and the counts from rebounds
 // to personal fouls: every box line of the league files (a player's, a team's, a playoff
@@ -64,8 +80,9 @@ struct StatLine {
   // Carried through every read and write unchanged; nothing shows it.
   std::string Label;
 
-  // Points are not stored.
-  int Points() const { return 2 * FieldGoalsMade + ThreesMade + FreeThrowsMade; }
+  // Points are not stored, nor the defensive rebounds.
+  int Points() const { return PointsFrom<int>(FieldGoalsMade, ThreesMade, FreeThrowsMade); }
+  int DefensiveRebounds() const { return Rebounds - OffensiveRebounds; }
 
   template <class IO>
   void Fields(IO& io) {

@@ -16,6 +16,8 @@ void LeagueLines(Writer& o, T& t, CalibrationCounters& k, const EraSeasonRecord&
   o << "Total Plays " << F(perRealGame(t.TotalFga[R] + t.TotalFouls[R] + t.TotalTurnovers[R]), "##0.0") << " "
     << F(perGame(t.TotalFga[P] + t.TotalFouls[P] + t.TotalTurnovers[P]), "##0.0") << " *********";
   o.End();
+  // The era's averages are single floats, added in the order this line has always taken them: in
+  // the order of PointsFrom some seasons' points differ in the last place.
   o << "Scoring: " << F(2 * e.Fgm + e.Ftm + e.ThreesMade, "##0.0") << " " << S6(perGame(t.TotalPoints[P]));
   o.End();
   o << "3ATT/G " << F(e.ThreesAttempted, "#0.00") << " " << S6(perGame(t.Total3pa[P]));

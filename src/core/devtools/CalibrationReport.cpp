@@ -119,7 +119,7 @@ void AddPlayer(T& t, const PlayerRecord& player, int line) {
   }
 
   // League totals.
-  t.TotalPoints[L] += 2 * fgm + ftm + tpm;
+  t.TotalPoints[L] += PointsFrom(fgm, tpm, ftm);
   t.TotalFga[L] += fga;
   t.TotalFgaBase[L] += fga;
   t.TotalFgm[L] += fgm;

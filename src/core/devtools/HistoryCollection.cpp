@@ -12,6 +12,7 @@
 #include "data/Paths.h"
 #include "data/RecordFile.h"
 #include "devtools/DataLines.h"
+#include "season/BoxScoreLines.h"
 
 namespace zo {
 
@@ -113,11 +114,7 @@ HistoryNames LoadHistoryNames(std::vector<std::string>* problems) {
 }
 
 double SeasonScore(const StatLine& s) {
-  const double points = 2.0 * s.FieldGoalsMade + s.ThreesMade + s.FreeThrowsMade;
-  double v = points + 0.4 * s.FieldGoalsMade - 0.4 * s.FieldGoalsAttempted -
-             0.4 * (s.FreeThrowsAttempted - s.FreeThrowsMade) + 0.7 * s.OffensiveRebounds +
-             0.3 * (s.Rebounds - s.OffensiveRebounds) + s.Steals + 0.7 * s.Assists + 0.7 * s.Blocks -
-             0.4 * s.PersonalFouls - s.Turnovers;
+  double v = BoxGameScore(s, 0.4);
   v += 1000;
   return v < 1 ? 1 : v;
 }

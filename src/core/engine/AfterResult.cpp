@@ -97,7 +97,7 @@ void OpenScoringLogEntry(Session& s) {
   }
   e.ShotLetter = letter;
   const StatLine& game = SidePlayer(s, g.OffenseSide, std::clamp<int>(play.BallHandlerSlot, 0, kGameSlots - 1)).Stats[2];
-  int points = 2 * game.FieldGoalsMade + game.FreeThrowsMade + game.ThreesMade;
+  int points = game.Points();
   if (r == "FTG") points += 1;
   if (r == "G" || r == "GF") points += 2;
   if (r == "G3" || r == "G3F") points += 3;

@@ -42,10 +42,7 @@ bool FreeThrowsToCome(const Game& g) {
          g.ResultCode.IsOneOf({"F2", "F1", "FTM", "FTG", "F1-1", "F3-2", "GF", "MF", "G3F", "M3F"});
 }
 
-int GamePoints(const PlayerRecord& p) {
-  const StatLine& line = p.Stats[2];
-  return 2 * line.FieldGoalsMade + line.ThreesMade + line.FreeThrowsMade;
-}
+int GamePoints(const PlayerRecord& p) { return p.Stats[2].Points(); }
 
 std::string_view City(const Session& s, int side) { return TrimView(SideTeam(s, side).City); }
 

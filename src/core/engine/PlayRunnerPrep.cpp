@@ -89,8 +89,7 @@ void DecidePrePlayPasses(Session& s) {
 std::int16_t ScoringMarginOf(const TeamRecord& team) {
   const int games = team.Wins + team.Losses;
   if (games < 1) return 0;
-  auto points = [](const StatLine& l) { return 2 * l.FieldGoalsMade + l.ThreesMade + l.FreeThrowsMade; };
-  const int margin = points(team.Stats[0]) - points(team.Stats[1]);
+  const int margin = team.Stats[0].Points() - team.Stats[1].Points();
   return StoreRounded<std::int16_t>(static_cast<double>(margin) / games);
 }
 

@@ -63,7 +63,7 @@ PlayerEraFigures EraFiguresOf(const Session& s, const PlayerRecord& player) {
   f.freeThrowRate = EraOf(s, player, player.SeasonYear).Fta / 48.0 / 5;
   const StatLine& real = Real(player);
   f.offensiveReboundsPer1000 = PerMinute(real.OffensiveRebounds, real.Minutes) * 1000;
-  f.defensiveReboundsPer1000 = PerMinute(real.Rebounds - real.OffensiveRebounds, real.Minutes) * 1000;
+  f.defensiveReboundsPer1000 = PerMinute(real.DefensiveRebounds(), real.Minutes) * 1000;
   f.reboundRate = PerMinute(real.Rebounds, real.Minutes);
   f.freeThrowAttemptRate = PerMinute(real.FreeThrowsAttempted, real.Minutes);
   f.assistRatePower = std::pow(PerMinute(real.Assists, real.Minutes), 1.75);

@@ -290,21 +290,19 @@ int StepOrNone(const std::array<std::int16_t, N>& row, int figure) {
 constexpr std::array<std::int16_t, 7> kThreeCoverageSteps{0, 60, 30, 0, -30, -60, 0};
 constexpr std::array<std::int16_t, 6> kThreeHelpSteps{0, 60, -40, 60, -40, 0};
 
-}  // namespace
+// ---- the two-point chance's steps, in its order ----
+// Each is inlined into FindTwoPointChance, which every shot takes.
 
-void FindTwoPointChance(Session& s) {
-  Shot c(s);
+// The era normalisation: his two-point rate, his era's and the game's target, left in the
+// play; the era row of his season, which a later step reads.
+[[gnu::always_inline]] inline const EraSeasonRecord& TwoPointEraRates(Shot& c, bool college,
+                                                                     const TeamPairFacts& teams) {
+  Session& s = c.s;
   PlayState& play = c.play;
   const RulesRecord& rules = c.rules;
   const PlayerRecord& p = c.handler;
   const StatLine& real = Real(p);
-  const StatLine& replay = Replay(p);
-  const ShotPlay kind = ShotPlayOf(s.game.PlayKind);
-  const bool college = IsCollege(p);
-  const TeamPairFacts& teams = TeamFactsOf(s);
-  const std::size_t off = static_cast<std::size_t>(c.off), def = static_cast<std::size_t>(c.def);
-
-  // Era normalisation.
+  const std::size_t off = static_cast<std::size_t>(c.off);
   if (!college && (play.EraSeason == 0 || play.BallHandlerSlot == 0 || c.off == 0)) play.EraSeason = 2017;
   const EraSeasonRecord& era = EraOf(s, p, play.EraSeason);
   play.EraAverageRatio = EraTwoPointPct(era);
@@ -324,8 +322,13 @@ void FindTwoPointChance(Session& s) {
   }
   if (teams.women[off]) play.LeagueAverageTarget *= 0.95;
   if (play.RawChanceFraction > 1) play.RawChanceFraction = 0.3;
+  return era;
+}
 
-  // The chance measured against the era.
+// The chance measured against the era, per thousand.
+[[gnu::always_inline]] inline std::int32_t TwoPointAgainstEra(Shot& c) {
+  const Session& s = c.s;
+  PlayState& play = c.play;
   std::int32_t x;
   if (play.EraAverageRatio > 0)
     x = Round32(play.RawChanceFraction / play.EraAverageRatio * 1000 * play.LeagueAverageTarget);
@@ -333,7 +336,15 @@ void FindTwoPointChance(Session& s) {
     x = Round32(play.RawChanceFraction * 1000);
   x = Round32(x * 1.03);
   x = Round32(x - (s.game.FgaGoalFactor - 1) * 30);
+  return x;
+}
 
+// The shooter's own steps: fouls, fatigue and position, passing, a shot he was not set up
+// for, clutch and usage, his preferences, the five's offense and the team defense.
+[[gnu::always_inline]] inline void TwoPointShooterSteps(Shot& c, std::int32_t& x, ShotPlay kind, bool college) {
+  PlayState& play = c.play;
+  const RulesRecord& rules = c.rules;
+  const PlayerRecord& p = c.handler;
   if (college) x -= 14;
   if (ThisGame(c.defender).PersonalFouls + 1 >= rules.FoulOutLimit && rules.FoulOutLimit != 0)
     x = Round32(x * 1.02);
@@ -366,7 +377,17 @@ void FindTwoPointChance(Session& s) {
   if (play.MismatchEdge >= 1) x += 3 * play.MismatchEdge;
   OffenseRating(c, x, 0.5, 50);
   TeamDefense(c, x);
+}
 
+// The game's and the teams' steps: alternate reality, a short bench, the era's percentage,
+// the schedule's strength, playoffs, and a shooter of few attempts held in a band.
+[[gnu::always_inline]] inline void TwoPointGameSteps(Shot& c, std::int32_t& x, const EraSeasonRecord& era,
+                                                     const TeamPairFacts& teams) {
+  Session& s = c.s;
+  const RulesRecord& rules = c.rules;
+  const PlayerRecord& p = c.handler;
+  const StatLine& real = Real(p);
+  const std::size_t off = static_cast<std::size_t>(c.off), def = static_cast<std::size_t>(c.def);
   // Alternate reality.
   if (rules.AlternateReality == 1) {
     x += (p.AlternateRealityFactors[0] - 10) * 7 + (p.AlternateRealityFactors[1] - 10) * 7;
@@ -397,7 +418,13 @@ void FindTwoPointChance(Session& s) {
   }
   if (s.game.PlayoffGame || c.offTeam.Wins + c.offTeam.Losses > 82) x -= 14;
   if (real.FieldGoalsAttempted < 20) x = std::clamp<std::int32_t>(x, 200, 500);
+}
 
+// His rating of the kind of shot: his average taken out, the coverage, the kind played put
+// back, and the inside finish.
+[[gnu::always_inline]] inline void TwoPointKindRating(Shot& c, std::int32_t& x, ShotPlay kind) {
+  PlayState& play = c.play;
+  const PlayerRecord& p = c.handler;
   // Take out the shooter's average kind rating; the kind played puts its own back below.
   std::int16_t bOffReb = Round16((p.InsideRating - 5.1) * 15 + 49);
   std::int16_t bInside = Round16((p.InsideRating - 5.7) * 15 + 59);
@@ -436,7 +463,11 @@ void FindTwoPointChance(Session& s) {
 
   // Inside players finish better.
   x += ByFigure(kInsideFinish, p.RealInsidePct);
+}
 
+// League types, sex, the open level, pace, late shots, home court and the conference.
+[[gnu::always_inline]] inline void TwoPointLeagueAndCourt(Shot& c, std::int32_t& x, ShotPlay kind, const TeamPairFacts& teams) {
+  const std::size_t off = static_cast<std::size_t>(c.off), def = static_cast<std::size_t>(c.def);
   // League types.
   auto leagueAmount = [&teams](std::size_t side, const TeamRecord& t) {
     if (teams.otherOrCollege[side]) return 100;
@@ -457,7 +488,15 @@ void FindTwoPointChance(Session& s) {
   QuickAndLastShot(c, x);
   HomeCourt(c, x, 9, 5);
   ConferenceStrengthStep(c, teams, x, 20, 50, 900);
+}
 
+// The defense adjustment, counted into the calibration tallies.
+[[gnu::always_inline]] inline std::int16_t TwoPointDefenseAdjustment(Shot& c, ShotPlay kind) {
+  Session& s = c.s;
+  PlayState& play = c.play;
+  const RulesRecord& rules = c.rules;
+  const PlayerRecord& p = c.handler;
+  const GamePlayer& sh = c.handlerGame;
   // The defense adjustment. Its first steps stay far inside the 16-bit range (the clutch
   // rating is a byte: -75..3750), so they add as plain whole numbers, the flags as 0/1.
   int firstSteps = play.ForcedPassFlag == 1 ? 200 : 0;
@@ -500,11 +539,18 @@ void FindTwoPointChance(Session& s) {
   ResolutionTallies& tallies = s.game.ResolutionCalibration;
   tallies.DefenseAdjustmentCounts[Row(kind)] += 1;
   tallies.DefenseAdjustmentSums[Row(kind)] += d;
+  return d;
+}
 
-  // The defense adjustment counts in full; the Hawaii court costs a little.
-  x += d;
-  if (teams.hawaiiCourt) x -= 18;
-
+// A league game of the blended era: the chance moved towards the era and the shooter's real
+// percentage, and held under a ceiling by it.
+[[gnu::always_inline]] inline void TwoPointLeagueGameFit(Shot& c, std::int32_t& x, ShotPlay kind) {
+  Session& s = c.s;
+  PlayState& play = c.play;
+  const RulesRecord& rules = c.rules;
+  const PlayerRecord& p = c.handler;
+  const StatLine& real = Real(p);
+  const StatLine& replay = Replay(p);
   // Era fit of a league game: move towards the era and the shooter's real percentage.
   const bool blendedLeagueGame =
       s.game.GameMode == "L" && rules.GameEra == 0 && s.game.MixedSeasonLeague == 0;
@@ -536,8 +582,26 @@ void FindTwoPointChance(Session& s) {
     if (IsDraftTeam(c.offTeam)) add += 20;
     if (x > base + add) x = Round32(base + add);
   }
+}
 
-  play.TwoPointChance = std::clamp<std::int32_t>(x, 0, 1000);
+}  // namespace
+
+void FindTwoPointChance(Session& s) {
+  Shot c(s);
+  const ShotPlay kind = ShotPlayOf(s.game.PlayKind);
+  const bool college = IsCollege(c.handler);
+  const TeamPairFacts& teams = TeamFactsOf(s);
+  const EraSeasonRecord& era = TwoPointEraRates(c, college, teams);
+  std::int32_t x = TwoPointAgainstEra(c);
+  TwoPointShooterSteps(c, x, kind, college);
+  TwoPointGameSteps(c, x, era, teams);
+  TwoPointKindRating(c, x, kind);
+  TwoPointLeagueAndCourt(c, x, kind, teams);
+  // The defense adjustment counts in full; the Hawaii court costs a little.
+  x += TwoPointDefenseAdjustment(c, kind);
+  if (teams.hawaiiCourt) x -= 18;
+  TwoPointLeagueGameFit(c, x, kind);
+  c.play.TwoPointChance = std::clamp<std::int32_t>(x, 0, 1000);
 }
 
 void FindThreePointChance(Session& s) {

@@ -353,7 +353,7 @@ void ChoosePossessionShotKinds(Session& s) {
     ShotKindPlan& plan = plans.five[static_cast<std::size_t>(p)];
     five[filled++] = {p, &player, &gp, &plan};
     // His current-game minutes.
-    player.Stats[2].Minutes = Saturate<std::int16_t>(Int(gp.PlayingTimes / 600.0 + 0.5));
+    player.Stats[2].Minutes = Saturate<std::int16_t>(WholeMinutes(gp.PlayingTimes));
     // A calibrating plan reads his current-game line: it is made again every time.
     const StatLine& replay = Replay(player);
     const ShotKindPlanInputs inputs{replay.FieldGoalsAttempted, replay.ThreesAttempted, replay.Minutes,

@@ -12,7 +12,6 @@ namespace {
 using resolution::PlayerSlot;
 using resolution::ThisGame;
 
-int GamePoints(const StatLine& line) { return 2 * line.FieldGoalsMade + line.ThreesMade + line.FreeThrowsMade; }
 
 void AppendNumber(std::string& text, long long n) { text += std::to_string(n); }
 
@@ -27,7 +26,7 @@ void AnnounceMilestone(Session& s, int side, int slot, bool rebounds) {
   play.StarPlayer = {static_cast<std::int16_t>(slot), static_cast<std::int16_t>(side)};
   std::string& text = play.StarPlayerText;
   text.clear();
-  const int points = GamePoints(line);
+  const int points = line.Points();
   if (count == 10 && points >= 10) {
     AppendNumber(text, points);
     text += " Points, ";
@@ -53,7 +52,7 @@ void BuildPlayerGameLine(Session& s) {
   if (slot == 0) return;
   const StatLine& line = ThisGame(SidePlayer(s, g.OffenseSide, slot));
   const bool three = g.ResultCode.starts_with("G3");
-  const int before = GamePoints(line);
+  const int before = line.Points();
   const int after = before + (three ? 3 : 2);
   int milestone = 0;
   for (int m = 30 - 10 * play.FirstHalfPlay; m <= 110; m += 10)

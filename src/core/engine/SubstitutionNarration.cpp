@@ -159,7 +159,7 @@ struct LineupNarration {
 
   void LeavingDecidedGame(int out, bool& narrated) {
     const StatLine& line = SidePlayer(s, side, out).Stats[2];
-    const int points = 2 * line.FieldGoalsMade + line.ThreesMade + line.FreeThrowsMade;
+    const int points = line.Points();
     const int rebounds = line.Rebounds, assists = line.Assists, steals = line.Steals, blocks = line.Blocks;
     const bool worth = points >= 20 || rebounds >= 10 || assists >= 10 || steals >= 5 || blocks >= 5 ||
                        (points >= 10 && rebounds >= 5 && assists >= 5) || points + rebounds + assists + blocks + steals >= 30;

@@ -124,7 +124,7 @@ std::string BoxScoreLine(const Session& s, int side, int slot, const std::string
   if (played == 0) {
     line += "  -";
   } else {
-    if (c.minutes) line += RightIn(Trim(CStr(Int(played / 600.0 + 0.5))), 3);
+    if (c.minutes) line += RightIn(Trim(CStr(WholeMinutes(played))), 3);
     if (c.fieldGoals) line += " " + RightIn(g.FieldGoalsMade, 2) + "-" + LeftIn(g.FieldGoalsAttempted, 3);
     if (c.threes) line += " " + RightIn(g.ThreesMade, 2) + "-" + LeftIn(g.ThreesAttempted, 3);
     if (c.freeThrows) line += " " + RightIn(g.FreeThrowsMade, 2) + "-" + LeftIn(g.FreeThrowsAttempted, 2);

@@ -71,7 +71,7 @@ int EditGameStats::Reading(int k) const {
     case kFtm: return l.FreeThrowsMade;
     case kFta: return l.FreeThrowsAttempted;
     case kOReb: return l.OffensiveRebounds;
-    case kDReb: return l.Rebounds - l.OffensiveRebounds;
+    case kDReb: return l.DefensiveRebounds();
     case kAst: return l.Assists;
     case kSt: return l.Steals;
     case kBk: return l.Blocks;

@@ -21,10 +21,7 @@ using Outcome = InGameReportResult::Outcome;
 // A number right-aligned in 3: its text with the sign's blank, cut to the last three characters.
 std::string In3(long long v) { return Right("    " + Str(v), 3); }
 
-int GamePoints(const PlayerRecord& p) {
-  const StatLine& g = p.Stats[2];
-  return 2 * g.FieldGoalsMade + g.ThreesMade + g.FreeThrowsMade;
-}
+int GamePoints(const PlayerRecord& p) { return p.Stats[2].Points(); }
 
 std::string Line(ReportWriter& w) { return w.Take(); }
 

@@ -171,7 +171,7 @@ namespace {
 std::string StatRow(const StatLine& line, int k, int playingTimes) {
   static const char* kLabels[] = {" Real", " Rep ", " Game"};
   std::string row = kLabels[k];
-  const int points = 2 * line.FieldGoalsMade + line.ThreesMade + line.FreeThrowsMade;
+  const int points = line.Points();
   if (k < 2) {
     if (line.Games <= 0) return row;
     const double g = line.Games;

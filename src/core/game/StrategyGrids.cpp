@@ -18,7 +18,7 @@ std::size_t At(int i) { return static_cast<std::size_t>(i); }
 int TimeMeasure(int tenths, BenchTimeMeasure measure) {
   const double t = std::max(0, tenths);
   switch (measure) {
-    case BenchTimeMeasure::RoundedMinutes: return static_cast<int>(std::floor(t / 600.0 + 0.5));
+    case BenchTimeMeasure::RoundedMinutes: return WholeMinutes(std::max(0, tenths));
     case BenchTimeMeasure::CappedSixSeconds: return std::min(60, static_cast<int>(std::floor(t / 60.0 + 0.5)));
     case BenchTimeMeasure::SixSeconds: return static_cast<int>(std::floor(t / 60.0));
   }

@@ -85,7 +85,7 @@ std::string BulkReplayCsv(const League& league, const BulkReplayTotals& b) {
       const std::int32_t ftm = b.BulkFreeThrowsMade[i][d], to = b.BulkTurnovers[i][d];
       line += "," + PerGame(fgm, games) + "," + PerGame(fga, games) + "," + Pct(fgm, fga);
       line += "," + PerGame(tpm, games) + "," + PerGame(tpa, games) + "," + Pct(tpm, tpa);
-      line += "," + PerGame(ftm, games) + "," + PerGame(to, games) + "," + PerGame(2 * fgm + ftm + tpm, games);
+      line += "," + PerGame(ftm, games) + "," + PerGame(to, games) + "," + PerGame(PointsFrom(fgm, tpm, ftm), games);
     }
     out += line + "\r\n";
   }

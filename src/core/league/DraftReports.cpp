@@ -131,7 +131,7 @@ TeamSnapshot LoadTeamSnapshot(Session& s, int team) {
         const PlayerRecord& p = block[slot];
         const StatLine& real = p.Stats[0];
         if (p.TeamNumber != team || p.PrimaryPosition != q || real.Games != g) continue;
-        const int points = 2 * real.FieldGoalsMade + real.ThreesMade + real.FreeThrowsMade;
+        const int points = real.Points();
         snapshot.lines.push_back(Right(Space(2) + PositionText(league, q), 2) + " " + Left(p.LastName + Space(15), 15) +
                                  " " + Right(Space(3) + CStr(g), 3) + average(real.Minutes, g) +
                                  average(real.Rebounds, g) + average(real.Assists, g) + average(points, g));

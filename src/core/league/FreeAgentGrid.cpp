@@ -57,7 +57,6 @@ std::string Offense(const PlayerRecord& p) {
   return std::to_string(std::min(10, static_cast<int>(p.OffenseRating / 10.0 + 0.5)));
 }
 
-int Points(const StatLine& l) { return 2 * l.FieldGoalsMade + l.ThreesMade + l.FreeThrowsMade; }
 
 // Format(`value`, "#0.0") where `value` is the whole-number ratio `count` / `per`, worked out
 // in whole tenths (halves away from zero): the same text without the general formatter's cost,
@@ -108,12 +107,12 @@ AgentAverageValues AgentAverages(const StatLine& l) {
   a.StealsPer48 = ratio(l.Steals, g);
   a.TurnoversPer48 = ratio(l.Turnovers, g);
   a.FoulsPer48 = ratio(l.PersonalFouls, g);
-  a.PointsPer48 = ratio(Points(l), g);
+  a.PointsPer48 = ratio(l.Points(), g);
   return a;
 }
 
 double TendexValue(const StatLine& l) {
-  int whole = 2 * l.FieldGoalsMade + l.FreeThrowsMade + l.ThreesMade;
+  int whole = l.Points();
   whole -= l.FieldGoalsAttempted - l.FieldGoalsMade;
   double t = whole - (l.FreeThrowsAttempted - l.FreeThrowsMade) / 2.0;
   t += 1.25 * l.Assists;
@@ -233,7 +232,7 @@ bool FreeAgentGrid::DisplayAgents(Session& s, const AgentFilters& f, bool refres
     row.push_back(PositionsText(p, abbr));
     row.push_back(std::to_string(p.Age));
     const AgentAverageValues a = AgentAverages(real);
-    const double ppg = real.Games == 0 ? 0.0 : static_cast<double>(Points(real)) / real.Games;
+    const double ppg = real.Games == 0 ? 0.0 : static_cast<double>(real.Points()) / real.Games;
     auto n = [](int v) { return std::to_string(v); };
     auto one = [](double v) { return Format(v, "#0.0"); };
     auto pct = [](double v) { return Format(v, ".#00"); };
@@ -259,7 +258,7 @@ bool FreeAgentGrid::DisplayAgents(Session& s, const AgentFilters& f, bool refres
                                  per48(real.Rebounds, a.ReboundsPer48), per48(real.Assists, a.AssistsPer48),
                                  per48(real.Blocks, a.BlocksPer48), per48(real.Steals, a.StealsPer48),
                                  per48(real.Turnovers, a.TurnoversPer48), per48(real.PersonalFouls, a.FoulsPer48),
-                                 per48(Points(real), a.PointsPer48)})
+                                 per48(real.Points(), a.PointsPer48)})
           row.push_back(std::move(cell));
         break;
       }

@@ -138,7 +138,7 @@ bool IsRookieSource(RandomSource& random, const PlayerRecord& player) {
 
   // Scorers are mostly left out.
   const StatLine& l = player.Stats[0];
-  const double scoring = (2.0 * l.FieldGoalsMade + l.FreeThrowsMade + l.ThreesMade) / (l.Games + 0.1);
+  const double scoring = l.Points() / (l.Games + 0.1);
   {
     const int above = random.RandomNumber(10);
     const int chance = random.RandomNumber(10);

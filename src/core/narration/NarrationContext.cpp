@@ -250,9 +250,6 @@ void NarrationContext::Speak(int code) {
   SpeakCurrentLine(s);
 }
 
-int NarrationContext::GamePoints(const PlayerRecord& p) {
-  const StatLine& game = p.Stats[2];
-  return 2 * game.FieldGoalsMade + game.ThreesMade + game.FreeThrowsMade;
-}
+int NarrationContext::GamePoints(const PlayerRecord& p) { return p.Stats[2].Points(); }
 
 }  // namespace zo

@@ -10,7 +10,7 @@ namespace zo {
 namespace {
 
 double PointsPerGame(const StatLine& real) {
-  return (2.0 * real.FieldGoalsMade + real.ThreesMade + real.FreeThrowsMade) / (real.Games + 0.1);
+  return real.Points() / (real.Games + 0.1);
 }
 
 // The side's threes of the game (its own players), counting the current shot.

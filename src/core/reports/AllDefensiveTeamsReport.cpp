@@ -19,7 +19,7 @@ const char* const kTeamOrdinals[kDefensiveTeams + 1] = {"", "1st", "2nd", "3rd",
 double DefensiveScore(const League& league, const PlayerRecord& p) {
   const double rating = CalculatePositionRating(p, p.PrimaryPosition);
   const StatLine& replay = p.Stats[1];
-  const double defensiveRebounds = replay.Rebounds - replay.OffensiveRebounds;
+  const double defensiveRebounds = replay.DefensiveRebounds();
   double score = rating * (2 * rating + replay.Steals + 0.8 * replay.Blocks - 0.1 * replay.PersonalFouls +
                            0.2 * defensiveRebounds);
   const TeamRecord& team = league.TeamTable[static_cast<std::size_t>(p.TeamNumber)];

@@ -61,7 +61,7 @@ struct Rule {
 LineValue Fld(Field f) {
   return [f](const StatLine& l) { return static_cast<double>(l.*f); };
 }
-const LineValue kDef = [](const StatLine& l) { return static_cast<double>(l.Rebounds - l.OffensiveRebounds); };
+const LineValue kDef = [](const StatLine& l) { return static_cast<double>(l.DefensiveRebounds()); };
 const LineValue kPts = [](const StatLine& l) { return static_cast<double>(l.Points()); };
 
 enum class Src { S, S2, H, H2, X, Road, RoadSeason };
@@ -512,7 +512,7 @@ void PrintLeaders(ReportWriter& out, int display, int k, const LeaderRanking& li
         line += Count(s.FieldGoalsMade, 5) + " " + Count(s.FreeThrowsMade, 5) + " " + Count(s.Points(), 5) + " ";
         break;
       case 2:
-        line += Count(s.OffensiveRebounds, 5) + " " + Count(s.Rebounds - s.OffensiveRebounds, 5) + " " +
+        line += Count(s.OffensiveRebounds, 5) + " " + Count(s.DefensiveRebounds(), 5) + " " +
                 Count(s.Rebounds, 5) + " ";
         break;
       case 3: line += Count(s.Assists, 5) + " "; break;

@@ -99,7 +99,7 @@ long long Value(const StatLine& s, Field f) {
     case Field::Fta: return s.FreeThrowsAttempted;
     case Field::Reb: return s.Rebounds;
     case Field::Off: return s.OffensiveRebounds;
-    case Field::Def: return s.Rebounds - s.OffensiveRebounds;
+    case Field::Def: return s.DefensiveRebounds();
     case Field::Ast: return s.Assists;
     case Field::To: return s.Turnovers;
     case Field::St: return s.Steals;
@@ -250,7 +250,7 @@ DatabaseCellText DatabaseCell(const PlayerRecord& p, int code, const DatabaseCel
       case 12: return {Ratio(s.FreeThrowsMade, s.FreeThrowsAttempted), {}};
       case 13: return {Whole(s.Rebounds), {}};
       case 14: return {Whole(s.OffensiveRebounds), {}};
-      case 15: return {Whole(s.Rebounds - s.OffensiveRebounds), {}};
+      case 15: return {Whole(s.DefensiveRebounds()), {}};
       case 16: return {Whole(s.Assists), {}};
       case 17: return {Whole(s.Turnovers), {}};
       case 18: return {Whole(s.Steals), {}};

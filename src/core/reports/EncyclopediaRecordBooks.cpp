@@ -170,7 +170,7 @@ std::optional<double> SeasonValue(int i, const PlayerRecord& p, const StatLine& 
     case 11: return s.FreeThrowsAttempted;
     case 12: return s.Rebounds;
     case 13: return s.OffensiveRebounds;
-    case 14: return s.Rebounds - s.OffensiveRebounds;
+    case 14: return s.DefensiveRebounds();
     case 15: return s.Assists;
     case 16: return s.Steals;
     case 17: return s.Blocks;
@@ -303,7 +303,7 @@ std::optional<double> TeamLineCount(std::string_view base, const StatLine& s) {
   if (base == "Free Throw Attempts") return s.FreeThrowsAttempted;
   if (base == "Rebounds") return s.Rebounds;
   if (base == "Offensive Rebounds") return s.OffensiveRebounds;
-  if (base == "Defensive Rebounds") return s.Rebounds - s.OffensiveRebounds;
+  if (base == "Defensive Rebounds") return s.DefensiveRebounds();
   if (base == "Assists") return s.Assists;
   if (base == "Steals") return s.Steals;
   if (base == "Blocked Shots") return s.Blocks;

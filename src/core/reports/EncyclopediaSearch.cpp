@@ -58,7 +58,7 @@ constexpr Column kRatingColumns[] = {
 struct Totals {
   long long games = 0, minutes = 0, fgm = 0, fga = 0, ftm = 0, fta = 0, tpm = 0, tpa = 0, off = 0, reb = 0, ast = 0,
             to = 0, st = 0, bk = 0, pf = 0, dq = 0;
-  long long Points() const { return 2 * fgm + tpm + ftm; }
+  long long Points() const { return PointsFrom(fgm, tpm, ftm); }
   void Add(const StatLine& s) {
     games += s.Games;
     minutes += s.Minutes;

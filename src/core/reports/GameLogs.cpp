@@ -145,7 +145,7 @@ double MinimumValue(std::string_view text) { return Val(text); }
 
 int GameLogStatValue(const StatLine& l, GameLogStat stat) {
   switch (stat) {
-    case GameLogStat::Pts: return 2 * l.FieldGoalsMade + l.ThreesMade + l.FreeThrowsMade;
+    case GameLogStat::Pts: return l.Points();
     case GameLogStat::Reb: return l.Rebounds;
     case GameLogStat::Ast: return l.Assists;
     case GameLogStat::ST: return l.Steals;

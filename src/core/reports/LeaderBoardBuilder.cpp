@@ -186,7 +186,7 @@ void StatColumns(const RowStep& x) {
   g.SetWhole(r, 11, s.FreeThrowsAttempted);
   if (s.FreeThrowsAttempted > 0) g.SetFigure(r, 12, double(s.FreeThrowsMade) / s.FreeThrowsAttempted, kThousandths);
   g.SetWhole(r, 13, s.OffensiveRebounds);
-  g.SetWhole(r, 14, s.Rebounds - s.OffensiveRebounds);
+  g.SetWhole(r, 14, s.DefensiveRebounds());
   g.SetWhole(r, 15, s.Rebounds);
   g.SetWhole(r, 16, s.Assists);
   g.SetWhole(r, 17, s.Steals);
@@ -203,7 +203,7 @@ void StatColumns(const RowStep& x) {
 // The counts that the per-game and per-game-length columns 23..37 divide.
 std::array<int, 15> RateCounts(const StatLine& s) {
   return {s.FieldGoalsMade, s.FieldGoalsAttempted, s.ThreesMade,  s.ThreesAttempted, s.FreeThrowsMade,
-          s.FreeThrowsAttempted, s.OffensiveRebounds, s.Rebounds - s.OffensiveRebounds, s.Rebounds, s.Assists,
+          s.FreeThrowsAttempted, s.OffensiveRebounds, s.DefensiveRebounds(), s.Rebounds, s.Assists,
           s.Steals, s.Blocks, s.Turnovers, s.PersonalFouls, s.Points()};
 }
 
@@ -214,7 +214,7 @@ void PerGameColumns(const RowStep& x, int gameMinutes) {
   const int totals[][2] = {{1, s.Games},           {2, s.GamesStarted},        {3, s.Minutes},
                            {4, s.FieldGoalsMade},  {5, s.FieldGoalsAttempted}, {7, s.ThreesMade},
                            {8, s.ThreesAttempted}, {9, s.FreeThrowsMade},      {10, s.FreeThrowsAttempted},
-                           {11, s.OffensiveRebounds}, {12, s.Rebounds - s.OffensiveRebounds},
+                           {11, s.OffensiveRebounds}, {12, s.DefensiveRebounds()},
                            {13, s.Rebounds},       {14, s.Assists},            {15, s.Steals},
                            {16, s.Blocks},         {17, s.Turnovers},          {18, s.PersonalFouls},
                            {19, s.Points()}};
@@ -287,7 +287,7 @@ void HomeRoadColumns(const RowStep& x) {
   auto lineSplit = [](const StatLine& l) {
     return Split{l.Games,    l.Minutes,       l.FieldGoalsMade, l.FreeThrowsMade, l.ThreesMade,
                  l.Turnovers, l.PersonalFouls, l.Assists,        l.Steals,         l.Blocks,
-                 l.OffensiveRebounds, l.Rebounds - l.OffensiveRebounds, l.Rebounds, l.FieldGoalsAttempted,
+                 l.OffensiveRebounds, l.DefensiveRebounds(), l.Rebounds, l.FieldGoalsAttempted,
                  l.ThreesAttempted, l.FreeThrowsAttempted, l.Points()};
   };
   auto write = [&](const Split& v, int first) {
@@ -347,7 +347,7 @@ void QualifiedMiscColumns(const RowStep& x, const MiscInputs& in) {
 
   const EraSeasonRecord& e = x.era;
   const double fga = e.Fga, fgm = e.Fgm, tpa = e.ThreesAttempted, tpm = e.ThreesMade, fta = e.Fta, ftm = e.Ftm;
-  EraIndex(g, r, 11, (fgm > 0 || ftm > 0) && e.Games > 0, 2 * fgm + tpm + ftm,
+  EraIndex(g, r, 11, (fgm > 0 || ftm > 0) && e.Games > 0, PointsFrom(fgm, tpm, ftm),
            s.Games < 1 || s.Minutes < 1 ? 0.0 : double(points) / s.Minutes * 48 * 5);
   EraIndex(g, r, 12, fga > 0 && fgm > 0, fgm / fga,
            s.FieldGoalsAttempted < 1 ? 0.0 : double(s.FieldGoalsMade) / s.FieldGoalsAttempted);
@@ -438,13 +438,13 @@ void CounterMiscColumns(const RowStep& x, const League& league) {
   if (p.OffensiveReboundPctBase > 0)
     g.SetFigure(r, 30, double(l.OffensiveRebounds) / p.OffensiveReboundPctBase * 100, kTenths);
   if (p.DefensiveReboundPctBase > 0)
-    g.SetFigure(r, 31, double(l.Rebounds - l.OffensiveRebounds) / p.DefensiveReboundPctBase * 100, kTenths);
+    g.SetFigure(r, 31, double(l.DefensiveRebounds()) / p.DefensiveReboundPctBase * 100, kTenths);
   g.SetFigure(r, 35, MvpScore(x, league), kTenths);
   if (replay && rp.Games >= mg) {
     const double off = p.OffensiveReboundPctBase == 0 ? 0.0 : double(rp.OffensiveRebounds) / p.OffensiveReboundPctBase * 100;
     const double def = p.DefensiveReboundPctBase == 0
                            ? 0.0
-                           : double(rp.Rebounds - rp.OffensiveRebounds) / p.DefensiveReboundPctBase * 100;
+                           : double(rp.DefensiveRebounds()) / p.DefensiveReboundPctBase * 100;
     g.SetFigure(r, 36, off, kBareTenths);
     g.SetFigure(r, 37, def, kBareTenths);
   }

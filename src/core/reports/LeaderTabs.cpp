@@ -296,7 +296,7 @@ LeaderTabModel DisplayMVPGrid(const LeaderBoardGrids& boards, const League& leag
     auto share = [](int made, int tried) {
       return Format(tried < 1 ? 0.0 : static_cast<double>(made) / tried, kPatternThousandths);
     };
-    const long long points = 2LL * st.FieldGoalsMade + st.ThreesMade + st.FreeThrowsMade;
+    const long long points = st.Points();
     const double v = grid.Value(r, kScore);
     // The leader is 100; with a best of 0 or less a share means nothing, so each shows his own.
     const double mvp = best <= 0 ? v : n == 0 ? 100.0 : v / best * 100;

@@ -36,7 +36,7 @@ std::optional<int> Quantity(std::string_view x, const StatLine& s) {
   if (x == "Steals") return s.Steals;
   if (x == "Blocks") return s.Blocks;
   if (x == "Off Reb") return s.OffensiveRebounds;
-  if (x == "Def Reb") return s.Rebounds - s.OffensiveRebounds;
+  if (x == "Def Reb") return s.DefensiveRebounds();
   if (x == "Tot Reb") return s.Rebounds;
   if (x == "FGA") return s.FieldGoalsAttempted;
   if (x == "3PA") return s.ThreesAttempted;
@@ -215,7 +215,7 @@ std::optional<SpecialRow> SpecialKey(const League& league, const PlayerEfficienc
   if (c == "Dunks") return keyed(s.Dunks);
   if (c == "Offense Reb%") return withGames(s.OffensiveRebounds / double(p.OffensiveReboundPctBase) * 100);
   if (c == "Defense Reb%")
-    return withGames((s.Rebounds - s.OffensiveRebounds) / double(p.DefensiveReboundPctBase) * 100);
+    return withGames(s.DefensiveRebounds() / double(p.DefensiveReboundPctBase) * 100);
   if (c == "FG%") return m.FieldGoals && fga >= 1 ? withGames(fgm / fga) : SpecialRow{};
   if (c == "F3%" || c == "3P%") return m.Threes && tpa >= 1 ? withGames(tpm / tpa) : SpecialRow{};
   if (c == "2P%") return fga - tpa >= 1 && m.FieldGoals ? withGames((fgm - tpm) / (fga - tpa)) : SpecialRow{};

@@ -23,7 +23,6 @@ bool BeginsWith(const std::string& field, const std::string& criterion) {
 // A games count below 1 divides as 1, so a player without games shows his totals.
 double PerGame(int total, int games) { return total / static_cast<double>(std::max(1, games)); }
 
-int SearchPoints(const StatLine& l) { return 2 * l.FieldGoalsMade + l.FreeThrowsMade + l.ThreesMade; }
 
 const TeamRecord* TeamOf(const League& league, int team) {
   if (team < 0 || team >= static_cast<int>(league.TeamTable.size())) return nullptr;
@@ -92,7 +91,7 @@ bool PassesPlayerSearch(const PlayerRecord& p, const PlayerSearchCriteria& c, co
   if (!atLeast(PerGame(l.Minutes, l.Games), c.Minutes)) return false;
   if (!atLeast(PerGame(l.Rebounds, l.Games), c.Rebounds)) return false;
   if (!atLeast(PerGame(l.Assists, l.Games), c.Assists)) return false;
-  if (!atLeast(PerGame(SearchPoints(l), l.Games), c.Points)) return false;
+  if (!atLeast(PerGame(l.Points(), l.Games), c.Points)) return false;
 
   if (p.TeamNumber == 0) return false;
   if (p.TeamNumber != kFreeAgents) {
@@ -121,7 +120,7 @@ std::array<std::string, kPlayerSearchColumns> PlayerSearchCells(const PlayerReco
   cells[7] = Format(PerGame(l.Minutes, l.Games), "#0.0");
   cells[8] = Format(PerGame(l.Rebounds, l.Games), "#0.0");
   cells[9] = Format(PerGame(l.Assists, l.Games), "#0.0");
-  cells[10] = Format(PerGame(SearchPoints(l), l.Games), "#0.0");
+  cells[10] = Format(PerGame(l.Points(), l.Games), "#0.0");
   return cells;
 }
 

@@ -93,7 +93,7 @@ void CalculatePlayingTimeLimits(Session& session, int side, int team) {
 
     // Big scorers and strong defenders and rebounders tire sooner.
     double f = 1;
-    const double scoring = (2.0 * real.FieldGoalsMade + real.ThreesMade + real.FreeThrowsMade) / (m + 1) * 48;
+    const double scoring = real.Points() / (m + 1) * 48;
     for (int level = 25; level <= 35; ++level)
       if (scoring > level) f -= 0.005;
     for (int rating : {p.ForceTurnoverRating, p.DefenseOutsideRating, p.DefenseInsideRating})

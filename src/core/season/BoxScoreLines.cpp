@@ -64,7 +64,7 @@ std::string BoxMinutes(int tenths) {
 double BoxGameScore(const StatLine& l, double fieldGoalAttemptWeight) {
   return l.Points() + 0.4 * l.FieldGoalsMade - fieldGoalAttemptWeight * l.FieldGoalsAttempted -
          0.4 * (l.FreeThrowsAttempted - l.FreeThrowsMade) + 0.7 * l.OffensiveRebounds +
-         0.3 * (l.Rebounds - l.OffensiveRebounds) + l.Steals + 0.7 * l.Assists + 0.7 * l.Blocks -
+         0.3 * l.DefensiveRebounds() + l.Steals + 0.7 * l.Assists + 0.7 * l.Blocks -
          0.4 * l.PersonalFouls - l.Turnovers;
 }
 

@@ -196,30 +196,29 @@ void FillBoxScoringLog(GameBoxRecord& box, const Game& g, int logCount) {
   for (int k = copied + 1; k <= GameBoxRecord::kScoringLogEntries; ++k) box.ScoringLog[Index(k)] = ScoringEventRecord{};
 }
 
-}  // namespace
 
-void FillGameBox(Session& s, GameBoxRecord& box, std::string_view reportText, const BoxSaveStamp& stamp,
-                 std::vector<std::string>& notes) {
-  Game& g = s.game;
-  Narrow n(notes);
-
-  // The calendar month of the game.
-  if (const int month = CalendarMonthOf(g.SeasonMonth); month > 0) g.GameMonth = static_cast<std::int16_t>(month);
-
-  FillBoxReportLines(box, reportText);
-
+// The players' inactive flags.
+void FillBoxInactiveFlags(const Session& s, GameBoxRecord& box, Narrow& n) {
   box.InactiveMarker = GameBoxRecord::kMarker;
   for (int side = 1; side <= kSides; ++side)
     for (int slot = 1; slot <= kSlots; ++slot)
       box.InactiveFlags[Index(side)][Index(slot)] = n.U8(s.Rosters[At(side)].InactivePlayerFlags[At(slot)], "InactiveFlags");
+}
 
+// The sides' field goals by period.
+void FillBoxPeriodShooting(const Game& g, GameBoxRecord& box) {
   box.PeriodShootingMarker = GameBoxRecord::kMarker;
   for (int side = 1; side <= kSides; ++side)
     for (int p = 1; p <= GameBoxRecord::kPeriodSlots; ++p) {
       box.PeriodFieldGoalsAttempted[Index(side)][Index(p)] = g.Side(side).PeriodFieldGoalsAttempted[At(p)];
       box.PeriodFieldGoalsMade[Index(side)][Index(p)] = g.Side(side).PeriodFieldGoalsMade[At(p)];
     }
+}
 
+// The game's settings: the tip, the program's version, the coaches, the modes, the date saved,
+// the game type, the court, the scoring log's count (returned) and the teams' abbreviations.
+int FillBoxGameSettings(const Session& s, GameBoxRecord& box, const BoxSaveStamp& stamp, Narrow& n) {
+  const Game& g = s.game;
   box.OpeningTipWinner = n.U8(g.OpeningTipWinner, "OpeningTipWinner");
   box.OpeningTipMarker = GameBoxRecord::kMarker;
   box.VersionMarker = GameBoxRecord::kMarker;
@@ -244,11 +243,21 @@ void FillGameBox(Session& s, GameBoxRecord& box, std::string_view reportText, co
   box.ScoringLogCount = static_cast<std::int16_t>(logCount);
   for (int side = 1; side <= kSides; ++side) SetField(box.TeamAbbreviations[Index(side)], SideTeam(s, side).Abbreviation, 3);
   box.Overtime = g.Period > Rules(s).PeriodsPerGame ? 1 : 0;
+  return logCount;
+}
 
+// The players' names and the scoring log.
+void FillBoxNamesAndScoringLog(const Session& s, GameBoxRecord& box, int logCount) {
+  const Game& g = s.game;
   for (int side = 1; side <= kSides; ++side)
     for (int slot = 1; slot <= kSlots; ++slot)
       SetField(box.PlayerNames[Index(side)][Index(slot)], SidePlayer(s, side, slot).LastName, 15);
   FillBoxScoringLog(box, g, logCount);
+}
+
+// Each player's playing time and points by period (a time past the field's reach held at its
+// top in the game too).
+void FillBoxPeriodTallies(Game& g, GameBoxRecord& box, Narrow& n) {
   box.PeriodTallyMarker = GameBoxRecord::kMarker;
   for (int p = 1; p <= GameBoxRecord::kTallyPeriods; ++p)
     for (int side = 1; side <= kSides; ++side)
@@ -259,7 +268,11 @@ void FillGameBox(Session& s, GameBoxRecord& box, std::string_view reportText, co
         box.PeriodPlayingTimes[Index(p)][Index(side)][Index(slot)] = time;
         box.PeriodPoints[Index(p)][Index(side)][Index(slot)] = n.U8(gp.PeriodPoints[At(p)], "PeriodPoints");
       }
+}
 
+// The sides' points of kinds, rebounds, halftime scores, coaching flags, records and team
+// totals.
+void FillBoxTeamLines(const Game& g, GameBoxRecord& box, Narrow& n) {
   for (int side = 1; side <= kSides; ++side) {
     const GameSide& gs = g.Side(side);
     const std::size_t i = Index(side);
@@ -288,7 +301,11 @@ void FillGameBox(Session& s, GameBoxRecord& box, std::string_view reportText, co
     box.TeamGameBlocks[i] = n.U8(t.Blocks, "TeamGameBlocks");
     box.TeamGameFouls[i] = n.U8(t.PersonalFouls, "TeamGameFouls");
   }
+}
 
+// The game's state as it ended: jump balls, notes, the clocks, the sides on the ball, the
+// play's results and the lead changes.
+void FillBoxGameState(const Game& g, GameBoxRecord& box, Narrow& n) {
   box.JumpBallWinner = n.U8(g.JumpBallWinner, "JumpBallWinner");
   SetField(box.InjuryNotes, g.InjuryNotes, 60);
   SetField(box.TechnicalNotes, g.TechnicalNotes, 60);
@@ -311,7 +328,12 @@ void FillGameBox(Session& s, GameBoxRecord& box, std::string_view reportText, co
   SetField(box.PreviousPlayResult, g.PreviousResultCode.view(), 20);
   box.LeadChanges = n.U8(g.LeadChanges[0], "LeadChanges");
   box.TeamTurnoverMarker = GameBoxRecord::kMarker;
+}
 
+// The sides' fast-break and bench points, biggest leads and turnovers, and the players'
+// injuries and suspensions.
+void FillBoxBenchAndInjuries(const Session& s, GameBoxRecord& box, Narrow& n) {
+  const Game& g = s.game;
   for (int side = 1; side <= kSides; ++side) {
     const GameSide& gs = g.Side(side);
     const std::size_t i = Index(side);
@@ -325,7 +347,10 @@ void FillGameBox(Session& s, GameBoxRecord& box, std::string_view reportText, co
     }
   }
   box.SuspensionMarker = GameBoxRecord::kMarker;
+}
 
+// The defense's matchups and the offense's court cells.
+void FillBoxCourtCells(const Game& g, GameBoxRecord& box, Narrow& n) {
   if (IsGameSide(g.DefenseSide))
     for (int p = 1; p <= kPositions; ++p)
       box.DefenseMatchups[Index(p)] = n.U8(g.Side(g.DefenseSide).CurrentMatchups[At(p)], "DefenseMatchups");
@@ -333,7 +358,12 @@ void FillGameBox(Session& s, GameBoxRecord& box, std::string_view reportText, co
     box.OffenseCellColumns[Index(p)] = n.U8(g.OffenseCellColumns[At(p)], "OffenseCellColumns");
     box.OffenseCellRows[Index(p)] = n.U8(g.OffenseCellRows[At(p)], "OffenseCellRows");
   }
+}
 
+// Each side's team, lineups, shot spots, scores and technicals, and its players' times, injury
+// dates, minutes by position and game counts.
+void FillBoxSides(const Session& s, GameBoxRecord& box, Narrow& n) {
+  const Game& g = s.game;
   for (int side = 1; side <= kSides; ++side) {
     const GameSide& gs = g.Side(side);
     const std::size_t i = Index(side);
@@ -379,7 +409,12 @@ void FillGameBox(Session& s, GameBoxRecord& box, std::string_view reportText, co
     for (int p = 1; p <= kPositions; ++p)
       box.StartingLineups[i][Index(p)] = n.U8(gs.StartingLineups[At(p)], "StartingLineups");
   }
+}
 
+// Each player's record number, game line (his minutes from his playing time), shot counts and
+// counters; a current-game shot count out of reach of one game starts again.
+void FillBoxPlayerLines(Session& s, GameBoxRecord& box, Narrow& n) {
+  const Game& g = s.game;
   for (auto& ids : box.PlayerIds) ids.fill(0);
   for (int side = 1; side <= kSides; ++side)
     for (int slot = 1; slot <= kSlots; ++slot) {
@@ -388,7 +423,7 @@ void FillGameBox(Session& s, GameBoxRecord& box, std::string_view reportText, co
       box.PlayerIds[i][k] = player.RecordNumber;
       StatLine& game = player.Stats[2];
       // Half a minute or more counts as a minute.
-      game.Minutes = Saturate<std::int16_t>(Int(g.Player(side, slot).PlayingTimes / 600.0 + 0.5));
+      game.Minutes = Saturate<std::int16_t>(WholeMinutes(g.Player(side, slot).PlayingTimes));
       if (game.Minutes > 0) game.Games = 1;
       CopyStatLine(game, box.PlayerStats[i][k], true);
       for (int kind = 0; kind < GameBoxRecord::kShotKinds; ++kind)
@@ -404,7 +439,10 @@ void FillGameBox(Session& s, GameBoxRecord& box, std::string_view reportText, co
       box.OpponentFieldGoalsMade[i][k] = n.U8(player.GameOpponentFgm, "OpponentFieldGoalsMade");
     }
   box.StatExtrasMarker = GameBoxRecord::kMarker;
+}
 
+// The sides' and the players' coaching settings.
+void FillBoxCoaching(const Game& g, GameBoxRecord& box, Narrow& n) {
   for (int side = 1; side <= kSides; ++side) {
     const GameSide& gs = g.Side(side);
     const std::size_t i = Index(side);
@@ -436,7 +474,10 @@ void FillGameBox(Session& s, GameBoxRecord& box, std::string_view reportText, co
     for (int p = 1; p <= kPositions; ++p)
       box.DefensiveMatchups[i][Index(p)] = n.U8(gs.DefensiveMatchups[At(p)], "DefensiveMatchups");
   }
+}
 
+// The sides' counts of play kinds, help, pressure, defense types and coverages.
+void FillBoxUsageCounts(const Game& g, GameBoxRecord& box) {
   for (int side = 1; side <= kSides; ++side) {
     const GameSide& gs = g.Side(side);
     const auto sd = At(side);
@@ -454,7 +495,11 @@ void FillGameBox(Session& s, GameBoxRecord& box, std::string_view reportText, co
         for (std::size_t type = 1; type <= 3; ++type)
           box.CoverageShotCounts[coverage - 1][rating][type - 1][sd] = gs.CoverageUsageCounts[coverage][rating][type];
   }
+}
 
+// The game's date and its place in the schedule and the playoffs.
+void FillBoxDateAndSchedule(const Session& s, GameBoxRecord& box, const BoxSaveStamp& stamp, Narrow& n) {
+  const Game& g = s.game;
   box.GameDay = n.U8(g.GameDay, "GameDay");
   box.SeasonMonth = n.U8(g.SeasonMonth, "SeasonMonth");
   box.GameMonth = n.U8(g.GameMonth, "GameMonth");
@@ -475,6 +520,33 @@ void FillGameBox(Session& s, GameBoxRecord& box, std::string_view reportText, co
   } else {
     box.PlayoffSeries = box.PlayoffRound = box.PlayoffGameNumber = box.PlayoffBracket = 0;
   }
+}
+
+}  // namespace
+
+void FillGameBox(Session& s, GameBoxRecord& box, std::string_view reportText, const BoxSaveStamp& stamp,
+                 std::vector<std::string>& notes) {
+  Game& g = s.game;
+  Narrow n(notes);
+
+  // The calendar month of the game.
+  if (const int month = CalendarMonthOf(g.SeasonMonth); month > 0) g.GameMonth = static_cast<std::int16_t>(month);
+
+  FillBoxReportLines(box, reportText);
+  FillBoxInactiveFlags(s, box, n);
+  FillBoxPeriodShooting(g, box);
+  const int logCount = FillBoxGameSettings(s, box, stamp, n);
+  FillBoxNamesAndScoringLog(s, box, logCount);
+  FillBoxPeriodTallies(g, box, n);
+  FillBoxTeamLines(g, box, n);
+  FillBoxGameState(g, box, n);
+  FillBoxBenchAndInjuries(s, box, n);
+  FillBoxCourtCells(g, box, n);
+  FillBoxSides(s, box, n);
+  FillBoxPlayerLines(s, box, n);
+  FillBoxCoaching(g, box, n);
+  FillBoxUsageCounts(g, box);
+  FillBoxDateAndSchedule(s, box, stamp, n);
 }
 
 BoxFileWrite BuildGameBoxFile(Session& s, std::string_view boxFileName, const BoxSaveStamp& stamp) {

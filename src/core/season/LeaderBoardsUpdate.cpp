@@ -371,7 +371,7 @@ std::int16_t LeaderValue(const PlayerRecord& p, int category, int teamGames) {
   if (category >= 1 && category <= 5) {
     if (l.Games < 0.7 * n) return -99;
     switch (category) {
-      case 1: return rounded((2 * l.FieldGoalsMade + l.ThreesMade + l.FreeThrowsMade) * 100 / g);
+      case 1: return rounded(l.Points() * 100 / g);
       case 2: return rounded(l.Rebounds / g * 100);
       case 3: return rounded(l.Assists / g * 100);
       case 4: return rounded(l.Steals / g * 100);

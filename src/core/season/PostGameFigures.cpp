@@ -62,8 +62,6 @@ bool FouledOut(const Session& s, const StatLine& game) {
 
 }  // namespace
 
-int WholeMinutes(int tenths) { return static_cast<int>(Int(tenths / 600.0 + 0.5)); }
-
 // ---- game notes and highlights ----
 
 std::string HighlightDateText(const Session& s) {

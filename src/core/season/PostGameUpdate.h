@@ -202,8 +202,6 @@ void CopyRotationPlans(Session& s, PostGameWork& work);
 
 // ---- parts of the steps that the import of an exported game runs too ----
 
-// Whole minutes from tenths of a second, halves up.
-int WholeMinutes(int tenths);
 // One player's home (side 2) or road (side 1) split of the game line `game`: the split's game
 // line set from it, the season split gaining the game, a start and its fifteen figures.
 void AddHomeOrRoadSplit(PlayerRecord& p, int side, const StatLine& game, bool fouledOut, PostGameWork& work);

@@ -97,8 +97,8 @@ RecordCategoryValue PlanOne(const std::string& raw) {
     case 11: return l.Blocks;
     case 12: return l.Turnovers;
     case 13: return l.PersonalFouls;
-    case 14: return 2 * l.FieldGoalsMade + l.ThreesMade + l.FreeThrowsMade;
-    case 15: return l.Rebounds - l.OffensiveRebounds;
+    case 14: return l.Points();
+    case 15: return l.DefensiveRebounds();
   }
   return 0;
 }

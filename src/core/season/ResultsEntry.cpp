@@ -28,7 +28,7 @@ ScheduleGameRecord* PlayedEntry(Session& s) {
 
 int LeaderValue(const StatLine& l, LeaderStat stat) {
   switch (stat) {
-    case LeaderStat::Points: return 2 * l.FieldGoalsMade + l.ThreesMade + l.FreeThrowsMade;
+    case LeaderStat::Points: return l.Points();
     case LeaderStat::Rebounds: return l.Rebounds;
     case LeaderStat::Assists: return l.Assists;
     case LeaderStat::Steals: return l.Steals;

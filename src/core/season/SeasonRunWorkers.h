@@ -1,7 +1,7 @@
 #pragma once
 // What a season run plays its games on: the workers' copies of the session, a played game kept
-// until it is counted, and the threads kept for the whole run. Only the run itself
-// (SeasonRunner.cpp) includes this.
+// until it is counted, the threads kept for the whole run, and the day's commit on its thread.
+// Only the run itself (SeasonRunner.cpp, SeasonRunDay.cpp) includes this.
 #include <algorithm>
 #include <array>
 #include <atomic>
@@ -51,6 +51,9 @@
 namespace zo {
 
 namespace season_run {
+
+using Clock = std::chrono::steady_clock;
+inline double SecondsSince(Clock::time_point from) { return std::chrono::duration<double>(Clock::now() - from).count(); }
 
 // A played game into the session by one move, where a swap makes three on the thread the day
 // waits for. The tables whose storage is worth keeping (the event log, the scoring log, the film
@@ -277,6 +280,78 @@ class SeasonRunner::KeptThreads {
   std::uint64_t round_ = 0;  // written by the caller alone, under the lock
   std::size_t wanted_ = 0, running_ = 0;
   bool quit_ = false;
+};
+
+// A day's commit, made on its own thread. It owns every byte it writes (the journal, the staged
+// files) and reads nothing of the session.
+struct SeasonRunner::CommitInFlight {
+  // Shared with the overlay the next day's loads read its writes through.
+  std::shared_ptr<LeagueCommit> commit;
+  KeptThreads& thread;
+  bool joined = false;
+  std::mutex mutex;
+  std::condition_variable changed;
+  // Marked and, without an overlay, the files the games' loads read applied (or it failed).
+  bool readable = false;
+  bool hold = false, released = false;
+  // A test's gate: the commit starts once the run waits for it.
+  bool gated = false, opened = false;
+  std::exception_ptr error;
+  double seconds = 0;
+  // Its writes to the files a game's load reads, taken before it starts (null: none to lay).
+  std::shared_ptr<const ReadOverlay> overlay;
+
+  CommitInFlight(KeptThreads& on, std::shared_ptr<LeagueCommit> day, bool holdUntilReleased, bool gatedUntilAwaited,
+                 std::shared_ptr<const ReadOverlay> writes)
+      : commit(std::move(day)), thread(on), hold(holdUntilReleased), gated(gatedUntilAwaited), overlay(std::move(writes)) {
+    thread.Start(1, [this](std::size_t) {
+      {
+        std::unique_lock lock(mutex);
+        changed.wait(lock, [this] { return !gated || opened; });
+      }
+      const auto t0 = season_run::Clock::now();
+      // With an overlay the next day's loads need none of its files on the disk, and its
+      // counting only that it can no longer fail: it is readable at its mark.
+      const auto applyFirst = overlay ? std::function<bool(std::string_view)>([](std::string_view) { return false; })
+                                      : std::function<bool(std::string_view)>(GameLoadReads);
+      try {
+        commit->Commit(applyFirst, [this] {
+          TellReadable();
+          std::unique_lock lock(mutex);
+          changed.wait(lock, [this] { return !hold || released; });
+        });
+      } catch (...) {
+        error = std::current_exception();
+      }
+      seconds = season_run::SecondsSince(t0);
+      TellReadable();
+    });
+  }
+  ~CommitInFlight() {
+    if (!joined) Join();
+  }
+  void Join() {
+    {
+      std::lock_guard lock(mutex);
+      released = opened = true;
+    }
+    changed.notify_all();
+    thread.Wait();
+    joined = true;
+  }
+  void TellReadable() {
+    {
+      std::lock_guard lock(mutex);
+      readable = true;
+    }
+    changed.notify_all();
+  }
+  void AwaitReadable() {
+    std::unique_lock lock(mutex);
+    opened = true;
+    changed.notify_all();
+    changed.wait(lock, [this] { return readable; });
+  }
 };
 
 }  // namespace zo

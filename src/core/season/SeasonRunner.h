@@ -221,7 +221,31 @@ class SeasonRunner {
   // Empty while the league folder is the one the run opened (the same folder, not one put in
   // its place, still holding its team file); else why the run stops.
   std::string FolderGone() const;
+  // Plays and counts a day's batch of games and hands its commit to the commit thread; false
+  // (with `result` set) when the run stops. Its steps, in their order (SeasonRunDay.cpp):
   bool PlayBatch(const std::vector<int>& batch, SeasonRunResult& result);
+  struct Batch;
+  void MakeWorkers(std::size_t threads);
+  void PrepareBatch(Batch& b);
+  void StartBatchGames(Batch& b);
+  bool AwaitDayBeforeCommit(Batch& b, SeasonRunResult& result);
+  void OpenDayCommit(Batch& b);
+  bool CountGame(Batch& b, std::size_t k, SeasonRunResult& result);
+  bool SealDay(Batch& b, SeasonRunResult& result);
+  void AddDayTimes(const Batch& b);
+  bool HandDayToCommitThread(Batch& b, SeasonRunResult& result);
+  void AddDaySpans(const Batch& b);
+  // What the steps share: a worker's copy of what earlier games changed, the batch's next game
+  // played on a worker's thread (its film, box score text and own steps built there, then
+  // handed over) or on the run's, and a played game counted or stopped at.
+  void SyncWorker(const Batch& b, Worker& w);
+  bool PlayNext(Batch& b, Worker& w);
+  bool PlayOwn(Batch& b);
+  void PlayOnWorker(Batch& b, Worker& w, std::size_t k);
+  void BuildGameLocalParts(const Batch& b, Worker& w, PlayedGame& p, std::size_t k);
+  void HandOverGame(Worker& w, PlayedGame& p);
+  void AdoptGame(Batch& b, std::size_t k);
+  void StopAtHeldGame(Batch& b, std::size_t k, SeasonRunResult& result);
 
   Session& s_;
   SeasonRunOptions options_;

@@ -13,6 +13,7 @@
 #include "season/ListFileWrites.h"
 #include "season/PostGameUpdate.h"
 #include "data/ScheduleCalendar.h"
+#include "season/BoxScoreLines.h"
 
 namespace zo {
 
@@ -271,7 +272,7 @@ void Offer(Top40Bytes& r, const std::vector<Top40Candidate>& candidates, const s
 }  // namespace
 
 double Top40Value(const StatLine& l, int category) {
-  const double points = 2 * l.FieldGoalsMade + l.ThreesMade + l.FreeThrowsMade;
+  const double points = l.Points();
   switch (category) {
     case 1: return points;
     case 2: return l.Rebounds;
@@ -279,10 +280,7 @@ double Top40Value(const StatLine& l, int category) {
     case 4: return l.Steals;
     case 5: return l.Blocks;
     case 6:
-      return points + 0.4 * l.FieldGoalsMade - 0.4 * l.FieldGoalsAttempted -
-             0.4 * (l.FreeThrowsAttempted - l.FreeThrowsMade) + 0.7 * l.OffensiveRebounds +
-             0.3 * (l.Rebounds - l.OffensiveRebounds) + l.Steals + 0.7 * l.Assists + 0.7 * l.Blocks -
-             0.4 * l.PersonalFouls - l.Turnovers;
+      return BoxGameScore(l, 0.4);
     case 7: return l.FieldGoalsMade;
     case 8: return l.ThreesMade;
     case 9: return l.FreeThrowsMade;

@@ -83,7 +83,7 @@ void DefaultDunk(RatingContext& c) {
   const StatLine& s = p.Stats[0];
   const int height = p.HeightFeet * 12 + p.HeightInches;
   double x = (height - 75) * 10.0;
-  const double points = Rate(2 * s.FieldGoalsMade + s.FreeThrowsMade + s.ThreesMade, s.Games + 1.0);
+  const double points = Rate(s.Points(), s.Games + 1.0);
   for (double step : {24.0, 27.0, 30.0})
     if (points >= step) x *= 1.1;
   const int age = p.Age;

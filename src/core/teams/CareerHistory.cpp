@@ -33,7 +33,7 @@ bool Percentage(const std::string& h) { return h == "FG%" || h == "3P%" || h == 
 
 void FillRow(CardGrid& g, int row, const std::string& year, const std::string& team, const PlayerRecord& p, int line) {
   const StatLine& l = p.Stats[At(line - 1)];
-  const int points = 2 * l.FieldGoalsMade + l.FreeThrowsMade + l.ThreesMade;
+  const int points = l.Points();
   const std::string cells[] = {year,
                                team,
                                std::to_string(l.Games),

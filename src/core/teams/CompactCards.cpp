@@ -42,7 +42,7 @@ std::string R(const std::string& text, int n) { return Right(std::string(static_
 std::string StatRow(const StatLine& line, int k, bool gameOpen, int tenths) {
   static const char* kLabels[] = {" Real", " Rep ", " Game"};
   std::string row = kLabels[k];
-  const int points = 2 * line.FieldGoalsMade + line.ThreesMade + line.FreeThrowsMade;
+  const int points = line.Points();
   if (k < 2) {
     if (line.Games <= 0) return row;
     const double g = line.Games;

@@ -272,16 +272,27 @@ double FictionDividedSkillFactor(double s, double top, double bottom) {
   return std::max(FictionSkillFactor(s, top, bottom), bottom);
 }
 
-void FictionSeasonStatistics(RandomSource& rng, const EraTable& pro, const FictionBody& b, int quality,
-                             PlayerRecord& p) {
-  Draws d(rng);
-  const EraSeasonRecord& era = EraRow(pro, b.Year);
-  const int primary = std::clamp<int>(p.PrimaryPosition, 1, 5);
-  const int secondary = p.SecondaryPosition;
-  const int age = p.Age;
-  const double t = b.Talent;
+namespace {
 
-  // Minutes per game.
+// A fictional season as it is drawn, step by step, before it goes into his real-season line.
+struct FictionCounts {
+  double mpg = 0;  // minutes per game
+  long long games = 0, minutes = 0;
+  long long fga = 0, threeA = 0, fta = 0, reb = 0, ast = 0, to = 0, stl = 0, blk = 0, pf = 0;
+  // The shots, rebounds and assists an average player of his position takes in his minutes,
+  // before his own skill, and the tops of the best rebounding and passing skills: the limits
+  // hold him to what those give.
+  long long usualShots = 0;
+  double usualRebounds = 0, usualAssists = 0, reboundTop = 0, assistTop = 0;
+  // His made shares of threes, free throws and twos.
+  double threeRate = 0, freeThrowRate = 0, twoRate = 0;
+};
+
+long long Times(long long v, double f) { return Round(static_cast<double>(v) * f); }
+
+// His minutes per game before his share of the games: his body's position's, less for the
+// youngest and for some players past 30.
+double FictionFirstMinutes(Draws& d, const FictionBody& b, int age) {
   double mpg = d.Spread(kBaseMinutes[static_cast<std::size_t>(std::clamp(b.BodyPosition, 1, 5))], 5);
   const int youth = d.N(3);
   if (age <= 20 + youth) {
@@ -294,8 +305,11 @@ void FictionSeasonStatistics(RandomSource& rng, const EraTable& pro, const Ficti
       mpg -= less;
     }
   }
+  return mpg;
+}
 
-  // The share of the season's games, and the talent's say in his minutes.
+// The share of the season's games, and the talent's say in his minutes.
+double FictionShareOfGames(Draws& d, double& mpg, int quality, double t) {
   double share = 0;
   if (quality == kFictionReplacementValue) {
     share = 0.9 + 0.01 * t;
@@ -349,6 +363,12 @@ void FictionSeasonStatistics(RandomSource& rng, const EraTable& pro, const Ficti
       }
     }
   }
+  return share;
+}
+
+// His minutes held: a few of the most cut to 30 to 41, some of the less talented cut to a part,
+// none under 8 to 12.
+void FictionHeldMinutes(Draws& d, double& mpg, double t) {
   {
     const double r = d.R();
     if (mpg >= 5 * r + 30) {
@@ -368,11 +388,15 @@ void FictionSeasonStatistics(RandomSource& rng, const EraTable& pro, const Ficti
     const double r = d.R();
     mpg = 8 + 4 * r;
   }
+}
 
-  // Games and minutes.
+// Games and minutes.
+void FictionGamesAndMinutes(Draws& d, const EraSeasonRecord& era, double share, FictionCounts& c) {
+  const double mpg = c.mpg;
+  long long &games = c.games, &minutes = c.minutes;
   const int seasonGames = era.Games;
   const double gamesShare = d.Spread(share, 0.1);
-  long long games = Int(seasonGames * gamesShare + 0.5);
+  games = Int(seasonGames * gamesShare + 0.5);
   if (games >= seasonGames) {
     games = seasonGames;
     const int missed = d.N(10);
@@ -383,16 +407,19 @@ void FictionSeasonStatistics(RandomSource& rng, const EraTable& pro, const Ficti
   }
   // A season of five games or fewer cannot lose five of them.
   games = std::clamp<long long>(games, std::min(1, seasonGames), seasonGames);
-  const long long minutes = Round(static_cast<double>(games) * mpg);
+  minutes = Round(static_cast<double>(games) * mpg);
+}
 
+// His counts of an average player of his position in his minutes (before his own skill), the
+// position drawn for each count his first or, one time in three, his second.
+void FictionBaseCounts(Draws& d, const EraSeasonRecord& era, int primary, int secondary, FictionCounts& c) {
+  const long long minutes = c.minutes;
+  long long &fga = c.fga, &threeA = c.threeA, &fta = c.fta, &reb = c.reb, &ast = c.ast, &to = c.to;
+  long long &stl = c.stl, &blk = c.blk, &pf = c.pf;
   // Per-minute base statistics. An era row whose attempts are all threes has no two-point
   // rate of its own: the field-goal rate stands in.
   const double eraTwoAttempts = era.Fga - era.ThreesAttempted;
   const double twoDivisor = eraTwoAttempts > 0 ? eraTwoAttempts : era.Fga;
-  const double eraThreeRate = era.ThreesMade / (era.ThreesAttempted + 0.01);
-  const double eraFreeThrowRate = era.Ftm / (era.Fta + 0.01);
-  const double eraTwoRate =
-      eraTwoAttempts > 0 ? (era.Fgm - era.ThreesMade) / eraTwoAttempts : rating::Rate(era.Fgm, era.Fga);
   auto perMinute = [&](double eraValue) { return static_cast<double>(minutes) * (eraValue / 48.5 / 5); };
   auto eitherPosition = [&]() {
     const int coin = d.N(3);
@@ -401,31 +428,43 @@ void FictionSeasonStatistics(RandomSource& rng, const EraTable& pro, const Ficti
   const auto own = static_cast<std::size_t>(primary);
 
   const std::size_t fgaAt = eitherPosition();
-  long long fga = Round(perMinute(era.Fga) * kFgaFactor[fgaAt]);
+  fga = Round(perMinute(era.Fga) * kFgaFactor[fgaAt]);
   // The shots an average scorer of his position takes in his minutes, before his own skill.
-  const long long usualShots = fga;
+  c.usualShots = fga;
   const std::size_t threeAt = eitherPosition();
-  long long threeA = Round(static_cast<double>(fga) * rating::Ratio(era.ThreesAttempted, era.Fga) *
-                           kThreeFactor[threeAt]);
+  threeA = Round(static_cast<double>(fga) * rating::Ratio(era.ThreesAttempted, era.Fga) *
+                      kThreeFactor[threeAt]);
   const std::size_t reboundAt = eitherPosition();
   // The rebounds an average rebounder of that position takes in his minutes, before his skill.
-  const double usualRebounds = perMinute(era.Rebounds) * kReboundFactor[reboundAt];
-  long long reb = Round(usualRebounds);
+  c.usualRebounds = perMinute(era.Rebounds) * kReboundFactor[reboundAt];
+  reb = Round(c.usualRebounds);
   // The assists an average passer of his position makes in his minutes, before his own skill.
-  const double usualAssists = perMinute(era.Assists) * kAssistFactor[own];
-  long long ast = Round(usualAssists);
-  long long to = Round(perMinute(era.Turnovers) * kTurnoverFactor[own]);
+  c.usualAssists = perMinute(era.Assists) * kAssistFactor[own];
+  ast = Round(c.usualAssists);
+  to = Round(perMinute(era.Turnovers) * kTurnoverFactor[own]);
   const std::size_t stealAt = eitherPosition();
-  long long stl = Round(perMinute(era.Steals) * kStealFactor[stealAt]);
+  stl = Round(perMinute(era.Steals) * kStealFactor[stealAt]);
   const std::size_t blockAt = eitherPosition();
-  long long blk = Round(perMinute(era.Blocks) * kBlockFactor[blockAt]);
+  blk = Round(perMinute(era.Blocks) * kBlockFactor[blockAt]);
   const std::size_t foulAt = eitherPosition();
-  long long pf = Round(perMinute(era.PersonalFouls) * kFoulFactor[foulAt]);
+  pf = Round(perMinute(era.PersonalFouls) * kFoulFactor[foulAt]);
   const std::size_t freeThrowAt = eitherPosition();
-  long long fta =
+  fta =
       Round(static_cast<double>(fga - threeA) * (era.Fta / twoDivisor) * kFreeThrowFactor[freeThrowAt]);
   fta = Round(static_cast<double>(fta) * 1.1);
+}
 
+// His shooting skill: his share of threes and his made shares against the era's.
+void FictionShootingSkill(Draws& d, const EraSeasonRecord& era, double t, FictionCounts& c) {
+  long long& threeA = c.threeA;
+  double &threeRate = c.threeRate, &freeThrowRate = c.freeThrowRate, &twoRate = c.twoRate;
+  // An era row whose attempts are all threes has no two-point rate of its own: the field-goal
+  // rate stands in.
+  const double eraTwoAttempts = era.Fga - era.ThreesAttempted;
+  const double eraThreeRate = era.ThreesMade / (era.ThreesAttempted + 0.01);
+  const double eraFreeThrowRate = era.Ftm / (era.Fta + 0.01);
+  const double eraTwoRate =
+      eraTwoAttempts > 0 ? (era.Fgm - era.ThreesMade) / eraTwoAttempts : rating::Rate(era.Fgm, era.Fga);
   // Shooting skill.
   double h = d.Spread(5, 5);
   const int lean = d.N(3);
@@ -439,11 +478,18 @@ void FictionSeasonStatistics(RandomSource& rng, const EraTable& pro, const Ficti
   // tenth back from the few who take the most.
   threeA = Round(static_cast<double>(threeA) * h / 5);
   const double threeR = d.R();
-  double threeRate = eraThreeRate + 0.01 * threeR * (h - 5);
+  threeRate = eraThreeRate + 0.01 * threeR * (h - 5);
   const double freeThrowR = d.R();
-  double freeThrowRate = eraFreeThrowRate + 0.015 * freeThrowR * (h - 5);
-  double twoRate = eraTwoRate;
+  freeThrowRate = eraFreeThrowRate + 0.015 * freeThrowR * (h - 5);
+  twoRate = eraTwoRate;
+}
 
+// His skill at each count against the average player's.
+void FictionSkillFactors(Draws& d, int primary, double t, FictionCounts& c) {
+  const double mpg = c.mpg;
+  long long &fga = c.fga, &threeA = c.threeA, &reb = c.reb, &ast = c.ast, &to = c.to, &stl = c.stl, &blk = c.blk;
+  long long& pf = c.pf;
+  double &reboundTop = c.reboundTop, &assistTop = c.assistTop;
   // Skill factors: his talent or, half the time, an average skill, with some spread.
   auto skill = [&]() {
     const double first = d.Spread(t, 2);
@@ -472,10 +518,10 @@ void FictionSeasonStatistics(RandomSource& rng, const EraTable& pro, const Ficti
     threeA = Round(static_cast<double>(threeA) * f);
   }
   const double rebSkill = skill();
-  const double reboundTop = primary == 1 ? 2.2 : 1.5;
+  reboundTop = primary == 1 ? 2.2 : 1.5;
   reb = Round(static_cast<double>(reb) * FictionSkillFactor(rebSkill, reboundTop, 0.6));
   const double astSkill = skill();
-  const double assistTop = 1.6 + 0.3 * (primary - 1);
+  assistTop = 1.6 + 0.3 * (primary - 1);
   // Above the point guard the tops rise (2.8 for a centre) while the bottom stays 0.33, so the
   // factor climbs faster above an average skill than it falls below; with the age step's 1.1
   // for the older half that took the league's assists a tenth past the era's, and its best
@@ -490,27 +536,34 @@ void FictionSeasonStatistics(RandomSource& rng, const EraTable& pro, const Ficti
   blk = Round(static_cast<double>(blk) * FictionSkillFactor(blkSkill, 2.5, 0.2));
   const double pfSkill = skill();
   pf = Round(static_cast<double>(pf) / FictionDividedSkillFactor(pfSkill, 1.7, 0.6));
+}
 
+void FictionAgeSteps(Draws& d, int age, FictionCounts& c) {
+  long long &fga = c.fga, &threeA = c.threeA, &reb = c.reb, &ast = c.ast, &stl = c.stl, &blk = c.blk, &pf = c.pf;
+  double &threeRate = c.threeRate, &freeThrowRate = c.freeThrowRate, &twoRate = c.twoRate;
   // Age: young players shoot and run more, older ones pass and shoot threes better.
   const int older = d.N(5);
   const int younger = d.N(5);
   const int e = age + older - younger;
-  auto times = [](long long v, double f) { return Round(static_cast<double>(v) * f); };
-  if (e <= 24) fga = times(fga, 1.08);
-  if (e >= 31) fga = times(fga, 0.95);
-  threeA = times(threeA, e <= 25 ? 0.92 : 1.08);
+  if (e <= 24) fga = Times(fga, 1.08);
+  if (e >= 31) fga = Times(fga, 0.95);
+  threeA = Times(threeA, e <= 25 ? 0.92 : 1.08);
   if (e >= 35) twoRate *= 0.98;
   else threeRate *= 1.005;
   threeRate *= (e >= 35 || e <= 23) ? 0.95 : 1.02;
   freeThrowRate *= (e >= 35 || e <= 25) ? 0.97 : 1.04;
-  ast = times(ast, e <= 26 ? 0.94 : kOlderAssistStep);
-  if (e <= 24) reb = times(reb, 1.05);
-  if (e >= 35) reb = times(reb, 0.95);
-  stl = times(stl, (e >= 35 || e <= 24) ? 0.97 : 1.04);
-  if (e <= 24) blk = times(blk, 1.1);
-  if (e >= 31) blk = times(blk, 0.9);
-  pf = times(pf, (e >= 35 || e <= 24) ? 1.05 : 0.97);
+  ast = Times(ast, e <= 26 ? 0.94 : kOlderAssistStep);
+  if (e <= 24) reb = Times(reb, 1.05);
+  if (e >= 35) reb = Times(reb, 0.95);
+  stl = Times(stl, (e >= 35 || e <= 24) ? 0.97 : 1.04);
+  if (e <= 24) blk = Times(blk, 1.1);
+  if (e >= 31) blk = Times(blk, 0.9);
+  pf = Times(pf, (e >= 35 || e <= 24) ? 1.05 : 0.97);
+}
 
+void FictionBodySteps(Draws& d, const FictionBody& b, const PlayerRecord& p, int primary, int secondary,
+                      FictionCounts& c) {
+  long long &reb = c.reb, &ast = c.ast, &blk = c.blk, &pf = c.pf;
   // Body: tall players rebound and block more and pass less; heavy ones foul more.
   {
     const int coin = d.N(3);
@@ -518,21 +571,30 @@ void FictionSeasonStatistics(RandomSource& rng, const EraTable& pro, const Ficti
     const double height = b.HeightInches;
     const double heightMean = b.HeightMeans[at];
     const double weightMean = b.WeightMeans[at];
-    reb = times(reb, rating::Ratio(height, heightMean));
-    ast = times(ast, rating::Ratio(heightMean, height));
-    blk = times(blk, 1 + 0.1 * (height - heightMean));
-    pf = times(pf, rating::Ratio(rating::Ratio(p.Weight, height), rating::Ratio(weightMean, heightMean)));
+    reb = Times(reb, rating::Ratio(height, heightMean));
+    ast = Times(ast, rating::Ratio(heightMean, height));
+    blk = Times(blk, 1 + 0.1 * (height - heightMean));
+    pf = Times(pf, rating::Ratio(rating::Ratio(p.Weight, height), rating::Ratio(weightMean, heightMean)));
   }
+}
 
+void FictionSpread(Draws& d, FictionCounts& c) {
+  long long &fga = c.fga, &threeA = c.threeA, &fta = c.fta, &reb = c.reb, &ast = c.ast, &to = c.to, &stl = c.stl;
+  long long &blk = c.blk, &pf = c.pf;
+  double &threeRate = c.threeRate, &freeThrowRate = c.freeThrowRate, &twoRate = c.twoRate;
   // Spread.
   for (long long* v : {&fga, &threeA, &fta, &reb, &ast, &to, &stl, &blk, &pf}) {
     const double f = d.Spread(1, 0.2);
-    *v = times(*v, f);
+    *v = Times(*v, f);
   }
   threeRate = d.Spread(threeRate, 0.021);
   twoRate = d.Spread(twoRate, 0.021);
   freeThrowRate = d.Spread(freeThrowRate, 0.021);
+}
 
+void FictionLimits(Draws& d, FictionCounts& c) {
+  long long &fga = c.fga, &threeA = c.threeA, &fta = c.fta, &reb = c.reb, &ast = c.ast, &to = c.to, &stl = c.stl;
+  long long &blk = c.blk, &pf = c.pf;
   // Limits.
   if (threeA < 0) threeA = 0;
   if (fga < 0) fga = 0;
@@ -545,7 +607,7 @@ void FictionSeasonStatistics(RandomSource& rng, const EraTable& pro, const Ficti
   // at 0.7 to 0.85 of four fifths, all of them took what only the era's best shooter takes (11
   // to 12 a game): a league had 11 to 22 players of nine attempts a game against 3 to 6 in real
   // seasons, and 15 to 28 games of ten threes a season.
-  const double threeShots = static_cast<double>(std::min(fga, usualShots));
+  const double threeShots = static_cast<double>(std::min(fga, c.usualShots));
   if (static_cast<double>(threeA) > 0.7 * threeShots) {
     const double r = d.R();
     threeA = Round((0.5 + 0.3 * r) * threeShots);
@@ -555,12 +617,18 @@ void FictionSeasonStatistics(RandomSource& rng, const EraTable& pro, const Ficti
   // minutes. A short passer's body step and the spread on top of those took the best of some
   // leagues to 12.5 to 13 a game, past the best real passers of the era (10 to 12), and each
   // such passer made twenty and more games of fifteen assists a season.
-  ast = std::min(ast, Round(usualAssists * assistTop * kOlderAssistStep / kAssistFactorsAverage));
+  ast = std::min(ast, Round(c.usualAssists * c.assistTop * kOlderAssistStep / kAssistFactorsAverage));
   // Rebounds likewise are at most what the best rebounding skill gives in his minutes: a tall
   // centre's body step and the spread took the best of some leagues to 19 a game, past the
   // most of any real season since the three-point line (18.7).
-  reb = std::min(reb, Round(usualRebounds * reboundTop));
+  reb = std::min(reb, Round(c.usualRebounds * c.reboundTop));
+}
 
+void FictionMadeShots(Draws& d, FictionCounts& c, StatLine& s) {
+  const long long games = c.games, minutes = c.minutes;
+  long long &fga = c.fga, &threeA = c.threeA, &fta = c.fta, &reb = c.reb, &ast = c.ast, &to = c.to, &stl = c.stl;
+  long long &blk = c.blk, &pf = c.pf;
+  double &threeRate = c.threeRate, &freeThrowRate = c.freeThrowRate, &twoRate = c.twoRate;
   // Made shots. A rate outside 0..1 (possible only with odd era rows) is held inside it, so
   // no player makes more than he takes or fewer than none.
   long long off = 0;
@@ -589,7 +657,6 @@ void FictionSeasonStatistics(RandomSource& rng, const EraTable& pro, const Ficti
   if (coldCoin == 1 && threeM <= coldFew) threeM = 0;
   fgm += threeM;
 
-  StatLine& s = p.Stats[0];
   s = StatLine{};
   s.Games = Saturate<std::int16_t>(games);
   s.Minutes = Saturate<std::int16_t>(minutes);
@@ -606,6 +673,31 @@ void FictionSeasonStatistics(RandomSource& rng, const EraTable& pro, const Ficti
   s.Blocks = Saturate<std::int16_t>(blk);
   s.Turnovers = Saturate<std::int16_t>(to);
   s.PersonalFouls = Saturate<std::int16_t>(pf);
+}
+
+}  // namespace
+
+void FictionSeasonStatistics(RandomSource& rng, const EraTable& pro, const FictionBody& b, int quality,
+                             PlayerRecord& p) {
+  Draws d(rng);
+  const EraSeasonRecord& era = EraRow(pro, b.Year);
+  const int primary = std::clamp<int>(p.PrimaryPosition, 1, 5);
+  const int secondary = p.SecondaryPosition;
+  const int age = p.Age;
+  const double t = b.Talent;
+  FictionCounts c;
+  c.mpg = FictionFirstMinutes(d, b, age);
+  const double share = FictionShareOfGames(d, c.mpg, quality, t);
+  FictionHeldMinutes(d, c.mpg, t);
+  FictionGamesAndMinutes(d, era, share, c);
+  FictionBaseCounts(d, era, primary, secondary, c);
+  FictionShootingSkill(d, era, t, c);
+  FictionSkillFactors(d, primary, t, c);
+  FictionAgeSteps(d, age, c);
+  FictionBodySteps(d, b, p, primary, secondary, c);
+  FictionSpread(d, c);
+  FictionLimits(d, c);
+  FictionMadeShots(d, c, p.Stats[0]);
 }
 
 namespace {

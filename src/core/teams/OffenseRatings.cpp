@@ -32,7 +32,7 @@ void DefaultScoring(RatingContext& c) {
   const StatLine& s = p.Stats[0];
 
   if (CollegeClub(c)) {
-    const int points = 2 * s.FieldGoalsMade + s.ThreesMade + s.FreeThrowsMade;
+    const int points = s.Points();
     double x = Rate(points, s.Minutes / 40.0 + 1);
     x = x * 10;
     x = x / 2.5;

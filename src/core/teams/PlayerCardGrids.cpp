@@ -23,12 +23,6 @@ void SetWidths(CardGrid& g, double each) {
   for (double& w : g.widths) w = each;
 }
 
-// Points of a line: two a field goal, one more a three-pointer, one a free throw (in 64 bits,
-// so no sum of many games overflows).
-long long Points(long long fieldGoals, long long threes, long long freeThrows) {
-  return 2 * fieldGoals + threes + freeThrows;
-}
-
 constexpr const char* kPerGameHeaders[] = {"",       "  Min", " FGM",  "  FGA", "  FG%",   "  F3M",  "  F3A",
                                            "  3P%",  "  FTM", "  FTA", "  FT%", "Oreb",    "  Reb",  "  Ast",
                                            "     St", "    Bk", "    To", "     Pf", "   Avg"};
@@ -65,7 +59,7 @@ void FillPerGameRow(CardGrid& g, int row, const StatLine& line) {
   g.set(row, 15, per(line.Blocks));
   g.set(row, 16, per(line.Turnovers));
   g.set(row, 17, per(line.PersonalFouls));
-  g.set(row, 18, per(Points(line.FieldGoalsMade, line.ThreesMade, line.FreeThrowsMade)));
+  g.set(row, 18, per(PointsFrom<long long>(line.FieldGoalsMade, line.ThreesMade, line.FreeThrowsMade)));
 }
 
 }  // namespace
@@ -127,7 +121,7 @@ CardGrid BuildSeasonGrid(const PlayerRecord& p, bool hideRealStats, bool gameOpe
   for (int r = 1; r <= 4; ++r) g.set(r, 0, labels[r]);
 
   const auto fill = [&](int row, const SeasonTotals& t) {
-    const long long points = Points(t.FieldGoalsMade, t.ThreesMade, t.FreeThrowsMade);
+    const long long points = PointsFrom<long long>(t.FieldGoalsMade, t.ThreesMade, t.FreeThrowsMade);
     const long long values[] = {t.Games,           t.GamesStarted,      t.Minutes,   t.FieldGoalsMade,
                                 t.FieldGoalsAttempted};
     for (int c = 1; c <= 5; ++c) g.set(row, c, Whole(values[c - 1]));
@@ -154,7 +148,7 @@ CardGrid BuildSeasonGrid(const PlayerRecord& p, bool hideRealStats, bool gameOpe
     if (line == 1 && hideRealStats) continue;
     SeasonTotals t;
     t.Add(p.Stats[static_cast<std::size_t>(line - 1)]);
-    if (line == 3 && gameTenths >= 0) t.Minutes = static_cast<long long>(Int(gameTenths / 600.0 + 0.5));
+    if (line == 3 && gameTenths >= 0) t.Minutes = WholeMinutes(gameTenths);
     fill(line, t);
   }
   if (career.Games > 0) fill(4, career);
@@ -181,7 +175,7 @@ CardGrid BuildPlayoffSeriesGrid(const PlayerRecord& p) {
   g.set(1, 7, per(s.Steals));
   g.set(1, 8, per(s.Blocks));
   g.set(1, 9, per(s.Turnovers));
-  g.set(1, 10, per(Points(s.FieldGoalsMade, s.ThreesMade, s.FreeThrowsMade)));
+  g.set(1, 10, per(PointsFrom<long long>(s.FieldGoalsMade, s.ThreesMade, s.FreeThrowsMade)));
   return g;
 }
 
@@ -311,7 +305,7 @@ CardGrid BuildPositionGrid(PlayerRecord& p, const std::array<std::string, 6>& ab
     const double games = replay.Games;
     g.set(6, 1, Whole(replay.Games));
     g.set(6, 2, Format(replay.Minutes / games, kPerGame));
-    g.set(6, 3, Format(Points(replay.FieldGoalsMade, replay.ThreesMade, replay.FreeThrowsMade) / games, kPerGame));
+    g.set(6, 3, Format(PointsFrom<long long>(replay.FieldGoalsMade, replay.ThreesMade, replay.FreeThrowsMade) / games, kPerGame));
     wonLost(6, p.GamesWon, p.GamesLost);
   }
   return g;
@@ -351,7 +345,7 @@ CardGrid BuildMilestonesGrid(PlayerRecord& p, int minutesPerPeriod, int periodsP
     g.set(15, 1, share(r.Blocks, p.BlockPctBase, "###.0"));
     g.set(16, 1, share(r.OffensiveRebounds, p.OffensiveReboundPctBase, "###.0"));
   }
-  g.set(17, 1, share(r.Rebounds - r.OffensiveRebounds, p.DefensiveReboundPctBase, "###.0"));
+  g.set(17, 1, share(r.DefensiveRebounds(), p.DefensiveReboundPctBase, "###.0"));
   g.set(18, 1, Whole(p.OpponentFga));
   g.set(19, 1, Whole(p.OpponentFgm));
   g.set(20, 1, Format(Ratio(p.OpponentFgm, p.OpponentFga), kRate));
@@ -413,7 +407,7 @@ CardGrid BuildEraGrid(const PlayerRecord& p, const EraTable& pro) {
     g.set(row, 1, Whole(static_cast<long long>(Int(player / league * 100.0 + 0.5))));
   };
   if ((e.Fgm > 0 || e.Ftm > 0) && e.Games > 0) {
-    const double league = 2.0 * e.Fgm + e.ThreesMade + e.Ftm;
+    const double league = PointsFrom<double>(e.Fgm, e.ThreesMade, e.Ftm);
     index(0, l.Games > 0 && l.Minutes > 0 ? 5.0 * 48.0 * l.Points() / l.Minutes : 0.0, league);
   }
   if (e.Fga > 0 && e.Fgm > 0) index(1, Ratio(l.FieldGoalsMade, l.FieldGoalsAttempted), static_cast<double>(e.Fgm) / e.Fga);

@@ -110,7 +110,7 @@ void BusinessCard(Pen& pen, const PlayerRecord& p, const TeamRecord& team, int k
   pen.Row(ratingsX, "Reb-Off: ", CardRating(p.OffensiveReboundRating, true));
 
   const StatLine& s = p.Stats[static_cast<std::size_t>(statLine - 1)];
-  const long long points = 2LL * s.FieldGoalsMade + s.ThreesMade + s.FreeThrowsMade;
+  const long long points = s.Points();
   const double statsY = Y + 0.48 * H;
   pen.MoveTo(X, statsY);
   pen.Row(X, "  G ", CardCount(s.Games));
@@ -181,7 +181,7 @@ void Postcard(Pen& pen, const PlayerRecord& p, const TeamRecord& team, int k, in
   pen.Row(ratingsX, "Sportsmanship: ", CardRating(p.SportsmanshipRating, false));
 
   const StatLine& s = p.Stats[static_cast<std::size_t>(statLine - 1)];
-  const long long points = 2LL * s.FieldGoalsMade + s.ThreesMade + s.FreeThrowsMade;
+  const long long points = s.Points();
   const double statsY = T + 0.44 * H;
   const double first = L + 0.1 * W, second = L + 0.47 * W;
   pen.MoveTo(first, statsY);

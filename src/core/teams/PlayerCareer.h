@@ -17,7 +17,7 @@ struct CareerSums {
   long long Games = 0;
   long long FieldGoalsMade = 0, ThreesMade = 0, FreeThrowsMade = 0;
   long long Rebounds = 0, Assists = 0, Steals = 0, Blocks = 0, Turnovers = 0, PersonalFouls = 0;
-  long long Points() const { return 2 * FieldGoalsMade + ThreesMade + FreeThrowsMade; }
+  long long Points() const { return PointsFrom(FieldGoalsMade, ThreesMade, FreeThrowsMade); }
 };
 
 // The birth year a player is known by in the index: his season year less his age.

@@ -98,6 +98,8 @@ Baseline EraBaseline(const EraSeasonRecord& e) {
                    e.Steals, e.Blocks, e.Turnovers, e.PersonalFouls};
   const double denominator = 0.44 * e.Fta + e.Turnovers + e.Fga - 0.3 * misses;
   if (denominator == 0) return b;
+  // The era's averages are single floats, added in the order the ratings have always taken them:
+  // in the order of PointsFrom some seasons' points differ in the last place.
   b.Points = static_cast<float>(2 * e.Fgm + e.Ftm + e.ThreesMade);
   b.AssistFactor = AssistFactor(row);
   b.PossessionValue = b.Points / denominator;
@@ -116,7 +118,7 @@ Baseline ReplayBaselineOf(const ReplayLeagueTotals& t) {
                     t.Steals, t.Blocks, t.Turnovers, t.PersonalFouls};
   const double denominator = 0.44 * t.Fta + t.Turnovers + t.Fga - t.OffensiveRebounds;
   if (denominator == 0) return b;
-  b.Points = 2 * t.Fgm + t.Ftm + t.ThreesMade;
+  b.Points = PointsFrom(t.Fgm, t.ThreesMade, t.Ftm);
   b.AssistFactor = AssistFactor(sums);
   b.PossessionValue = b.Points / denominator;
   b.DefensiveShare = (t.Rebounds - t.OffensiveRebounds) / t.Rebounds;

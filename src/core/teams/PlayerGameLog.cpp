@@ -60,7 +60,7 @@ void FillStatCells(GameLogCells& c, const StatLine& l) {
                         l.FreeThrowsMade, l.FreeThrowsAttempted, l.Rebounds, l.OffensiveRebounds, l.Assists,
                         l.Turnovers, l.Steals,          l.Blocks,              l.PersonalFouls};
   for (int k = 0; k < 14; ++k) c[At(5 + k)] = std::to_string(values[k]);
-  c[19] = std::to_string(2 * l.FieldGoalsMade + l.FreeThrowsMade + l.ThreesMade);
+  c[19] = std::to_string(l.Points());
 }
 
 // Right-aligned in `width`; a longer text keeps its last characters.

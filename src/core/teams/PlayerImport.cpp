@@ -59,7 +59,7 @@ std::string ImportPlayerLine(const PlayerRecord& p, const League& league) {
   line += RightAligned(CStr(g), 4);
   line += PerGame(real.Assists, g);
   line += PerGame(real.Rebounds, g);
-  line += PerGame(2.0 * real.FieldGoalsMade + real.FreeThrowsMade + real.ThreesMade, g);
+  line += PerGame(real.Points(), g);
   return line;
 }
 

@@ -28,7 +28,7 @@ void DefaultRebounding(RatingContext& c) {
   PlayerRecord& p = c.Player;
   if (c.MissingDataCheck && (p.DefensiveReboundRating != 0 || p.OffensiveReboundRating != 0)) return;
   const StatLine& s = p.Stats[0];
-  const double d = Rate(s.Rebounds - s.OffensiveRebounds, s.Minutes + 1.0);
+  const double d = Rate(s.DefensiveRebounds(), s.Minutes + 1.0);
   const double o = Rate(s.OffensiveRebounds, s.Minutes + 1.0);
 
   if (IsFortyMinutePlayer(p)) {

@@ -47,7 +47,7 @@ ProjectionResult CreateStatsFromProjections(const ProjectionInputs& in, const Er
   // Boxes 3 to 16 start empty; those a step below does not fill stay so.
 
   const double d = B(2) / (in.collegeTable ? 40.0 : 48.0);  // games' worth of playing time
-  const long long points = Int(d * (2 * fgm + ftm + tpm) / 5 * Scoring(s[0]));
+  const long long points = Int(d * PointsFrom(fgm, tpm, ftm) / 5 * Scoring(s[0]));
 
   const double a = d * fta / 5 * Common(s[6]);
   box[7] = Text(R(a));

@@ -16,6 +16,7 @@ namespace zo {
 struct DatabaseListState;
 struct Session;
 struct TextReport;
+struct WebPages;
 }
 
 namespace zo::ui {
@@ -173,7 +174,18 @@ class MainWindow : public QMainWindow {
   void Initialize();
   void Load();
   void BuildMenus();
+  // Every window and command the main window opens, registered with its commands
+  // (MainWindowCommands.cpp), group by group.
   void RegisterOpeners();
+  void RegisterSetUpAndPlayWindows(MainCommands& c);
+  void RegisterTeamAndDraftWindows(MainCommands& c);
+  void RegisterPackCommands(MainCommands& c);
+  void RegisterLeagueFolderWindows(MainCommands& c);
+  void RegisterPlayerWindows(MainCommands& c);
+  void RegisterTextAndHelpWindows(MainCommands& c);
+  void RegisterInternetSession(MainCommands& c);
+  void RegisterWebPages(MainCommands& c, const WebPages& pages);
+  void RegisterReportWindows(MainCommands& c);
   void OpenDatabase();
   // The league folders' commands (MainWindowFolders.cpp): the playoff and All-Star folders,
   // the tidying commands of Utilities and the photo assignments of User Mods.

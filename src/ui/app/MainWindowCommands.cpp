@@ -126,6 +126,26 @@ using namespace main_window;
 
 void MainWindow::RegisterOpeners() {
   MainCommands& c = commands_;
+  RegisterSetUpAndPlayWindows(c);
+  RegisterTeamAndDraftWindows(c);
+  RegisterPackCommands(c);
+  RegisterLeagueFolderWindows(c);
+  RegisterPlayerWindows(c);
+  RegisterTextAndHelpWindows(c);
+  RegisterInternetSession(c);
+  c.RegisterWindow("ExitRoutine", [this] {
+    MarkRunClosed();
+    ExitRoutine();
+  });
+  WebPages pages = LoadWebPages();
+  RegisterWebPages(c, pages);
+  RegisterReportWindows(c);
+  RegisterFolderCommands();
+  // A row whose window has no opener registered here stays disabled.
+}
+
+// The set-up, import and export, mods and play windows.
+void MainWindow::RegisterSetUpAndPlayWindows(MainCommands& c) {
   c.RegisterWindow("ZOSETUPFORM", [this] { ShowActiveSeason(); });
   c.RegisterWindow("ZOGAMEsetup", [this] { ShowGamePreferences(this, s_, desktop_); });
   c.RegisterWindow("ZOEXPORTGAMES", [this] { ShowExportGames(this, s_, desktop_); });
@@ -149,6 +169,10 @@ void MainWindow::RegisterOpeners() {
   c.Register("ZOGameTeams2008", [this] { return OpenGameTeams(); });
   c.RegisterWindow("ZOSCHEDULE", [this] { OpenScheduleWindow(); });
   c.RegisterWindow("ZORULESFORM", [this] { ShowRulesWindow(this, s_, desktop_); });
+}
+
+// The rosters, draft, transactions and general manager's windows, and the team windows.
+void MainWindow::RegisterTeamAndDraftWindows(MainCommands& c) {
   c.RegisterWindow("ZoRosters2021", [this] {
     ShowTeamRosters(this, s_, desktop_,
                     {.switchLeague =
@@ -205,6 +229,10 @@ void MainWindow::RegisterOpeners() {
   c.RegisterWindow("ZOMODIFYTEAM", [this] {
     ShowTeamEditor(this, s_, desktop_, TeamEditScope::League, 0, 1, &ReportWindow());
   });
+}
+
+// The stock packs reinstalled and assigned.
+void MainWindow::RegisterPackCommands(MainCommands& c) {
   const auto reinstall = [this](StockPack pack) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const PackResult done = ReinstallPack(s_.settings, pack);
@@ -228,6 +256,10 @@ void MainWindow::RegisterOpeners() {
   };
   c.RegisterWindow("AssignTZSCourtsMenu", [assign] { assign(&AssignStockCourts); });
   c.RegisterWindow("AssignTZSLogosMenu", [assign] { assign(&AssignStockLogos); });
+}
+
+// The windows that install, make, tidy and roll league folders.
+void MainWindow::RegisterLeagueFolderWindows(MainCommands& c) {
   c.RegisterWindow("ZOINSTALLFORM", [this] {
     ShowSeasonInstall(this, s_, desktop_);
     Activate();
@@ -262,6 +294,11 @@ void MainWindow::RegisterOpeners() {
     SetNews();
     PaintNews();
   });
+}
+
+// The player database, encyclopedia, card, fictional players and editor; and the way other
+// windows open these by name.
+void MainWindow::RegisterPlayerWindows(MainCommands& c) {
   c.RegisterWindow("ZOVIEWDATAPLAYER", [this] { OpenDatabase(); });
   c.RegisterWindow("DEVUDUVAZUVADU", [this] {
     ShowEncyclopediaWindow(this, s_, desktop_, encyclopedia_,
@@ -276,12 +313,19 @@ void MainWindow::RegisterOpeners() {
   RegisterPlayerEditor(c, this, s_, desktop_);
   // Windows the main window does not open itself (the roster's) open these by their names.
   s_.app.OpenWindow = [this](std::string_view window) { return commands_.OpenWindow(window); };
+}
+
+// The phrase and translation editors, the saved game's resume, and the help menu's documents.
+void MainWindow::RegisterTextAndHelpWindows(MainCommands& c) {
   c.RegisterWindow("ZODESCRIPS", [this] { ShowPhraseEditor(this, s_, desktop_); });
   c.RegisterWindow("ZoTranslationEditor", [this] { ShowTranslationEditor(this, s_, desktop_); });
   SetResumeChooser([this] { return ChooseSavedGame(this, s_.league.LeagueFolder, desktop_); });
   c.RegisterWindow("OpenWindowsFirewallPort1452", [this] { OpenFirewallPort(); });
   c.RegisterWindow("ManualMenu", [this] { OpenManual(); });
   c.RegisterWindow("StrategyGuideMenu", [this] { OpenStrategyGuide(); });
+}
+
+void MainWindow::RegisterInternetSession(MainCommands& c) {
   // The head-to-head session; the client's accepted call turns the game menus off.
   InternetMainWindow internetLinks;
   internetLinks.EnableGameMenus = [this](bool on) { EnableInternetClientMenus(on); };
@@ -307,14 +351,25 @@ void MainWindow::RegisterOpeners() {
     WinsockLabel_->clear();
     WinsockLabel_->hide();
   });
-  c.RegisterWindow("ExitRoutine", [this] {
-    MarkRunClosed();
-    ExitRoutine();
-  });
-  WebPages pages = LoadWebPages();
+}
+
+// The pages of the Internet and Help menus, each only where the program has its address.
+void MainWindow::RegisterWebPages(MainCommands& c, const WebPages& pages) {
   if (!pages.PortForwardingPage.empty()) c.RegisterWindow("ForwardPort1452Router", [this] { ForwardPortRouter(); });
   if (!pages.AddressLookupPage.empty()) c.RegisterWindow("FINDIPADDRESS", [this] { FindMyAddress(); });
   if (!pages.NewsletterPage.empty()) c.RegisterWindow("FreeNewsLetterMenu", [this] { FreeNewsletter(); });
+  auto page = [this, &c](const char* name, const std::string& address, const char* failure) {
+    if (address.empty()) return;
+    QString addr = Q(address), fail = QString::fromLatin1(failure);
+    c.RegisterWindow(name, [this, addr, fail] { OpenWebPageCommand(addr, fail); });
+  };
+  page("ServiceUpdates", pages.ServicePage, "Unable To Find Page!");
+  page("CheckForGameUpdates", pages.ServicePage, "Unable To Find Page!");
+  page("ShopForBasketballSeasons", pages.ShopPage, "Unable To Connect To Page!");
+  page("VisitTZSPORTS", pages.HomePage, "Unable To Find Page!");
+}
+
+void MainWindow::RegisterReportWindows(MainCommands& c) {
   // The league text reports.
   auto report = [this, &c](const char* name, std::function<TextReport()> produce) {
     c.RegisterWindow(name, [this, produce = std::move(produce)] { ShowLeagueReport(produce); });
@@ -360,18 +415,6 @@ void MainWindow::RegisterOpeners() {
   });
   c.RegisterWindow("ZoGameRecaps", [this] { ShowGameRecaps(this, s_, desktop_); });
   c.RegisterWindow("ZOCREATEWEBSITE", [this] { ShowWebSiteWindow(this, s_, desktop_); });
-
-  auto page = [this, &c](const char* name, const std::string& address, const char* failure) {
-    if (address.empty()) return;
-    QString addr = Q(address), fail = QString::fromLatin1(failure);
-    c.RegisterWindow(name, [this, addr, fail] { OpenWebPageCommand(addr, fail); });
-  };
-  page("ServiceUpdates", pages.ServicePage, "Unable To Find Page!");
-  page("CheckForGameUpdates", pages.ServicePage, "Unable To Find Page!");
-  page("ShopForBasketballSeasons", pages.ShopPage, "Unable To Connect To Page!");
-  page("VisitTZSPORTS", pages.HomePage, "Unable To Find Page!");
-  RegisterFolderCommands();
-  // A row whose window has no opener registered here stays disabled.
 }
 
 void MainWindow::UpdateCommandStates() {

@@ -2,6 +2,7 @@
 // What a window's header names of the program and of Qt without needing it whole: the session it
 // shows, the desktop it asks its questions through, and the widgets it keeps pointers to.
 class QAction;
+class QBoxLayout;
 class QButtonGroup;
 class QCalendarWidget;
 class QCheckBox;
@@ -9,6 +10,7 @@ class QComboBox;
 class QFileSystemModel;
 class QFrame;
 class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -22,6 +24,7 @@ class QTableView;
 class QTableWidget;
 class QTimer;
 class QTreeView;
+class QVBoxLayout;
 class QWidget;
 
 namespace zo {

@@ -99,8 +99,20 @@ PlayerEditorWindow::PlayerEditorWindow(Session& session, Desktop& desktop, QWidg
 PlayerEditorWindow::~PlayerEditorWindow() = default;
 
 void PlayerEditorWindow::Build() {
-  PlayerEditorForm& f = model_.form();
   auto* outer = new QVBoxLayout(this);
+  BuildTitleRow(outer);
+  auto* columns = new QHBoxLayout;
+  outer->addLayout(columns, 1);
+  columns->addLayout(BuildGeneralColumn(), 3);
+  columns->addLayout(BuildRatingsColumn(), 2);
+  columns->addLayout(BuildPhotoColumn(), 3);
+  columns->addLayout(BuildStatsColumn(), 3);
+  BuildButtons(outer);
+  resize(1500, 860);
+}
+
+// The player's and the team's names over the columns.
+void PlayerEditorWindow::BuildTitleRow(QVBoxLayout* outer) {
   auto* top = new QHBoxLayout;
   playerLabel_ = Title(this, "PlayerLabel", "");
   teamLabel_ = Title(this, "TeamLabel", "");
@@ -112,10 +124,12 @@ void PlayerEditorWindow::Build() {
   top->addWidget(playerLabel_, 2);
   top->addWidget(teamLabel_, 1);
   outer->addLayout(top);
-  auto* columns = new QHBoxLayout;
-  outer->addLayout(columns, 1);
+}
 
-  // ---- general information ----
+// The general information: names, school, notes, debut, suspension, salary, type, shot, age,
+// year, height and weight.
+QVBoxLayout* PlayerEditorWindow::BuildGeneralColumn() {
+  PlayerEditorForm& f = model_.form();
   auto* general = new QVBoxLayout;
   generalLabel_ = Title(this, "Label25", " General Information");
   titleLabels_[3] = generalLabel_;
@@ -173,9 +187,12 @@ void PlayerEditorWindow::Build() {
   line("WeightList", "Weight", list(weight_, "WeightList", lists_.weights, f.weight));
   general->addLayout(bio);
   general->addStretch();
-  columns->addLayout(general, 3);
+  return general;
+}
 
-  // ---- positions and ratings ----
+// The real-life positions with their overall ratings, and the ratings.
+QVBoxLayout* PlayerEditorWindow::BuildRatingsColumn() {
+  PlayerEditorForm& f = model_.form();
   auto* middle = new QVBoxLayout;
   titleLabels_[1] = Title(this, "PositionsTitle", "Real Life Positions");
   middle->addWidget(titleLabels_[1]);
@@ -213,9 +230,12 @@ void PlayerEditorWindow::Build() {
   }
   middle->addLayout(rates);
   middle->addStretch();
-  columns->addLayout(middle, 2);
+  return middle;
+}
 
-  // ---- photo, availability, inactive periods ----
+// The photo and its list, the roster availability and the additional inactive periods.
+QVBoxLayout* PlayerEditorWindow::BuildPhotoColumn() {
+  PlayerEditorForm& f = model_.form();
   auto* third = new QVBoxLayout;
   auto* photoFrame = new QGroupBox("Photo", this);
   photoFrame->setObjectName("PhotoFrame");
@@ -272,10 +292,23 @@ void PlayerEditorWindow::Build() {
   }
   third->addWidget(periods);
   third->addStretch();
-  columns->addLayout(third, 3);
+  return third;
+}
 
-  // ---- the statistics panel ----
+// The statistics panel: the statistics boxes, the playing-time adjustment and the statistics
+// made from attributes.
+QVBoxLayout* PlayerEditorWindow::BuildStatsColumn() {
   auto* fourth = new QVBoxLayout;
+  BuildStatBoxes(fourth);
+  BuildPlayingTimeAdjustment(fourth);
+  BuildStatsFromAttributes(fourth);
+  fourth->addStretch();
+  return fourth;
+}
+
+// The real or replay statistics' boxes, the choice between them, and their editing and clearing.
+void PlayerEditorWindow::BuildStatBoxes(QVBoxLayout* fourth) {
+  PlayerEditorForm& f = model_.form();
   titleLabels_[2] = Title(this, "RealStatsTitle", "Real Stats");
   fourth->addWidget(titleLabels_[2]);
   auto* statGrid = new QGridLayout;
@@ -328,7 +361,11 @@ void PlayerEditorWindow::Build() {
     model_.ClearStats(*prompt_);
     PaintStats();
   });
+}
 
+// The real playing time's adjustment, a percentage up or down.
+void PlayerEditorWindow::BuildPlayingTimeAdjustment(QVBoxLayout* fourth) {
+  PlayerEditorForm& f = model_.form();
   auto* adjust = new QGroupBox("Real Playing Time Adjustment", this);
   adjust->setObjectName("AdjustRealStatsFrame");
   auto* adjustRow = new QHBoxLayout(adjust);
@@ -347,7 +384,11 @@ void PlayerEditorWindow::Build() {
       PaintStats();
     });
   fourth->addWidget(adjust);
+}
 
+// Statistics made from games, minutes and attributes.
+void PlayerEditorWindow::BuildStatsFromAttributes(QVBoxLayout* fourth) {
+  PlayerEditorForm& f = model_.form();
   auto* create = new QGroupBox("Create Stats Based On Attributes", this);
   create->setObjectName("CreateStatsFrame");
   auto* createGrid = new QGridLayout(create);
@@ -379,9 +420,10 @@ void PlayerEditorWindow::Build() {
     PaintOverall();
   });
   fourth->addWidget(create);
-  fourth->addStretch();
-  columns->addLayout(fourth, 3);
+}
 
+// Save and Cancel.
+void PlayerEditorWindow::BuildButtons(QVBoxLayout* outer) {
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
   save_ = Button(this, "SaveCommand", "Save");
@@ -391,7 +433,6 @@ void PlayerEditorWindow::Build() {
   outer->addLayout(buttons);
   connect(save_, &QPushButton::clicked, this, &PlayerEditorWindow::SaveClicked);
   connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
-  resize(1500, 860);
 }
 
 void PlayerEditorWindow::Activate(const PlayerEditTarget& target) {

@@ -34,7 +34,17 @@ class PlayerEditorWindow : public QDialog {
   QListWidget* ImageList() const { return images_; }
 
  private:
+  // The window's rows and columns, left to right, each with its widgets wired to the model.
   void Build();
+  void BuildTitleRow(QVBoxLayout* outer);
+  QVBoxLayout* BuildGeneralColumn();
+  QVBoxLayout* BuildRatingsColumn();
+  QVBoxLayout* BuildPhotoColumn();
+  QVBoxLayout* BuildStatsColumn();
+  void BuildStatBoxes(QVBoxLayout* fourth);
+  void BuildPlayingTimeAdjustment(QVBoxLayout* fourth);
+  void BuildStatsFromAttributes(QVBoxLayout* fourth);
+  void BuildButtons(QVBoxLayout* outer);
   void Paint();
   void PaintOverall();
   void PaintRatings();

@@ -85,8 +85,21 @@ void RosterWindow::Build() {
   outer->setContentsMargins(4, 4, 4, 4);
   BuildMenus();
   outer->setMenuBar(menuBar_());
+  BuildHeader(outer);
+  BuildTabsAndGrid(outer);
+  // The bottom row: depth chart and lineups, rotation grid, buttons.
+  auto* bottom = new QHBoxLayout;
+  BuildDepthTabs(bottom);
+  BuildRotationFrame(bottom);
+  BuildButtons(bottom);
+  outer->addLayout(bottom, 1);
+  WireHeaderAndGrid();
+  WireDepthAndRotation();
+}
 
-  // ---- header ----
+// The team's name row with its pictures, the team list and the display choices, and the
+// record, coach, arena and players labels.
+void RosterWindow::BuildHeader(QVBoxLayout* outer) {
   auto* header = new QGridLayout;
   teamLabel_ = NamedLabel("TeamLabel", this);
   QFont big = teamLabel_->font();
@@ -138,8 +151,11 @@ void RosterWindow::Build() {
   header->setColumnStretch(2, 1);
   outer->addLayout(header);
   outer->addWidget(accentLine_);
+}
 
-  // ---- tabs over one grid ----
+// The tabs over the one roster grid, the playing-time legend beside it, and the Team and
+// History pages.
+void RosterWindow::BuildTabsAndGrid(QVBoxLayout* outer) {
   tabs_ = new QTabBar(this);
   tabs_->setObjectName("SSTab1");
   for (int t = 0; t < kRosterTabs; ++t) tabs_->addTab(Q(RosterTabCaption(t, TeamRecord{})));
@@ -180,9 +196,10 @@ void RosterWindow::Build() {
   middle->addWidget(playingTimeFrame_);
   outer->addLayout(middle, 1);
   BuildPages(middle, outer);
+}
 
-  // ---- depth chart and lineups, rotation grid, buttons ----
-  auto* bottom = new QHBoxLayout;
+// The depth chart and the situational lineups, each with its buttons.
+void RosterWindow::BuildDepthTabs(QHBoxLayout* bottom) {
   auto* depthTabs = new QTabWidget(this);
   depthTabs->setObjectName("SSTab2");
   auto* depthPage = new QWidget(depthTabs);
@@ -212,7 +229,19 @@ void RosterWindow::Build() {
   depthGrid_->setVerticalHeaderLabels(positions);
   lineupGrid_->setVerticalHeaderLabels(positions);
   bottom->addWidget(depthTabs, 3);
+  connect(computerDepth, &QPushButton::clicked, this, [this] {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const RosterRedraw r = roster_->ComputerDepth();
+    QApplication::restoreOverrideCursor();
+    Repaint(r);
+  });
+  connect(clearDepth, &QPushButton::clicked, this, [this] { Repaint(roster_->ClearDepth()); });
+  connect(clearLineups, &QPushButton::clicked, this, [this] { Repaint(roster_->ClearLineups()); });
+  connect(computerLineups, &QPushButton::clicked, this, [this] { Repaint(roster_->ComputerLineups()); });
+}
 
+// The rotation grid with its period tabs, options, minute cycle and CPU button.
+void RosterWindow::BuildRotationFrame(QHBoxLayout* bottom) {
   auto* rotationFrame = new QGroupBox("Rotation Grid", this);
   rotationFrame->setObjectName("Frame1");
   auto* rl = new QGridLayout(rotationFrame);
@@ -245,7 +274,10 @@ void RosterWindow::Build() {
   rl->addWidget(cpuButton_, 3, 2);
   rl->addWidget(hint, 4, 0, 1, 3);
   bottom->addWidget(rotationFrame, 2);
+}
 
+// The buttons down the right: the windows it opens, and OK.
+void RosterWindow::BuildButtons(QHBoxLayout* bottom) {
   auto* buttons = new QVBoxLayout;
   struct Button {
     const char* name;
@@ -280,9 +312,10 @@ void RosterWindow::Build() {
   okButton_->setAutoDefault(false);
   buttons->addWidget(okButton_);
   bottom->addLayout(buttons);
-  outer->addLayout(bottom, 1);
+}
 
-  // ---- events ----
+// The tabs, the display choices, the team list and the roster grid's clicks.
+void RosterWindow::WireHeaderAndGrid() {
   connect(tabs_, &QTabBar::currentChanged, this, [this](int t) {
     if (!painting_) Repaint(roster_->SelectTab(t));
   });
@@ -320,6 +353,10 @@ void RosterWindow::Build() {
   });
   connect(grid_->horizontalHeader(), &QHeaderView::sectionClicked, this,
           [this](int col) { Repaint(roster_->ClickHeader(col)); });
+}
+
+// The depth chart's, the lineups' and the rotation grid's clicks, and OK.
+void RosterWindow::WireDepthAndRotation() {
   connect(depthGrid_, &QTableWidget::cellClicked, this,
           [this](int r, int c) { Repaint(roster_->ClickDepth(r + 1, c + 1)); });
   connect(depthGrid_, &QTableWidget::cellDoubleClicked, this,
@@ -328,15 +365,6 @@ void RosterWindow::Build() {
           [this](int r, int c) { Repaint(roster_->ClickLineup(r + 1, c + 1)); });
   connect(lineupGrid_, &QTableWidget::cellDoubleClicked, this,
           [this](int r, int c) { Repaint(roster_->DoubleClickLineup(r + 1, c + 1)); });
-  connect(computerDepth, &QPushButton::clicked, this, [this] {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const RosterRedraw r = roster_->ComputerDepth();
-    QApplication::restoreOverrideCursor();
-    Repaint(r);
-  });
-  connect(clearDepth, &QPushButton::clicked, this, [this] { Repaint(roster_->ClearDepth()); });
-  connect(clearLineups, &QPushButton::clicked, this, [this] { Repaint(roster_->ClearLineups()); });
-  connect(computerLineups, &QPushButton::clicked, this, [this] { Repaint(roster_->ComputerLineups()); });
   connect(periodTabs_, &QTabBar::currentChanged, this, [this](int t) {
     if (!painting_) Repaint(roster_->SelectRotationPeriod(t + 1));
   });

@@ -66,7 +66,15 @@ class RosterWindow : public QDialog {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // The window's rows top to bottom, then their wiring.
   void Build();
+  void BuildHeader(QVBoxLayout* outer);
+  void BuildTabsAndGrid(QVBoxLayout* outer);
+  void BuildDepthTabs(QHBoxLayout* bottom);
+  void BuildRotationFrame(QHBoxLayout* bottom);
+  void BuildButtons(QHBoxLayout* bottom);
+  void WireHeaderAndGrid();
+  void WireDepthAndRotation();
   QMenuBar* menuBar_();
   void BuildMenus();
   void Repaint(const RosterRedraw& what);

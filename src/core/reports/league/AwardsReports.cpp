@@ -9,6 +9,7 @@
 #include "data/ReportFile.h"
 #include "reports/league/LeagueRankings.h"
 #include "rosters/TeamTableLoad.h"
+#include "season/BoxScoreLines.h"
 
 namespace zo {
 
@@ -79,10 +80,7 @@ AllStarResult RankAllStars(const League& league, const LeagueReportRequest& requ
     if (pl.PrimaryPosition < 1 || pl.PrimaryPosition > 5) continue;
     if (s.FieldGoalsMade < 0 || s.FieldGoalsMade > 3000 || s.FreeThrowsMade > 2000 || s.ThreesMade > 3000) continue;
     const TeamRecord& team = league.TeamTable[static_cast<std::size_t>(pl.TeamNumber)];
-    double score = s.Points() + 0.4 * s.FieldGoalsMade - 0.4 * s.FieldGoalsAttempted -
-                   0.4 * (s.FreeThrowsAttempted - s.FreeThrowsMade) + 0.7 * s.OffensiveRebounds +
-                   0.3 * (s.Rebounds - s.OffensiveRebounds) + s.Steals + 0.7 * s.Assists + 0.7 * s.Blocks -
-                   0.4 * s.PersonalFouls - s.Turnovers;
+    double score = BoxGameScore(s, 0.4);
     score *= TeamFactor(WinningShare(team));
     score *= DefenceFactor(pl.DefenseOutsideRating);
     Offer(r.AllStarCandidates[pl.PrimaryPosition], score, [&] {

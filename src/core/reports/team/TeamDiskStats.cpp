@@ -36,7 +36,7 @@ std::string Pct(int made, int attempted) {
 // and `minutes` the team's.
 void ReplayPair(ReportWriter& w, bool first, const std::string& label, const StatLine& s, int games, int minutes,
                 bool three) {
-  const long long points = 2LL * s.FieldGoalsMade + s.FreeThrowsMade + s.ThreesMade;
+  const long long points = s.Points();
   auto n = [](long long v, int width) { return RightIn(CStr(v), width); };
   w.Print(label);
   if (!three && first) {

@@ -58,9 +58,6 @@ std::string StreakText(int streak) {
   return std::string(length < 10 ? " " : "") + (streak > 0 ? "W" : "L") + CStr(length);
 }
 
-long long Points(const StatLine& line) {
-  return 2LL * line.FieldGoalsMade + line.ThreesMade + line.FreeThrowsMade;
-}
 
 std::string RecordText(int wins, int losses, std::size_t width) {
   return RightIn(CStr(wins), width) + "-" + CStr(losses);
@@ -83,8 +80,8 @@ std::string TeamLine(const TeamRecord& t, double gamesBehind, int nameWidth) {
   line += StreakText(t.Streak);
   PadTo(line, 39 + shift);
   const double divisor = games > 0 ? games : 1;
-  const double pts = static_cast<double>(Points(t.Stats[0])) / divisor;
-  const double opp = static_cast<double>(Points(t.Stats[1])) / divisor;
+  const double pts = static_cast<double>(t.Stats[0].Points()) / divisor;
+  const double opp = static_cast<double>(t.Stats[1].Points()) / divisor;
   line += RightIn(Format(pts, "##0.0"), 6);
   PadTo(line, 45 + shift);
   line += RightIn(Format(opp, "##0.0"), 6);
