@@ -624,7 +624,7 @@ void FictionLimits(Draws& d, FictionCounts& c) {
   reb = std::min(reb, Round(c.usualRebounds * c.reboundTop));
 }
 
-void FictionMadeShots(Draws& d, FictionCounts& c, StatLine& s) {
+void FictionMadeShots(Draws& d, const EraSeasonRecord& era, FictionCounts& c, StatLine& s) {
   const long long games = c.games, minutes = c.minutes;
   long long &fga = c.fga, &threeA = c.threeA, &fta = c.fta, &reb = c.reb, &ast = c.ast, &to = c.to, &stl = c.stl;
   long long &blk = c.blk, &pf = c.pf;
@@ -697,7 +697,7 @@ void FictionSeasonStatistics(RandomSource& rng, const EraTable& pro, const Ficti
   FictionBodySteps(d, b, p, primary, secondary, c);
   FictionSpread(d, c);
   FictionLimits(d, c);
-  FictionMadeShots(d, c, p.Stats[0]);
+  FictionMadeShots(d, era, c, p.Stats[0]);
 }
 
 namespace {
