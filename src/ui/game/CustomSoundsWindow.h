@@ -8,7 +8,7 @@
 #include <array>
 #include <memory>
 
-#include "game/CustomSounds.h"
+#include "game/sounds/CustomSounds.h"
 #include "ui/app/WindowDeclarations.h"
 
 namespace zo::ui {

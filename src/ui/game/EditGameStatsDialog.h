@@ -7,7 +7,7 @@
 #include <array>
 #include <functional>
 
-#include "game/EditGameStats.h"
+#include "game/manualentry/EditGameStats.h"
 #include "ui/app/WindowDeclarations.h"
 
 namespace zo::ui {

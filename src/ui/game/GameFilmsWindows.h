@@ -5,7 +5,7 @@
 #include <QDialog>
 #include <array>
 
-#include "game/GameFilms.h"
+#include "game/films/GameFilms.h"
 #include "ui/app/WindowDeclarations.h"
 
 class QListWidgetItem;

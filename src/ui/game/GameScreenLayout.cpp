@@ -10,7 +10,7 @@
 #include <map>
 
 #include "session/Session.h"
-#include "game/BenchPanel.h"
+#include "game/benchpanel/BenchPanel.h"
 #include "ui/game/StockCourts.h"
 
 namespace zo::ui {

@@ -13,9 +13,9 @@
 #include <algorithm>
 
 #include "data/NumText.h"
-#include "game/ComputerCallPrompt.h"
+#include "game/plays/ComputerCallPrompt.h"
 #include "game/GameDisplay.h"
-#include "game/KeyPictures.h"
+#include "game/court/KeyPictures.h"
 #include "reports/ReportLayout.h"
 #include "reports/ReportOutput.h"
 #include "session/PresentationPlan.h"

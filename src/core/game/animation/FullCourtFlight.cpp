@@ -1,7 +1,7 @@
 // The full-court ball flight, the shot's result and the drop off the glass.
-#include "game/ActionSounds.h"
-#include "game/FullCourtShot.h"
-#include "game/FullCourtShotSteps.h"
+#include "game/sounds/ActionSounds.h"
+#include "game/animation/FullCourtShot.h"
+#include "game/animation/FullCourtShotSteps.h"
 #include "game/GameDisplay.h"
 
 namespace zo {

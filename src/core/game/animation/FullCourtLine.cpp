@@ -1,11 +1,11 @@
 // The full court's line driver with its click-to-shoot decision, the drive, the ball out of
 // bounds and the violations.
-#include "game/FullCourtLine.h"
+#include "game/animation/FullCourtLine.h"
 
 #include "data/Settings.h"
-#include "game/FullCourtFormations.h"
-#include "game/FullCourtShot.h"
-#include "game/FullCourtShotSteps.h"
+#include "game/court/FullCourtFormations.h"
+#include "game/animation/FullCourtShot.h"
+#include "game/animation/FullCourtShotSteps.h"
 
 namespace zo {
 

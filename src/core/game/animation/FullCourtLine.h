@@ -10,7 +10,7 @@
 // the help defender) are the play's copies in w.play.
 #include <string>
 
-#include "game/PlayAnimation.h"
+#include "game/animation/PlayAnimation.h"
 
 namespace zo {
 

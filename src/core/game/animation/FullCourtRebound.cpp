@@ -1,6 +1,6 @@
 // The full-court rebound with its put-back, and the steal.
-#include "game/FullCourtShot.h"
-#include "game/FullCourtShotSteps.h"
+#include "game/animation/FullCourtShot.h"
+#include "game/animation/FullCourtShotSteps.h"
 
 namespace zo {
 

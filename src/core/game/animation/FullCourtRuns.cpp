@@ -1,9 +1,9 @@
 // The full court's runs of the players: the defenders closing in on the ball handler, the
 // fast-break run and the tip of a jump ball.
 #include "data/Settings.h"
-#include "game/FullCourtFormations.h"
-#include "game/FullCourtLine.h"
-#include "game/FullCourtShotSteps.h"
+#include "game/court/FullCourtFormations.h"
+#include "game/animation/FullCourtLine.h"
+#include "game/animation/FullCourtShotSteps.h"
 
 namespace zo {
 

@@ -9,7 +9,7 @@
 // volume is held to 0..100 after each change.
 #include <string>
 
-#include "game/PlayAnimation.h"
+#include "game/animation/PlayAnimation.h"
 
 namespace zo {
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "data/NumText.h"
-#include "game/PlayAnimation.h"
+#include "game/animation/PlayAnimation.h"
 #include "session/GameAccess.h"
 #include "session/Session.h"
 

@@ -1,6 +1,6 @@
 // Where a full-court shot ends, and where the ten players go for its rebound.
-#include "game/FullCourtShot.h"
-#include "game/FullCourtShotSteps.h"
+#include "game/animation/FullCourtShot.h"
+#include "game/animation/FullCourtShotSteps.h"
 
 namespace zo {
 

@@ -1,4 +1,4 @@
-#include "game/PlayAnimation.h"
+#include "game/animation/PlayAnimation.h"
 
 #include <algorithm>
 #include <cmath>

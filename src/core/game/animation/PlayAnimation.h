@@ -15,7 +15,7 @@
 #include <cstdint>
 #include <string>
 
-#include "game/CourtScene.h"
+#include "game/court/CourtScene.h"
 
 namespace zo {
 

@@ -1,4 +1,4 @@
-#include "game/BenchPanel.h"
+#include "game/benchpanel/BenchPanel.h"
 
 #include <algorithm>
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "game/CourtLayout.h"
-#include "game/DeadBallBench.h"
+#include "game/court/CourtLayout.h"
+#include "game/benchpanel/DeadBallBench.h"
 
 namespace zo {
 

@@ -1,4 +1,4 @@
-#include "game/BenchPanelLayout.h"
+#include "game/benchpanel/BenchPanelLayout.h"
 
 #include <algorithm>
 #include <cmath>

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <string>
 
-#include "game/CourtLayout.h"
+#include "game/court/CourtLayout.h"
 
 namespace zo {
 

@@ -1,4 +1,4 @@
-#include "game/DeadBallBench.h"
+#include "game/benchpanel/DeadBallBench.h"
 
 #include "data/NumText.h"
 #include "data/Paths.h"

@@ -1,5 +1,5 @@
 // The chalkboard slide of the full-court markers and the two-man option's move.
-#include "game/ChalkboardMorph.h"
+#include "game/court/ChalkboardMorph.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -8,7 +8,7 @@
 #include "data/NumText.h"
 #include "session/GameAccess.h"
 #include "session/GameView.h"
-#include "game/CourtPhotos.h"
+#include "game/court/CourtPhotos.h"
 
 namespace zo {
 

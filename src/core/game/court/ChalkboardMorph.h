@@ -5,7 +5,7 @@
 #include <functional>
 #include <vector>
 
-#include "game/CourtSceneSteps.h"
+#include "game/court/CourtSceneSteps.h"
 
 namespace zo {
 

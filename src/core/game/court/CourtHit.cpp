@@ -1,4 +1,4 @@
-#include "game/CourtHit.h"
+#include "game/court/CourtHit.h"
 
 #include <cstddef>
 

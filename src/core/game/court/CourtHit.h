@@ -7,7 +7,7 @@
 #include <optional>
 #include <string_view>
 
-#include "game/CourtScene.h"
+#include "game/court/CourtScene.h"
 
 namespace zo {
 

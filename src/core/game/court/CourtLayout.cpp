@@ -1,4 +1,4 @@
-#include "game/CourtLayout.h"
+#include "game/court/CourtLayout.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 // The court's player photos: the photos each state asks for, their size, place, picture and
 // visibility.
-#include "game/CourtPhotos.h"
+#include "game/court/CourtPhotos.h"
 
 #include <algorithm>
 #include <filesystem>

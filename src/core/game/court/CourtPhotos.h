@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "game/CourtSceneSteps.h"
+#include "game/court/CourtSceneSteps.h"
 
 namespace zo {
 

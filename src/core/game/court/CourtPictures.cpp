@@ -1,10 +1,10 @@
-#include "game/CourtPictures.h"
+#include "game/court/CourtPictures.h"
 
 #include "session/Session.h"
 #include "rosters/CourtImages.h"
 #include "data/NumText.h"
 #include "data/Paths.h"
-#include "game/PreferencesModel.h"
+#include "game/setup/PreferencesModel.h"
 #include "reports/ReportSave.h"
 
 namespace zo {

@@ -1,6 +1,6 @@
 // The court redraw: its frame of steps, the work context, and the steps of the procedure
 // itself (entry tests, shot-kind gaps, geometry, the standard-set decision).
-#include "game/CourtScene.h"
+#include "game/court/CourtScene.h"
 
 #include <algorithm>
 
@@ -8,10 +8,10 @@
 #include "data/NumText.h"
 #include "data/TeamFont.h"
 #include "session/GameAccess.h"
-#include "game/ChalkboardMorph.h"
-#include "game/CourtPhotos.h"
-#include "game/CourtSceneSteps.h"
-#include "game/FullCourtFormations.h"
+#include "game/court/ChalkboardMorph.h"
+#include "game/court/CourtPhotos.h"
+#include "game/court/CourtSceneSteps.h"
+#include "game/court/FullCourtFormations.h"
 
 namespace zo {
 

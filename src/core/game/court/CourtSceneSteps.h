@@ -13,7 +13,7 @@
 
 #include "data/NumText.h"
 #include "session/Game.h"
-#include "game/CourtScene.h"
+#include "game/court/CourtScene.h"
 
 namespace zo {
 

@@ -1,6 +1,6 @@
 // The full court's formations: floor spots, defenders beside the offence, drawing order, the
 // jump ball, free throws, fast break, inbounds and the ball with its handler.
-#include "game/FullCourtFormations.h"
+#include "game/court/FullCourtFormations.h"
 
 #include <utility>
 

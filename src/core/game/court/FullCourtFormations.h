@@ -14,7 +14,7 @@
 // the ball's slide to its handler lands on its end point at once here.
 #include <array>
 
-#include "game/CourtSceneSteps.h"
+#include "game/court/CourtSceneSteps.h"
 
 namespace zo {
 

@@ -1,12 +1,12 @@
 // The key pictures of the play panel.
-#include "game/KeyPictures.h"
+#include "game/court/KeyPictures.h"
 
 #include "session/Session.h"
 #include "data/NumText.h"
 #include "data/Paths.h"
 #include "session/GameAccess.h"
-#include "game/CourtPhotos.h"
-#include "game/CourtSceneSteps.h"
+#include "game/court/CourtPhotos.h"
+#include "game/court/CourtSceneSteps.h"
 
 namespace zo {
 

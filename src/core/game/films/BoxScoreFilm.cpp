@@ -1,10 +1,10 @@
-#include "game/BoxScoreFilm.h"
+#include "game/films/BoxScoreFilm.h"
 
 #include <algorithm>
 
 #include "data/NumText.h"
 #include "data/Paths.h"
-#include "game/GameFilms.h"
+#include "game/films/GameFilms.h"
 #include "narration/FilmFrames.h"
 #include "reports/boxscore/BoxScorePages.h"
 #include "season/GameFilm.h"

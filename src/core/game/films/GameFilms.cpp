@@ -1,4 +1,4 @@
-#include "game/GameFilms.h"
+#include "game/films/GameFilms.h"
 
 #include <algorithm>
 #include <cmath>

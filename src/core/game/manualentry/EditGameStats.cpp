@@ -1,4 +1,4 @@
-#include "game/EditGameStats.h"
+#include "game/manualentry/EditGameStats.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "game/ManualEntryChoices.h"
+#include "game/manualentry/ManualEntryChoices.h"
 
 #include <initializer_list>
 #include <string_view>

@@ -1,10 +1,10 @@
-#include "game/ManualEntryPanel.h"
+#include "game/manualentry/ManualEntryPanel.h"
 
 #include <algorithm>
 
 #include "data/NumText.h"
 #include "engine/Driver.h"
-#include "game/ManualEntryPlay.h"
+#include "game/manualentry/ManualEntryPlay.h"
 #include "session/GameAccess.h"
 
 namespace zo {

@@ -14,8 +14,8 @@
 #include <string_view>
 
 #include "game/GameScreenController.h"
-#include "game/ManualEntryChoices.h"
-#include "game/PlayChoices.h"
+#include "game/manualentry/ManualEntryChoices.h"
+#include "game/plays/PlayChoices.h"
 
 namespace zo {
 

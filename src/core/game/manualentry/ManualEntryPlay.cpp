@@ -1,4 +1,4 @@
-#include "game/ManualEntryPlay.h"
+#include "game/manualentry/ManualEntryPlay.h"
 
 #include <cstdlib>
 #include <string>

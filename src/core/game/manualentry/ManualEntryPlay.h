@@ -5,8 +5,8 @@
 // here comes from the game's stream, in the order the routines below name them.
 #include <functional>
 
-#include "game/ManualEntryChoices.h"
-#include "game/PlayChoices.h"
+#include "game/manualentry/ManualEntryChoices.h"
+#include "game/plays/PlayChoices.h"
 
 namespace zo {
 

@@ -1,4 +1,4 @@
-#include "game/ManualEntryPlayText.h"
+#include "game/manualentry/ManualEntryPlayText.h"
 
 #include "data/NumText.h"
 #include "session/GameAccess.h"

@@ -1,4 +1,4 @@
-#include "game/ManualEntryReset.h"
+#include "game/manualentry/ManualEntryReset.h"
 
 #include "data/NumText.h"
 #include "session/GameAccess.h"

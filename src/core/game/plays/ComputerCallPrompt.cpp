@@ -1,4 +1,4 @@
-#include "game/ComputerCallPrompt.h"
+#include "game/plays/ComputerCallPrompt.h"
 
 #include "session/GameAccess.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 // The prompt line while the computer coach calls a play.
-#include "game/DecisionPrompt.h"
+#include "game/plays/DecisionPrompt.h"
 
 namespace zo {
 

@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "data/NumText.h"
-#include "game/PlayChoices.h"
-#include "game/PlayChoicesCommon.h"
+#include "game/plays/PlayChoices.h"
+#include "game/plays/PlayChoicesCommon.h"
 
 namespace zo {
 

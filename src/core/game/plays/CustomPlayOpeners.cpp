@@ -1,4 +1,4 @@
-#include "game/CustomPlayOpeners.h"
+#include "game/plays/CustomPlayOpeners.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "game/DecisionPrompt.h"
+#include "game/plays/DecisionPrompt.h"
 
 #include <algorithm>
 #include <cmath>

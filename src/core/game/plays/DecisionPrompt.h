@@ -13,7 +13,7 @@
 
 #include "engine/Driver.h"
 #include "session/GameView.h"
-#include "game/PlayChoices.h"
+#include "game/plays/PlayChoices.h"
 
 namespace zo {
 

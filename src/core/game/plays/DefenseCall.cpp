@@ -1,7 +1,7 @@
-#include "game/DefenseCall.h"
+#include "game/plays/DefenseCall.h"
 
 #include "engine/StandingCoverages.h"
-#include "game/PlayChoicesCommon.h"
+#include "game/plays/PlayChoicesCommon.h"
 
 namespace zo {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The human defense's answer to a waiting play ("DEFENSE-CALL"): the coverage called on the
 // ball handler for this one play, the pass-out it may force, and the drive it may provoke.
-#include "game/PlayChoices.h"
+#include "game/plays/PlayChoices.h"
 
 namespace zo {
 

@@ -1,4 +1,4 @@
-#include "game/MatchupChoices.h"
+#include "game/plays/MatchupChoices.h"
 
 #include <utility>
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "session/GameAccess.h"
-#include "game/PlayChoices.h"
-#include "game/PlayChoicesCommon.h"
+#include "game/plays/PlayChoices.h"
+#include "game/plays/PlayChoicesCommon.h"
 #include "narration/Announcements.h"
 #include "narration/NarratorVoice.h"
 #include "narration/Presentation.h"

@@ -4,7 +4,7 @@
 #include "session/GameAccess.h"
 #include "engine/PlayEstimate.h"
 #include "engine/RecorderStages.h"
-#include "game/DecisionPrompt.h"
+#include "game/plays/DecisionPrompt.h"
 
 namespace zo {
 

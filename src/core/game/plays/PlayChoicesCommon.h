@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "session/GameAccess.h"
-#include "game/PlayChoices.h"
+#include "game/plays/PlayChoices.h"
 
 namespace zo::choices {
 

@@ -1,4 +1,4 @@
-#include "game/PlayKeys.h"
+#include "game/plays/PlayKeys.h"
 
 namespace zo {
 

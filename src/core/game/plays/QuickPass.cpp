@@ -5,8 +5,8 @@
 
 #include "data/NumText.h"
 #include "engine/PlayCalling.h"
-#include "game/PlayChoices.h"
-#include "game/PlayChoicesCommon.h"
+#include "game/plays/PlayChoices.h"
+#include "game/plays/PlayChoicesCommon.h"
 
 namespace zo {
 

@@ -9,8 +9,8 @@
 #include "engine/PlayRunner.h"
 #include "engine/PossessionSetup.h"
 #include "engine/ShotSelection.h"
-#include "game/PlayChoices.h"
-#include "game/PlayChoicesCommon.h"
+#include "game/plays/PlayChoices.h"
+#include "game/plays/PlayChoicesCommon.h"
 
 namespace zo {
 

@@ -1,4 +1,4 @@
-#include "game/StrategyGrids.h"
+#include "game/plays/StrategyGrids.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "game/TeamStrategy.h"
+#include "game/plays/TeamStrategy.h"
 
 #include <system_error>
 
@@ -7,8 +7,8 @@
 #include "engine/ComputerDefense.h"
 #include "session/GameAccess.h"
 #include "engine/StandingCoverages.h"
-#include "game/BenchPanel.h"
-#include "game/MatchupChoices.h"
+#include "game/benchpanel/BenchPanel.h"
+#include "game/plays/MatchupChoices.h"
 
 namespace zo {
 

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "game/DecisionPrompt.h"
+#include "game/plays/DecisionPrompt.h"
 #include "game/InGameDialogs.h"
-#include "game/StrategyGrids.h"
+#include "game/plays/StrategyGrids.h"
 
 namespace zo {
 

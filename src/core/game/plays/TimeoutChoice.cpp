@@ -3,8 +3,8 @@
 
 #include "data/NumText.h"
 #include "data/Paths.h"
-#include "game/PlayChoices.h"
-#include "game/PlayChoicesCommon.h"
+#include "game/plays/PlayChoices.h"
+#include "game/plays/PlayChoicesCommon.h"
 
 namespace zo {
 

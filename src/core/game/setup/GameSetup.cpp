@@ -1,4 +1,4 @@
-#include "game/GameSetup.h"
+#include "game/setup/GameSetup.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 // The preference controls as a table: each control's tab, frame, caption, kind and the
 // settings field it reads and writes, and the entries of the lists it offers.
-#include "game/PreferencesModel.h"
+#include "game/setup/PreferencesModel.h"
 
 #include <string>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "game/PreferencesModel.h"
+#include "game/setup/PreferencesModel.h"
 
 #include <algorithm>
 #include <cctype>

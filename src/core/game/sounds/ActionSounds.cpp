@@ -1,4 +1,4 @@
-#include "game/ActionSounds.h"
+#include "game/sounds/ActionSounds.h"
 
 #include <algorithm>
 

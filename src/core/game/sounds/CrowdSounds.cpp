@@ -1,4 +1,4 @@
-#include "game/CrowdSounds.h"
+#include "game/sounds/CrowdSounds.h"
 
 #include <algorithm>
 #include <cstdlib>

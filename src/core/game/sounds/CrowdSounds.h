@@ -5,7 +5,7 @@
 // quieter early in the game and in a lopsided one. When the line is shown, `CrowdSoundRequest`
 // says which file the crowd player plays and how loud. Every draw is the display's, so a game
 // is the same game with the crowd on or off.
-#include "game/ActionSounds.h"
+#include "game/sounds/ActionSounds.h"
 
 namespace zo {
 

@@ -1,4 +1,4 @@
-#include "game/CustomSounds.h"
+#include "game/sounds/CustomSounds.h"
 
 #include <algorithm>
 #include <filesystem>

@@ -1,4 +1,4 @@
-#include "game/GameSounds.h"
+#include "game/sounds/GameSounds.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -10,7 +10,7 @@
 #include "session/GameAccess.h"
 #include "engine/GameTools.h"
 #include "session/GameView.h"
-#include "game/CrowdSounds.h"
+#include "game/sounds/CrowdSounds.h"
 
 namespace zo {
 

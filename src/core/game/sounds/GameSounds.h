@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <string>
 
-#include "game/ActionSounds.h"
+#include "game/sounds/ActionSounds.h"
 
 namespace zo {
 

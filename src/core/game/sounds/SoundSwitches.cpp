@@ -1,4 +1,4 @@
-#include "game/SoundSwitches.h"
+#include "game/sounds/SoundSwitches.h"
 
 #include "session/Session.h"
 #include "data/RecordFile.h"
