@@ -1,8 +1,8 @@
 #pragma once
 // ZOManualEntryEditGameStats, "Edit Game Stats": one side's statistics of the game in
 // progress, a player at a time, with a minus and a plus per column (core:
-// game/EditGameStats.h). Changes go into the game at once; "Done" only closes it. A refused
-// change beeps.
+// game/manualentry/EditGameStats.h). Changes go into the game at once; "Done" only closes it.
+// A refused change beeps.
 #include <QDialog>
 #include <array>
 #include <functional>

@@ -381,7 +381,8 @@ void GameScreen::ShowDeadBallBench(Session&) { bench_->Show(); }
 
 void GameScreen::HideDeadBallBench() { bench_->Hide(); }
 
-// The panel rebuilds its lists for the game's state (game/ManualEntryChoices.h) and shows them.
+// The panel rebuilds its lists for the game's state (game/manualentry/ManualEntryChoices.h) and
+// shows them.
 void GameScreen::DisplayManualEntryChoices(Session&) { manualPanel_->Show(); }
 
 std::string GameScreen::ManualEntryResultText() const { return manualEntry_ ? manualEntry_->ResultText() : std::string(); }

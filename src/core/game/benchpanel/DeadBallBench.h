@@ -1,8 +1,8 @@
 #pragma once
 // The dead-ball bench panel's grid as data: the five court positions with the lineup player and
 // up to five substitutes each, the free-throw substitute list, and the player details pop-up of
-// a hovered cell. core/game/BenchPanel.h fills it. The screen shows what these give it; the clicks
-// go to the controller (core/game/GameScreenController.h).
+// a hovered cell. core/game/benchpanel/BenchPanel.h fills it. The screen shows what these give
+// it; the clicks go to the controller (core/game/GameScreenController.h).
 #include <array>
 #include <cstdint>
 #include <optional>

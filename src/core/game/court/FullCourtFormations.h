@@ -10,8 +10,9 @@
 // random number. Every routine does nothing on the half court.
 //
 // Static placement only: the moves of a shown play (the tip of a jump ball, the fast-break run,
-// the ball's flight) are the play animation's (game/FullCourtLine.h, game/FullCourtShot.h), and
-// the ball's slide to its handler lands on its end point at once here.
+// the ball's flight) are the play animation's (game/animation/FullCourtLine.h,
+// game/animation/FullCourtShot.h), and the ball's slide to its handler lands on its end point
+// at once here.
 #include <array>
 
 #include "game/court/CourtSceneSteps.h"

@@ -4,11 +4,13 @@
 // and the developer's diagnostic click. Messages and beeps go through `ScreenPrompts`, screen
 // work through the session's `GameView`.
 //
-// The panel's lists live here too (`ManualEntryPanelModel`, game/ManualEntryChoices.h): the
-// game screen shows them and answers the engine's questions about them from this model.
+// The panel's lists live here too (`ManualEntryPanelModel`,
+// game/manualentry/ManualEntryChoices.h): the game screen shows them and answers the engine's
+// questions about them from this model.
 //
-// GO runs the entered play (game/ManualEntryPlay.h); "Reset" and the two "Edit" buttons open
-// the screen's dialogs (game/EditGameStats.h, game/ManualEntryReset.h).
+// GO runs the entered play (game/manualentry/ManualEntryPlay.h); "Reset" and the two "Edit"
+// buttons open the screen's dialogs (game/manualentry/EditGameStats.h,
+// game/manualentry/ManualEntryReset.h).
 #include <functional>
 #include <string>
 #include <string_view>

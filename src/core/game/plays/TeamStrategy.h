@@ -3,7 +3,7 @@
 // special instructions for the game in progress. The option lists store a choice at once; the
 // nine check boxes, the quick foul and "Computer Matchups" only through Ok, which also
 // refreshes the standing coverages the play engine restores after every play. The grids and
-// the matchup lists are in game/StrategyGrids.h. Nothing here writes a file.
+// the matchup lists are in game/plays/StrategyGrids.h. Nothing here writes a file.
 #include <array>
 #include <filesystem>
 #include <optional>
