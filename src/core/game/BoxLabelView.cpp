@@ -4,7 +4,7 @@
 #include "session/Session.h"
 #include "data/NumText.h"
 #include "session/GameAccess.h"
-#include "game/CourtSceneSteps.h"
+#include "game/court/CourtSceneSteps.h"
 
 namespace zo {
 

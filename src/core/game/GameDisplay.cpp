@@ -7,7 +7,7 @@
 #include "data/NumText.h"
 #include "data/Paths.h"
 #include "session/GameAccess.h"
-#include "game/MatchupChoices.h"
+#include "game/plays/MatchupChoices.h"
 
 namespace zo {
 

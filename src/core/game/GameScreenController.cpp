@@ -7,7 +7,7 @@
 #include "session/GameAccess.h"
 #include "engine/GameInit.h"
 #include "engine/GameTools.h"
-#include "game/DefenseCall.h"
+#include "game/plays/DefenseCall.h"
 #include "game/LineupChecks.h"
 #include "game/GameScreenControllerTexts.h"
 #include "narration/FilmFrames.h"

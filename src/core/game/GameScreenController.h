@@ -14,11 +14,11 @@
 
 #include "data/Random.h"
 #include "engine/Driver.h"
-#include "game/CustomPlayOpeners.h"
-#include "game/DeadBallBench.h"
-#include "game/DecisionPrompt.h"
-#include "game/PlayChoices.h"
-#include "game/PlayKeys.h"
+#include "game/plays/CustomPlayOpeners.h"
+#include "game/benchpanel/DeadBallBench.h"
+#include "game/plays/DecisionPrompt.h"
+#include "game/plays/PlayChoices.h"
+#include "game/plays/PlayKeys.h"
 
 namespace zo {
 

@@ -2,11 +2,11 @@
 // lists, the custom play openers, the bench panel, the court labels and the keys.
 #include "data/NumText.h"
 #include "session/GameAccess.h"
-#include "game/DefenseCall.h"
+#include "game/plays/DefenseCall.h"
 #include "game/GameScreenController.h"
 #include "game/GameScreenControllerTexts.h"
 #include "game/LineupChecks.h"
-#include "game/MatchupChoices.h"
+#include "game/plays/MatchupChoices.h"
 
 namespace zo {
 

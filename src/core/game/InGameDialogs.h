@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "game/DecisionPrompt.h"
+#include "game/plays/DecisionPrompt.h"
 
 namespace zo {
 

@@ -9,7 +9,7 @@
 #include "data/RecordFile.h"
 #include "rosters/TeamLoad.h"
 #include "session/GameAccess.h"
-#include "game/GameSetup.h"
+#include "game/setup/GameSetup.h"
 
 namespace zo {
 

@@ -8,7 +8,7 @@
 #include "data/NumText.h"
 #include "data/Ticker.h"
 #include "session/GameAccess.h"
-#include "game/CourtSceneSteps.h"
+#include "game/court/CourtSceneSteps.h"
 
 namespace zo {
 

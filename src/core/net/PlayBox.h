@@ -11,7 +11,7 @@
 #include <string_view>
 
 #include "engine/Driver.h"
-#include "game/DecisionPrompt.h"
+#include "game/plays/DecisionPrompt.h"
 #include "net/Inbound.h"
 
 namespace zo {

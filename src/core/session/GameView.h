@@ -125,7 +125,7 @@ class GameView {
   // show the sides' choices again (after the end of a period cleared them).
   virtual void ShowStrategyChoices(const Session&) {}
 
-  // ---- the play choices (core/game/PlayChoices.h, core/game/GameScreenController.h) ----
+  // ---- the play choices (core/game/plays/PlayChoices.h, core/game/GameScreenController.h) ----
   // Withdraws the offered choices: hides the custom player panel and the offense and defense
   // frames and gives the play buttons their normal colour (they stay enabled); repaints them at
   // once when `repaintNow` (not in a computer game nobody watches).

@@ -48,7 +48,7 @@
 #include "data/RecordFile.h"
 #include "data/SettingsFile.h"
 #include "session/GameAccess.h"
-#include "game/GameSetup.h"
+#include "game/setup/GameSetup.h"
 #include "data/LeagueTables.h"
 #include "reports/LeagueTextReports.h"
 #include "reports/league/LeagueRankings.h"

@@ -12,9 +12,9 @@
 
 #include "session/Session.h"
 #include "session/GameView.h"
-#include "game/ChalkboardMorph.h"
-#include "game/CourtSceneSteps.h"
-#include "game/FullCourtShot.h"
+#include "game/court/ChalkboardMorph.h"
+#include "game/court/CourtSceneSteps.h"
+#include "game/animation/FullCourtShot.h"
 
 namespace zo::ui {
 

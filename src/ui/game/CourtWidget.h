@@ -16,9 +16,9 @@
 #include <tuple>
 #include <vector>
 
-#include "game/CourtHit.h"
-#include "game/CourtScene.h"
-#include "game/PlayAnimation.h"
+#include "game/court/CourtHit.h"
+#include "game/court/CourtScene.h"
+#include "game/animation/PlayAnimation.h"
 #include "ui/app/WindowDeclarations.h"
 
 namespace zo {

@@ -7,7 +7,7 @@
 #include <functional>
 
 #include "session/GameView.h"
-#include "game/CustomPlayOpeners.h"
+#include "game/plays/CustomPlayOpeners.h"
 #include "ui/app/WindowDeclarations.h"
 
 namespace zo {

@@ -1,14 +1,14 @@
 #pragma once
 // ZoSoundCustom, "Custom Sound Effects": the sound file of each of the ten slots of each sound
 // effect, a list of the sounds folder's files to listen to, "Restore Default Sounds" and
-// "Save". It edits the settings record in memory (core: game/CustomSounds.h); only "Save"
+// "Save". It edits the settings record in memory (core: game/sounds/CustomSounds.h); only "Save"
 // writes the settings file, and its opener drops what was not saved. Hidden, not deleted,
 // when it closes.
 #include <QDialog>
 #include <array>
 #include <memory>
 
-#include "game/CustomSounds.h"
+#include "game/sounds/CustomSounds.h"
 #include "ui/app/WindowDeclarations.h"
 
 namespace zo::ui {

@@ -20,7 +20,7 @@
 
 #include "session/Session.h"
 #include "data/Random.h"
-#include "game/BenchPanelLayout.h"
+#include "game/benchpanel/BenchPanelLayout.h"
 #include "game/GameDisplay.h"
 #include "game/GameScreenController.h"
 #include "ui/game/GameScreen.h"

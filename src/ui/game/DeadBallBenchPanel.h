@@ -10,8 +10,8 @@
 #include <array>
 #include <functional>
 
-#include "game/BenchPanel.h"
-#include "game/DeadBallBench.h"
+#include "game/benchpanel/BenchPanel.h"
+#include "game/benchpanel/DeadBallBench.h"
 #include "ui/app/WindowDeclarations.h"
 
 namespace zo {

@@ -1,13 +1,13 @@
 #pragma once
 // ZOManualEntryEditGameStats, "Edit Game Stats": one side's statistics of the game in
 // progress, a player at a time, with a minus and a plus per column (core:
-// game/EditGameStats.h). Changes go into the game at once; "Done" only closes it. A refused
-// change beeps.
+// game/manualentry/EditGameStats.h). Changes go into the game at once; "Done" only closes it.
+// A refused change beeps.
 #include <QDialog>
 #include <array>
 #include <functional>
 
-#include "game/EditGameStats.h"
+#include "game/manualentry/EditGameStats.h"
 #include "ui/app/WindowDeclarations.h"
 
 namespace zo::ui {

@@ -1,11 +1,11 @@
 #pragma once
 // The stored films of the league: ZOGameFilmsList, the list of the league folder's films, and
 // ZOFILM, the viewer that steps through a film's frames. What they read and show comes from
-// core (game/GameFilms.h). Both are modal and are hidden, not deleted, when closed.
+// core (game/films/GameFilms.h). Both are modal and are hidden, not deleted, when closed.
 #include <QDialog>
 #include <array>
 
-#include "game/GameFilms.h"
+#include "game/films/GameFilms.h"
 #include "ui/app/WindowDeclarations.h"
 
 class QListWidgetItem;

@@ -17,7 +17,7 @@
 #include "data/SettingsFile.h"
 #include "game/GameDisplay.h"
 #include "game/GameScreenMenus.h"
-#include "game/MatchupChoices.h"
+#include "game/plays/MatchupChoices.h"
 #include "ui/game/StyleSheet.h"
 #include "ui/game/TickerPanel.h"
 

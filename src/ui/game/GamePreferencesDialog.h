@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "game/PreferencesModel.h"
+#include "game/setup/PreferencesModel.h"
 #include "ui/app/WindowDeclarations.h"
 
 namespace zo::ui {

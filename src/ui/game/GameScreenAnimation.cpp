@@ -2,8 +2,8 @@
 #include <algorithm>
 
 #include "data/NumText.h"
-#include "game/FullCourtLine.h"
-#include "game/FullCourtFormations.h"
+#include "game/animation/FullCourtLine.h"
+#include "game/court/FullCourtFormations.h"
 #include "game/GameDisplay.h"
 #include "narration/Presentation.h"
 #include "session/GameAccess.h"

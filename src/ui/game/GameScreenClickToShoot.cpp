@@ -3,7 +3,7 @@
 
 #include "data/RecordFile.h"
 #include "data/SettingsFile.h"
-#include "game/FullCourtLine.h"
+#include "game/animation/FullCourtLine.h"
 #include "session/GameAccess.h"
 #include "session/Session.h"
 #include "ui/app/Desktop.h"

@@ -14,8 +14,8 @@
 
 #include "app/ProgramStartUp.h"
 #include "game/GameScreenMenus.h"
-#include "game/ManualEntryPanel.h"
-#include "game/PlayChoices.h"
+#include "game/manualentry/ManualEntryPanel.h"
+#include "game/plays/PlayChoices.h"
 #include "session/Session.h"
 #include "ui/app/Desktop.h"
 #include "ui/game/CaptionFit.h"

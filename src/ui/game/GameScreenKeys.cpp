@@ -18,7 +18,7 @@
 #include "ui/game/GamePopups.h"
 #include "ui/teams/CompactCardsWindow.h"
 #include "ui/teams/PlayerCardWindow.h"
-#include "game/TeamStrategy.h"
+#include "game/plays/TeamStrategy.h"
 #include "ui/game/TeamStrategyWindow.h"
 #include "ui/game/ManualEntryPanel.h"
 #include "ui/game/PlayBoxPanels.h"

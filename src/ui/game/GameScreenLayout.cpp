@@ -10,7 +10,7 @@
 #include <map>
 
 #include "session/Session.h"
-#include "game/BenchPanel.h"
+#include "game/benchpanel/BenchPanel.h"
 #include "ui/game/StockCourts.h"
 
 namespace zo::ui {
@@ -106,7 +106,7 @@ void GameScreenLayout::Apply(const std::vector<DesignPlace>& placed) {
     }
   last_ = CourtLayout(in, last_);
   const CourtLayoutResult& r = last_;
-  // The bench panel takes the court picture's size and place (game/BenchPanel.h).
+  // The bench panel takes the court picture's size and place (game/benchpanel/BenchPanel.h).
   const TwipRect bench = BenchPanelPlace(r.court, st.CourtSize, r.bench);
 
   court_->setGeometry(Pixels(r.court, barHeight));

@@ -12,8 +12,8 @@
 #include <future>
 #include <vector>
 
-#include "game/CourtLayout.h"
-#include "game/CourtPictures.h"
+#include "game/court/CourtLayout.h"
+#include "game/court/CourtPictures.h"
 #include "ui/app/WindowDeclarations.h"
 
 namespace zo::ui {

@@ -13,9 +13,9 @@
 #include <algorithm>
 
 #include "data/NumText.h"
-#include "game/ComputerCallPrompt.h"
+#include "game/plays/ComputerCallPrompt.h"
 #include "game/GameDisplay.h"
-#include "game/KeyPictures.h"
+#include "game/court/KeyPictures.h"
 #include "reports/ReportLayout.h"
 #include "reports/ReportOutput.h"
 #include "session/PresentationPlan.h"
@@ -381,7 +381,8 @@ void GameScreen::ShowDeadBallBench(Session&) { bench_->Show(); }
 
 void GameScreen::HideDeadBallBench() { bench_->Hide(); }
 
-// The panel rebuilds its lists for the game's state (game/ManualEntryChoices.h) and shows them.
+// The panel rebuilds its lists for the game's state (game/manualentry/ManualEntryChoices.h) and
+// shows them.
 void GameScreen::DisplayManualEntryChoices(Session&) { manualPanel_->Show(); }
 
 std::string GameScreen::ManualEntryResultText() const { return manualEntry_ ? manualEntry_->ResultText() : std::string(); }

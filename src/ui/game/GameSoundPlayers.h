@@ -6,8 +6,8 @@
 #include <functional>
 #include <memory>
 
-#include "game/GameSounds.h"
-#include "game/SoundSwitches.h"
+#include "game/sounds/GameSounds.h"
+#include "game/sounds/SoundSwitches.h"
 #include "ui/game/MediaChannel.h"
 #include "ui/app/WindowDeclarations.h"
 

@@ -9,7 +9,7 @@
 #include <array>
 #include <functional>
 
-#include "game/GameSetup.h"
+#include "game/setup/GameSetup.h"
 #include "ui/app/WindowDeclarations.h"
 
 class QPlainTextEdit;

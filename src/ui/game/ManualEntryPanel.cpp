@@ -14,7 +14,7 @@
 #include <cmath>
 
 #include "data/NumText.h"
-#include "game/ManualEntryReset.h"
+#include "game/manualentry/ManualEntryReset.h"
 #include "session/GameAccess.h"
 #include "session/Session.h"
 

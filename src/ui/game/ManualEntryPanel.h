@@ -14,7 +14,7 @@
 #include <functional>
 #include <memory>
 
-#include "game/ManualEntryPanel.h"
+#include "game/manualentry/ManualEntryPanel.h"
 #include "ui/app/WindowDeclarations.h"
 
 class QShortcut;

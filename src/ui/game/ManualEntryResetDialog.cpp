@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "game/ManualEntryReset.h"
+#include "game/manualentry/ManualEntryReset.h"
 
 namespace zo::ui {
 

@@ -1,7 +1,7 @@
 #pragma once
 // ZoManualEntryResetForm, "Manual Entry Reset": under "Game Situation" the four choices (no
 // change, either side's possession, a jump ball) and "Cancel". A choice closes the dialog;
-// the panel applies it (core: game/ManualEntryReset.h).
+// the panel applies it (core: game/manualentry/ManualEntryReset.h).
 #include <QDialog>
 
 #include "ui/app/WindowDeclarations.h"

@@ -5,7 +5,7 @@
 #include <QObject>
 #include <QPointer>
 
-#include "game/GameSounds.h"
+#include "game/sounds/GameSounds.h"
 
 class QAudioOutput;
 class QMediaPlayer;

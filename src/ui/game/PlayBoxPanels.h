@@ -8,7 +8,7 @@
 #include <functional>
 #include <memory>
 
-#include "game/DecisionPrompt.h"
+#include "game/plays/DecisionPrompt.h"
 #include "ui/app/WindowDeclarations.h"
 
 namespace zo {

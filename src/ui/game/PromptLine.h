@@ -2,7 +2,7 @@
 // The game screen's prompt line shown in a caption's own colours.
 #include <QLabel>
 
-#include "game/DecisionPrompt.h"
+#include "game/plays/DecisionPrompt.h"
 
 namespace zo::ui {
 

@@ -5,7 +5,7 @@
 #include <QImage>
 #include <QSize>
 
-#include "game/CourtPictures.h"
+#include "game/court/CourtPictures.h"
 
 namespace zo::ui {
 

@@ -8,7 +8,7 @@
 #include <functional>
 #include <optional>
 
-#include "game/TeamStrategy.h"
+#include "game/plays/TeamStrategy.h"
 #include "ui/app/WindowDeclarations.h"
 
 namespace zo::ui {

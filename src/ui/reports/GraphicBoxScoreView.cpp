@@ -19,7 +19,7 @@
 
 #include "data/NumText.h"
 #include "data/SettingsRecord.h"
-#include "game/BoxScoreFilm.h"
+#include "game/films/BoxScoreFilm.h"
 #include "reports/boxscore/BoxScorePages.h"
 #include "session/Session.h"
 

@@ -8,7 +8,7 @@
 #include <array>
 #include <memory>
 
-#include "game/GameFilms.h"
+#include "game/films/GameFilms.h"
 #include "season/GameDoneWindow.h"
 #include "ui/app/WindowDeclarations.h"
 

@@ -46,7 +46,7 @@
 #include "app/ProgramStartUp.h"
 #include "session/Session.h"
 #include "data/LeaderBoards.h"
-#include "game/GameSetup.h"
+#include "game/setup/GameSetup.h"
 #include "data/LeagueLoad.h"
 #include "data/NumText.h"
 #include "data/SettingsFile.h"

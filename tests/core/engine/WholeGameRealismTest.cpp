@@ -22,7 +22,7 @@
 
 #include "session/Session.h"
 #include "data/EraTable.h"
-#include "game/PlayChoices.h"
+#include "game/plays/PlayChoices.h"
 #include "support/HeadlessGame.h"
 
 using namespace zo;

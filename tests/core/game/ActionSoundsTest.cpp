@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "session/Session.h"
-#include "game/ActionSounds.h"
-#include "game/GameSounds.h"
+#include "game/sounds/ActionSounds.h"
+#include "game/sounds/GameSounds.h"
 #include "data/SoundTable.h"
 #include "support/ScriptedRandom.h"
 #include "support/TestGame.h"

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "session/GameAccess.h"
-#include "game/BenchPanel.h"
-#include "game/BenchPanelLayout.h"
+#include "game/benchpanel/BenchPanel.h"
+#include "game/benchpanel/BenchPanelLayout.h"
 #include "game/GameDisplay.h"
 #include "support/TestGame.h"
 

@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "data/NumText.h"
-#include "game/BenchPanel.h"
+#include "game/benchpanel/BenchPanel.h"
 
 namespace zo::test {
 namespace {

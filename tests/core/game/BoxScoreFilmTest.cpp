@@ -10,7 +10,7 @@
 #include "data/NumText.h"
 #include "data/RecordFile.h"
 #include "narration/FilmFrames.h"
-#include "game/BoxScoreFilm.h"
+#include "game/films/BoxScoreFilm.h"
 #include "reports/boxscore/BoxScorePage.h"
 #include "reports/boxscore/BoxScorePages.h"
 #include "season/BoxViewReport.h"

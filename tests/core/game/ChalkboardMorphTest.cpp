@@ -2,7 +2,7 @@
 // pauses, the slide decision of a redraw, and playing a slide through a pacer.
 #include "CourtSceneFixture.h"
 #include "session/GameView.h"
-#include "game/ChalkboardMorph.h"
+#include "game/court/ChalkboardMorph.h"
 
 namespace zo::test {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <optional>
 
-#include "game/CourtHit.h"
+#include "game/court/CourtHit.h"
 
 namespace zo {
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/CourtLayout.h"
+#include "game/court/CourtLayout.h"
 
 using namespace zo;
 

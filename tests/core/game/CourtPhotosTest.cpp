@@ -4,7 +4,7 @@
 #include <set>
 
 #include "CourtSceneFixture.h"
-#include "game/CourtPhotos.h"
+#include "game/court/CourtPhotos.h"
 
 namespace zo::test {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "rosters/CourtImages.h"
 #include "data/NumText.h"
-#include "game/CourtPictures.h"
+#include "game/court/CourtPictures.h"
 #include "support/TestEnv.h"
 #include "support/TestGame.h"
 

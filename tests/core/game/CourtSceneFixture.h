@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "session/Session.h"
-#include "game/CourtScene.h"
-#include "game/CourtSceneSteps.h"
+#include "game/court/CourtScene.h"
+#include "game/court/CourtSceneSteps.h"
 #include "support/ScriptedRandom.h"
 #include "support/TestGame.h"
 

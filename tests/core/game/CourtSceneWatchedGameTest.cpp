@@ -5,8 +5,8 @@
 #include <string>
 
 #include "session/Session.h"
-#include "game/CourtScene.h"
-#include "game/CourtSceneSteps.h"
+#include "game/court/CourtScene.h"
+#include "game/court/CourtSceneSteps.h"
 #include "support/GameSnapshot.h"
 #include "support/HeadlessGame.h"
 

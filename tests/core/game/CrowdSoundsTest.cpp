@@ -9,8 +9,8 @@
 
 #include "session/Session.h"
 #include "session/GameView.h"
-#include "game/CrowdSounds.h"
-#include "game/GameSounds.h"
+#include "game/sounds/CrowdSounds.h"
+#include "game/sounds/GameSounds.h"
 #include "data/SoundTable.h"
 #include "narration/Presentation.h"
 #include "support/HeadlessGame.h"

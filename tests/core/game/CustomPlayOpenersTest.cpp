@@ -2,7 +2,7 @@
 // P'n'R's disabled buttons.
 #include "PlayChoiceFixture.h"
 
-#include "game/CustomPlayOpeners.h"
+#include "game/plays/CustomPlayOpeners.h"
 
 namespace zo::test {
 namespace {

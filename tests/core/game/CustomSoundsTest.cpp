@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "game/CustomSounds.h"
+#include "game/sounds/CustomSounds.h"
 #include "support/TestEnv.h"
 
 namespace zo::test {

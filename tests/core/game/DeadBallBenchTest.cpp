@@ -5,7 +5,7 @@
 #include <fstream>
 
 #include "data/NumText.h"
-#include "game/DeadBallBench.h"
+#include "game/benchpanel/DeadBallBench.h"
 
 namespace zo::test {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "PlayChoiceFixture.h"
 #include "data/NumText.h"
-#include "game/DecisionPrompt.h"
+#include "game/plays/DecisionPrompt.h"
 
 namespace zo::test {
 namespace {

@@ -1,8 +1,8 @@
 // The defense's call on a waiting play, and the Match tab's controls.
 #include "PlayChoiceFixture.h"
 
-#include "game/DefenseCall.h"
-#include "game/MatchupChoices.h"
+#include "game/plays/DefenseCall.h"
+#include "game/plays/MatchupChoices.h"
 
 namespace zo::test {
 namespace {

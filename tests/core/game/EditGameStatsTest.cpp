@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "PlayChoiceFixture.h"
-#include "game/EditGameStats.h"
-#include "game/ManualEntryReset.h"
+#include "game/manualentry/EditGameStats.h"
+#include "game/manualentry/ManualEntryReset.h"
 
 namespace zo::test {
 namespace {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "game/PlayAnimation.h"
+#include "game/animation/PlayAnimation.h"
 #include "session/GameAccess.h"
 #include "session/Session.h"
 #include "support/ScriptedRandom.h"

@@ -1,6 +1,6 @@
 // The full court's formations: floor spots of either end, defenders beside the offence, the
 // drawing order, the jump ball, free throws, fast break, inbounds and the ball with its handler.
-#include "game/FullCourtFormations.h"
+#include "game/court/FullCourtFormations.h"
 
 #include "CourtSceneFixture.h"
 #include "session/GameAccess.h"

@@ -10,7 +10,7 @@
 
 #include "FullCourtFixture.h"
 #include "data/Settings.h"
-#include "game/FullCourtLine.h"
+#include "game/animation/FullCourtLine.h"
 
 namespace zo::test {
 namespace {

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "FullCourtFixture.h"
-#include "game/FullCourtShot.h"
+#include "game/animation/FullCourtShot.h"
 #include "session/GameAccess.h"
 #include "session/Session.h"
 #include "support/ScriptedRandom.h"

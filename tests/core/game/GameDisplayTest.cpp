@@ -7,7 +7,7 @@
 #include "data/Cp1252.h"
 #include "session/GameAccess.h"
 #include "game/GameDisplay.h"
-#include "game/MatchupChoices.h"
+#include "game/plays/MatchupChoices.h"
 #include "support/TestGame.h"
 
 namespace zo::test {

@@ -10,7 +10,7 @@
 #include "data/LegacyFilmRecord.h"
 #include "data/NumText.h"
 #include "data/RecordFile.h"
-#include "game/GameFilms.h"
+#include "game/films/GameFilms.h"
 #include "support/TestEnv.h"
 
 using namespace zo;

@@ -1,6 +1,6 @@
 // The game teams window's controller: team lists, roster panels, scenario fields, Play's
 // refusals and starts, games played at once, and teams taken from another league folder.
-#include "game/GameSetup.h"
+#include "game/setup/GameSetup.h"
 
 #include <gtest/gtest.h>
 

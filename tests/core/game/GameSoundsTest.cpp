@@ -9,8 +9,8 @@
 #include "session/Session.h"
 #include "data/SettingsFile.h"
 #include "session/GameView.h"
-#include "game/GameSounds.h"
-#include "game/SoundSwitches.h"
+#include "game/sounds/GameSounds.h"
+#include "game/sounds/SoundSwitches.h"
 #include "support/ScriptedRandom.h"
 #include "support/TestGame.h"
 

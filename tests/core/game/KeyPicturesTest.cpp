@@ -5,8 +5,8 @@
 #include <map>
 
 #include "session/Session.h"
-#include "game/CourtSceneSteps.h"
-#include "game/KeyPictures.h"
+#include "game/court/CourtSceneSteps.h"
+#include "game/court/KeyPictures.h"
 #include "support/TestGame.h"
 
 namespace zo::test {

@@ -5,7 +5,7 @@
 
 #include "PlayChoiceFixture.h"
 #include "data/NumText.h"
-#include "game/ManualEntryPanel.h"
+#include "game/manualentry/ManualEntryPanel.h"
 
 namespace zo::test {
 namespace {

@@ -10,7 +10,7 @@
 #include "PlayChoiceFixture.h"
 #include "data/NumText.h"
 #include "engine/Driver.h"
-#include "game/ManualEntryPanel.h"
+#include "game/manualentry/ManualEntryPanel.h"
 #include "season/PostGameUpdate.h"
 #include "session/GameAccess.h"
 #include "session/Session.h"

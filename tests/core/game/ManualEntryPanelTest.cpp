@@ -1,6 +1,6 @@
 // The manual-entry panel's handlers: the play-time box, "TO", "O/D", the clock buttons.
 #include "PlayChoiceFixture.h"
-#include "game/ManualEntryPanel.h"
+#include "game/manualentry/ManualEntryPanel.h"
 
 namespace zo::test {
 namespace {

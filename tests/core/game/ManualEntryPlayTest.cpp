@@ -6,9 +6,9 @@
 
 #include "PlayChoiceFixture.h"
 #include "data/NumText.h"
-#include "game/ManualEntryPanel.h"
-#include "game/ManualEntryPlay.h"
-#include "game/ManualEntryPlayText.h"
+#include "game/manualentry/ManualEntryPanel.h"
+#include "game/manualentry/ManualEntryPlay.h"
+#include "game/manualentry/ManualEntryPlayText.h"
 
 namespace zo::test {
 namespace {

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "game/CourtScene.h"
-#include "game/FullCourtLine.h"
-#include "game/PlayAnimation.h"
+#include "game/court/CourtScene.h"
+#include "game/animation/FullCourtLine.h"
+#include "game/animation/PlayAnimation.h"
 #include "narration/Presentation.h"
 #include "session/Session.h"
 #include "support/HeadlessGame.h"

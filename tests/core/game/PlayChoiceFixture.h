@@ -12,7 +12,7 @@
 
 #include "session/GameAccess.h"
 #include "game/GameScreenController.h"
-#include "game/PlayChoices.h"
+#include "game/plays/PlayChoices.h"
 #include "narration/Presentation.h"
 #include "support/RecordingView.h"
 #include "support/ScriptedRandom.h"

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "PlayChoiceFixture.h"
-#include "game/PlayKeys.h"
+#include "game/plays/PlayKeys.h"
 
 namespace zo::test {
 namespace {

@@ -10,7 +10,7 @@
 #include "data/LeagueLoad.h"
 #include "data/Paths.h"
 #include "data/SettingsFile.h"
-#include "game/PreferencesModel.h"
+#include "game/setup/PreferencesModel.h"
 
 using namespace zo;
 

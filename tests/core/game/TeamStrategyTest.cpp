@@ -9,7 +9,7 @@
 
 #include "data/NumText.h"
 #include "session/GameAccess.h"
-#include "game/TeamStrategy.h"
+#include "game/plays/TeamStrategy.h"
 #include "support/TestGame.h"
 
 namespace zo::test {

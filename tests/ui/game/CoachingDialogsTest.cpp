@@ -23,7 +23,7 @@
 #include "session/GameAccess.h"
 #include "support/HeadlessGame.h"
 #include "support/TestGame.h"
-#include "game/DecisionPrompt.h"
+#include "game/plays/DecisionPrompt.h"
 #include "ui/game/CoachingDialogs.h"
 #include "ui/game/GameScreen.h"
 #include "ui/game/PlayBoxPanels.h"

@@ -24,7 +24,7 @@
 #include "session/Session.h"
 #include "data/NumText.h"
 #include "data/SettingsFile.h"
-#include "game/CrowdSounds.h"
+#include "game/sounds/CrowdSounds.h"
 #include "data/SoundTable.h"
 #include "support/HeadlessGame.h"
 #include "support/TestEnv.h"

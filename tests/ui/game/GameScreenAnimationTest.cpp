@@ -16,7 +16,7 @@
 
 #include "../app/ScriptedDesktop.h"
 #include "data/SettingsFile.h"
-#include "game/FullCourtLine.h"
+#include "game/animation/FullCourtLine.h"
 #include "narration/Presentation.h"
 #include "session/PresentationPlan.h"
 #include "session/Session.h"

@@ -21,7 +21,7 @@
 #include "data/ReportFile.h"
 #include "engine/GameClock.h"
 #include "narration/FilmFrames.h"
-#include "game/BoxScoreFilm.h"
+#include "game/films/BoxScoreFilm.h"
 #include "reports/boxscore/BoxScorePages.h"
 #include "season/BoxScore.h"
 #include "season/BoxViewReport.h"

@@ -133,7 +133,7 @@ struct BoxScoreSource {
   std::array<std::array<int, 31>, 3> RosterIds{};
   std::array<std::array<BoxRatedPlayer, 31>, 3> RosterPlayers{};
   // The game film: the one being recorded during a game, else the stored one found for the box
-  // (LoadBoxScoreFilm of game/BoxScoreFilm.h, read afresh for each drawing of the film page).
+  // (LoadBoxScoreFilm of game/films/BoxScoreFilm.h, read afresh for each drawing of the film page).
   BoxScoreFilm Film;
   std::string FilmSearchText;  // the film page's search box
 };
