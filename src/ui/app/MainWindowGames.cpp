@@ -10,7 +10,7 @@
 #include "app/GameLaunch.h"
 #include "app/MainCommands.h"
 #include "app/ResumeGame.h"
-#include "game/GameSetup.h"
+#include "game/setup/GameSetup.h"
 #include "session/Session.h"
 #include "ui/app/Desktop.h"
 #include "ui/app/UpcomingGamePreview.h"
