@@ -1,5 +1,6 @@
 // The scheduled-games window's panels as it builds them: the menus, the left panel with the
-// calendar and the play commands, the cards and the grid, the right tabs and the standings.
+// calendar and the play commands, the right tabs and the standings; the cards over the grid are
+// a panel of their own (ScheduledGameCards.h).
 #include "ui/season/ScheduledGamesWindow.h"
 
 #include "ui/season/ScheduledGamesParts.h"
@@ -16,7 +17,12 @@ void ScheduledGamesWindow::BuildWindow() {
   auto* top = new QHBoxLayout;
   root->addLayout(top, 3);
   BuildLeftPanel(top);
-  BuildCardsAndGrid(top);
+  cards_ = new GameCardsPanel(this, top);
+  connect(cards_, &GameCardsPanel::PlayClicked, this, &ScheduledGamesWindow::PlayCard);
+  connect(cards_, &GameCardsPanel::BoxClicked, this, &ScheduledGamesWindow::ShowCardBox);
+  connect(cards_, &GameCardsPanel::BoxHovered, this, &ScheduledGamesWindow::ShowMouseBox);
+  connect(cards_, &GameCardsPanel::CoachClicked, this, &ScheduledGamesWindow::ToggleCardCoach);
+  connect(cards_, &GameCardsPanel::CellClicked, this, &ScheduledGamesWindow::GridClicked);
   BuildRightTabs(top);
   BuildStandings(root);
 
@@ -233,40 +239,6 @@ void ScheduledGamesWindow::BuildLeftPanel(QHBoxLayout* top) {
   connect(dismiss, &QPushButton::clicked, poolWarning_, &QWidget::hide);
   warning->addWidget(dismiss, 0, Qt::AlignHCenter);
   poolWarning_->hide();
-}
-
-void ScheduledGamesWindow::BuildCardsAndGrid(QHBoxLayout* top) {
-  // ---- cards over the games grid ----
-  auto* middle = new QSplitter(Qt::Vertical, this);
-  cardArea_ = new QScrollArea(middle);
-  cardArea_->setObjectName(QStringLiteral("AutoplayOutsidePicture"));
-  cardArea_->setWidgetResizable(true);
-  cardCanvas_ = new QWidget;
-  cardCanvas_->setObjectName(QStringLiteral("AutoplayInsidePicture"));
-  cardCanvas_->setStyleSheet(QStringLiteral("#AutoplayInsidePicture{background:#C0C0C0}"));
-  cardLayout_ = new QGridLayout(cardCanvas_);
-  cardLayout_->setSpacing(8);
-  cardLayout_->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-  cardArea_->setWidget(cardCanvas_);
-  // Up to three cards to a row, as many as the area shows whole: a card is never cut at the
-  // area's edge (the area scrolls down instead).
-  cardArea_->setMinimumWidth(262 + 60);
-  cardArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  cardArea_->viewport()->installEventFilter(this);
-  grid_ = new QTableWidget(0, kDayGridColumns, middle);
-  grid_->setObjectName(QStringLiteral("Grid"));
-  grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  grid_->verticalHeader()->hide();
-  QStringList headers;
-  for (const char* h : kDayGridHeaders) headers << QString::fromLatin1(h);
-  grid_->setHorizontalHeaderLabels(headers);
-  connect(grid_, &QTableWidget::cellClicked, this, [this](int row, int column) { GridClicked(row + 1, column); });
-  middle->addWidget(cardArea_);
-  middle->addWidget(grid_);
-  middle->setStretchFactor(0, 3);
-  middle->setStretchFactor(1, 1);
-  middle->setSizes({430, 160});
-  top->addWidget(middle, 1);
 }
 
 void ScheduledGamesWindow::BuildRightTabs(QHBoxLayout* top) {

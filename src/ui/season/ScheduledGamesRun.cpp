@@ -27,7 +27,7 @@ void ScheduledGamesWindow::PlayDayCommand(int index) {
 }
 
 void ScheduledGamesWindow::PlayCard(int card, bool manual) {
-  const int entry = CardGame(card);
+  const int entry = cards_->EntryOf(card);
   if (running_ || entry == 0) return;
   ScheduleGameRecord& e = s_.league.ScheduleTable[size_t(entry)];
   if (StatusOf(e) == 'P' || StatusOf(e) == 'D') return;
@@ -112,47 +112,11 @@ void ScheduledGamesWindow::BetweenGames(int done, int selected) {
     UpdateCommands();
     return;
   }
-  const bool marked = nextGame && MarkNowPlaying(next.index);
+  const bool marked = nextGame && cards_->MarkNowPlaying(next.index, s_.league, s_.settings.TeamLogosFolder);
   // Drawn (or another card marked): the next game waits a turn for the drawing to reach the
   // screen. Not drawn: it goes on.
   if (redraw || marked) QTimer::singleShot(0, this, [this] { observer_->Go(); });
   else observer_->Go();
-}
-
-bool ScheduledGamesWindow::MarkNowPlaying(int entry) {
-  int card = -1;
-  for (size_t k = 0; k < day_.rows.size() && k < cards_.size(); ++k)
-    if (day_.rows[k].entry == entry) card = int(k);
-  // A card beyond the ones drawn: the first card is marked.
-  if (card < 0) {
-    if (cards_.empty() || day_.cards.empty()) return false;
-    card = 0;
-  }
-  // Between redraws the card of the game played before is still marked: it is shown as its day
-  // has it again (the next redraw brings its score).
-  for (size_t k = 0; k < cards_.size() && k < day_.cards.size(); ++k) {
-    if (int(k) == card || !cards_[k]->NowPlayingMarked()) continue;
-    const GameCardModel& shown = day_.cards[k];
-    cards_[k]->Show(shown, s_.settings.TeamLogosFolder,
-                    {TeamOrNone(s_.league, shown.sides[0].team).LogoFile, TeamOrNone(s_.league, shown.sides[1].team).LogoFile});
-  }
-  const bool changed = !cards_[size_t(card)]->NowPlayingMarked();
-  if (changed) cards_[size_t(card)]->MarkNowPlaying();
-  // One scroll step is one row of three cards.
-  QScrollBar* bar = cardArea_->verticalScrollBar();
-  const int rowHeight = cards_[0]->height() + cardLayout_->verticalSpacing();
-  const int value = rowHeight > 0 ? bar->value() / rowHeight : 0;
-  const int wanted = NowPlayingScroll(value, card, day_.scrollMaximum);
-  if (wanted != value) bar->setValue(std::min(wanted * rowHeight, bar->maximum()));
-  // Rows taller than the area: the card itself is brought into view.
-  cardArea_->ensureWidgetVisible(cards_[size_t(card)], 0, 0);
-  return changed;
-}
-
-int ScheduledGamesWindow::NowPlayingCard() const {
-  for (size_t k = 0; k < cards_.size(); ++k)
-    if (cards_[k]->isVisibleTo(cardCanvas_) && cards_[k]->NowPlayingMarked()) return int(k);
-  return -1;
 }
 
 void ScheduledGamesWindow::SetSelectLists() {
@@ -537,7 +501,7 @@ void ScheduledGamesWindow::ShowReportLines(const std::vector<std::string>& lines
 // Cards, grid and tools
 
 void ScheduledGamesWindow::ToggleCardCoach(int card, int side) {
-  const int entry = CardGame(card);
+  const int entry = cards_->EntryOf(card);
   if (running_ || entry == 0 || side < 0 || side > 1) return;
   ToggleCoachType(s_.league.ScheduleTable[size_t(entry)].CoachTypes[size_t(side)]);
   SaveSchedule(s_.league, s_.rng());
@@ -545,7 +509,7 @@ void ScheduledGamesWindow::ToggleCardCoach(int card, int side) {
 }
 
 void ScheduledGamesWindow::ShowCardBox(int card) {
-  const int entry = CardGame(card);
+  const int entry = cards_->EntryOf(card);
   if (running_ || entry == 0) return;
   std::string problem;
   std::vector<std::string> lines = ScheduledGameBoxLines(s_, entry, problem);
@@ -557,9 +521,9 @@ void ScheduledGamesWindow::ShowCardBox(int card) {
 }
 
 void ScheduledGamesWindow::ShowMouseBox(int card) {
-  const int entry = CardGame(card);
+  const int entry = cards_->EntryOf(card);
   // Only a played game's card has a box.
-  if (running_ || entry == 0 || !day_.cards[size_t(card)].played) return;
+  if (running_ || entry == 0 || !cards_->Day().cards[size_t(card)].played) return;
   if (ticker_->isChecked()) {
     HideMouseBox();
     return;
@@ -611,8 +575,9 @@ void ScheduledGamesWindow::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void ScheduledGamesWindow::GridClicked(int row, int column) {
-  if (running_ || row < 1 || row > int(day_.rows.size())) return;
-  const int entry = day_.rows[size_t(row - 1)].entry;
+  const DayView& day = cards_->Day();
+  if (running_ || row < 1 || row > int(day.rows.size())) return;
+  const int entry = day.rows[size_t(row - 1)].entry;
   if (entry == 0) return;
   ScheduleGameRecord& e = s_.league.ScheduleTable[size_t(entry)];
   const char status = StatusOf(e);
@@ -620,10 +585,10 @@ void ScheduledGamesWindow::GridClicked(int row, int column) {
   if (column == 0) {
     if (status == 'U') {
       e.Status = "N";
-      grid_->item(row - 1, 0)->setText(QStringLiteral("Play Next"));
+      cards_->ShowStatus(row, QStringLiteral("Play Next"));
     } else if (status == 'N') {
       e.Status = "U";
-      grid_->item(row - 1, 0)->setText(QStringLiteral("Unplayed"));
+      cards_->ShowStatus(row, QStringLiteral("Unplayed"));
     } else if (status == 'P') {
       tell("This game has been played");
     }

@@ -6,121 +6,6 @@ namespace zo::ui {
 
 using namespace scheduled_games;
 
-void HoverButton::enterEvent(QEnterEvent* event) {
-  QPushButton::enterEvent(event);
-  emit Hovered();
-}
-
-// ---------------------------------------------------------------------------------------
-// The card
-
-GameCardWidget::GameCardWidget(QWidget* parent) : QFrame(parent) {
-  setObjectName(QStringLiteral("GameShape"));
-  setFixedSize(262, 100);
-  setAutoFillBackground(true);
-  auto* layout = new QGridLayout(this);
-  layout->setContentsMargins(6, 4, 6, 2);
-  layout->setSpacing(2);
-  QFont bold = font();
-  bold.setBold(true);
-  for (int side = 0; side < 2; ++side) {
-    coach_[side] = new QPushButton(this);
-    coach_[side]->setFixedSize(19, 19);
-    coach_[side]->setToolTip(QStringLiteral(" Computer\\Human Coach "));
-    bar_[side] = new QFrame(this);
-    bar_[side]->setAutoFillBackground(true);
-    auto* barLayout = new QVBoxLayout(bar_[side]);
-    barLayout->setContentsMargins(2, 0, 2, 0);
-    barLayout->setSpacing(0);
-    team_[side] = new QLabel(bar_[side]);
-    team_[side]->setFont(bold);
-    team_[side]->setAlignment(Qt::AlignCenter);
-    record_[side] = new QLabel(bar_[side]);
-    record_[side]->setAlignment(Qt::AlignCenter);
-    barLayout->addWidget(team_[side]);
-    barLayout->addWidget(record_[side]);
-    logo_[side] = new QLabel(this);
-    logo_[side]->setFixedSize(31, 31);
-    logo_[side]->setScaledContents(true);
-    layout->addWidget(coach_[side], side, 0);
-    layout->addWidget(bar_[side], side, 1);
-    layout->addWidget(logo_[side], side, 2);
-  }
-  auto* buttons = new QVBoxLayout;
-  play_ = new QPushButton(QStringLiteral("Play"), this);
-  play_->setToolTip(QStringLiteral(" Play This Game Manually. "));
-  auto_ = new QPushButton(QStringLiteral("Auto"), this);
-  auto_->setToolTip(QStringLiteral(" Quick-Play This Game. "));
-  box_ = new HoverButton(QStringLiteral("Box"), this);
-  for (QPushButton* b : {play_, auto_, static_cast<QPushButton*>(box_)}) {
-    b->setFont(bold);
-    b->setFixedWidth(44);
-    buttons->addWidget(b);
-  }
-  layout->addLayout(buttons, 0, 3, 2, 1);
-  line_ = new QLabel(this);
-  line_->setAlignment(Qt::AlignCenter);
-  layout->addWidget(line_, 2, 0, 1, 4);
-}
-
-void GameCardWidget::Show(const GameCardModel& card, const std::string& logoFolder,
-                          const std::array<std::string, 2>& logos) {
-  for (int side = 0; side < 2; ++side) {
-    const GameCardSide& c = card.sides[size_t(side)];
-    team_[side]->setText(Q(c.caption));
-    team_[side]->setToolTip(Q("  " + c.caption + "  "));
-    record_[side]->setText(Q(c.record));
-    // Style sheets, fonts and logos are set only when they change: a day's cards are redrawn
-    // over and over while a run plays, and each of these costs a restyle or a file read.
-    SetStyleSheetIfChanged(bar_[side],
-                           QStringLiteral("QFrame{background:%1;border:1px solid %2;} QLabel{color:%3;border:none;}")
-                               .arg(ColourCss(c.back), ColourCss(c.barBorder), ColourCss(c.fore)));
-    coach_[side]->setText(Q(c.coach));
-    coach_[side]->setEnabled(!card.played);
-    if (coach_[side]->font().bold() != (c.coach != "C")) {
-      QFont f = coach_[side]->font();
-      f.setBold(c.coach != "C");
-      coach_[side]->setFont(f);
-    }
-    SetStyleSheetIfChanged(coach_[side], c.coach == "C" ? QStringLiteral("background:#E0E0E0") : QStringLiteral("background:#FFFFC0"));
-    const std::string logoKey = logoFolder + "/" + logos[size_t(side)];
-    if (logoKey != logoKey_[side]) {
-      logoKey_[side] = logoKey;
-      const QPixmap logo = LogoPixmap(logoFolder, logos[size_t(side)]);
-      logo_[side]->setPixmap(logo);
-      logo_[side]->setVisible(!logo.isNull());
-    }
-  }
-  play_->setVisible(!card.played);
-  auto_->setVisible(!card.played);
-  box_->setVisible(card.played);
-  box_->setEnabled(card.played);
-  SetStyleSheetIfChanged(this, card.played ? QStringLiteral("QFrame#GameShape{background:#C0C0C0;border:2px solid #808080;}")
-                                            : QStringLiteral("QFrame#GameShape{background:#FFFFFF;border:2px solid #000000;}"));
-  line_->setText(Q(card.line));
-  line_->setVisible(card.lineVisible);
-  line_->setStyleSheet(QString());
-  QFont plain = line_->font();
-  plain.setBold(false);
-  line_->setFont(plain);
-  marked_ = false;
-}
-
-void GameCardWidget::MarkNowPlaying() {
-  setStyleSheet(QStringLiteral("QFrame#GameShape{background:#FFFFC0;border:1px solid #000000;}"));
-  QFont bold = line_->font();
-  bold.setBold(true);
-  line_->setFont(bold);
-  line_->setStyleSheet(QStringLiteral("background:#FFFFC0;color:black"));
-  line_->setText(QString::fromLatin1(kNowPlayingCardText));
-  line_->show();
-  play_->hide();
-  auto_->hide();
-  box_->setEnabled(false);
-  box_->show();
-  marked_ = true;
-}
-
 // ---------------------------------------------------------------------------------------
 // The window
 
@@ -212,69 +97,10 @@ void ScheduledGamesWindow::ShowDate(int month, int day) {
 void ScheduledGamesWindow::DisplaySked() {
   // The bulk panel's runs replay the whole season: the day stays as it was meanwhile.
   if (!bulkFrame_->isHidden()) return;
-  day_ = BuildDayView(s_.league, month_, day_n_);
-  grid_->setRowCount(int(day_.rows.size()));
-  for (int r = 0; r < int(day_.rows.size()); ++r)
-    for (int c = 0; c < kDayGridColumns; ++c) {
-      auto* item = new QTableWidgetItem(Q(day_.rows[size_t(r)].cells[size_t(c)]));
-      grid_->setItem(r, c, item);
-    }
-  grid_->resizeColumnsToContents();
-  // Cards: made when first needed, kept and hidden when the day has fewer games.
-  while (cards_.size() < day_.cards.size()) {
-    const int k = int(cards_.size());
-    auto* card = new GameCardWidget(cardCanvas_);
-    cardLayout_->addWidget(card, k / 3, k % 3);  // placed again by LayOutCards
-    connect(card->PlayButton(), &QPushButton::clicked, this, [this, k] { PlayCard(k, true); });
-    connect(card->AutoButton(), &QPushButton::clicked, this, [this, k] { PlayCard(k, false); });
-    connect(card->BoxButton(), &QPushButton::clicked, this, [this, k] { ShowCardBox(k); });
-    connect(card->BoxButton(), &HoverButton::Hovered, this, [this, k] { ShowMouseBox(k); });
-    for (int side = 0; side < 2; ++side)
-      connect(card->CoachButton(side), &QPushButton::clicked, this, [this, k, side] { ToggleCardCoach(k, side); });
-    cards_.push_back(card);
-  }
-  const std::string& logos = s_.settings.TeamLogosFolder;
-  for (size_t k = 0; k < cards_.size(); ++k) {
-    if (k >= day_.cards.size()) {
-      cards_[k]->hide();
-      continue;
-    }
-    const GameCardModel& card = day_.cards[k];
-    const std::array<std::string, 2> names = {TeamOrNone(s_.league, card.sides[0].team).LogoFile,
-                                              TeamOrNone(s_.league, card.sides[1].team).LogoFile};
-    cards_[k]->Show(card, logos, names);
-    cards_[k]->show();
-  }
-  LayOutCards();
+  cards_->Show(BuildDayView(s_.league, month_, day_n_), s_.league, s_.settings.TeamLogosFolder);
   DrawLeaders();
   DrawHighlights();
   UpdateCommands();
-}
-
-int ScheduledGamesWindow::CardColumns() const {
-  if (cards_.empty()) return 3;
-  // A card has a fixed width; its layout's hint is narrower and would cut the last column.
-  const int card = std::max(cards_.front()->sizeHint().width(), cards_.front()->minimumWidth());
-  const int spacing = cardLayout_->spacing();
-  const QMargins m = cardLayout_->contentsMargins();
-  const int room = cardArea_->viewport()->width() - m.left() - m.right() - cardArea_->verticalScrollBar()->sizeHint().width();
-  return std::clamp((room + spacing) / std::max(1, card + spacing), 1, 3);
-}
-
-void ScheduledGamesWindow::LayOutCards() {
-  const int columns = CardColumns();
-  if (columns == cardColumns_) return;
-  cardColumns_ = columns;
-  for (GameCardWidget* card : cards_) cardLayout_->removeWidget(card);
-  for (int k = 0; k < int(cards_.size()); ++k) cardLayout_->addWidget(cards_[size_t(k)], k / columns, k % columns);
-}
-
-bool ScheduledGamesWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == cardArea_->viewport() && event->type() == QEvent::Resize) {
-    cardColumns_ = 0;
-    LayOutCards();
-  }
-  return QDialog::eventFilter(watched, event);
 }
 
 void ScheduledGamesWindow::DrawLeaders() {
@@ -284,7 +110,7 @@ void ScheduledGamesWindow::DrawLeaders() {
   } catch (const std::exception&) {
     // A boards file that cannot be read shows empty grids.
   }
-  const LeadersPanel panel = BuildLeadersPanel(s_.league, boards, day_.hideScores, s_.settings.PhotoFolder);
+  const LeadersPanel panel = BuildLeadersPanel(s_.league, boards, cards_->Day().hideScores, s_.settings.PhotoFolder);
   for (int k = 0; k < 8; ++k) {
     QTableWidget* g = leaderGrids_[size_t(k)];
     g->clearContents();
@@ -385,10 +211,6 @@ void ScheduledGamesWindow::resizeEvent(QResizeEvent* event) {
   if (mouseBox_->isVisible()) mouseBox_->setGeometry(tabs_->geometry());
 }
 
-int ScheduledGamesWindow::CardGame(int card) const {
-  return card >= 0 && card < int(day_.rows.size()) ? day_.rows[size_t(card)].entry : 0;
-}
-
 void ScheduledGamesWindow::UpdateCommands() {
   // Nothing starts while a game runs or is held.
   const bool idle = !running_;
@@ -408,15 +230,7 @@ void ScheduledGamesWindow::UpdateCommands() {
   standingsTabs_->setEnabled(free);
   tabs_->setEnabled(free);
   for (QAction* a : {speedMenu_[0], speedMenu_[1], toolsMenu_[0], toolsMenu_[1]}) a->setEnabled(free);
-  for (size_t k = 0; k < cards_.size(); ++k) {
-    GameCardWidget* c = cards_[k];
-    const bool played = k < day_.cards.size() && day_.cards[k].played;
-    c->PlayButton()->setEnabled(idle);
-    c->AutoButton()->setEnabled(idle);
-    c->BoxButton()->setEnabled(idle);
-    for (int side = 0; side < 2; ++side) c->CoachButton(side)->setEnabled(idle && !played);
-  }
-  grid_->setEnabled(idle);
+  cards_->SetIdle(idle);
   const bool held = held_;
   for (QPushButton* b : {continue_, next_, finish_, liveBox_, exit_, join_}) b->setEnabled(held);
 }

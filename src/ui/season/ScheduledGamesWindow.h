@@ -1,7 +1,6 @@
 #pragma once
 #include <QDialog>
 #include <QElapsedTimer>
-#include <QEnterEvent>
 #include <QFrame>
 #include <QPushButton>
 #include <array>
@@ -18,6 +17,7 @@
 #include "season/SeasonRunner.h"
 #include "season/SeasonSelection.h"
 #include "ui/app/WindowDeclarations.h"
+#include "ui/season/ScheduledGameCards.h"
 
 class QGridLayout;
 class QScrollArea;
@@ -34,52 +34,6 @@ struct Session;
 namespace zo::ui {
 
 class Desktop;
-
-// A push button that tells when the mouse comes over it (the card's Box command).
-class HoverButton : public QPushButton {
-  Q_OBJECT
- public:
-  using QPushButton::QPushButton;
- signals:
-  void Hovered();
-
- protected:
-  void enterEvent(QEnterEvent* event) override;
-};
-
-// One game card: the two teams in road colours with their coach buttons, records or scores
-// and logos, Play and Auto (unplayed) or Box (played), and the game line.
-class GameCardWidget : public QFrame {
-  Q_OBJECT
- public:
-  explicit GameCardWidget(QWidget* parent = nullptr);
-  void Show(const GameCardModel& card, const std::string& logoFolder, const std::array<std::string, 2>& logos);
-  // The card of the game being played: pale yellow, its line "***** Now Playing *****", no
-  // Play or Auto, its Box shown and disabled. The next `Show` draws it plainly again.
-  void MarkNowPlaying();
-  bool NowPlayingMarked() const { return marked_; }
-
-  QPushButton* CoachButton(int side) const { return coach_[side]; }
-  QLabel* TeamLabel(int side) const { return team_[side]; }
-  QLabel* RecordLabel(int side) const { return record_[side]; }
-  QLabel* GameLabel() const { return line_; }
-  QPushButton* PlayButton() const { return play_; }
-  QPushButton* AutoButton() const { return auto_; }
-  HoverButton* BoxButton() const { return box_; }
-
- private:
-  QFrame* bar_[2] = {};
-  QPushButton* coach_[2] = {};
-  QLabel* team_[2] = {};
-  QLabel* record_[2] = {};
-  QLabel* logo_[2] = {};
-  std::string logoKey_[2];  // the logo each side shows (folder and file)
-  QPushButton* play_ = nullptr;
-  QPushButton* auto_ = nullptr;
-  HoverButton* box_ = nullptr;
-  QLabel* line_ = nullptr;
-  bool marked_ = false;
-};
 
 // ZOAUTOPLAY, the scheduled-games window: one day of the schedule as game cards and a games
 // grid beside the leaders, the live frame and the highlights, with the standings below. The
@@ -180,7 +134,7 @@ class ScheduledGamesWindow : public QDialog {
   void ShowIncompletePoolWarning();
   QFrame* IncompletePoolPicture() const { return poolWarning_; }
   // The card (0-based) marked as the game now playing, or -1.
-  int NowPlayingCard() const;
+  int NowPlayingCard() const { return cards_->NowPlayingCard(); }
 
   // ---- options ----
   void SetTicker(bool on);
@@ -190,9 +144,9 @@ class ScheduledGamesWindow : public QDialog {
   QAction* SpeedMenu(int index) const { return speedMenu_[index]; }
 
   // ---- what the window shows ----
-  const DayView& Day() const { return day_; }
-  GameCardWidget* Card(int k) const { return k >= 0 && k < int(cards_.size()) ? cards_[size_t(k)] : nullptr; }
-  QTableWidget* GamesGrid() const { return grid_; }
+  const DayView& Day() const { return cards_->Day(); }
+  GameCardWidget* Card(int k) const { return cards_->Card(k); }
+  QTableWidget* GamesGrid() const { return cards_->Grid(); }
   QTableWidget* StandingsGrid() const { return standings_; }
   QTabBar* StandingsTabs() const { return standingsTabs_; }
   QTabWidget* RightTabs() const { return tabs_; }
@@ -210,7 +164,7 @@ class ScheduledGamesWindow : public QDialog {
   QCheckBox* TickerCheck() const { return ticker_; }
   QFrame* MouseBox() const { return mouseBox_; }
   const std::vector<QLabel*>& MouseBoxLabels() const { return mouseLines_; }
-  QScrollArea* CardArea() const { return cardArea_; }
+  QScrollArea* CardArea() const { return cards_->Area(); }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -218,7 +172,6 @@ class ScheduledGamesWindow : public QDialog {
   void reject() override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   class Observer;
@@ -229,7 +182,6 @@ class ScheduledGamesWindow : public QDialog {
   // The window's parts, in the order they are laid out.
   void BuildMenus(QVBoxLayout* root);
   void BuildLeftPanel(QHBoxLayout* top);
-  void BuildCardsAndGrid(QHBoxLayout* top);
   void BuildRightTabs(QHBoxLayout* top);
   void BuildStandings(QVBoxLayout* root);
   void StartRun();
@@ -254,13 +206,7 @@ class ScheduledGamesWindow : public QDialog {
   void DrawLeaders();
   void DrawHighlights();
   void SizeStandingsColumns();
-  // As many cards to a row as the area shows whole (one to three).
-  int CardColumns() const;
-  void LayOutCards();
   void ShowReportLines(const std::vector<std::string>& lines);
-  int CardGame(int card) const;
-  // Marks the card of schedule entry `entry` and scrolls the cards to it.
-  bool MarkNowPlaying(int entry);  // true when another card was marked
   void PlacePoolWarning();
 
   Session& s_;
@@ -284,7 +230,6 @@ class ScheduledGamesWindow : public QDialog {
   FollowedGamePlays followed_;
   bool heldAtLastPeriodEnd_ = false;
   int month_ = 1, day_n_ = 1;
-  DayView day_;
   std::vector<int> teamListNumbers_;
   const bool developer_;
   std::unique_ptr<BulkObserver> bulkObserver_;
@@ -308,12 +253,7 @@ class ScheduledGamesWindow : public QDialog {
   QAction* speedMenu_[2] = {};
   QLabel* seasonComplete_ = nullptr;
   QLabel* progress_ = nullptr;
-  QScrollArea* cardArea_ = nullptr;
-  QWidget* cardCanvas_ = nullptr;
-  QGridLayout* cardLayout_ = nullptr;
-  std::vector<GameCardWidget*> cards_;
-  int cardColumns_ = 0;
-  QTableWidget* grid_ = nullptr;
+  scheduled_games::GameCardsPanel* cards_ = nullptr;
   QTabWidget* tabs_ = nullptr;
   std::vector<QTableWidget*> leaderGrids_;
   std::vector<QLabel*> leaderPictures_;
