@@ -24,7 +24,10 @@ void ScheduledGamesWindow::BuildWindow() {
   connect(cards_, &GameCardsPanel::CoachClicked, this, &ScheduledGamesWindow::ToggleCardCoach);
   connect(cards_, &GameCardsPanel::CellClicked, this, &ScheduledGamesWindow::GridClicked);
   BuildRightTabs(top);
-  BuildStandings(root);
+  standings_ = new StandingsPanel(this, root);
+  connect(standings_, &StandingsPanel::PageChosen, this, [this] {
+    if (!running_) DisplayStandings();
+  });
 
   countdownTimer_ = new QTimer(this);
   countdownTimer_->setInterval(1000);
@@ -396,28 +399,6 @@ void ScheduledGamesWindow::BuildRightTabs(QHBoxLayout* top) {
   connect(x, &QPushButton::clicked, this, &ScheduledGamesWindow::HideMouseBox);
   mb->addWidget(x, 0, Qt::AlignRight);
   mouseBox_->hide();
-}
-
-void ScheduledGamesWindow::BuildStandings(QVBoxLayout* root) {
-  // ---- standings ----
-  standingsTabs_ = new QTabBar(this);
-  standingsTabs_->setObjectName(QStringLiteral("SSTab1"));
-  for (const char* t : {"Divisions 1-6", "Divisions 7-12", "Divisions 13-18", "Divisions 19-24", "Divisions 25-30",
-                        "Divisions 31-36"})
-    standingsTabs_->addTab(QString::fromLatin1(t));
-  connect(standingsTabs_, &QTabBar::currentChanged, this, [this] {
-    if (!running_) DisplayStandings();
-  });
-  root->addWidget(standingsTabs_);
-  standings_ = new QTableWidget(0, kStandingsColumns, this);
-  standings_->setObjectName(QStringLiteral("StandingsGrid"));
-  standings_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  standings_->horizontalHeader()->hide();
-  // The W, L and GB columns are narrow by design: their headers are clipped, never elided to "...".
-  standings_->setTextElideMode(Qt::ElideNone);
-  standings_->verticalHeader()->hide();
-  standings_->verticalHeader()->setDefaultSectionSize(17);
-  root->addWidget(standings_, 1);
 }
 
 }  // namespace zo::ui

@@ -171,43 +171,13 @@ void ScheduledGamesWindow::DisplayStandings() {
   if (!bulkFrame_->isHidden()) return;
   for (int i = 0; i < 2; ++i) standingsMenu_[i]->setChecked(s_.league.RulesRecord.StandingsMode == i);
   const bool hide = HideScoresFor(CountDayGames(s_.league, month_, day_n_), s_.league.RulesRecord.ScoreTicker);
-  const zo::StandingsGrid grid = BuildStandingsGrid(s_.league.TeamTable, s_.league.RulesRecord,
-                                                s_.settings.SettingsRecord.StandingsTeamName,
-                                                std::max(0, standingsTabs_->currentIndex()), hide);
-  standings_->setRowCount(grid.TeamRows() + 1);
-  for (int r = 0; r <= grid.TeamRows(); ++r)
-    for (int c = 0; c < kStandingsColumns; ++c) {
-      auto* item = new QTableWidgetItem(Q(grid.Cell(r, c)));
-      if (r == 0) item->setBackground(QColor(0xC0, 0xC0, 0xC0));
-      standings_->setItem(r, c, item);
-    }
-  SizeStandingsColumns();
-}
-
-void ScheduledGamesWindow::SizeStandingsColumns() {
-  // The designed shares of the grid's width: six blocks of team, W, L and GB.
-  const int w = std::max(600, standings_->viewport()->width());
-  // The figures' columns are never narrower than their widest text ("GB", "12.5"), which the
-  // shares alone cut on a narrow window; the team column gives up the difference.
-  const QFontMetrics fm(standings_->font());
-  const int pad = 2 * fm.horizontalAdvance(QLatin1Char(' ')) + 4;
-  const int figures[4] = {0, fm.horizontalAdvance(QStringLiteral("999")) + pad, fm.horizontalAdvance(QStringLiteral("999")) + pad,
-                          fm.horizontalAdvance(QStringLiteral("99.5")) + pad};
-  int widths[4];
-  int used = 0;
-  for (int k = 1; k < 4; ++k) {
-    widths[k] = std::max(figures[k], w * kStandingsColumnWidths[size_t(k)] / kStandingsWidthWhole);
-    used += widths[k];
-  }
-  widths[0] = std::max(fm.horizontalAdvance(QStringLiteral("Philadelphia")), w / kStandingsBlocks - used);
-  for (int c = 0; c < kStandingsColumns; ++c) standings_->setColumnWidth(c, widths[c % 4]);
+  standings_->Show(BuildStandingsGrid(s_.league.TeamTable, s_.league.RulesRecord, s_.settings.SettingsRecord.StandingsTeamName,
+                                     standings_->Page(), hide));
 }
 
 void ScheduledGamesWindow::resizeEvent(QResizeEvent* event) {
   QDialog::resizeEvent(event);
-  SizeStandingsColumns();
-  // The grid gets its new width only when the layout runs, after this event: size it again then.
-  QTimer::singleShot(0, this, [this] { SizeStandingsColumns(); });
+  standings_->Resized();
   if (mouseBox_->isVisible()) mouseBox_->setGeometry(tabs_->geometry());
 }
 
@@ -227,7 +197,7 @@ void ScheduledGamesWindow::UpdateCommands() {
   const bool free = !bulkRunning_;
   calendar_->setEnabled(free);
   opening_->setEnabled(free);
-  standingsTabs_->setEnabled(free);
+  standings_->SetEnabled(free);
   tabs_->setEnabled(free);
   for (QAction* a : {speedMenu_[0], speedMenu_[1], toolsMenu_[0], toolsMenu_[1]}) a->setEnabled(free);
   cards_->SetIdle(idle);

@@ -18,6 +18,7 @@
 #include "season/SeasonSelection.h"
 #include "ui/app/WindowDeclarations.h"
 #include "ui/season/ScheduledGameCards.h"
+#include "ui/season/ScheduledGamesStandings.h"
 
 class QGridLayout;
 class QScrollArea;
@@ -147,8 +148,8 @@ class ScheduledGamesWindow : public QDialog {
   const DayView& Day() const { return cards_->Day(); }
   GameCardWidget* Card(int k) const { return cards_->Card(k); }
   QTableWidget* GamesGrid() const { return cards_->Grid(); }
-  QTableWidget* StandingsGrid() const { return standings_; }
-  QTabBar* StandingsTabs() const { return standingsTabs_; }
+  QTableWidget* StandingsGrid() const { return standings_->Grid(); }
+  QTabBar* StandingsTabs() const { return standings_->Tabs(); }
   QTabWidget* RightTabs() const { return tabs_; }
   QTableWidget* LeaderGrid(int k) const { return leaderGrids_[size_t(k - 1)]; }
   QListWidget* HighlightGrid() const { return highlights_; }
@@ -183,7 +184,6 @@ class ScheduledGamesWindow : public QDialog {
   void BuildMenus(QVBoxLayout* root);
   void BuildLeftPanel(QHBoxLayout* top);
   void BuildRightTabs(QHBoxLayout* top);
-  void BuildStandings(QVBoxLayout* root);
   void StartRun();
   void BetweenGames(int done, int selected);
   void BulkProgress();
@@ -205,7 +205,6 @@ class ScheduledGamesWindow : public QDialog {
   void Leave();
   void DrawLeaders();
   void DrawHighlights();
-  void SizeStandingsColumns();
   void ShowReportLines(const std::vector<std::string>& lines);
   void PlacePoolWarning();
 
@@ -275,8 +274,7 @@ class ScheduledGamesWindow : public QDialog {
   QPushButton* exit_ = nullptr;
   QTimer* countdownTimer_ = nullptr;
   int countdownLeft_ = 0;
-  QTableWidget* standings_ = nullptr;
-  QTabBar* standingsTabs_ = nullptr;
+  scheduled_games::StandingsPanel* standings_ = nullptr;
   QFrame* mouseBox_ = nullptr;
   QLabel* mouseTeam_[2] = {};
   QLabel* mouseRecord_[2] = {};
