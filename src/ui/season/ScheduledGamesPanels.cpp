@@ -253,44 +253,7 @@ void ScheduledGamesWindow::BuildRightTabs(QHBoxLayout* top) {
   tabs_ = new QTabWidget(right);
   tabs_->setObjectName(QStringLiteral("SSTab2"));
   rightLayout->addWidget(tabs_);
-  auto* leaders = new QWidget(tabs_);
-  auto* leadersLayout = new QVBoxLayout(leaders);
-  auto* pictures = new QHBoxLayout;
-  for (int k = 0; k < 5; ++k) {
-    auto* p = new QLabel(leaders);
-    p->setFixedSize(55, 76);
-    p->setScaledContents(true);
-    p->setAlignment(Qt::AlignCenter);
-    p->setFrameShape(QFrame::Panel);
-    p->hide();
-    pictures->addWidget(p);
-    leaderPictures_.push_back(p);
-  }
-  leadersLayout->addLayout(pictures);
-  auto* leaderGrids = new QGridLayout;
-  for (int k = 1; k <= 8; ++k) {
-    auto* g = new QTableWidget(6, 3, leaders);
-    g->setObjectName(QStringLiteral("LeaderGrid%1").arg(k));
-    g->horizontalHeader()->hide();
-    g->verticalHeader()->hide();
-    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    g->verticalHeader()->setDefaultSectionSize(17);
-    g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    // Name, team and value take 0.52, 0.21 and 0.25 of the grid's width.
-    g->setColumnWidth(0, 106);
-    g->setColumnWidth(1, 43);
-    g->setColumnWidth(2, 51);
-    g->setFixedSize(204, 6 * 17 + 4);
-    QFont small = g->font();
-    small.setPointSizeF(7.5);
-    g->setFont(small);
-    leaderGrids->addWidget(g, (k - 1) % 4, (k - 1) / 4);
-    leaderGrids_.push_back(g);
-  }
-  leadersLayout->addLayout(leaderGrids);
-  leadersLayout->addStretch();
-  tabs_->addTab(leaders, QStringLiteral("Leaders"));
+  leaders_ = new LeadersTab(tabs_);
 
   auto* live = new QWidget(tabs_);
   auto* liveLayout = new QVBoxLayout(live);
@@ -353,10 +316,7 @@ void ScheduledGamesWindow::BuildRightTabs(QHBoxLayout* top) {
   liveLayout->addWidget(nowPlaying_, 1);
   tabs_->addTab(live, QStringLiteral("Live"));
 
-  highlights_ = new QListWidget(tabs_);
-  highlights_->setObjectName(QStringLiteral("HighlightGrid"));
-  highlights_->setFont(QFont(QStringLiteral("Courier New"), 8));
-  tabs_->addTab(highlights_, QStringLiteral("Highlights"));
+  highlights_ = new HighlightsTab(tabs_);
   connect(tabs_, &QTabWidget::currentChanged, this, [this](int index) {
     observer_->live = index == 1;
     if (s_.settings.SettingsRecord.ScheduledGamesTab != index && index >= 0 && index <= 2) {

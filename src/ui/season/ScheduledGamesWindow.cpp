@@ -110,48 +110,14 @@ void ScheduledGamesWindow::DrawLeaders() {
   } catch (const std::exception&) {
     // A boards file that cannot be read shows empty grids.
   }
-  const LeadersPanel panel = BuildLeadersPanel(s_.league, boards, cards_->Day().hideScores, s_.settings.PhotoFolder);
-  for (int k = 0; k < 8; ++k) {
-    QTableWidget* g = leaderGrids_[size_t(k)];
-    g->clearContents();
-    auto* title = new QTableWidgetItem(Q(panel.grids[size_t(k)].title));
-    title->setBackground(QColor(0xC0, 0xC0, 0xC0));
-    QFont f = g->font();
-    f.setBold(true);
-    title->setFont(f);
-    g->setItem(0, 0, title);
-    for (int r = 0; r < 5; ++r)
-      for (int c = 0; c < 3; ++c) g->setItem(r + 1, c, new QTableWidgetItem(Q(Trim(panel.grids[size_t(k)].rows[size_t(r)][size_t(c)]))));
-  }
-  static const char* kPositions[6] = {"", "PG", "SG", "SF", "PF", "C"};
-  for (int k = 0; k < 5; ++k) {
-    const LeaderPictureModel& p = panel.pictures[size_t(k)];
-    QLabel* l = leaderPictures_[size_t(k)];
-    l->setToolTip(Q(p.tooltip));
-    if (p.player == 0) {
-      l->hide();
-    } else if (!p.photo.empty() && !QPixmap(Q(p.photo)).isNull()) {
-      l->setPixmap(QPixmap(Q(p.photo)));
-      l->show();
-    } else if (p.position >= 1) {
-      // The generic picture of the position.
-      l->setPixmap({});
-      l->setText(QString::fromLatin1(kPositions[p.position]));
-      l->setStyleSheet(QStringLiteral("background:#808080;color:white;font-weight:bold"));
-      l->show();
-    } else {
-      l->hide();
-    }
-  }
+  leaders_->Show(BuildLeadersPanel(s_.league, boards, cards_->Day().hideScores, s_.settings.PhotoFolder));
 }
 
 void ScheduledGamesWindow::DrawHighlights() {
   // Read again at every redraw, so a game's new highlights come in at the top.
   try {
-    TextReport report = HighlightsReport(s_.league);
     // An emptied file (a league reset) empties the list too.
-    highlights_->clear();
-    for (size_t i = 1; i < report.lines.size(); ++i) highlights_->addItem(Q(report.lines[i]));
+    highlights_->Show(HighlightsReport(s_.league));
   } catch (const std::exception&) {
   }
 }

@@ -19,6 +19,7 @@
 #include "ui/app/WindowDeclarations.h"
 #include "ui/season/ScheduledGameCards.h"
 #include "ui/season/ScheduledGamesStandings.h"
+#include "ui/season/ScheduledGamesTabs.h"
 
 class QGridLayout;
 class QScrollArea;
@@ -151,8 +152,8 @@ class ScheduledGamesWindow : public QDialog {
   QTableWidget* StandingsGrid() const { return standings_->Grid(); }
   QTabBar* StandingsTabs() const { return standings_->Tabs(); }
   QTabWidget* RightTabs() const { return tabs_; }
-  QTableWidget* LeaderGrid(int k) const { return leaderGrids_[size_t(k - 1)]; }
-  QListWidget* HighlightGrid() const { return highlights_; }
+  QTableWidget* LeaderGrid(int k) const { return leaders_->Grid(k); }
+  QListWidget* HighlightGrid() const { return highlights_->List(); }
   QListWidget* PbpList() const { return pbp_; }
   QLabel* SeasonCompleteLabel() const { return seasonComplete_; }
   QLabel* ProgressLabel() const { return progress_; }
@@ -254,9 +255,8 @@ class ScheduledGamesWindow : public QDialog {
   QLabel* progress_ = nullptr;
   scheduled_games::GameCardsPanel* cards_ = nullptr;
   QTabWidget* tabs_ = nullptr;
-  std::vector<QTableWidget*> leaderGrids_;
-  std::vector<QLabel*> leaderPictures_;
-  QListWidget* highlights_ = nullptr;
+  scheduled_games::LeadersTab* leaders_ = nullptr;
+  scheduled_games::HighlightsTab* highlights_ = nullptr;
   QWidget* nowPlaying_ = nullptr;
   QLabel* notAvailable_ = nullptr;
   QLabel* teamLabel_[2] = {};
