@@ -29,9 +29,6 @@ void ScheduledGamesWindow::BuildWindow() {
     if (!running_) DisplayStandings();
   });
 
-  countdownTimer_ = new QTimer(this);
-  countdownTimer_->setInterval(1000);
-  connect(countdownTimer_, &QTimer::timeout, this, &ScheduledGamesWindow::CountdownTick);
   // As large as it was laid out for, but never larger than the screen it opens on, its frame
   // and title bar included.
   QSize size(1500, 900);
@@ -255,66 +252,17 @@ void ScheduledGamesWindow::BuildRightTabs(QHBoxLayout* top) {
   rightLayout->addWidget(tabs_);
   leaders_ = new LeadersTab(tabs_);
 
-  auto* live = new QWidget(tabs_);
-  auto* liveLayout = new QVBoxLayout(live);
-  notAvailable_ = new QLabel(QStringLiteral("  No Games Selected  "), live);
-  notAvailable_->setStyleSheet(QStringLiteral("background:black;color:white"));
-  notAvailable_->setAlignment(Qt::AlignCenter);
-  liveLayout->addWidget(notAvailable_);
-  nowPlaying_ = new QGroupBox(QStringLiteral("Now Playing"), live);
-  nowPlaying_->setObjectName(QStringLiteral("NowPlayingFrame"));
-  auto* np = new QGridLayout(nowPlaying_);
   QFont big = font();
   big.setPointSize(14);
   big.setBold(true);
-  possession_ = new QLabel(QStringLiteral("\u25B6"), nowPlaying_);
-  possession_->setObjectName(QStringLiteral("ScoreboardBK"));
-  for (int side = 0; side < 2; ++side) {
-    teamLabel_[side] = new QLabel(nowPlaying_);
-    teamLabel_[side]->setFont(big);
-    teamLabel_[side]->setAutoFillBackground(true);
-    scoreLabel_[side] = new QLabel(nowPlaying_);
-    scoreLabel_[side]->setObjectName(QStringLiteral("ScoreLabel%1").arg(side + 1));
-    scoreLabel_[side]->setFont(big);
-    scoreLabel_[side]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    np->addWidget(teamLabel_[side], side, 1);
-    np->addWidget(scoreLabel_[side], side, 2);
-  }
-  np->addWidget(possession_, 0, 0);
-  quarter_ = new QLabel(QStringLiteral(" 1 "), nowPlaying_);
-  clock_ = new QLabel(QStringLiteral(" 15:00 "), nowPlaying_);
-  quarter_->setFont(big);
-  clock_->setFont(big);
-  np->addWidget(quarter_, 2, 1);
-  np->addWidget(clock_, 2, 2);
-  pbp_ = new QListWidget(nowPlaying_);
-  pbp_->setObjectName(QStringLiteral("PbpList"));
-  np->addWidget(pbp_, 3, 0, 1, 3);
-  countdown_ = new QLabel(QStringLiteral("0"), nowPlaying_);
-  countdown_->setObjectName(QStringLiteral("NowPlayingTimerLabel"));
-  countdown_->setFont(big);
-  countdown_->hide();
-  np->addWidget(countdown_, 4, 0);
-  auto* commands = new QGridLayout;
-  const auto command = [&](QPushButton*& b, const char* name, const char* caption, const char* tip, int row, int column,
-                           auto slot) {
-    b = new QPushButton(QString::fromLatin1(caption), nowPlaying_);
-    b->setObjectName(QString::fromLatin1(name));
-    if (*tip) b->setToolTip(QString::fromLatin1(tip));
-    b->setEnabled(false);
-    connect(b, &QPushButton::clicked, this, slot);
-    commands->addWidget(b, row, column);
-  };
-  command(continue_, "ContinueCommand", "Continue", " Continue To Next Pause Situation. ", 0, 0, &ScheduledGamesWindow::ContinueHold);
-  command(next_, "NextPlayCommand", "Next", " Move  Forward to next play. ", 0, 1, &ScheduledGamesWindow::NextPlay);
-  command(finish_, "FinishGameCommand", "Finish", " Finish This Game Without Pausing. ", 0, 2, &ScheduledGamesWindow::FinishGame);
-  command(liveBox_, "BoxCommand", "Box", " View Boxscore. ", 1, 0, &ScheduledGamesWindow::LiveBox);
-  command(join_, "JoinGameCommand", "Join", " Join the current game in progress. ", 1, 1, [this] { JoinGame(); });
-  command(exit_, "ExitCommand", "Exit", "", 1, 2, &ScheduledGamesWindow::ExitHold);
-  np->addLayout(commands, 4, 1, 1, 2);
-  nowPlaying_->hide();
-  liveLayout->addWidget(nowPlaying_, 1);
-  tabs_->addTab(live, QStringLiteral("Live"));
+  live_ = new NowPlayingPanel(tabs_, big);
+  connect(live_, &NowPlayingPanel::ContinueClicked, this, &ScheduledGamesWindow::ContinueHold);
+  connect(live_, &NowPlayingPanel::NextClicked, this, &ScheduledGamesWindow::NextPlay);
+  connect(live_, &NowPlayingPanel::FinishClicked, this, &ScheduledGamesWindow::FinishGame);
+  connect(live_, &NowPlayingPanel::BoxClicked, this, &ScheduledGamesWindow::LiveBox);
+  connect(live_, &NowPlayingPanel::JoinClicked, this, &ScheduledGamesWindow::JoinGame);
+  connect(live_, &NowPlayingPanel::ExitClicked, this, &ScheduledGamesWindow::ExitHold);
+  connect(live_, &NowPlayingPanel::CountdownEnded, this, &ScheduledGamesWindow::ReleaseHold);
 
   highlights_ = new HighlightsTab(tabs_);
   connect(tabs_, &QTabWidget::currentChanged, this, [this](int index) {

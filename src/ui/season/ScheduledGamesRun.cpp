@@ -62,8 +62,7 @@ void ScheduledGamesWindow::StartRun() {
   running_ = true;
   cancelAsked_ = false;
   HideMouseBox();
-  pbp_->clear();
-  followed_.Clear();
+  live_->Clear();
   progress_->setText(QStringLiteral("Starting..."));
   UpdateCommands();
   worker_ = std::thread([this] {
@@ -83,7 +82,7 @@ void ScheduledGamesWindow::BetweenGames(int done, int selected) {
   // The worker waits: the session is the window's until the next game is queued.
   played_ = done;
   progress_->setText(QStringLiteral("Played %1 of %2 games").arg(done).arg(selected));
-  nowPlaying_->setVisible(done > 0 || nowPlaying_->isVisible());
+  live_->SetFrameVisible(done > 0 || live_->FrameVisible());
   // The day of the game the run plays next is shown, with its card marked. The cards, grid and
   // standings are redrawn a few times a second at most, and when the day changes: redrawn after
   // every game of a season they took far longer than the games (the run's end redraws them anyway).
@@ -130,11 +129,8 @@ void ScheduledGamesWindow::SelectListClicked(int entry) {
   if (running_ || entry < 0) return;
   SelectListChosen(s_.league, entry, month_, day_n_);
   const bool any = AnySelected(s_.league);
-  if (!s_.game.GameSessionOpen && nowPlaying_->isHidden() && any) {
-    notAvailable_->hide();
-    nowPlaying_->show();
-  }
-  if (!any) nowPlaying_->hide();
+  if (!s_.game.GameSessionOpen && live_->FrameHidden() && any) live_->ShowFrame();
+  if (!any) live_->HideFrame();
   DisplaySked();
 }
 
@@ -170,8 +166,7 @@ void ScheduledGamesWindow::RunFinished(const SeasonRunResult& result) {
   running_ = false;
   held_ = false;
   waitingAfterFinish_ = false;
-  countdownTimer_->stop();
-  countdown_->hide();
+  live_->StopCountdown();
   lastEnd_ = result.end;
   played_ = result.played;
   progress_->setText(QStringLiteral("Played %1 games").arg(result.played));
@@ -199,7 +194,7 @@ void ScheduledGamesWindow::RunFinished(const SeasonRunResult& result) {
       return;
     case RunEnd::Joined: {
       // The game under way goes on on the game screen, which opens once this window closes.
-      nowPlaying_->hide();
+      live_->HideFrame();
       s_.game.GameRunning = 1;
       s_.league.ScheduleTable.at(static_cast<std::size_t>(result.entry)).Status = "U";
       screenGameEntry_ = result.entry;
@@ -278,7 +273,7 @@ void ScheduledGamesWindow::CancelRun() {
     waitingAfterFinish_ = false;
     observer_->Go();
   }
-  nowPlaying_->hide();
+  live_->HideFrame();
 }
 
 // ---------------------------------------------------------------------------------------
@@ -377,28 +372,7 @@ void ScheduledGamesWindow::CloseBulkFrame() {
 // ---------------------------------------------------------------------------------------
 // The now-playing frame
 
-void ScheduledGamesWindow::FlushLive() {
-  for (const NowPlayingView& v : observer_->TakePending()) {
-    notAvailable_->hide();
-    nowPlaying_->show();
-    for (int side = 0; side < 2; ++side) {
-      const QString css = QStringLiteral("background:%1;color:%2").arg(ColourCss(v.back[size_t(side)]), ColourCss(v.fore[size_t(side)]));
-      teamLabel_[side]->setStyleSheet(css);
-      scoreLabel_[side]->setStyleSheet(css);
-      teamLabel_[side]->setText(Q(v.teams[size_t(side)]));
-      scoreLabel_[side]->setText(Q(v.scores[size_t(side)]));
-    }
-    quarter_->setText(Q(v.quarter));
-    clock_->setText(Q(v.clock));
-    auto* layout = static_cast<QGridLayout*>(nowPlaying_->layout());
-    layout->removeWidget(possession_);
-    layout->addWidget(possession_, v.offenseSide == 1 ? 0 : 1, 0);
-    for (const std::string& line : v.lines) pbp_->addItem(Q(line));
-    pbp_->addItem(QString(kNowPlayingSeparatorLength, '-'));
-    followed_.Add(v);
-  }
-  pbp_->scrollToBottom();
-}
+void ScheduledGamesWindow::FlushLive() { live_->ShowPlays(observer_->TakePending()); }
 
 void ScheduledGamesWindow::HoldStarted(bool lastPeriodEnd) {
   FlushLive();
@@ -406,42 +380,17 @@ void ScheduledGamesWindow::HoldStarted(bool lastPeriodEnd) {
   const int pause = s_.league.RulesRecord.KeyPlayPauseTime;
   UpdateCommands();
   heldAtLastPeriodEnd_ = lastPeriodEnd;
-  if (lastPeriodEnd) {
-    // At the end of the last period only Continue, Box and Finish are offered.
-    next_->setEnabled(false);
-    exit_->setEnabled(false);
-    join_->setEnabled(false);
-  }
+  if (lastPeriodEnd) live_->OfferLastPeriodEndCommands();
   frame1_->setEnabled(false);
-  if (pause > 0) {
-    countdownLeft_ = pause;
-    countdown_->setText(Q(CountdownCaption(pause)));
-    countdown_->show();
-    countdownTimer_->start();
-  }
+  if (pause > 0) live_->StartCountdown(pause);
 }
 
 void ScheduledGamesWindow::ReleaseHold() {
-  countdownTimer_->stop();
-  countdown_->hide();
+  live_->StopCountdown();
   held_ = false;
   frame1_->setEnabled(true);
   UpdateCommands();
   observer_->Release();
-}
-
-void ScheduledGamesWindow::CountdownTick() {
-  if (!held_ || countdownLeft_ <= 0) {
-    countdown_->hide();
-    countdownTimer_->stop();
-    return;
-  }
-  --countdownLeft_;
-  countdown_->setText(Q(CountdownCaption(countdownLeft_)));
-  if (countdownLeft_ == 0) {
-    ++countdownReleases_;
-    ReleaseHold();
-  }
 }
 
 void ScheduledGamesWindow::ContinueHold() {
@@ -463,7 +412,7 @@ void ScheduledGamesWindow::FinishGame() {
 void ScheduledGamesWindow::ExitHold() {
   if (!held_) return;
   runner_->RequestExit();
-  nowPlaying_->hide();
+  live_->HideFrame();
   ReleaseHold();
 }
 

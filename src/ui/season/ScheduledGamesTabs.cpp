@@ -98,4 +98,150 @@ void HighlightsTab::Show(const TextReport& report) {
   for (size_t i = 1; i < report.lines.size(); ++i) list_->addItem(Q(report.lines[i]));
 }
 
+// ---------------------------------------------------------------------------------------
+// Live
+
+NowPlayingPanel::NowPlayingPanel(QTabWidget* tabs, const QFont& scoreboardFont) : QObject(tabs) {
+  auto* live = new QWidget(tabs);
+  auto* liveLayout = new QVBoxLayout(live);
+  notAvailable_ = new QLabel(QStringLiteral("  No Games Selected  "), live);
+  notAvailable_->setStyleSheet(QStringLiteral("background:black;color:white"));
+  notAvailable_->setAlignment(Qt::AlignCenter);
+  liveLayout->addWidget(notAvailable_);
+  frame_ = new QGroupBox(QStringLiteral("Now Playing"), live);
+  frame_->setObjectName(QStringLiteral("NowPlayingFrame"));
+  auto* np = new QGridLayout(frame_);
+  const QFont& big = scoreboardFont;
+  possession_ = new QLabel(QStringLiteral("\u25B6"), frame_);
+  possession_->setObjectName(QStringLiteral("ScoreboardBK"));
+  for (int side = 0; side < 2; ++side) {
+    teamLabel_[side] = new QLabel(frame_);
+    teamLabel_[side]->setFont(big);
+    teamLabel_[side]->setAutoFillBackground(true);
+    scoreLabel_[side] = new QLabel(frame_);
+    scoreLabel_[side]->setObjectName(QStringLiteral("ScoreLabel%1").arg(side + 1));
+    scoreLabel_[side]->setFont(big);
+    scoreLabel_[side]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    np->addWidget(teamLabel_[side], side, 1);
+    np->addWidget(scoreLabel_[side], side, 2);
+  }
+  np->addWidget(possession_, 0, 0);
+  quarter_ = new QLabel(QStringLiteral(" 1 "), frame_);
+  clock_ = new QLabel(QStringLiteral(" 15:00 "), frame_);
+  quarter_->setFont(big);
+  clock_->setFont(big);
+  np->addWidget(quarter_, 2, 1);
+  np->addWidget(clock_, 2, 2);
+  pbp_ = new QListWidget(frame_);
+  pbp_->setObjectName(QStringLiteral("PbpList"));
+  np->addWidget(pbp_, 3, 0, 1, 3);
+  countdown_ = new QLabel(QStringLiteral("0"), frame_);
+  countdown_->setObjectName(QStringLiteral("NowPlayingTimerLabel"));
+  countdown_->setFont(big);
+  countdown_->hide();
+  np->addWidget(countdown_, 4, 0);
+  auto* commands = new QGridLayout;
+  const auto command = [&](QPushButton*& b, const char* name, const char* caption, const char* tip, int row, int column,
+                           void (NowPlayingPanel::*clicked)()) {
+    b = new QPushButton(QString::fromLatin1(caption), frame_);
+    b->setObjectName(QString::fromLatin1(name));
+    if (*tip) b->setToolTip(QString::fromLatin1(tip));
+    b->setEnabled(false);
+    connect(b, &QPushButton::clicked, this, clicked);
+    commands->addWidget(b, row, column);
+  };
+  command(continue_, "ContinueCommand", "Continue", " Continue To Next Pause Situation. ", 0, 0, &NowPlayingPanel::ContinueClicked);
+  command(next_, "NextPlayCommand", "Next", " Move  Forward to next play. ", 0, 1, &NowPlayingPanel::NextClicked);
+  command(finish_, "FinishGameCommand", "Finish", " Finish This Game Without Pausing. ", 0, 2, &NowPlayingPanel::FinishClicked);
+  command(box_, "BoxCommand", "Box", " View Boxscore. ", 1, 0, &NowPlayingPanel::BoxClicked);
+  command(join_, "JoinGameCommand", "Join", " Join the current game in progress. ", 1, 1, &NowPlayingPanel::JoinClicked);
+  command(exit_, "ExitCommand", "Exit", "", 1, 2, &NowPlayingPanel::ExitClicked);
+  np->addLayout(commands, 4, 1, 1, 2);
+  frame_->hide();
+  liveLayout->addWidget(frame_, 1);
+  tabs->addTab(live, QStringLiteral("Live"));
+
+  countdownTimer_ = new QTimer(this);
+  countdownTimer_->setInterval(1000);
+  connect(countdownTimer_, &QTimer::timeout, this, &NowPlayingPanel::CountdownTick);
+}
+
+void NowPlayingPanel::ShowFrame() {
+  notAvailable_->hide();
+  frame_->show();
+}
+
+void NowPlayingPanel::HideFrame() { frame_->hide(); }
+
+void NowPlayingPanel::SetFrameVisible(bool visible) { frame_->setVisible(visible); }
+
+bool NowPlayingPanel::FrameVisible() const { return frame_->isVisible(); }
+
+bool NowPlayingPanel::FrameHidden() const { return frame_->isHidden(); }
+
+void NowPlayingPanel::Clear() {
+  pbp_->clear();
+  followed_.Clear();
+}
+
+void NowPlayingPanel::ShowPlays(const std::vector<NowPlayingView>& plays) {
+  for (const NowPlayingView& v : plays) {
+    ShowFrame();
+    for (int side = 0; side < 2; ++side) {
+      const QString css = QStringLiteral("background:%1;color:%2").arg(ColourCss(v.back[size_t(side)]), ColourCss(v.fore[size_t(side)]));
+      teamLabel_[side]->setStyleSheet(css);
+      scoreLabel_[side]->setStyleSheet(css);
+      teamLabel_[side]->setText(Q(v.teams[size_t(side)]));
+      scoreLabel_[side]->setText(Q(v.scores[size_t(side)]));
+    }
+    quarter_->setText(Q(v.quarter));
+    clock_->setText(Q(v.clock));
+    auto* layout = static_cast<QGridLayout*>(frame_->layout());
+    layout->removeWidget(possession_);
+    layout->addWidget(possession_, v.offenseSide == 1 ? 0 : 1, 0);
+    for (const std::string& line : v.lines) pbp_->addItem(Q(line));
+    pbp_->addItem(QString(kNowPlayingSeparatorLength, '-'));
+    followed_.Add(v);
+  }
+  pbp_->scrollToBottom();
+}
+
+void NowPlayingPanel::OfferStopCommands(bool held) {
+  for (QPushButton* b : {continue_, next_, finish_, box_, exit_, join_}) b->setEnabled(held);
+}
+
+void NowPlayingPanel::OfferLastPeriodEndCommands() {
+  next_->setEnabled(false);
+  exit_->setEnabled(false);
+  join_->setEnabled(false);
+}
+
+void NowPlayingPanel::StartCountdown(int seconds) {
+  countdownLeft_ = seconds;
+  counting_ = true;
+  countdown_->setText(Q(CountdownCaption(seconds)));
+  countdown_->show();
+  countdownTimer_->start();
+}
+
+void NowPlayingPanel::StopCountdown() {
+  counting_ = false;
+  countdownTimer_->stop();
+  countdown_->hide();
+}
+
+void NowPlayingPanel::CountdownTick() {
+  if (!counting_ || countdownLeft_ <= 0) {
+    countdown_->hide();
+    countdownTimer_->stop();
+    return;
+  }
+  --countdownLeft_;
+  countdown_->setText(Q(CountdownCaption(countdownLeft_)));
+  if (countdownLeft_ == 0) {
+    ++countdownReleases_;
+    emit CountdownEnded();
+  }
+}
+
 }  // namespace zo::ui::scheduled_games

@@ -2,15 +2,20 @@
 // The pages of the scheduled-games window's right-hand tabs: the leaders, the live frame of
 // the game now playing and the highlights; and the mouse-over box that lies over the tabs.
 #include <QObject>
+#include <string>
 #include <vector>
 
+#include "season/ScheduledGamesModel.h"
+
+class QFont;
 class QLabel;
 class QListWidget;
+class QPushButton;
 class QTabWidget;
 class QTableWidget;
+class QTimer;
 
 namespace zo {
-struct LeadersPanel;
 struct TextReport;
 }  // namespace zo
 
@@ -44,6 +49,77 @@ class HighlightsTab : public QObject {
 
  private:
   QListWidget* list_ = nullptr;
+};
+
+// "Live": the scoreboard and the plays of the game followed, with the commands of a key play's
+// stop and its countdown; "No Games Selected" until the frame is first shown.
+class NowPlayingPanel : public QObject {
+  Q_OBJECT
+ public:
+  // Adds the page to `tabs`; the scoreboard is set in `scoreboardFont`.
+  NowPlayingPanel(QTabWidget* tabs, const QFont& scoreboardFont);
+
+  // The frame in place of "No Games Selected".
+  void ShowFrame();
+  void HideFrame();
+  void SetFrameVisible(bool visible);
+  bool FrameVisible() const;
+  bool FrameHidden() const;
+  // A new run: no plays listed, none followed.
+  void Clear();
+  // The plays shown since the last call: the scoreboard as the last of them left it, their
+  // lines added to the list, each play closed by a rule.
+  void ShowPlays(const std::vector<NowPlayingView>& plays);
+  // The stop's commands are offered while a key play holds the game.
+  void OfferStopCommands(bool held);
+  // At the end of the last period only Continue, Box and Finish are offered.
+  void OfferLastPeriodEndCommands();
+  // A stop's countdown, a second a step; when it runs out it tells `CountdownEnded`.
+  void StartCountdown(int seconds);
+  void StopCountdown();
+  // The stops the countdown ended.
+  int CountdownReleases() const { return countdownReleases_; }
+  // The followed game's plays so far, as the game screen's replay list keeps them.
+  const std::vector<std::string>& ReplayLines() const { return followed_.ReplayLines(); }
+
+  QListWidget* PlayList() const { return pbp_; }
+  QLabel* CountdownLabel() const { return countdown_; }
+  QLabel* ScoreLabel(int side) const { return scoreLabel_[side - 1]; }  // 1 or 2
+  QPushButton* ContinueButton() const { return continue_; }
+  QPushButton* JoinButton() const { return join_; }
+
+ signals:
+  void ContinueClicked();
+  void NextClicked();
+  void FinishClicked();
+  void BoxClicked();
+  void JoinClicked();
+  void ExitClicked();
+  void CountdownEnded();
+
+ private:
+  void CountdownTick();
+
+  QWidget* frame_ = nullptr;
+  QLabel* notAvailable_ = nullptr;
+  QLabel* teamLabel_[2] = {};
+  QLabel* scoreLabel_[2] = {};
+  QLabel* quarter_ = nullptr;
+  QLabel* clock_ = nullptr;
+  QLabel* possession_ = nullptr;
+  QListWidget* pbp_ = nullptr;
+  QLabel* countdown_ = nullptr;
+  QPushButton* continue_ = nullptr;
+  QPushButton* next_ = nullptr;
+  QPushButton* finish_ = nullptr;
+  QPushButton* box_ = nullptr;
+  QPushButton* join_ = nullptr;
+  QPushButton* exit_ = nullptr;
+  QTimer* countdownTimer_ = nullptr;
+  int countdownLeft_ = 0;
+  bool counting_ = false;
+  int countdownReleases_ = 0;
+  FollowedGamePlays followed_;
 };
 
 }  // namespace zo::ui::scheduled_games

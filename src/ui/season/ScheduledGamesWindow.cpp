@@ -167,8 +167,7 @@ void ScheduledGamesWindow::UpdateCommands() {
   tabs_->setEnabled(free);
   for (QAction* a : {speedMenu_[0], speedMenu_[1], toolsMenu_[0], toolsMenu_[1]}) a->setEnabled(free);
   cards_->SetIdle(idle);
-  const bool held = held_;
-  for (QPushButton* b : {continue_, next_, finish_, liveBox_, exit_, join_}) b->setEnabled(held);
+  live_->OfferStopCommands(held_);
 }
 
 // ---------------------------------------------------------------------------------------

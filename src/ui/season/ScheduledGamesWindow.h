@@ -78,7 +78,7 @@ class ScheduledGamesWindow : public QDialog {
   bool Running() const { return running_; }
   bool Held() const { return held_; }
   // Stops the countdown has released (a stop's Continue by hand is not counted).
-  int CountdownReleases() const { return countdownReleases_; }
+  int CountdownReleases() const { return live_->CountdownReleases(); }
   int GamesPlayed() const { return played_; }
   RunEnd LastRunEnd() const { return lastEnd_; }
   // The schedule entry of a human game the run ended on, set up for the game screen, which
@@ -87,7 +87,7 @@ class ScheduledGamesWindow : public QDialog {
   // The game was joined under way from the now-playing frame (it goes on, without a new tip).
   bool ScreenGameJoined() const { return screenGameJoined_; }
   // The joined game's plays so far, for the game screen's replay list.
-  const std::vector<std::string>& JoinedReplayLines() const { return followed_.ReplayLines(); }
+  const std::vector<std::string>& JoinedReplayLines() const { return live_->ReplayLines(); }
 
   // ---- cards, grid, tools ----
   void ToggleCardCoach(int card, int side);
@@ -105,7 +105,6 @@ class ScheduledGamesWindow : public QDialog {
   void ExitHold();
   // Join: the held game is taken over on the game screen, both coaches human.
   void JoinGame();
-  void CountdownTick();
 
   // ---- the developer's bulk-replay panel ----
   // Alt+L: shows the panel (developers only); a beep when it is already shown.
@@ -154,14 +153,14 @@ class ScheduledGamesWindow : public QDialog {
   QTabWidget* RightTabs() const { return tabs_; }
   QTableWidget* LeaderGrid(int k) const { return leaders_->Grid(k); }
   QListWidget* HighlightGrid() const { return highlights_->List(); }
-  QListWidget* PbpList() const { return pbp_; }
+  QListWidget* PbpList() const { return live_->PlayList(); }
   QLabel* SeasonCompleteLabel() const { return seasonComplete_; }
   QLabel* ProgressLabel() const { return progress_; }
-  QLabel* CountdownLabel() const { return countdown_; }
-  QLabel* ScoreLabel(int side) const { return scoreLabel_[side - 1]; }
+  QLabel* CountdownLabel() const { return live_->CountdownLabel(); }
+  QLabel* ScoreLabel(int side) const { return live_->ScoreLabel(side); }
   QPushButton* PlayButton(int index) const { return playButtons_[size_t(index - 1)]; }
-  QPushButton* ContinueButton() const { return continue_; }
-  QPushButton* JoinButton() const { return join_; }
+  QPushButton* ContinueButton() const { return live_->ContinueButton(); }
+  QPushButton* JoinButton() const { return live_->JoinButton(); }
   QCalendarWidget* Calendar() const { return calendar_; }
   QCheckBox* TickerCheck() const { return ticker_; }
   QFrame* MouseBox() const { return mouseBox_; }
@@ -220,14 +219,12 @@ class ScheduledGamesWindow : public QDialog {
   // window closes all the same.
   bool cancelAsked_ = false;
   bool held_ = false;
-  int countdownReleases_ = 0;
   bool waitingAfterFinish_ = false;
   bool loadingTicker_ = false;
   int played_ = 0;
   RunEnd lastEnd_ = RunEnd::AllPlayed;
   int screenGameEntry_ = 0;
   bool screenGameJoined_ = false;
-  FollowedGamePlays followed_;
   bool heldAtLastPeriodEnd_ = false;
   int month_ = 1, day_n_ = 1;
   std::vector<int> teamListNumbers_;
@@ -257,23 +254,7 @@ class ScheduledGamesWindow : public QDialog {
   QTabWidget* tabs_ = nullptr;
   scheduled_games::LeadersTab* leaders_ = nullptr;
   scheduled_games::HighlightsTab* highlights_ = nullptr;
-  QWidget* nowPlaying_ = nullptr;
-  QLabel* notAvailable_ = nullptr;
-  QLabel* teamLabel_[2] = {};
-  QLabel* scoreLabel_[2] = {};
-  QLabel* quarter_ = nullptr;
-  QLabel* clock_ = nullptr;
-  QLabel* possession_ = nullptr;
-  QListWidget* pbp_ = nullptr;
-  QLabel* countdown_ = nullptr;
-  QPushButton* continue_ = nullptr;
-  QPushButton* next_ = nullptr;
-  QPushButton* finish_ = nullptr;
-  QPushButton* liveBox_ = nullptr;
-  QPushButton* join_ = nullptr;
-  QPushButton* exit_ = nullptr;
-  QTimer* countdownTimer_ = nullptr;
-  int countdownLeft_ = 0;
+  scheduled_games::NowPlayingPanel* live_ = nullptr;
   scheduled_games::StandingsPanel* standings_ = nullptr;
   QFrame* mouseBox_ = nullptr;
   QLabel* mouseTeam_[2] = {};
