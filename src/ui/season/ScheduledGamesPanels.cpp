@@ -275,38 +275,7 @@ void ScheduledGamesWindow::BuildRightTabs(QHBoxLayout* top) {
   top->addWidget(right);
 
   // The mouse-over box lies over the tabs when shown.
-  mouseBox_ = new QFrame(right);
-  mouseBox_->setObjectName(QStringLiteral("MouseBox"));
-  mouseBox_->setAutoFillBackground(true);
-  mouseBox_->setStyleSheet(QStringLiteral("#MouseBox{background:#E0E0E0}"));
-  auto* mb = new QVBoxLayout(mouseBox_);
-  mb->setSpacing(0);
-  for (int side = 0; side < 2; ++side) {
-    mouseTeam_[side] = new QLabel(mouseBox_);
-    mouseTeam_[side]->setFont(big);
-    mouseTeam_[side]->setAutoFillBackground(true);
-    mouseRecord_[side] = new QLabel(mouseBox_);
-    mb->addWidget(mouseTeam_[side]);
-    mb->addWidget(mouseRecord_[side]);
-  }
-  QFont fixed(QStringLiteral("Courier New"), 8);
-  fixed.setStyleHint(QFont::Monospace);
-  fixed.setBold(true);
-  for (int k = 0; k < 30; ++k) {
-    auto* l = new QLabel(mouseBox_);
-    l->setObjectName(QStringLiteral("GameBoxStatLabel%1").arg(k + 1));
-    l->setFont(fixed);
-    l->hide();
-    mb->addWidget(l);
-    mouseLines_.push_back(l);
-  }
-  mb->addStretch();
-  auto* x = new QPushButton(QStringLiteral(" X"), mouseBox_);
-  x->setObjectName(QStringLiteral("MouseBoxX"));
-  x->setFixedWidth(24);
-  connect(x, &QPushButton::clicked, this, &ScheduledGamesWindow::HideMouseBox);
-  mb->addWidget(x, 0, Qt::AlignRight);
-  mouseBox_->hide();
+  mouseBox_ = new MouseBoxPanel(right, big);
 }
 
 }  // namespace zo::ui

@@ -479,18 +479,16 @@ void ScheduledGamesWindow::ShowMouseBox(int card) {
   }
   const ScheduleGameRecord& e = s_.league.ScheduleTable[size_t(entry)];
   std::array<std::string, 2> cities;
+  std::array<int, 2> back{}, fore{};
   for (int side = 0; side < 2; ++side) {
     const TeamRecord& t = TeamOrNone(s_.league, e.Teams[size_t(side)]);
     cities[size_t(side)] = t.City;
-    mouseTeam_[side]->setText(Q(Trim(t.City) + " " + std::to_string(e.Scores[size_t(side)])));
-    mouseTeam_[side]->setStyleSheet(QStringLiteral("background:%1;color:%2").arg(ColourCss(t.BackColor), ColourCss(t.ForeColor)));
-    mouseRecord_[side]->setText(Q(Trim(e.WinLossRecords[size_t(side)])));
+    back[size_t(side)] = t.BackColor;
+    fore[size_t(side)] = t.ForeColor;
+    mouseBox_->ShowTeam(side, Q(Trim(t.City) + " " + std::to_string(e.Scores[size_t(side)])), t.BackColor, t.ForeColor,
+                        Q(Trim(e.WinLossRecords[size_t(side)])));
   }
-  for (QLabel* l : mouseLines_) {
-    l->clear();
-    l->hide();
-    l->setStyleSheet({});
-  }
+  mouseBox_->ClearLines();
   // The box is loaded view-only: the game in memory is left alone.
   const std::string name = Trim(e.BoxFileName);
   if (!LoadGameBox(s_, name, BoxLoadMode::ViewOnly).Loaded) return;
@@ -498,25 +496,11 @@ void ScheduledGamesWindow::ShowMouseBox(int card) {
   std::vector<std::string> text(box.TextLines.begin(), box.TextLines.end());
   const std::vector<MouseBoxTable> tables = MouseBoxTables(text, cities, s_.league.PositionAbbreviations);
   if (tables.empty()) return;
-  size_t n = 0;
-  for (size_t side = 0; side < tables.size() && side < 2; ++side) {
-    const TeamRecord& t = TeamOrNone(s_.league, e.Teams[side]);
-    QLabel* header = mouseLines_[n++];
-    header->setText(Q(tables[side].header));
-    header->setStyleSheet(QStringLiteral("background:%1;color:%2").arg(ColourCss(t.BackColor), ColourCss(t.ForeColor)));
-    header->show();
-    for (const std::string& line : tables[side].lines) {
-      if (n >= mouseLines_.size()) break;
-      mouseLines_[n]->setText(Q(line));
-      mouseLines_[n++]->show();
-    }
-  }
-  mouseBox_->setGeometry(tabs_->geometry());
-  mouseBox_->raise();
-  mouseBox_->show();
+  mouseBox_->ShowTables(tables, back, fore);
+  mouseBox_->ShowOver(tabs_->geometry());
 }
 
-void ScheduledGamesWindow::HideMouseBox() { mouseBox_->hide(); }
+void ScheduledGamesWindow::HideMouseBox() { mouseBox_->Hide(); }
 
 void ScheduledGamesWindow::mouseMoveEvent(QMouseEvent* event) {
   HideMouseBox();

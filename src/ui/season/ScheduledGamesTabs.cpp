@@ -244,4 +244,84 @@ void NowPlayingPanel::CountdownTick() {
   }
 }
 
+// ---------------------------------------------------------------------------------------
+// The mouse-over box
+
+MouseBoxPanel::MouseBoxPanel(QWidget* parent, const QFont& teamFont) : QObject(parent) {
+  box_ = new QFrame(parent);
+  box_->setObjectName(QStringLiteral("MouseBox"));
+  box_->setAutoFillBackground(true);
+  box_->setStyleSheet(QStringLiteral("#MouseBox{background:#E0E0E0}"));
+  auto* mb = new QVBoxLayout(box_);
+  mb->setSpacing(0);
+  for (int side = 0; side < 2; ++side) {
+    team_[side] = new QLabel(box_);
+    team_[side]->setFont(teamFont);
+    team_[side]->setAutoFillBackground(true);
+    record_[side] = new QLabel(box_);
+    mb->addWidget(team_[side]);
+    mb->addWidget(record_[side]);
+  }
+  QFont fixed(QStringLiteral("Courier New"), 8);
+  fixed.setStyleHint(QFont::Monospace);
+  fixed.setBold(true);
+  for (int k = 0; k < 30; ++k) {
+    auto* l = new QLabel(box_);
+    l->setObjectName(QStringLiteral("GameBoxStatLabel%1").arg(k + 1));
+    l->setFont(fixed);
+    l->hide();
+    mb->addWidget(l);
+    lines_.push_back(l);
+  }
+  mb->addStretch();
+  auto* x = new QPushButton(QStringLiteral(" X"), box_);
+  x->setObjectName(QStringLiteral("MouseBoxX"));
+  x->setFixedWidth(24);
+  connect(x, &QPushButton::clicked, this, &MouseBoxPanel::Hide);
+  mb->addWidget(x, 0, Qt::AlignRight);
+  box_->hide();
+}
+
+void MouseBoxPanel::ShowTeam(int side, const QString& caption, int back, int fore, const QString& record) {
+  team_[side]->setText(caption);
+  team_[side]->setStyleSheet(QStringLiteral("background:%1;color:%2").arg(ColourCss(back), ColourCss(fore)));
+  record_[side]->setText(record);
+}
+
+void MouseBoxPanel::ClearLines() {
+  for (QLabel* l : lines_) {
+    l->clear();
+    l->hide();
+    l->setStyleSheet({});
+  }
+}
+
+void MouseBoxPanel::ShowTables(const std::vector<MouseBoxTable>& tables, const std::array<int, 2>& back,
+                               const std::array<int, 2>& fore) {
+  size_t n = 0;
+  for (size_t side = 0; side < tables.size() && side < 2; ++side) {
+    QLabel* header = lines_[n++];
+    header->setText(Q(tables[side].header));
+    header->setStyleSheet(QStringLiteral("background:%1;color:%2").arg(ColourCss(back[side]), ColourCss(fore[side])));
+    header->show();
+    for (const std::string& line : tables[side].lines) {
+      if (n >= lines_.size()) break;
+      lines_[n]->setText(Q(line));
+      lines_[n++]->show();
+    }
+  }
+}
+
+void MouseBoxPanel::ShowOver(const QRect& where) {
+  box_->setGeometry(where);
+  box_->raise();
+  box_->show();
+}
+
+void MouseBoxPanel::FollowOver(const QRect& where) {
+  if (box_->isVisible()) box_->setGeometry(where);
+}
+
+void MouseBoxPanel::Hide() { box_->hide(); }
+
 }  // namespace zo::ui::scheduled_games

@@ -2,17 +2,20 @@
 // The pages of the scheduled-games window's right-hand tabs: the leaders, the live frame of
 // the game now playing and the highlights; and the mouse-over box that lies over the tabs.
 #include <QObject>
+#include <array>
 #include <string>
 #include <vector>
 
 #include "season/ScheduledGamesModel.h"
 
 class QFont;
+class QFrame;
 class QLabel;
 class QListWidget;
 class QPushButton;
 class QTabWidget;
 class QTableWidget;
+class QRect;
 class QTimer;
 
 namespace zo {
@@ -120,6 +123,36 @@ class NowPlayingPanel : public QObject {
   bool counting_ = false;
   int countdownReleases_ = 0;
   FollowedGamePlays followed_;
+};
+
+// The mouse-over box of a played game's card: both teams with their scores and records, and
+// their box lines cut out of the stored box text. It lies over the tabs when shown; X hides it.
+class MouseBoxPanel : public QObject {
+ public:
+  // A child of `parent` (the tabs' own parent), hidden; the teams are set in `teamFont`.
+  MouseBoxPanel(QWidget* parent, const QFont& teamFont);
+
+  // Side 0 or 1: "<city> <score>" in the team's colours, the record below.
+  void ShowTeam(int side, const QString& caption, int back, int fore, const QString& record);
+  // No box lines shown.
+  void ClearLines();
+  // Each team's header in its colours (`back`, `fore` by side), then its lines while the
+  // box's labels last.
+  void ShowTables(const std::vector<MouseBoxTable>& tables, const std::array<int, 2>& back, const std::array<int, 2>& fore);
+  // Shown at `where`, over the tabs.
+  void ShowOver(const QRect& where);
+  // A shown box keeps to `where` (after the window's size changed).
+  void FollowOver(const QRect& where);
+  void Hide();
+
+  QFrame* Box() const { return box_; }
+  const std::vector<QLabel*>& Lines() const { return lines_; }
+
+ private:
+  QFrame* box_ = nullptr;
+  QLabel* team_[2] = {};
+  QLabel* record_[2] = {};
+  std::vector<QLabel*> lines_;
 };
 
 }  // namespace zo::ui::scheduled_games

@@ -144,7 +144,7 @@ void ScheduledGamesWindow::DisplayStandings() {
 void ScheduledGamesWindow::resizeEvent(QResizeEvent* event) {
   QDialog::resizeEvent(event);
   standings_->Resized();
-  if (mouseBox_->isVisible()) mouseBox_->setGeometry(tabs_->geometry());
+  mouseBox_->FollowOver(tabs_->geometry());
 }
 
 void ScheduledGamesWindow::UpdateCommands() {

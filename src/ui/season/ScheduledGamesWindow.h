@@ -163,8 +163,8 @@ class ScheduledGamesWindow : public QDialog {
   QPushButton* JoinButton() const { return live_->JoinButton(); }
   QCalendarWidget* Calendar() const { return calendar_; }
   QCheckBox* TickerCheck() const { return ticker_; }
-  QFrame* MouseBox() const { return mouseBox_; }
-  const std::vector<QLabel*>& MouseBoxLabels() const { return mouseLines_; }
+  QFrame* MouseBox() const { return mouseBox_->Box(); }
+  const std::vector<QLabel*>& MouseBoxLabels() const { return mouseBox_->Lines(); }
   QScrollArea* CardArea() const { return cards_->Area(); }
 
  protected:
@@ -256,10 +256,7 @@ class ScheduledGamesWindow : public QDialog {
   scheduled_games::HighlightsTab* highlights_ = nullptr;
   scheduled_games::NowPlayingPanel* live_ = nullptr;
   scheduled_games::StandingsPanel* standings_ = nullptr;
-  QFrame* mouseBox_ = nullptr;
-  QLabel* mouseTeam_[2] = {};
-  QLabel* mouseRecord_[2] = {};
-  std::vector<QLabel*> mouseLines_;
+  scheduled_games::MouseBoxPanel* mouseBox_ = nullptr;
   QAction* altL_ = nullptr;
   QWidget* bulkFrame_ = nullptr;
   QComboBox* bulkList_ = nullptr;
