@@ -79,20 +79,8 @@ void ScheduledGamesWindow::BuildLeftPanel(QHBoxLayout* top) {
   frame1_->setFixedWidth(236);
   auto* left = new QVBoxLayout(frame1_);
   left->setContentsMargins(2, 2, 2, 2);
-  leagueName_ = new QLabel(frame1_);
-  leagueName_->setObjectName(QStringLiteral("LeagueNameLabel"));
-  leagueName_->setAlignment(Qt::AlignCenter);
-  leagueName_->setStyleSheet(QStringLiteral("background:#004080;color:white;font-weight:bold"));
-  left->addWidget(leagueName_);
-  calendar_ = new QCalendarWidget(frame1_);
-  calendar_->setObjectName(QStringLiteral("MonthView"));
-  calendar_->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
-  connect(calendar_, &QCalendarWidget::clicked, this, [this](QDate d) { ShowDate(d.month(), d.day()); });
-  left->addWidget(calendar_);
-  dateLabel_ = new QLabel(QStringLiteral("Today"), frame1_);
-  dateLabel_->setObjectName(QStringLiteral("DateLabel"));
-  dateLabel_->setAlignment(Qt::AlignCenter);
-  left->addWidget(dateLabel_);
+  calendar_ = new CalendarPanel(frame1_, left);
+  connect(calendar_, &CalendarPanel::DayClicked, this, &ScheduledGamesWindow::ShowDate);
   auto* buttons = new QGridLayout;
   const int order[4] = {1, 3, 2, 4};  // Day, Month / Through, All
   for (int k = 1; k <= 4; ++k) {
@@ -178,12 +166,8 @@ void ScheduledGamesWindow::BuildLeftPanel(QHBoxLayout* top) {
   ticker_->setObjectName(QStringLiteral("TickerCheck"));
   connect(ticker_, &QCheckBox::toggled, this, &ScheduledGamesWindow::SetTicker);
   left->addWidget(ticker_);
-  seasonComplete_ = new QLabel(QString::fromLatin1(kSeasonCompleteText), frame1_);
-  seasonComplete_->setObjectName(QStringLiteral("SeasonCompleteLabel"));
-  seasonComplete_->setAlignment(Qt::AlignCenter);
-  seasonComplete_->setStyleSheet(QStringLiteral("background:red;color:white;font-weight:bold"));
-  seasonComplete_->hide();
-  left->addWidget(seasonComplete_);
+  // The season's end is told under the options.
+  left->addWidget(calendar_->SeasonCompleteLabel());
 
   bulkFrame_ = new QGroupBox(QStringLiteral("Bulk Testing"), frame1_);
   bulkFrame_->setObjectName(QStringLiteral("BulkFrame"));

@@ -14,7 +14,7 @@ using namespace scheduled_games;
 void ScheduledGamesWindow::PlayDayCommand(int index) {
   if (index < 1 || index > 4) return;
   if (running_ && !waitingAfterFinish_) return;
-  SelectForPlayCommand(s_.league, static_cast<PlayCommand>(index), month_, day_n_);
+  SelectForPlayCommand(s_.league, static_cast<PlayCommand>(index), calendar_->Month(), calendar_->Day());
   if (waitingAfterFinish_) {
     // The run waiting after Finish goes on with the games now selected.
     waitingAfterFinish_ = false;
@@ -91,7 +91,7 @@ void ScheduledGamesWindow::BetweenGames(int done, int selected) {
   bool dayChanges = false;
   if (nextGame) {
     const ScheduleGameRecord& entry = s_.league.ScheduleTable[size_t(next.index)];
-    dayChanges = (entry.Month != month_ || entry.Day != day_n_) && entry.Month >= 1 && entry.Month <= 12 && entry.Day >= 1;
+    dayChanges = (entry.Month != calendar_->Month() || entry.Day != calendar_->Day()) && entry.Month >= 1 && entry.Month <= 12 && entry.Day >= 1;
   }
   const bool redraw = observer_->live.load() || !redrawClock_.isValid() ||
                       redrawClock_.elapsed() >= kRunRedrawMilliseconds || done >= selected || dayChanges;
@@ -120,14 +120,14 @@ void ScheduledGamesWindow::BetweenGames(int done, int selected) {
 
 void ScheduledGamesWindow::SetSelectLists() {
   selectList_->clear();
-  for (const std::string& t : SelectListTexts(month_, day_n_)) selectList_->addItem(Q(t));
+  for (const std::string& t : SelectListTexts(calendar_->Month(), calendar_->Day())) selectList_->addItem(Q(t));
   unselectList_->clear();
-  for (const std::string& t : DeselectListTexts(month_, day_n_)) unselectList_->addItem(Q(t));
+  for (const std::string& t : DeselectListTexts(calendar_->Month(), calendar_->Day())) unselectList_->addItem(Q(t));
 }
 
 void ScheduledGamesWindow::SelectListClicked(int entry) {
   if (running_ || entry < 0) return;
-  SelectListChosen(s_.league, entry, month_, day_n_);
+  SelectListChosen(s_.league, entry, calendar_->Month(), calendar_->Day());
   const bool any = AnySelected(s_.league);
   if (!s_.game.GameSessionOpen && live_->FrameHidden() && any) live_->ShowFrame();
   if (!any) live_->HideFrame();
@@ -136,7 +136,7 @@ void ScheduledGamesWindow::SelectListClicked(int entry) {
 
 void ScheduledGamesWindow::UnselectListClicked(int entry) {
   if (running_ || entry < 0) return;
-  DeselectListChosen(s_.league, entry, month_, day_n_);
+  DeselectListChosen(s_.league, entry, calendar_->Month(), calendar_->Day());
   DisplaySked();
 }
 

@@ -51,8 +51,8 @@ void ScheduledGamesWindow::Activate() {
   tabs_->setCurrentIndex(tab <= 2 ? tab : 0);
   observer_->live = tabs_->currentIndex() == 1;
   ShowSpeed();
-  leagueName_->setText(Q(Trim(league.RulesRecord.LeagueName)));
-  seasonComplete_->hide();
+  calendar_->ShowLeagueName(Q(Trim(league.RulesRecord.LeagueName)));
+  calendar_->ShowSeasonComplete(false);
   try {
     for (const std::string& note : LoadSchedule(league, s_.rng())) (void)note;
   } catch (const std::exception& e) {
@@ -72,22 +72,15 @@ void ScheduledGamesWindow::Activate() {
   for (int t : teamListNumbers_) unselectTeamList_->addItem(Q(league.TeamTable[size_t(t)].City));
   unselectTeamList_->setCurrentIndex(-1);
   const ShownDate shown = ChooseShownDate(league);
-  seasonComplete_->setVisible(shown.seasonComplete);
+  calendar_->ShowSeasonComplete(shown.seasonComplete);
   ShowDate(shown.month, shown.day);
 }
 
 void ScheduledGamesWindow::ShowDate(int month, int day) {
-  month_ = month;
-  day_n_ = day;
-  const QDate date(CalendarYear(s_.league, month), month, day);
-  if (calendar_->selectedDate() != date) {
-    const QSignalBlocker block(calendar_);
-    calendar_->setSelectedDate(date);
-  }
+  calendar_->ShowDate(CalendarYear(s_.league, month), month, day);
   s_.game.GameMonth = month;
   s_.game.GameDay = day;
   for (int k = 1; k <= 4; ++k) playButtons_[size_t(k - 1)]->setText(Q(PlayCommandCaption(static_cast<PlayCommand>(k), month, day)));
-  dateLabel_->setText(date.toString(QStringLiteral("dddd, MMMM d")));
   SetSelectLists();
   if (running_) return;  // the day is redrawn after the game under way
   DisplaySked();
@@ -97,7 +90,7 @@ void ScheduledGamesWindow::ShowDate(int month, int day) {
 void ScheduledGamesWindow::DisplaySked() {
   // The bulk panel's runs replay the whole season: the day stays as it was meanwhile.
   if (!bulkFrame_->isHidden()) return;
-  cards_->Show(BuildDayView(s_.league, month_, day_n_), s_.league, s_.settings.TeamLogosFolder);
+  cards_->Show(BuildDayView(s_.league, calendar_->Month(), calendar_->Day()), s_.league, s_.settings.TeamLogosFolder);
   DrawLeaders();
   DrawHighlights();
   UpdateCommands();
@@ -136,7 +129,7 @@ void ScheduledGamesWindow::ChooseStandingsRecord(int mode) {
 void ScheduledGamesWindow::DisplayStandings() {
   if (!bulkFrame_->isHidden()) return;
   for (int i = 0; i < 2; ++i) standingsMenu_[i]->setChecked(s_.league.RulesRecord.StandingsMode == i);
-  const bool hide = HideScoresFor(CountDayGames(s_.league, month_, day_n_), s_.league.RulesRecord.ScoreTicker);
+  const bool hide = HideScoresFor(CountDayGames(s_.league, calendar_->Month(), calendar_->Day()), s_.league.RulesRecord.ScoreTicker);
   standings_->Show(BuildStandingsGrid(s_.league.TeamTable, s_.league.RulesRecord, s_.settings.SettingsRecord.StandingsTeamName,
                                      standings_->Page(), hide));
 }
@@ -161,7 +154,7 @@ void ScheduledGamesWindow::UpdateCommands() {
   pause_->setEnabled(running_ && !bulkRunning_);
   // A bulk run owns the session: nothing that reads or writes it is offered meanwhile.
   const bool free = !bulkRunning_;
-  calendar_->setEnabled(free);
+  calendar_->SetEnabled(free);
   opening_->setEnabled(free);
   standings_->SetEnabled(free);
   tabs_->setEnabled(free);

@@ -18,6 +18,7 @@
 #include "season/SeasonSelection.h"
 #include "ui/app/WindowDeclarations.h"
 #include "ui/season/ScheduledGameCards.h"
+#include "ui/season/ScheduledGamesControls.h"
 #include "ui/season/ScheduledGamesStandings.h"
 #include "ui/season/ScheduledGamesTabs.h"
 
@@ -154,14 +155,14 @@ class ScheduledGamesWindow : public QDialog {
   QTableWidget* LeaderGrid(int k) const { return leaders_->Grid(k); }
   QListWidget* HighlightGrid() const { return highlights_->List(); }
   QListWidget* PbpList() const { return live_->PlayList(); }
-  QLabel* SeasonCompleteLabel() const { return seasonComplete_; }
+  QLabel* SeasonCompleteLabel() const { return calendar_->SeasonCompleteLabel(); }
   QLabel* ProgressLabel() const { return progress_; }
   QLabel* CountdownLabel() const { return live_->CountdownLabel(); }
   QLabel* ScoreLabel(int side) const { return live_->ScoreLabel(side); }
   QPushButton* PlayButton(int index) const { return playButtons_[size_t(index - 1)]; }
   QPushButton* ContinueButton() const { return live_->ContinueButton(); }
   QPushButton* JoinButton() const { return live_->JoinButton(); }
-  QCalendarWidget* Calendar() const { return calendar_; }
+  QCalendarWidget* Calendar() const { return calendar_->Calendar(); }
   QCheckBox* TickerCheck() const { return ticker_; }
   QFrame* MouseBox() const { return mouseBox_->Box(); }
   const std::vector<QLabel*>& MouseBoxLabels() const { return mouseBox_->Lines(); }
@@ -226,7 +227,6 @@ class ScheduledGamesWindow : public QDialog {
   int screenGameEntry_ = 0;
   bool screenGameJoined_ = false;
   bool heldAtLastPeriodEnd_ = false;
-  int month_ = 1, day_n_ = 1;
   std::vector<int> teamListNumbers_;
   const bool developer_;
   std::unique_ptr<BulkObserver> bulkObserver_;
@@ -236,9 +236,7 @@ class ScheduledGamesWindow : public QDialog {
   BulkReplayResult bulkResult_;
 
   QFrame* frame1_ = nullptr;
-  QLabel* leagueName_ = nullptr;
-  QCalendarWidget* calendar_ = nullptr;
-  QLabel* dateLabel_ = nullptr;
+  scheduled_games::CalendarPanel* calendar_ = nullptr;
   std::vector<QPushButton*> playButtons_;
   QPushButton* pause_ = nullptr;
   QPushButton* cancel_ = nullptr;
@@ -248,7 +246,6 @@ class ScheduledGamesWindow : public QDialog {
   QRadioButton* instant_ = nullptr;
   QRadioButton* regular_ = nullptr;
   QAction* speedMenu_[2] = {};
-  QLabel* seasonComplete_ = nullptr;
   QLabel* progress_ = nullptr;
   scheduled_games::GameCardsPanel* cards_ = nullptr;
   QTabWidget* tabs_ = nullptr;
