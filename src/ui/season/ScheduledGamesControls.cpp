@@ -46,4 +46,145 @@ void CalendarPanel::ShowSeasonComplete(bool shown) { seasonComplete_->setVisible
 
 void CalendarPanel::SetEnabled(bool enabled) { calendar_->setEnabled(enabled); }
 
+// ---------------------------------------------------------------------------------------
+// The play commands
+
+PlayCommandsPanel::PlayCommandsPanel(QWidget* panel, QVBoxLayout* column) : QObject(panel), panel_(panel) {
+  auto* buttons = new QGridLayout;
+  const int order[4] = {1, 3, 2, 4};  // Day, Month / Through, All
+  for (int k = 1; k <= 4; ++k) {
+    auto* b = new QPushButton(panel);
+    b->setObjectName(QStringLiteral("PlayDayCommand%1").arg(k));
+    b->setMinimumHeight(34);
+    connect(b, &QPushButton::clicked, this, [this, k] { emit PlayCommandClicked(k); });
+    playButtons_.push_back(b);
+  }
+  for (int i = 0; i < 4; ++i) buttons->addWidget(playButtons_[size_t(order[i] - 1)], i / 2, i % 2);
+  pause_ = new QPushButton(QStringLiteral("Pause"), panel);
+  pause_->setObjectName(QStringLiteral("PauseCommand"));
+  connect(pause_, &QPushButton::clicked, this, &PlayCommandsPanel::PauseClicked);
+  cancel_ = new QPushButton(QStringLiteral("Cancel"), panel);
+  cancel_->setObjectName(QStringLiteral("Command1"));
+  connect(cancel_, &QPushButton::clicked, this, &PlayCommandsPanel::CancelClicked);
+  buttons->addWidget(pause_, 2, 0);
+  buttons->addWidget(cancel_, 2, 1);
+  column->addLayout(buttons);
+  progress_ = new QLabel(panel);
+  progress_->setObjectName(QStringLiteral("ProgressLabel"));
+  progress_->setWordWrap(true);
+  column->addWidget(progress_);
+  auto* playTeam = new QLabel(QStringLiteral("Play All Games For:"), panel);
+  playTeam->setObjectName(QStringLiteral("Label2"));
+  column->addWidget(playTeam);
+  teamList_ = new QComboBox(panel);
+  teamList_->setObjectName(QStringLiteral("SelectTeamList"));
+  connect(teamList_, qOverload<int>(&QComboBox::activated), this, &PlayCommandsPanel::PlayTeamChosen);
+  column->addWidget(teamList_);
+  // Selecting games without playing them yet: a play command then plays them with its own.
+  auto* lists = new QHBoxLayout;
+  const auto selectionList = [&](QListWidget*& list, const char* frame, const char* title, const char* name, int rows) {
+    auto* box = new QGroupBox(QString::fromLatin1(title), panel);
+    box->setObjectName(QString::fromLatin1(frame));
+    auto* l = new QVBoxLayout(box);
+    l->setContentsMargins(2, 2, 2, 2);
+    list = new QListWidget(box);
+    list->setObjectName(QString::fromLatin1(name));
+    list->setFixedHeight(rows * 17 + 6);
+    QFont small = list->font();
+    small.setPointSizeF(7.5);
+    list->setFont(small);
+    l->addWidget(list);
+    lists->addWidget(box);
+  };
+  selectionList(selectList_, "Select", "Select", "SelectList", 4);
+  selectionList(unselectList_, "Frame2", "Deselect", "UnselectList", 4);
+  // The texts before the first date is applied.
+  for (const char* t : {"Play Entire Day", "Play Entire Month", "Play Entire Season"}) selectList_->addItem(QString::fromLatin1(t));
+  for (const char* t : {"Deselect Entire Day", "Deselect Entire Month", "Deselect Entire Season"})
+    unselectList_->addItem(QString::fromLatin1(t));
+  connect(selectList_, &QListWidget::itemClicked, this,
+          [this](QListWidgetItem* item) { emit SelectChosen(selectList_->row(item)); });
+  connect(unselectList_, &QListWidget::itemClicked, this,
+          [this](QListWidgetItem* item) { emit DeselectChosen(unselectList_->row(item)); });
+  column->addLayout(lists);
+  auto* deselectTeam = new QLabel(QStringLiteral("Deselect All Games For:"), panel);
+  deselectTeam->setObjectName(QStringLiteral("Label3"));
+  column->addWidget(deselectTeam);
+  unselectTeamList_ = new QComboBox(panel);
+  unselectTeamList_->setObjectName(QStringLiteral("UnselectTeamList"));
+  connect(unselectTeamList_, qOverload<int>(&QComboBox::activated), this, &PlayCommandsPanel::DeselectTeamChosen);
+  column->addWidget(unselectTeamList_);
+}
+
+void PlayCommandsPanel::AddPoolWarning() {
+  poolWarning_ = new QFrame(panel_);
+  poolWarning_->setObjectName(QStringLiteral("IncompletePoolPicture"));
+  poolWarning_->setFrameShape(QFrame::Box);
+  poolWarning_->setAutoFillBackground(true);
+  poolWarning_->setStyleSheet(QStringLiteral("#IncompletePoolPicture{background:#FFFFC0;border:2px solid #C00000}"));
+  auto* warning = new QVBoxLayout(poolWarning_);
+  auto* note = new QLabel(QString::fromLatin1(kIncompletePoolText), poolWarning_);
+  note->setObjectName(QStringLiteral("IncompletePoolLabel"));
+  note->setWordWrap(true);
+  QFont noteFont = note->font();
+  noteFont.setBold(true);
+  note->setFont(noteFont);
+  warning->addWidget(note, 1);
+  auto* dismiss = new QPushButton(QStringLiteral("Dismiss"), poolWarning_);
+  dismiss->setObjectName(QStringLiteral("DismessPoolWarningCommand"));
+  connect(dismiss, &QPushButton::clicked, poolWarning_, &QWidget::hide);
+  warning->addWidget(dismiss, 0, Qt::AlignHCenter);
+  poolWarning_->hide();
+}
+
+void PlayCommandsPanel::ShowDate(int month, int day) {
+  for (int k = 1; k <= 4; ++k) playButtons_[size_t(k - 1)]->setText(Q(PlayCommandCaption(static_cast<PlayCommand>(k), month, day)));
+  selectList_->clear();
+  for (const std::string& t : SelectListTexts(month, day)) selectList_->addItem(Q(t));
+  unselectList_->clear();
+  for (const std::string& t : DeselectListTexts(month, day)) unselectList_->addItem(Q(t));
+}
+
+void PlayCommandsPanel::ShowTeams(const League& league) {
+  teamNumbers_.clear();
+  teamList_->clear();
+  for (int t = 1; t <= kLeagueTeamSlots; ++t)
+    if (league.TeamTable[size_t(t)].InLeague == 1) {
+      teamNumbers_.push_back(t);
+      teamList_->addItem(Q(league.TeamTable[size_t(t)].City));
+    }
+  teamList_->setCurrentIndex(-1);
+  unselectTeamList_->clear();
+  for (int t : teamNumbers_) unselectTeamList_->addItem(Q(league.TeamTable[size_t(t)].City));
+  unselectTeamList_->setCurrentIndex(-1);
+}
+
+int PlayCommandsPanel::TeamAt(int listIndex) const {
+  return listIndex >= 0 && listIndex < int(teamNumbers_.size()) ? teamNumbers_[size_t(listIndex)] : 0;
+}
+
+void PlayCommandsPanel::ShowProgress(const QString& text) { progress_->setText(text); }
+
+QString PlayCommandsPanel::Progress() const { return progress_->text(); }
+
+void PlayCommandsPanel::SetEnabled(bool play, bool idle, bool pause) {
+  for (QPushButton* b : playButtons_) b->setEnabled(play);
+  teamList_->setEnabled(idle);
+  selectList_->setEnabled(idle);
+  unselectList_->setEnabled(idle);
+  unselectTeamList_->setEnabled(idle);
+  pause_->setEnabled(pause);
+}
+
+void PlayCommandsPanel::ShowPoolWarning() {
+  // Over the play, pause and cancel commands and the team list below them.
+  panel_->layout()->activate();
+  const QPoint topLeft = playButtons_[0]->mapTo(panel_, QPoint(0, 0));
+  const QPoint bottom = teamList_->mapTo(panel_, QPoint(0, teamList_->height()));
+  const int width = panel_->width() - 2 * std::max(2, topLeft.x());
+  poolWarning_->setGeometry(topLeft.x(), topLeft.y(), std::max(width, 200), std::max(bottom.y() - topLeft.y(), 120));
+  poolWarning_->raise();
+  poolWarning_->show();
+}
+
 }  // namespace zo::ui::scheduled_games

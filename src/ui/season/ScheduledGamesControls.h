@@ -3,11 +3,20 @@
 // options and the developer's bulk-replay panel. Each is laid out in the panel's column by the
 // window, which answers what they tell.
 #include <QObject>
+#include <vector>
 
 class QCalendarWidget;
+class QComboBox;
+class QFrame;
 class QLabel;
+class QListWidget;
+class QPushButton;
 class QVBoxLayout;
 class QWidget;
+
+namespace zo {
+struct League;
+}  // namespace zo
 
 namespace zo::ui::scheduled_games {
 
@@ -41,6 +50,62 @@ class CalendarPanel : public QObject {
   QLabel* dateLabel_ = nullptr;
   QLabel* seasonComplete_ = nullptr;
   int month_ = 1, day_ = 1;
+};
+
+// The play commands (the day, the month, through the day, all games), Pause and Cancel, the
+// run's progress, a team's games to play, the Select and Deselect lists with a team's games to
+// deselect; and the pool-play warning that covers the commands until "Dismiss".
+class PlayCommandsPanel : public QObject {
+  Q_OBJECT
+ public:
+  // Lays the commands out in `column` of `panel`.
+  PlayCommandsPanel(QWidget* panel, QVBoxLayout* column);
+  // The pool-play warning lies over the commands, outside the column, over whatever the panel
+  // holds: it is made once the rest of the panel is.
+  void AddPoolWarning();
+
+  // The commands' captions and the lists' texts for the shown day.
+  void ShowDate(int month, int day);
+  // Both team lists: the league's teams by city, none chosen.
+  void ShowTeams(const League& league);
+  // The team of the team lists' entry `listIndex`; 0 when there is none.
+  int TeamAt(int listIndex) const;
+  void ShowProgress(const QString& text);
+  QString Progress() const;
+  // `play`: the four play commands; `idle`: the team lists and the Select and Deselect lists;
+  // `pause`: Pause. Cancel is always offered.
+  void SetEnabled(bool play, bool idle, bool pause);
+  void ShowPoolWarning();
+
+  QPushButton* PlayButton(int index) const { return playButtons_[size_t(index - 1)]; }  // 1..4
+  QPushButton* CancelButton() const { return cancel_; }
+  QLabel* ProgressLabel() const { return progress_; }
+  QListWidget* SelectList() const { return selectList_; }
+  QListWidget* UnselectList() const { return unselectList_; }
+  QComboBox* UnselectTeamList() const { return unselectTeamList_; }
+  QFrame* PoolWarning() const { return poolWarning_; }
+
+ signals:
+  void PlayCommandClicked(int index);  // 1 Day, 2 Through, 3 Month, 4 All
+  void PauseClicked();
+  void CancelClicked();
+  void PlayTeamChosen(int listIndex);
+  void SelectChosen(int entry);
+  void DeselectChosen(int entry);
+  void DeselectTeamChosen(int listIndex);
+
+ private:
+  QWidget* panel_;
+  std::vector<QPushButton*> playButtons_;
+  QPushButton* pause_ = nullptr;
+  QPushButton* cancel_ = nullptr;
+  QLabel* progress_ = nullptr;
+  QComboBox* teamList_ = nullptr;
+  QListWidget* selectList_ = nullptr;
+  QListWidget* unselectList_ = nullptr;
+  QComboBox* unselectTeamList_ = nullptr;
+  QFrame* poolWarning_ = nullptr;
+  std::vector<int> teamNumbers_;  // the team lists' teams
 };
 
 }  // namespace zo::ui::scheduled_games

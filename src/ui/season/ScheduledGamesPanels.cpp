@@ -81,70 +81,14 @@ void ScheduledGamesWindow::BuildLeftPanel(QHBoxLayout* top) {
   left->setContentsMargins(2, 2, 2, 2);
   calendar_ = new CalendarPanel(frame1_, left);
   connect(calendar_, &CalendarPanel::DayClicked, this, &ScheduledGamesWindow::ShowDate);
-  auto* buttons = new QGridLayout;
-  const int order[4] = {1, 3, 2, 4};  // Day, Month / Through, All
-  for (int k = 1; k <= 4; ++k) {
-    auto* b = new QPushButton(frame1_);
-    b->setObjectName(QStringLiteral("PlayDayCommand%1").arg(k));
-    b->setMinimumHeight(34);
-    connect(b, &QPushButton::clicked, this, [this, k] { PlayDayCommand(k); });
-    playButtons_.push_back(b);
-  }
-  for (int i = 0; i < 4; ++i) buttons->addWidget(playButtons_[size_t(order[i] - 1)], i / 2, i % 2);
-  pause_ = new QPushButton(QStringLiteral("Pause"), frame1_);
-  pause_->setObjectName(QStringLiteral("PauseCommand"));
-  connect(pause_, &QPushButton::clicked, this, &ScheduledGamesWindow::PauseRun);
-  cancel_ = new QPushButton(QStringLiteral("Cancel"), frame1_);
-  cancel_->setObjectName(QStringLiteral("Command1"));
-  connect(cancel_, &QPushButton::clicked, this, &ScheduledGamesWindow::CancelRun);
-  buttons->addWidget(pause_, 2, 0);
-  buttons->addWidget(cancel_, 2, 1);
-  left->addLayout(buttons);
-  progress_ = new QLabel(frame1_);
-  progress_->setObjectName(QStringLiteral("ProgressLabel"));
-  progress_->setWordWrap(true);
-  left->addWidget(progress_);
-  auto* playTeam = new QLabel(QStringLiteral("Play All Games For:"), frame1_);
-  playTeam->setObjectName(QStringLiteral("Label2"));
-  left->addWidget(playTeam);
-  teamList_ = new QComboBox(frame1_);
-  teamList_->setObjectName(QStringLiteral("SelectTeamList"));
-  connect(teamList_, qOverload<int>(&QComboBox::activated), this, &ScheduledGamesWindow::PlayTeam);
-  left->addWidget(teamList_);
-  // Selecting games without playing them yet: a play command then plays them with its own.
-  auto* lists = new QHBoxLayout;
-  const auto selectionList = [&](QListWidget*& list, const char* frame, const char* title, const char* name, int rows) {
-    auto* box = new QGroupBox(QString::fromLatin1(title), frame1_);
-    box->setObjectName(QString::fromLatin1(frame));
-    auto* l = new QVBoxLayout(box);
-    l->setContentsMargins(2, 2, 2, 2);
-    list = new QListWidget(box);
-    list->setObjectName(QString::fromLatin1(name));
-    list->setFixedHeight(rows * 17 + 6);
-    QFont small = list->font();
-    small.setPointSizeF(7.5);
-    list->setFont(small);
-    l->addWidget(list);
-    lists->addWidget(box);
-  };
-  selectionList(selectList_, "Select", "Select", "SelectList", 4);
-  selectionList(unselectList_, "Frame2", "Deselect", "UnselectList", 4);
-  // The texts before the first date is applied.
-  for (const char* t : {"Play Entire Day", "Play Entire Month", "Play Entire Season"}) selectList_->addItem(QString::fromLatin1(t));
-  for (const char* t : {"Deselect Entire Day", "Deselect Entire Month", "Deselect Entire Season"})
-    unselectList_->addItem(QString::fromLatin1(t));
-  connect(selectList_, &QListWidget::itemClicked, this,
-          [this](QListWidgetItem* item) { SelectListClicked(selectList_->row(item)); });
-  connect(unselectList_, &QListWidget::itemClicked, this,
-          [this](QListWidgetItem* item) { UnselectListClicked(unselectList_->row(item)); });
-  left->addLayout(lists);
-  auto* deselectTeam = new QLabel(QStringLiteral("Deselect All Games For:"), frame1_);
-  deselectTeam->setObjectName(QStringLiteral("Label3"));
-  left->addWidget(deselectTeam);
-  unselectTeamList_ = new QComboBox(frame1_);
-  unselectTeamList_->setObjectName(QStringLiteral("UnselectTeamList"));
-  connect(unselectTeamList_, qOverload<int>(&QComboBox::activated), this, &ScheduledGamesWindow::UnselectTeamClicked);
-  left->addWidget(unselectTeamList_);
+  commands_ = new PlayCommandsPanel(frame1_, left);
+  connect(commands_, &PlayCommandsPanel::PlayCommandClicked, this, &ScheduledGamesWindow::PlayDayCommand);
+  connect(commands_, &PlayCommandsPanel::PauseClicked, this, &ScheduledGamesWindow::PauseRun);
+  connect(commands_, &PlayCommandsPanel::CancelClicked, this, &ScheduledGamesWindow::CancelRun);
+  connect(commands_, &PlayCommandsPanel::PlayTeamChosen, this, &ScheduledGamesWindow::PlayTeam);
+  connect(commands_, &PlayCommandsPanel::SelectChosen, this, &ScheduledGamesWindow::SelectListClicked);
+  connect(commands_, &PlayCommandsPanel::DeselectChosen, this, &ScheduledGamesWindow::UnselectListClicked);
+  connect(commands_, &PlayCommandsPanel::DeselectTeamChosen, this, &ScheduledGamesWindow::UnselectTeamClicked);
   auto* speedBox = new QGroupBox(QStringLiteral("Comp vs Comp Speed"), frame1_);
   auto* speedLayout = new QHBoxLayout(speedBox);
   speedBox->setObjectName(QStringLiteral("Frame4"));
@@ -204,25 +148,7 @@ void ScheduledGamesWindow::BuildLeftPanel(QHBoxLayout* top) {
   leftScroll->setFixedWidth(frame1_->width() + leftScroll->verticalScrollBar()->sizeHint().width());
   top->addWidget(leftScroll);
 
-  // The pool-play warning lies over the play commands, outside the panel's layout.
-  poolWarning_ = new QFrame(frame1_);
-  poolWarning_->setObjectName(QStringLiteral("IncompletePoolPicture"));
-  poolWarning_->setFrameShape(QFrame::Box);
-  poolWarning_->setAutoFillBackground(true);
-  poolWarning_->setStyleSheet(QStringLiteral("#IncompletePoolPicture{background:#FFFFC0;border:2px solid #C00000}"));
-  auto* warning = new QVBoxLayout(poolWarning_);
-  auto* note = new QLabel(QString::fromLatin1(kIncompletePoolText), poolWarning_);
-  note->setObjectName(QStringLiteral("IncompletePoolLabel"));
-  note->setWordWrap(true);
-  QFont noteFont = note->font();
-  noteFont.setBold(true);
-  note->setFont(noteFont);
-  warning->addWidget(note, 1);
-  auto* dismiss = new QPushButton(QStringLiteral("Dismiss"), poolWarning_);
-  dismiss->setObjectName(QStringLiteral("DismessPoolWarningCommand"));
-  connect(dismiss, &QPushButton::clicked, poolWarning_, &QWidget::hide);
-  warning->addWidget(dismiss, 0, Qt::AlignHCenter);
-  poolWarning_->hide();
+  commands_->AddPoolWarning();
 }
 
 void ScheduledGamesWindow::BuildRightTabs(QHBoxLayout* top) {

@@ -37,8 +37,9 @@ void ScheduledGamesWindow::PlayCard(int card, bool manual) {
 }
 
 void ScheduledGamesWindow::PlayTeam(int listIndex) {
-  if (running_ || listIndex < 0 || listIndex >= int(teamListNumbers_.size())) return;
-  SelectTeamGames(s_.league, teamListNumbers_[size_t(listIndex)]);
+  const int team = commands_->TeamAt(listIndex);
+  if (running_ || team == 0) return;
+  SelectTeamGames(s_.league, team);
   StartRun();
 }
 
@@ -63,7 +64,7 @@ void ScheduledGamesWindow::StartRun() {
   cancelAsked_ = false;
   HideMouseBox();
   live_->Clear();
-  progress_->setText(QStringLiteral("Starting..."));
+  commands_->ShowProgress(QStringLiteral("Starting..."));
   UpdateCommands();
   worker_ = std::thread([this] {
     SeasonRunResult r;
@@ -81,7 +82,7 @@ void ScheduledGamesWindow::StartRun() {
 void ScheduledGamesWindow::BetweenGames(int done, int selected) {
   // The worker waits: the session is the window's until the next game is queued.
   played_ = done;
-  progress_->setText(QStringLiteral("Played %1 of %2 games").arg(done).arg(selected));
+  commands_->ShowProgress(QStringLiteral("Played %1 of %2 games").arg(done).arg(selected));
   live_->SetFrameVisible(done > 0 || live_->FrameVisible());
   // The day of the game the run plays next is shown, with its card marked. The cards, grid and
   // standings are redrawn a few times a second at most, and when the day changes: redrawn after
@@ -107,7 +108,7 @@ void ScheduledGamesWindow::BetweenGames(int done, int selected) {
   if (runner_ && runner_->FrameFlags().finishRequested && AnySelected(s_.league)) {
     // After Finish the next game waits for a play command.
     waitingAfterFinish_ = true;
-    progress_->setText(progress_->text() + QStringLiteral(" - finished; choose a play command to go on"));
+    commands_->ShowProgress(commands_->Progress() + QStringLiteral(" - finished; choose a play command to go on"));
     UpdateCommands();
     return;
   }
@@ -116,13 +117,6 @@ void ScheduledGamesWindow::BetweenGames(int done, int selected) {
   // screen. Not drawn: it goes on.
   if (redraw || marked) QTimer::singleShot(0, this, [this] { observer_->Go(); });
   else observer_->Go();
-}
-
-void ScheduledGamesWindow::SetSelectLists() {
-  selectList_->clear();
-  for (const std::string& t : SelectListTexts(calendar_->Month(), calendar_->Day())) selectList_->addItem(Q(t));
-  unselectList_->clear();
-  for (const std::string& t : DeselectListTexts(calendar_->Month(), calendar_->Day())) unselectList_->addItem(Q(t));
 }
 
 void ScheduledGamesWindow::SelectListClicked(int entry) {
@@ -141,25 +135,13 @@ void ScheduledGamesWindow::UnselectListClicked(int entry) {
 }
 
 void ScheduledGamesWindow::UnselectTeamClicked(int listIndex) {
-  if (running_ || listIndex < 0 || listIndex >= int(teamListNumbers_.size())) return;
-  DeselectTeamGames(s_.league, teamListNumbers_[size_t(listIndex)]);
+  const int team = commands_->TeamAt(listIndex);
+  if (running_ || team == 0) return;
+  DeselectTeamGames(s_.league, team);
   DisplaySked();
 }
 
-void ScheduledGamesWindow::ShowIncompletePoolWarning() {
-  PlacePoolWarning();
-  poolWarning_->raise();
-  poolWarning_->show();
-}
-
-void ScheduledGamesWindow::PlacePoolWarning() {
-  // Over the play, pause and cancel commands and the team list below them.
-  frame1_->layout()->activate();
-  const QPoint topLeft = playButtons_[0]->mapTo(frame1_, QPoint(0, 0));
-  const QPoint bottom = teamList_->mapTo(frame1_, QPoint(0, teamList_->height()));
-  const int width = frame1_->width() - 2 * std::max(2, topLeft.x());
-  poolWarning_->setGeometry(topLeft.x(), topLeft.y(), std::max(width, 200), std::max(bottom.y() - topLeft.y(), 120));
-}
+void ScheduledGamesWindow::ShowIncompletePoolWarning() { commands_->ShowPoolWarning(); }
 
 void ScheduledGamesWindow::RunFinished(const SeasonRunResult& result) {
   if (worker_.joinable()) worker_.join();
@@ -169,7 +151,7 @@ void ScheduledGamesWindow::RunFinished(const SeasonRunResult& result) {
   live_->StopCountdown();
   lastEnd_ = result.end;
   played_ = result.played;
-  progress_->setText(QStringLiteral("Played %1 games").arg(result.played));
+  commands_->ShowProgress(QStringLiteral("Played %1 games").arg(result.played));
   DisplaySked();
   DisplayStandings();
   switch (result.end) {
@@ -255,7 +237,7 @@ void ScheduledGamesWindow::CancelRun() {
   if (bulkRunning_) {
     // The bulk run stops after the game under way; the replays finished stay in the file.
     bulkObserver_->cancel = true;
-    progress_->setText(QStringLiteral("Cancelling..."));
+    commands_->ShowProgress(QStringLiteral("Cancelling..."));
     return;
   }
   if (!running_) {
@@ -304,7 +286,7 @@ void ScheduledGamesWindow::BulkRun() {
   bulkObserver_->Reset();
   bulkRunning_ = true;
   running_ = true;
-  progress_->setText(QStringLiteral("Starting..."));
+  commands_->ShowProgress(QStringLiteral("Starting..."));
   UpdateCommands();
   BulkReplayOptions options;
   options.replays = replays;
@@ -326,7 +308,7 @@ void ScheduledGamesWindow::BulkProgress() {
   const BulkObserver::State st = bulkObserver_->Take();
   if (!bulkRunning_) return;
   if (st.replays > 0 && !bulkObserver_->cancel.load())
-    progress_->setText(QStringLiteral("Replay %1 of %2: played %3 of %4 games")
+    commands_->ShowProgress(QStringLiteral("Replay %1 of %2: played %3 of %4 games")
                            .arg(st.replay)
                            .arg(st.replays)
                            .arg(st.done)
@@ -344,7 +326,7 @@ void ScheduledGamesWindow::BulkFinished(const BulkReplayResult& result) {
   running_ = false;
   bulkResult_ = result;
   bulkCompleted_->setText(Q(BulkCompletedText(result.completed)));
-  progress_->setText(result.end == BulkReplayEnd::Cancelled ? QStringLiteral("Bulk run cancelled") : QString());
+  commands_->ShowProgress(result.end == BulkReplayEnd::Cancelled ? QStringLiteral("Bulk run cancelled") : QString());
   UpdateCommands();
   QString message = Q(result.message);
   message.replace(QLatin1Char('\r'), QLatin1Char('\n'));

@@ -60,17 +60,7 @@ void ScheduledGamesWindow::Activate() {
                   Desktop::Icon::Critical);
   }
   LoadTeams(league);
-  teamListNumbers_.clear();
-  teamList_->clear();
-  for (int t = 1; t <= kLeagueTeamSlots; ++t)
-    if (league.TeamTable[size_t(t)].InLeague == 1) {
-      teamListNumbers_.push_back(t);
-      teamList_->addItem(Q(league.TeamTable[size_t(t)].City));
-    }
-  teamList_->setCurrentIndex(-1);
-  unselectTeamList_->clear();
-  for (int t : teamListNumbers_) unselectTeamList_->addItem(Q(league.TeamTable[size_t(t)].City));
-  unselectTeamList_->setCurrentIndex(-1);
+  commands_->ShowTeams(league);
   const ShownDate shown = ChooseShownDate(league);
   calendar_->ShowSeasonComplete(shown.seasonComplete);
   ShowDate(shown.month, shown.day);
@@ -80,8 +70,7 @@ void ScheduledGamesWindow::ShowDate(int month, int day) {
   calendar_->ShowDate(CalendarYear(s_.league, month), month, day);
   s_.game.GameMonth = month;
   s_.game.GameDay = day;
-  for (int k = 1; k <= 4; ++k) playButtons_[size_t(k - 1)]->setText(Q(PlayCommandCaption(static_cast<PlayCommand>(k), month, day)));
-  SetSelectLists();
+  commands_->ShowDate(month, day);
   if (running_) return;  // the day is redrawn after the game under way
   DisplaySked();
   DisplayStandings();
@@ -143,15 +132,10 @@ void ScheduledGamesWindow::resizeEvent(QResizeEvent* event) {
 void ScheduledGamesWindow::UpdateCommands() {
   // Nothing starts while a game runs or is held.
   const bool idle = !running_;
-  for (QPushButton* b : playButtons_) b->setEnabled(idle || waitingAfterFinish_);
-  teamList_->setEnabled(idle);
-  selectList_->setEnabled(idle);
-  unselectList_->setEnabled(idle);
-  unselectTeamList_->setEnabled(idle);
+  commands_->SetEnabled(idle || waitingAfterFinish_, idle, running_ && !bulkRunning_);
   ticker_->setEnabled(idle);
   instant_->setEnabled(idle);
   regular_->setEnabled(idle);
-  pause_->setEnabled(running_ && !bulkRunning_);
   // A bulk run owns the session: nothing that reads or writes it is offered meanwhile.
   const bool free = !bulkRunning_;
   calendar_->SetEnabled(free);

@@ -121,20 +121,19 @@ class ScheduledGamesWindow : public QDialog {
   QComboBox* BulkList() const { return bulkList_; }
   QPushButton* BulkRunCommand() const { return bulkRun_; }
   QLabel* BulkCompletedLabel() const { return bulkCompleted_; }
-  QPushButton* CancelButton() const { return cancel_; }
+  QPushButton* CancelButton() const { return commands_->CancelButton(); }
 
   // ---- the Select and Deselect lists, the pool-play warning ----
-  void SetSelectLists();
   void SelectListClicked(int entry);
   void UnselectListClicked(int entry);
   void UnselectTeamClicked(int listIndex);
-  QListWidget* SelectList() const { return selectList_; }
-  QListWidget* UnselectList() const { return unselectList_; }
-  QComboBox* UnselectTeamList() const { return unselectTeamList_; }
+  QListWidget* SelectList() const { return commands_->SelectList(); }
+  QListWidget* UnselectList() const { return commands_->UnselectList(); }
+  QComboBox* UnselectTeamList() const { return commands_->UnselectTeamList(); }
   // The schedule holds pool-play games whose later rounds have no dates yet: the warning
   // covers the play commands until "Dismiss".
   void ShowIncompletePoolWarning();
-  QFrame* IncompletePoolPicture() const { return poolWarning_; }
+  QFrame* IncompletePoolPicture() const { return commands_->PoolWarning(); }
   // The card (0-based) marked as the game now playing, or -1.
   int NowPlayingCard() const { return cards_->NowPlayingCard(); }
 
@@ -156,10 +155,10 @@ class ScheduledGamesWindow : public QDialog {
   QListWidget* HighlightGrid() const { return highlights_->List(); }
   QListWidget* PbpList() const { return live_->PlayList(); }
   QLabel* SeasonCompleteLabel() const { return calendar_->SeasonCompleteLabel(); }
-  QLabel* ProgressLabel() const { return progress_; }
+  QLabel* ProgressLabel() const { return commands_->ProgressLabel(); }
   QLabel* CountdownLabel() const { return live_->CountdownLabel(); }
   QLabel* ScoreLabel(int side) const { return live_->ScoreLabel(side); }
-  QPushButton* PlayButton(int index) const { return playButtons_[size_t(index - 1)]; }
+  QPushButton* PlayButton(int index) const { return commands_->PlayButton(index); }
   QPushButton* ContinueButton() const { return live_->ContinueButton(); }
   QPushButton* JoinButton() const { return live_->JoinButton(); }
   QCalendarWidget* Calendar() const { return calendar_->Calendar(); }
@@ -207,7 +206,6 @@ class ScheduledGamesWindow : public QDialog {
   void DrawLeaders();
   void DrawHighlights();
   void ShowReportLines(const std::vector<std::string>& lines);
-  void PlacePoolWarning();
 
   Session& s_;
   Desktop& desktop_;
@@ -227,7 +225,6 @@ class ScheduledGamesWindow : public QDialog {
   int screenGameEntry_ = 0;
   bool screenGameJoined_ = false;
   bool heldAtLastPeriodEnd_ = false;
-  std::vector<int> teamListNumbers_;
   const bool developer_;
   std::unique_ptr<BulkObserver> bulkObserver_;
   bool bulkRunning_ = false;
@@ -237,16 +234,12 @@ class ScheduledGamesWindow : public QDialog {
 
   QFrame* frame1_ = nullptr;
   scheduled_games::CalendarPanel* calendar_ = nullptr;
-  std::vector<QPushButton*> playButtons_;
-  QPushButton* pause_ = nullptr;
-  QPushButton* cancel_ = nullptr;
-  QComboBox* teamList_ = nullptr;
+  scheduled_games::PlayCommandsPanel* commands_ = nullptr;
   QCheckBox* opening_ = nullptr;
   QCheckBox* ticker_ = nullptr;
   QRadioButton* instant_ = nullptr;
   QRadioButton* regular_ = nullptr;
   QAction* speedMenu_[2] = {};
-  QLabel* progress_ = nullptr;
   scheduled_games::GameCardsPanel* cards_ = nullptr;
   QTabWidget* tabs_ = nullptr;
   scheduled_games::LeadersTab* leaders_ = nullptr;
@@ -260,10 +253,6 @@ class ScheduledGamesWindow : public QDialog {
   QPushButton* bulkRun_ = nullptr;
   QLabel* bulkCompleted_ = nullptr;
   QAction* toolsMenu_[2] = {};
-  QListWidget* selectList_ = nullptr;
-  QListWidget* unselectList_ = nullptr;
-  QComboBox* unselectTeamList_ = nullptr;
-  QFrame* poolWarning_ = nullptr;
   QAction* standingsMenu_[2] = {};
 };
 
