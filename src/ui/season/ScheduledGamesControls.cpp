@@ -187,4 +187,52 @@ void PlayCommandsPanel::ShowPoolWarning() {
   poolWarning_->show();
 }
 
+// ---------------------------------------------------------------------------------------
+// The options
+
+OptionsPanel::OptionsPanel(QWidget* panel, QVBoxLayout* column) : QObject(panel) {
+  auto* speedBox = new QGroupBox(QStringLiteral("Comp vs Comp Speed"), panel);
+  auto* speedLayout = new QHBoxLayout(speedBox);
+  speedBox->setObjectName(QStringLiteral("Frame4"));
+  instant_ = new QRadioButton(QStringLiteral("Instant"), speedBox);
+  instant_->setObjectName(QStringLiteral("InstantOption"));
+  regular_ = new QRadioButton(QStringLiteral("Regular"), speedBox);
+  regular_->setObjectName(QStringLiteral("RegularOption"));
+  speedLayout->addWidget(instant_);
+  speedLayout->addWidget(regular_);
+  connect(instant_, &QRadioButton::clicked, this, [this] { emit SpeedChosen(0); });
+  connect(regular_, &QRadioButton::clicked, this, [this] { emit SpeedChosen(1); });
+  column->addWidget(speedBox);
+  opening_ = new QCheckBox(QStringLiteral("Opening Screen"), panel);
+  opening_->setObjectName(QStringLiteral("OpeningCheck"));
+  opening_->setToolTip(QStringLiteral(" Display this screen when starting the program.  "));
+  connect(opening_, &QCheckBox::clicked, this, &OptionsPanel::OpeningScreenChosen);
+  column->addWidget(opening_);
+  ticker_ = new QCheckBox(QStringLiteral("Ticker (Hide Scores)"), panel);
+  ticker_->setObjectName(QStringLiteral("TickerCheck"));
+  connect(ticker_, &QCheckBox::toggled, this, &OptionsPanel::TickerChosen);
+  column->addWidget(ticker_);
+}
+
+void OptionsPanel::ShowSpeed(int speed) { (speed == 1 ? regular_ : instant_)->setChecked(true); }
+
+void OptionsPanel::TickOpeningScreen() { opening_->setChecked(true); }
+
+void OptionsPanel::ShowTicker(bool on) {
+  loadingTicker_ = true;
+  ticker_->setChecked(on);
+  loadingTicker_ = false;
+}
+
+bool OptionsPanel::TickerChecked() const { return ticker_->isChecked(); }
+
+void OptionsPanel::SetEnabled(bool idle, bool free) {
+  ticker_->setEnabled(idle);
+  instant_->setEnabled(idle);
+  regular_->setEnabled(idle);
+  opening_->setEnabled(free);
+}
+
+QRadioButton* OptionsPanel::SpeedOption(int index) const { return index == 0 ? instant_ : regular_; }
+
 }  // namespace zo::ui::scheduled_games

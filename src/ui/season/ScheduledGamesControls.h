@@ -6,11 +6,13 @@
 #include <vector>
 
 class QCalendarWidget;
+class QCheckBox;
 class QComboBox;
 class QFrame;
 class QLabel;
 class QListWidget;
 class QPushButton;
+class QRadioButton;
 class QVBoxLayout;
 class QWidget;
 
@@ -106,6 +108,40 @@ class PlayCommandsPanel : public QObject {
   QComboBox* unselectTeamList_ = nullptr;
   QFrame* poolWarning_ = nullptr;
   std::vector<int> teamNumbers_;  // the team lists' teams
+};
+
+// The options: the computer games' speed, the opening screen and the ticker.
+class OptionsPanel : public QObject {
+  Q_OBJECT
+ public:
+  // Lays the options out in `column` of `panel`.
+  OptionsPanel(QWidget* panel, QVBoxLayout* column);
+
+  // 0 Instant, 1 Regular.
+  void ShowSpeed(int speed);
+  // The window is the opening screen (an opening screen another window chose is left unticked).
+  void TickOpeningScreen();
+  // The ticker as the league's rules have it; the toggle is told while `TickerLoading`.
+  void ShowTicker(bool on);
+  bool TickerLoading() const { return loadingTicker_; }
+  bool TickerChecked() const;
+  // `idle`: the speed and the ticker; `free`: the opening screen.
+  void SetEnabled(bool idle, bool free);
+
+  QRadioButton* SpeedOption(int index) const;  // 0 Instant, 1 Regular
+  QCheckBox* TickerCheck() const { return ticker_; }
+
+ signals:
+  void SpeedChosen(int index);
+  void OpeningScreenChosen(bool on);
+  void TickerChosen(bool on);
+
+ private:
+  QRadioButton* instant_ = nullptr;
+  QRadioButton* regular_ = nullptr;
+  QCheckBox* opening_ = nullptr;
+  QCheckBox* ticker_ = nullptr;
+  bool loadingTicker_ = false;
 };
 
 }  // namespace zo::ui::scheduled_games

@@ -89,27 +89,10 @@ void ScheduledGamesWindow::BuildLeftPanel(QHBoxLayout* top) {
   connect(commands_, &PlayCommandsPanel::SelectChosen, this, &ScheduledGamesWindow::SelectListClicked);
   connect(commands_, &PlayCommandsPanel::DeselectChosen, this, &ScheduledGamesWindow::UnselectListClicked);
   connect(commands_, &PlayCommandsPanel::DeselectTeamChosen, this, &ScheduledGamesWindow::UnselectTeamClicked);
-  auto* speedBox = new QGroupBox(QStringLiteral("Comp vs Comp Speed"), frame1_);
-  auto* speedLayout = new QHBoxLayout(speedBox);
-  speedBox->setObjectName(QStringLiteral("Frame4"));
-  instant_ = new QRadioButton(QStringLiteral("Instant"), speedBox);
-  instant_->setObjectName(QStringLiteral("InstantOption"));
-  regular_ = new QRadioButton(QStringLiteral("Regular"), speedBox);
-  regular_->setObjectName(QStringLiteral("RegularOption"));
-  speedLayout->addWidget(instant_);
-  speedLayout->addWidget(regular_);
-  connect(instant_, &QRadioButton::clicked, this, [this] { ChooseSpeed(0); });
-  connect(regular_, &QRadioButton::clicked, this, [this] { ChooseSpeed(1); });
-  left->addWidget(speedBox);
-  opening_ = new QCheckBox(QStringLiteral("Opening Screen"), frame1_);
-  opening_->setObjectName(QStringLiteral("OpeningCheck"));
-  opening_->setToolTip(QStringLiteral(" Display this screen when starting the program.  "));
-  connect(opening_, &QCheckBox::clicked, this, &ScheduledGamesWindow::SetOpeningScreen);
-  left->addWidget(opening_);
-  ticker_ = new QCheckBox(QStringLiteral("Ticker (Hide Scores)"), frame1_);
-  ticker_->setObjectName(QStringLiteral("TickerCheck"));
-  connect(ticker_, &QCheckBox::toggled, this, &ScheduledGamesWindow::SetTicker);
-  left->addWidget(ticker_);
+  options_ = new OptionsPanel(frame1_, left);
+  connect(options_, &OptionsPanel::SpeedChosen, this, &ScheduledGamesWindow::ChooseSpeed);
+  connect(options_, &OptionsPanel::OpeningScreenChosen, this, &ScheduledGamesWindow::SetOpeningScreen);
+  connect(options_, &OptionsPanel::TickerChosen, this, &ScheduledGamesWindow::SetTicker);
   // The season's end is told under the options.
   left->addWidget(calendar_->SeasonCompleteLabel());
 

@@ -455,7 +455,7 @@ void ScheduledGamesWindow::ShowMouseBox(int card) {
   const int entry = cards_->EntryOf(card);
   // Only a played game's card has a box.
   if (running_ || entry == 0 || !cards_->Day().cards[size_t(card)].played) return;
-  if (ticker_->isChecked()) {
+  if (options_->TickerChecked()) {
     HideMouseBox();
     return;
   }

@@ -43,10 +43,8 @@ void ScheduledGamesWindow::Activate() {
   s_.app.LeaderBoardsLoaded = 0;
   League& league = s_.league;
   LoadLeague(s_.settings, league);
-  if (s_.settings.SettingsRecord.OpeningScreen == 1) opening_->setChecked(true);
-  loadingTicker_ = true;
-  ticker_->setChecked(league.RulesRecord.ScoreTicker == 1);
-  loadingTicker_ = false;
+  if (s_.settings.SettingsRecord.OpeningScreen == 1) options_->TickOpeningScreen();
+  options_->ShowTicker(league.RulesRecord.ScoreTicker == 1);
   const int tab = s_.settings.SettingsRecord.ScheduledGamesTab;
   tabs_->setCurrentIndex(tab <= 2 ? tab : 0);
   observer_->live = tabs_->currentIndex() == 1;
@@ -132,14 +130,11 @@ void ScheduledGamesWindow::resizeEvent(QResizeEvent* event) {
 void ScheduledGamesWindow::UpdateCommands() {
   // Nothing starts while a game runs or is held.
   const bool idle = !running_;
-  commands_->SetEnabled(idle || waitingAfterFinish_, idle, running_ && !bulkRunning_);
-  ticker_->setEnabled(idle);
-  instant_->setEnabled(idle);
-  regular_->setEnabled(idle);
   // A bulk run owns the session: nothing that reads or writes it is offered meanwhile.
   const bool free = !bulkRunning_;
+  commands_->SetEnabled(idle || waitingAfterFinish_, idle, running_ && !bulkRunning_);
+  options_->SetEnabled(idle, free);
   calendar_->SetEnabled(free);
-  opening_->setEnabled(free);
   standings_->SetEnabled(free);
   tabs_->setEnabled(free);
   for (QAction* a : {speedMenu_[0], speedMenu_[1], toolsMenu_[0], toolsMenu_[1]}) a->setEnabled(free);
@@ -159,7 +154,7 @@ void ScheduledGamesWindow::SetTicker(bool on) {
     desktop_.Tell(this, QStringLiteral("The rules could not be saved: ") + e.what(), QString::fromLatin1(kTitle),
                   Desktop::Icon::Warning);
   }
-  if (loadingTicker_) return;
+  if (options_->TickerLoading()) return;
   DisplaySked();
   DisplayStandings();
 }
@@ -191,7 +186,7 @@ void ScheduledGamesWindow::ShowSpeed() {
   // The option pair and the Display menu show the one setting the preferences window shows too.
   const int speed = s_.settings.SettingsRecord.ViewComputerGames == 1 ? 1 : 0;
   for (int i = 0; i < 2; ++i) speedMenu_[i]->setChecked(i == speed);
-  (speed == 1 ? regular_ : instant_)->setChecked(true);
+  options_->ShowSpeed(speed);
 }
 
 void ScheduledGamesWindow::closeEvent(QCloseEvent* event) {

@@ -141,7 +141,7 @@ class ScheduledGamesWindow : public QDialog {
   void SetTicker(bool on);
   void SetOpeningScreen(bool on);
   void ChooseSpeed(int index);
-  QRadioButton* SpeedOption(int index) const { return index == 0 ? instant_ : regular_; }
+  QRadioButton* SpeedOption(int index) const { return options_->SpeedOption(index); }
   QAction* SpeedMenu(int index) const { return speedMenu_[index]; }
 
   // ---- what the window shows ----
@@ -162,7 +162,7 @@ class ScheduledGamesWindow : public QDialog {
   QPushButton* ContinueButton() const { return live_->ContinueButton(); }
   QPushButton* JoinButton() const { return live_->JoinButton(); }
   QCalendarWidget* Calendar() const { return calendar_->Calendar(); }
-  QCheckBox* TickerCheck() const { return ticker_; }
+  QCheckBox* TickerCheck() const { return options_->TickerCheck(); }
   QFrame* MouseBox() const { return mouseBox_->Box(); }
   const std::vector<QLabel*>& MouseBoxLabels() const { return mouseBox_->Lines(); }
   QScrollArea* CardArea() const { return cards_->Area(); }
@@ -219,7 +219,6 @@ class ScheduledGamesWindow : public QDialog {
   bool cancelAsked_ = false;
   bool held_ = false;
   bool waitingAfterFinish_ = false;
-  bool loadingTicker_ = false;
   int played_ = 0;
   RunEnd lastEnd_ = RunEnd::AllPlayed;
   int screenGameEntry_ = 0;
@@ -235,10 +234,7 @@ class ScheduledGamesWindow : public QDialog {
   QFrame* frame1_ = nullptr;
   scheduled_games::CalendarPanel* calendar_ = nullptr;
   scheduled_games::PlayCommandsPanel* commands_ = nullptr;
-  QCheckBox* opening_ = nullptr;
-  QCheckBox* ticker_ = nullptr;
-  QRadioButton* instant_ = nullptr;
-  QRadioButton* regular_ = nullptr;
+  scheduled_games::OptionsPanel* options_ = nullptr;
   QAction* speedMenu_[2] = {};
   scheduled_games::GameCardsPanel* cards_ = nullptr;
   QTabWidget* tabs_ = nullptr;
