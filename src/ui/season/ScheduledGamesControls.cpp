@@ -235,4 +235,53 @@ void OptionsPanel::SetEnabled(bool idle, bool free) {
 
 QRadioButton* OptionsPanel::SpeedOption(int index) const { return index == 0 ? instant_ : regular_; }
 
+// ---------------------------------------------------------------------------------------
+// The bulk replays
+
+BulkReplayPanel::BulkReplayPanel(QWidget* panel, QVBoxLayout* column) : QObject(panel) {
+  frame_ = new QGroupBox(QStringLiteral("Bulk Testing"), panel);
+  frame_->setObjectName(QStringLiteral("BulkFrame"));
+  auto* bulk = new QGridLayout(frame_);
+  list_ = new QComboBox(frame_);
+  list_->setObjectName(QStringLiteral("BulkList"));
+  for (int k = 1; k <= kBulkReplayMax; ++k) list_->addItem(QStringLiteral("%1 Seasons").arg(k));
+  list_->setCurrentIndex(0);
+  run_ = new QPushButton(QStringLiteral("Bulk Run!"), frame_);
+  run_->setObjectName(QStringLiteral("BulkRunCommand"));
+  connect(run_, &QPushButton::clicked, this, &BulkReplayPanel::RunClicked);
+  auto* x = new QPushButton(QStringLiteral("X"), frame_);
+  x->setObjectName(QStringLiteral("BulkXLabel"));
+  x->setFixedWidth(24);
+  connect(x, &QPushButton::clicked, this, &BulkReplayPanel::CloseClicked);
+  completed_ = new QLabel(QStringLiteral("Bulk Completed: "), frame_);
+  completed_->setObjectName(QStringLiteral("BulkCompletedLabel"));
+  bulk->addWidget(list_, 0, 0);
+  bulk->addWidget(x, 0, 1);
+  bulk->addWidget(run_, 1, 0, 1, 2);
+  bulk->addWidget(completed_, 2, 0, 1, 2);
+  bulk->addWidget(new QLabel(QStringLiteral("Averages saved in ") + QString::fromLatin1(kBulkReplayFile), frame_), 3, 0, 1, 2);
+  frame_->hide();
+  column->addWidget(frame_);
+}
+
+bool BulkReplayPanel::Shown() const { return !frame_->isHidden(); }
+
+void BulkReplayPanel::Show(bool runnable) {
+  frame_->show();
+  EnableRun(runnable);
+}
+
+void BulkReplayPanel::Hide() { frame_->hide(); }
+
+void BulkReplayPanel::EnableRun(bool on) {
+  run_->setEnabled(on);
+  list_->setEnabled(on);
+}
+
+int BulkReplayPanel::Replays() const { return list_->currentIndex() + 1; }
+
+void BulkReplayPanel::ShowCompleted(const QString& text) { completed_->setText(text); }
+
+QWidget* BulkReplayPanel::Frame() const { return frame_; }
+
 }  // namespace zo::ui::scheduled_games

@@ -9,6 +9,7 @@ class QCalendarWidget;
 class QCheckBox;
 class QComboBox;
 class QFrame;
+class QGroupBox;
 class QLabel;
 class QListWidget;
 class QPushButton;
@@ -142,6 +143,40 @@ class OptionsPanel : public QObject {
   QCheckBox* opening_ = nullptr;
   QCheckBox* ticker_ = nullptr;
   bool loadingTicker_ = false;
+};
+
+// The developer's bulk-replay panel, hidden until Alt+L: how many seasons to replay, "Bulk Run!",
+// how many replays are done, and X.
+class BulkReplayPanel : public QObject {
+  Q_OBJECT
+ public:
+  // Lays the panel out, hidden, in `column` of `panel`.
+  BulkReplayPanel(QWidget* panel, QVBoxLayout* column);
+
+  bool Shown() const;
+  // Shown, with "Bulk Run!" and the list offered when `runnable`.
+  void Show(bool runnable);
+  void Hide();
+  // "Bulk Run!" and the list.
+  void EnableRun(bool on);
+  // The seasons chosen.
+  int Replays() const;
+  void ShowCompleted(const QString& text);
+
+  QWidget* Frame() const;
+  QComboBox* List() const { return list_; }
+  QPushButton* RunCommand() const { return run_; }
+  QLabel* CompletedLabel() const { return completed_; }
+
+ signals:
+  void RunClicked();
+  void CloseClicked();
+
+ private:
+  QGroupBox* frame_ = nullptr;
+  QComboBox* list_ = nullptr;
+  QPushButton* run_ = nullptr;
+  QLabel* completed_ = nullptr;
 };
 
 }  // namespace zo::ui::scheduled_games

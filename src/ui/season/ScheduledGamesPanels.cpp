@@ -96,30 +96,9 @@ void ScheduledGamesWindow::BuildLeftPanel(QHBoxLayout* top) {
   // The season's end is told under the options.
   left->addWidget(calendar_->SeasonCompleteLabel());
 
-  bulkFrame_ = new QGroupBox(QStringLiteral("Bulk Testing"), frame1_);
-  bulkFrame_->setObjectName(QStringLiteral("BulkFrame"));
-  auto* bulk = new QGridLayout(bulkFrame_);
-  bulkList_ = new QComboBox(bulkFrame_);
-  bulkList_->setObjectName(QStringLiteral("BulkList"));
-  for (int k = 1; k <= kBulkReplayMax; ++k) bulkList_->addItem(QStringLiteral("%1 Seasons").arg(k));
-  bulkList_->setCurrentIndex(0);
-  bulkRun_ = new QPushButton(QStringLiteral("Bulk Run!"), bulkFrame_);
-  bulkRun_->setObjectName(QStringLiteral("BulkRunCommand"));
-  connect(bulkRun_, &QPushButton::clicked, this, &ScheduledGamesWindow::BulkRun);
-  auto* bulkX = new QPushButton(QStringLiteral("X"), bulkFrame_);
-  bulkX->setObjectName(QStringLiteral("BulkXLabel"));
-  bulkX->setFixedWidth(24);
-  connect(bulkX, &QPushButton::clicked, this, &ScheduledGamesWindow::CloseBulkFrame);
-  bulkCompleted_ = new QLabel(QStringLiteral("Bulk Completed: "), bulkFrame_);
-  bulkCompleted_->setObjectName(QStringLiteral("BulkCompletedLabel"));
-  bulk->addWidget(bulkList_, 0, 0);
-  bulk->addWidget(bulkX, 0, 1);
-  bulk->addWidget(bulkRun_, 1, 0, 1, 2);
-  bulk->addWidget(bulkCompleted_, 2, 0, 1, 2);
-  bulk->addWidget(new QLabel(QStringLiteral("Averages saved in ") + QString::fromLatin1(kBulkReplayFile), bulkFrame_), 3, 0,
-                  1, 2);
-  bulkFrame_->hide();
-  left->addWidget(bulkFrame_);
+  bulk_ = new BulkReplayPanel(frame1_, left);
+  connect(bulk_, &BulkReplayPanel::RunClicked, this, &ScheduledGamesWindow::BulkRun);
+  connect(bulk_, &BulkReplayPanel::CloseClicked, this, &ScheduledGamesWindow::CloseBulkFrame);
   left->addStretch();
   // On a screen lower than the panel it scrolls, so the window fits and keeps every control.
   auto* leftScroll = new QScrollArea(this);

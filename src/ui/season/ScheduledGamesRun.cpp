@@ -263,24 +263,21 @@ void ScheduledGamesWindow::CancelRun() {
 
 void ScheduledGamesWindow::AltLCommand() {
   if (!developer_) return;  // shows nothing and says nothing
-  if (!bulkFrame_->isHidden()) {
+  if (bulk_->Shown()) {
     desktop_.Beep();
     return;
   }
-  bulkFrame_->show();
-  bulkRun_->setEnabled(!running_);
-  bulkList_->setEnabled(!running_);
+  bulk_->Show(!running_);
 }
 
 void ScheduledGamesWindow::BulkRun() {
-  if (running_ || bulkFrame_->isHidden()) return;
-  const int replays = bulkList_->currentIndex() + 1;
+  if (running_ || !bulk_->Shown()) return;
+  const int replays = bulk_->Replays();
   const QString question = Q(BulkReplayQuestion(replays));
   if (!desktop_.Ask(this, question, question)) return;
   // The button and the list stay disabled until the panel is closed and shown again.
-  bulkRun_->setEnabled(false);
-  bulkList_->setEnabled(false);
-  bulkCompleted_->setText(Q(BulkCompletedText(0)));
+  bulk_->EnableRun(false);
+  bulk_->ShowCompleted(Q(BulkCompletedText(0)));
   if (worker_.joinable()) worker_.join();
   HideMouseBox();
   bulkObserver_->Reset();
@@ -315,7 +312,7 @@ void ScheduledGamesWindow::BulkProgress() {
                            .arg(st.selected));
   if (st.completed > 0) {
     const QString completed = Q(BulkCompletedText(st.completed));
-    bulkCompleted_->setText(completed);
+    bulk_->ShowCompleted(completed);
     setWindowTitle(completed);
   }
 }
@@ -325,7 +322,7 @@ void ScheduledGamesWindow::BulkFinished(const BulkReplayResult& result) {
   bulkRunning_ = false;
   running_ = false;
   bulkResult_ = result;
-  bulkCompleted_->setText(Q(BulkCompletedText(result.completed)));
+  bulk_->ShowCompleted(Q(BulkCompletedText(result.completed)));
   commands_->ShowProgress(result.end == BulkReplayEnd::Cancelled ? QStringLiteral("Bulk run cancelled") : QString());
   UpdateCommands();
   QString message = Q(result.message);
@@ -345,7 +342,7 @@ void ScheduledGamesWindow::BulkFinished(const BulkReplayResult& result) {
 
 void ScheduledGamesWindow::CloseBulkFrame() {
   if (bulkRunning_) return;
-  bulkFrame_->hide();
+  bulk_->Hide();
   setWindowTitle(QString::fromLatin1(kTitle));
   // The league is as the last replay left it: read it again and redraw.
   Activate();

@@ -76,7 +76,7 @@ void ScheduledGamesWindow::ShowDate(int month, int day) {
 
 void ScheduledGamesWindow::DisplaySked() {
   // The bulk panel's runs replay the whole season: the day stays as it was meanwhile.
-  if (!bulkFrame_->isHidden()) return;
+  if (bulk_->Shown()) return;
   cards_->Show(BuildDayView(s_.league, calendar_->Month(), calendar_->Day()), s_.league, s_.settings.TeamLogosFolder);
   DrawLeaders();
   DrawHighlights();
@@ -114,7 +114,7 @@ void ScheduledGamesWindow::ChooseStandingsRecord(int mode) {
 }
 
 void ScheduledGamesWindow::DisplayStandings() {
-  if (!bulkFrame_->isHidden()) return;
+  if (bulk_->Shown()) return;
   for (int i = 0; i < 2; ++i) standingsMenu_[i]->setChecked(s_.league.RulesRecord.StandingsMode == i);
   const bool hide = HideScoresFor(CountDayGames(s_.league, calendar_->Month(), calendar_->Day()), s_.league.RulesRecord.ScoreTicker);
   standings_->Show(BuildStandingsGrid(s_.league.TeamTable, s_.league.RulesRecord, s_.settings.SettingsRecord.StandingsTeamName,

@@ -117,10 +117,10 @@ class ScheduledGamesWindow : public QDialog {
   bool BulkRunning() const { return bulkRunning_; }
   const BulkReplayResult& LastBulkResult() const { return bulkResult_; }
   QAction* AltLAction() const { return altL_; }
-  QWidget* BulkFrame() const { return bulkFrame_; }
-  QComboBox* BulkList() const { return bulkList_; }
-  QPushButton* BulkRunCommand() const { return bulkRun_; }
-  QLabel* BulkCompletedLabel() const { return bulkCompleted_; }
+  QWidget* BulkFrame() const { return bulk_->Frame(); }
+  QComboBox* BulkList() const { return bulk_->List(); }
+  QPushButton* BulkRunCommand() const { return bulk_->RunCommand(); }
+  QLabel* BulkCompletedLabel() const { return bulk_->CompletedLabel(); }
   QPushButton* CancelButton() const { return commands_->CancelButton(); }
 
   // ---- the Select and Deselect lists, the pool-play warning ----
@@ -244,10 +244,7 @@ class ScheduledGamesWindow : public QDialog {
   scheduled_games::StandingsPanel* standings_ = nullptr;
   scheduled_games::MouseBoxPanel* mouseBox_ = nullptr;
   QAction* altL_ = nullptr;
-  QWidget* bulkFrame_ = nullptr;
-  QComboBox* bulkList_ = nullptr;
-  QPushButton* bulkRun_ = nullptr;
-  QLabel* bulkCompleted_ = nullptr;
+  scheduled_games::BulkReplayPanel* bulk_ = nullptr;
   QAction* toolsMenu_[2] = {};
   QAction* standingsMenu_[2] = {};
 };
