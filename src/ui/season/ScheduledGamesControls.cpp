@@ -5,6 +5,57 @@
 namespace zo::ui::scheduled_games {
 
 // ---------------------------------------------------------------------------------------
+// The menus
+
+WindowMenus::WindowMenus(QWidget* window, QVBoxLayout* root) : QObject(window) {
+  auto* menus = new QMenuBar(window);
+  root->setMenuBar(menus);
+  QMenu* display = menus->addMenu(QStringLiteral("Display"));
+  const char* recordNames[2] = {"Display Total Record", "Display Conference Record"};
+  for (int i = 0; i < 2; ++i) {
+    standings_[i] = display->addAction(QString::fromLatin1(recordNames[i]));
+    standings_[i]->setObjectName(QStringLiteral("StandingsTypeMenu%1").arg(i));
+    standings_[i]->setCheckable(true);
+    connect(standings_[i], &QAction::triggered, this, [this, i] { emit StandingsRecordChosen(i); });
+  }
+  QMenu* speed = display->addMenu(QStringLiteral("Computer Vs Computer Speed"));
+  const char* speedNames[2] = {"Instant", "Regular - View Plays"};
+  for (int i = 0; i < 2; ++i) {
+    speed_[i] = speed->addAction(QString::fromLatin1(speedNames[i]));
+    speed_[i]->setObjectName(QStringLiteral("ComputerVsComputerSubMenu%1").arg(i));
+    speed_[i]->setCheckable(true);
+    connect(speed_[i], &QAction::triggered, this, [this, i] { emit SpeedChosen(i); });
+  }
+  QMenu* tools = menus->addMenu(QStringLiteral("Tools"));
+  QAction* allComputer = tools->addAction(QStringLiteral("Set All Coaches To Computer"));
+  allComputer->setObjectName(QStringLiteral("SetAAllCoachesComputerMenu"));
+  connect(allComputer, &QAction::triggered, this, [this] { emit AllCoachesChosen(false); });
+  QAction* allHuman = tools->addAction(QStringLiteral("Set All Coaches To Human"));
+  allHuman->setObjectName(QStringLiteral("SetAllCoachesHumanMenu"));
+  connect(allHuman, &QAction::triggered, this, [this] { emit AllCoachesChosen(true); });
+  tools_[0] = allComputer;
+  tools_[1] = allHuman;
+  // The developer panel has no button of its own: only its access key reaches it.
+  altL_ = new QAction(window);
+  altL_->setObjectName(QStringLiteral("AltLCommand"));
+  altL_->setShortcut(QKeySequence(QStringLiteral("Alt+L")));
+  connect(altL_, &QAction::triggered, this, &WindowMenus::AltLPressed);
+  window->addAction(altL_);
+}
+
+void WindowMenus::ShowStandingsRecord(int mode) {
+  for (int i = 0; i < 2; ++i) standings_[i]->setChecked(mode == i);
+}
+
+void WindowMenus::ShowSpeed(int speed) {
+  for (int i = 0; i < 2; ++i) speed_[i]->setChecked(i == speed);
+}
+
+void WindowMenus::SetEnabled(bool free) {
+  for (QAction* a : {speed_[0], speed_[1], tools_[0], tools_[1]}) a->setEnabled(free);
+}
+
+// ---------------------------------------------------------------------------------------
 // The calendar
 
 CalendarPanel::CalendarPanel(QWidget* panel, QVBoxLayout* column) : QObject(panel) {

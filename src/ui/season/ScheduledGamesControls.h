@@ -1,10 +1,11 @@
 #pragma once
-// The scheduled-games window's left panel, top to bottom: the calendar, the play commands, the
-// options and the developer's bulk-replay panel. Each is laid out in the panel's column by the
-// window, which answers what they tell.
+// The scheduled-games window's menus, and its left panel's parts, top to bottom: the calendar,
+// the play commands, the options and the developer's bulk-replay panel. The window lays each
+// out and answers what it tells.
 #include <QObject>
 #include <vector>
 
+class QAction;
 class QCalendarWidget;
 class QCheckBox;
 class QComboBox;
@@ -22,6 +23,37 @@ struct League;
 }  // namespace zo
 
 namespace zo::ui::scheduled_games {
+
+// The menu bar: Display (the standings' record, the computer games' speed) and Tools (every
+// coach to the computer or to humans); and Alt+L, which no menu lists.
+class WindowMenus : public QObject {
+  Q_OBJECT
+ public:
+  // The menu bar of `root`, the layout of `window`, which takes the Alt+L action.
+  WindowMenus(QWidget* window, QVBoxLayout* root);
+
+  // 0 the total record, 1 the conference record.
+  void ShowStandingsRecord(int mode);
+  // 0 Instant, 1 Regular.
+  void ShowSpeed(int speed);
+  // The speed and the coaches can be chosen (not while a bulk run owns the session).
+  void SetEnabled(bool free);
+
+  QAction* SpeedMenu(int index) const { return speed_[index]; }
+  QAction* AltLAction() const { return altL_; }
+
+ signals:
+  void StandingsRecordChosen(int mode);
+  void SpeedChosen(int index);
+  void AllCoachesChosen(bool human);
+  void AltLPressed();
+
+ private:
+  QAction* standings_[2] = {};
+  QAction* speed_[2] = {};
+  QAction* tools_[2] = {};
+  QAction* altL_ = nullptr;
+};
 
 // The league's name over the calendar and the shown day's date; and the "Season Complete"
 // notice, which the window lays out under the options.

@@ -12,7 +12,11 @@ using namespace scheduled_games;
 void ScheduledGamesWindow::BuildWindow() {
   auto* root = new QVBoxLayout(this);
   root->setContentsMargins(4, 4, 4, 4);
-  BuildMenus(root);
+  menus_ = new WindowMenus(this, root);
+  connect(menus_, &WindowMenus::StandingsRecordChosen, this, &ScheduledGamesWindow::ChooseStandingsRecord);
+  connect(menus_, &WindowMenus::SpeedChosen, this, &ScheduledGamesWindow::ChooseSpeed);
+  connect(menus_, &WindowMenus::AllCoachesChosen, this, [this](bool human) { SetAllCoaches(human ? "H" : "C"); });
+  connect(menus_, &WindowMenus::AltLPressed, this, &ScheduledGamesWindow::AltLCommand);
 
   auto* top = new QHBoxLayout;
   root->addLayout(top, 3);
@@ -34,42 +38,6 @@ void ScheduledGamesWindow::BuildWindow() {
   QSize size(1500, 900);
   if (const QScreen* shown = screen()) size = size.boundedTo(shown->availableGeometry().size() - QSize(16, 48));
   resize(size);
-}
-
-void ScheduledGamesWindow::BuildMenus(QVBoxLayout* root) {
-  auto* menus = new QMenuBar(this);
-  root->setMenuBar(menus);
-  QMenu* display = menus->addMenu(QStringLiteral("Display"));
-  const char* recordNames[2] = {"Display Total Record", "Display Conference Record"};
-  for (int i = 0; i < 2; ++i) {
-    standingsMenu_[i] = display->addAction(QString::fromLatin1(recordNames[i]));
-    standingsMenu_[i]->setObjectName(QStringLiteral("StandingsTypeMenu%1").arg(i));
-    standingsMenu_[i]->setCheckable(true);
-    connect(standingsMenu_[i], &QAction::triggered, this, [this, i] { ChooseStandingsRecord(i); });
-  }
-  QMenu* speed = display->addMenu(QStringLiteral("Computer Vs Computer Speed"));
-  const char* speedNames[2] = {"Instant", "Regular - View Plays"};
-  for (int i = 0; i < 2; ++i) {
-    speedMenu_[i] = speed->addAction(QString::fromLatin1(speedNames[i]));
-    speedMenu_[i]->setObjectName(QStringLiteral("ComputerVsComputerSubMenu%1").arg(i));
-    speedMenu_[i]->setCheckable(true);
-    connect(speedMenu_[i], &QAction::triggered, this, [this, i] { ChooseSpeed(i); });
-  }
-  QMenu* tools = menus->addMenu(QStringLiteral("Tools"));
-  QAction* allComputer = tools->addAction(QStringLiteral("Set All Coaches To Computer"));
-  allComputer->setObjectName(QStringLiteral("SetAAllCoachesComputerMenu"));
-  connect(allComputer, &QAction::triggered, this, [this] { SetAllCoaches("C"); });
-  QAction* allHuman = tools->addAction(QStringLiteral("Set All Coaches To Human"));
-  allHuman->setObjectName(QStringLiteral("SetAllCoachesHumanMenu"));
-  connect(allHuman, &QAction::triggered, this, [this] { SetAllCoaches("H"); });
-  toolsMenu_[0] = allComputer;
-  toolsMenu_[1] = allHuman;
-  // The developer panel has no button of its own: only its access key reaches it.
-  altL_ = new QAction(this);
-  altL_->setObjectName(QStringLiteral("AltLCommand"));
-  altL_->setShortcut(QKeySequence(QStringLiteral("Alt+L")));
-  connect(altL_, &QAction::triggered, this, &ScheduledGamesWindow::AltLCommand);
-  addAction(altL_);
 }
 
 void ScheduledGamesWindow::BuildLeftPanel(QHBoxLayout* top) {

@@ -115,7 +115,7 @@ void ScheduledGamesWindow::ChooseStandingsRecord(int mode) {
 
 void ScheduledGamesWindow::DisplayStandings() {
   if (bulk_->Shown()) return;
-  for (int i = 0; i < 2; ++i) standingsMenu_[i]->setChecked(s_.league.RulesRecord.StandingsMode == i);
+  menus_->ShowStandingsRecord(s_.league.RulesRecord.StandingsMode);
   const bool hide = HideScoresFor(CountDayGames(s_.league, calendar_->Month(), calendar_->Day()), s_.league.RulesRecord.ScoreTicker);
   standings_->Show(BuildStandingsGrid(s_.league.TeamTable, s_.league.RulesRecord, s_.settings.SettingsRecord.StandingsTeamName,
                                      standings_->Page(), hide));
@@ -137,7 +137,7 @@ void ScheduledGamesWindow::UpdateCommands() {
   calendar_->SetEnabled(free);
   standings_->SetEnabled(free);
   tabs_->setEnabled(free);
-  for (QAction* a : {speedMenu_[0], speedMenu_[1], toolsMenu_[0], toolsMenu_[1]}) a->setEnabled(free);
+  menus_->SetEnabled(free);
   cards_->SetIdle(idle);
   live_->OfferStopCommands(held_);
 }
@@ -185,7 +185,7 @@ void ScheduledGamesWindow::ChooseSpeed(int index) {
 void ScheduledGamesWindow::ShowSpeed() {
   // The option pair and the Display menu show the one setting the preferences window shows too.
   const int speed = s_.settings.SettingsRecord.ViewComputerGames == 1 ? 1 : 0;
-  for (int i = 0; i < 2; ++i) speedMenu_[i]->setChecked(i == speed);
+  menus_->ShowSpeed(speed);
   options_->ShowSpeed(speed);
 }
 

@@ -116,7 +116,7 @@ class ScheduledGamesWindow : public QDialog {
   void CloseBulkFrame();
   bool BulkRunning() const { return bulkRunning_; }
   const BulkReplayResult& LastBulkResult() const { return bulkResult_; }
-  QAction* AltLAction() const { return altL_; }
+  QAction* AltLAction() const { return menus_->AltLAction(); }
   QWidget* BulkFrame() const { return bulk_->Frame(); }
   QComboBox* BulkList() const { return bulk_->List(); }
   QPushButton* BulkRunCommand() const { return bulk_->RunCommand(); }
@@ -142,7 +142,7 @@ class ScheduledGamesWindow : public QDialog {
   void SetOpeningScreen(bool on);
   void ChooseSpeed(int index);
   QRadioButton* SpeedOption(int index) const { return options_->SpeedOption(index); }
-  QAction* SpeedMenu(int index) const { return speedMenu_[index]; }
+  QAction* SpeedMenu(int index) const { return menus_->SpeedMenu(index); }
 
   // ---- what the window shows ----
   const DayView& Day() const { return cards_->Day(); }
@@ -181,7 +181,6 @@ class ScheduledGamesWindow : public QDialog {
 
   void BuildWindow();
   // The window's parts, in the order they are laid out.
-  void BuildMenus(QVBoxLayout* root);
   void BuildLeftPanel(QHBoxLayout* top);
   void BuildRightTabs(QHBoxLayout* top);
   void StartRun();
@@ -231,22 +230,21 @@ class ScheduledGamesWindow : public QDialog {
   static constexpr int kRunRedrawMilliseconds = 400;
   BulkReplayResult bulkResult_;
 
+  // The panels, in the order they are laid out, and the two containers the window holds: the
+  // left panel's frame (disabled while a key play holds a game) and the right-hand tabs.
+  scheduled_games::WindowMenus* menus_ = nullptr;
   QFrame* frame1_ = nullptr;
   scheduled_games::CalendarPanel* calendar_ = nullptr;
   scheduled_games::PlayCommandsPanel* commands_ = nullptr;
   scheduled_games::OptionsPanel* options_ = nullptr;
-  QAction* speedMenu_[2] = {};
+  scheduled_games::BulkReplayPanel* bulk_ = nullptr;
   scheduled_games::GameCardsPanel* cards_ = nullptr;
   QTabWidget* tabs_ = nullptr;
   scheduled_games::LeadersTab* leaders_ = nullptr;
-  scheduled_games::HighlightsTab* highlights_ = nullptr;
   scheduled_games::NowPlayingPanel* live_ = nullptr;
-  scheduled_games::StandingsPanel* standings_ = nullptr;
+  scheduled_games::HighlightsTab* highlights_ = nullptr;
   scheduled_games::MouseBoxPanel* mouseBox_ = nullptr;
-  QAction* altL_ = nullptr;
-  scheduled_games::BulkReplayPanel* bulk_ = nullptr;
-  QAction* toolsMenu_[2] = {};
-  QAction* standingsMenu_[2] = {};
+  scheduled_games::StandingsPanel* standings_ = nullptr;
 };
 
 // Opens the window modally over `parent`: every selected game is first turned back to
