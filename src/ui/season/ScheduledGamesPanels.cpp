@@ -1,6 +1,7 @@
-// The scheduled-games window's panels as it builds them: the menus, the left panel with the
-// calendar and the play commands, the right tabs and the standings; the cards over the grid are
-// a panel of their own (ScheduledGameCards.h).
+// The scheduled-games window laid out from its panels, each wired to the window's commands as
+// it is made: the menus; the left panel (calendar, play commands, options, bulk replays) in its
+// scrolling frame; the cards over the games grid; the right-hand tabs (leaders, live,
+// highlights) with the mouse-over box; the standings.
 #include "ui/season/ScheduledGamesWindow.h"
 
 #include "ui/season/ScheduledGamesParts.h"
@@ -21,13 +22,16 @@ void ScheduledGamesWindow::BuildWindow() {
   auto* top = new QHBoxLayout;
   root->addLayout(top, 3);
   BuildLeftPanel(top);
+
   cards_ = new GameCardsPanel(this, top);
   connect(cards_, &GameCardsPanel::PlayClicked, this, &ScheduledGamesWindow::PlayCard);
   connect(cards_, &GameCardsPanel::BoxClicked, this, &ScheduledGamesWindow::ShowCardBox);
   connect(cards_, &GameCardsPanel::BoxHovered, this, &ScheduledGamesWindow::ShowMouseBox);
   connect(cards_, &GameCardsPanel::CoachClicked, this, &ScheduledGamesWindow::ToggleCardCoach);
   connect(cards_, &GameCardsPanel::CellClicked, this, &ScheduledGamesWindow::GridClicked);
+
   BuildRightTabs(top);
+
   standings_ = new StandingsPanel(this, root);
   connect(standings_, &StandingsPanel::PageChosen, this, [this] {
     if (!running_) DisplayStandings();
@@ -41,14 +45,15 @@ void ScheduledGamesWindow::BuildWindow() {
 }
 
 void ScheduledGamesWindow::BuildLeftPanel(QHBoxLayout* top) {
-  // ---- left panel ----
   frame1_ = new QFrame(this);
   frame1_->setObjectName(QStringLiteral("Frame1"));
   frame1_->setFixedWidth(236);
   auto* left = new QVBoxLayout(frame1_);
   left->setContentsMargins(2, 2, 2, 2);
+
   calendar_ = new CalendarPanel(frame1_, left);
   connect(calendar_, &CalendarPanel::DayClicked, this, &ScheduledGamesWindow::ShowDate);
+
   commands_ = new PlayCommandsPanel(frame1_, left);
   connect(commands_, &PlayCommandsPanel::PlayCommandClicked, this, &ScheduledGamesWindow::PlayDayCommand);
   connect(commands_, &PlayCommandsPanel::PauseClicked, this, &ScheduledGamesWindow::PauseRun);
@@ -57,6 +62,7 @@ void ScheduledGamesWindow::BuildLeftPanel(QHBoxLayout* top) {
   connect(commands_, &PlayCommandsPanel::SelectChosen, this, &ScheduledGamesWindow::SelectListClicked);
   connect(commands_, &PlayCommandsPanel::DeselectChosen, this, &ScheduledGamesWindow::UnselectListClicked);
   connect(commands_, &PlayCommandsPanel::DeselectTeamChosen, this, &ScheduledGamesWindow::UnselectTeamClicked);
+
   options_ = new OptionsPanel(frame1_, left);
   connect(options_, &OptionsPanel::SpeedChosen, this, &ScheduledGamesWindow::ChooseSpeed);
   connect(options_, &OptionsPanel::OpeningScreenChosen, this, &ScheduledGamesWindow::SetOpeningScreen);
@@ -68,6 +74,7 @@ void ScheduledGamesWindow::BuildLeftPanel(QHBoxLayout* top) {
   connect(bulk_, &BulkReplayPanel::RunClicked, this, &ScheduledGamesWindow::BulkRun);
   connect(bulk_, &BulkReplayPanel::CloseClicked, this, &ScheduledGamesWindow::CloseBulkFrame);
   left->addStretch();
+
   // On a screen lower than the panel it scrolls, so the window fits and keeps every control.
   auto* leftScroll = new QScrollArea(this);
   leftScroll->setObjectName(QStringLiteral("Frame1Scroll"));
@@ -77,12 +84,10 @@ void ScheduledGamesWindow::BuildLeftPanel(QHBoxLayout* top) {
   leftScroll->setWidget(frame1_);
   leftScroll->setFixedWidth(frame1_->width() + leftScroll->verticalScrollBar()->sizeHint().width());
   top->addWidget(leftScroll);
-
   commands_->AddPoolWarning();
 }
 
 void ScheduledGamesWindow::BuildRightTabs(QHBoxLayout* top) {
-  // ---- the right-hand tabs ----
   auto* right = new QWidget(this);
   right->setFixedWidth(440);
   auto* rightLayout = new QVBoxLayout(right);
@@ -91,7 +96,7 @@ void ScheduledGamesWindow::BuildRightTabs(QHBoxLayout* top) {
   tabs_->setObjectName(QStringLiteral("SSTab2"));
   rightLayout->addWidget(tabs_);
   leaders_ = new LeadersTab(tabs_);
-
+  // The live scoreboard's type, which the mouse-over box's teams take too.
   QFont big = font();
   big.setPointSize(14);
   big.setBold(true);
@@ -105,6 +110,7 @@ void ScheduledGamesWindow::BuildRightTabs(QHBoxLayout* top) {
   connect(live_, &NowPlayingPanel::CountdownEnded, this, &ScheduledGamesWindow::ReleaseHold);
 
   highlights_ = new HighlightsTab(tabs_);
+  // A run follows its games play by play only while "Live" is shown.
   connect(tabs_, &QTabWidget::currentChanged, this, [this](int index) {
     observer_->live = index == 1;
     if (s_.settings.SettingsRecord.ScheduledGamesTab != index && index >= 0 && index <= 2) {

@@ -22,11 +22,9 @@
 #include "ui/season/ScheduledGamesStandings.h"
 #include "ui/season/ScheduledGamesTabs.h"
 
-class QGridLayout;
+class QHBoxLayout;
 class QScrollArea;
 class QTabBar;
-
-class QHBoxLayout;
 class QVBoxLayout;
 
 namespace zo {
@@ -50,6 +48,11 @@ class Desktop;
 //
 // Alt+L shows the developer's bulk-replay panel, only when the window is made with
 // `developer` (ZO_DEVELOPER=1): the bulk replay wipes the league's statistics.
+//
+// Each panel (ScheduledGamesControls.h, ScheduledGameCards.h, ScheduledGamesTabs.h,
+// ScheduledGamesStandings.h) owns its widgets and what it shows; the window holds the session,
+// the run and its worker, answers the panels' signals with its commands and tells each panel
+// what to show. The accessors below hand out the panels' widgets, for the tests.
 class ScheduledGamesWindow : public QDialog {
   Q_OBJECT
  public:
