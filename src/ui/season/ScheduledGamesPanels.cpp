@@ -1,5 +1,7 @@
-// The scheduled-games window's panels as it builds them: the menus, the left panel with the
-// calendar and the play commands, the cards and the grid, the right tabs and the standings.
+// The scheduled-games window laid out from its panels, each wired to the window's commands as
+// it is made: the menus; the left panel (calendar, play commands, options, bulk replays) in its
+// scrolling frame; the cards over the games grid; the right-hand tabs (leaders, live,
+// highlights) with the mouse-over box; the standings.
 #include "ui/season/ScheduledGamesWindow.h"
 
 #include "ui/season/ScheduledGamesParts.h"
@@ -11,18 +13,30 @@ using namespace scheduled_games;
 void ScheduledGamesWindow::BuildWindow() {
   auto* root = new QVBoxLayout(this);
   root->setContentsMargins(4, 4, 4, 4);
-  BuildMenus(root);
+  menus_ = new WindowMenus(this, root);
+  connect(menus_, &WindowMenus::StandingsRecordChosen, this, &ScheduledGamesWindow::ChooseStandingsRecord);
+  connect(menus_, &WindowMenus::SpeedChosen, this, &ScheduledGamesWindow::ChooseSpeed);
+  connect(menus_, &WindowMenus::AllCoachesChosen, this, [this](bool human) { SetAllCoaches(human ? "H" : "C"); });
+  connect(menus_, &WindowMenus::AltLPressed, this, &ScheduledGamesWindow::AltLCommand);
 
   auto* top = new QHBoxLayout;
   root->addLayout(top, 3);
   BuildLeftPanel(top);
-  BuildCardsAndGrid(top);
-  BuildRightTabs(top);
-  BuildStandings(root);
 
-  countdownTimer_ = new QTimer(this);
-  countdownTimer_->setInterval(1000);
-  connect(countdownTimer_, &QTimer::timeout, this, &ScheduledGamesWindow::CountdownTick);
+  cards_ = new GameCardsPanel(this, top);
+  connect(cards_, &GameCardsPanel::PlayClicked, this, &ScheduledGamesWindow::PlayCard);
+  connect(cards_, &GameCardsPanel::BoxClicked, this, &ScheduledGamesWindow::ShowCardBox);
+  connect(cards_, &GameCardsPanel::BoxHovered, this, &ScheduledGamesWindow::ShowMouseBox);
+  connect(cards_, &GameCardsPanel::CoachClicked, this, &ScheduledGamesWindow::ToggleCardCoach);
+  connect(cards_, &GameCardsPanel::CellClicked, this, &ScheduledGamesWindow::GridClicked);
+
+  BuildRightTabs(top);
+
+  standings_ = new StandingsPanel(this, root);
+  connect(standings_, &StandingsPanel::PageChosen, this, [this] {
+    if (!running_) DisplayStandings();
+  });
+
   // As large as it was laid out for, but never larger than the screen it opens on, its frame
   // and title bar included.
   QSize size(1500, 900);
@@ -30,180 +44,37 @@ void ScheduledGamesWindow::BuildWindow() {
   resize(size);
 }
 
-void ScheduledGamesWindow::BuildMenus(QVBoxLayout* root) {
-  auto* menus = new QMenuBar(this);
-  root->setMenuBar(menus);
-  QMenu* display = menus->addMenu(QStringLiteral("Display"));
-  const char* recordNames[2] = {"Display Total Record", "Display Conference Record"};
-  for (int i = 0; i < 2; ++i) {
-    standingsMenu_[i] = display->addAction(QString::fromLatin1(recordNames[i]));
-    standingsMenu_[i]->setObjectName(QStringLiteral("StandingsTypeMenu%1").arg(i));
-    standingsMenu_[i]->setCheckable(true);
-    connect(standingsMenu_[i], &QAction::triggered, this, [this, i] { ChooseStandingsRecord(i); });
-  }
-  QMenu* speed = display->addMenu(QStringLiteral("Computer Vs Computer Speed"));
-  const char* speedNames[2] = {"Instant", "Regular - View Plays"};
-  for (int i = 0; i < 2; ++i) {
-    speedMenu_[i] = speed->addAction(QString::fromLatin1(speedNames[i]));
-    speedMenu_[i]->setObjectName(QStringLiteral("ComputerVsComputerSubMenu%1").arg(i));
-    speedMenu_[i]->setCheckable(true);
-    connect(speedMenu_[i], &QAction::triggered, this, [this, i] { ChooseSpeed(i); });
-  }
-  QMenu* tools = menus->addMenu(QStringLiteral("Tools"));
-  QAction* allComputer = tools->addAction(QStringLiteral("Set All Coaches To Computer"));
-  allComputer->setObjectName(QStringLiteral("SetAAllCoachesComputerMenu"));
-  connect(allComputer, &QAction::triggered, this, [this] { SetAllCoaches("C"); });
-  QAction* allHuman = tools->addAction(QStringLiteral("Set All Coaches To Human"));
-  allHuman->setObjectName(QStringLiteral("SetAllCoachesHumanMenu"));
-  connect(allHuman, &QAction::triggered, this, [this] { SetAllCoaches("H"); });
-  toolsMenu_[0] = allComputer;
-  toolsMenu_[1] = allHuman;
-  // The developer panel has no button of its own: only its access key reaches it.
-  altL_ = new QAction(this);
-  altL_->setObjectName(QStringLiteral("AltLCommand"));
-  altL_->setShortcut(QKeySequence(QStringLiteral("Alt+L")));
-  connect(altL_, &QAction::triggered, this, &ScheduledGamesWindow::AltLCommand);
-  addAction(altL_);
-}
-
 void ScheduledGamesWindow::BuildLeftPanel(QHBoxLayout* top) {
-  // ---- left panel ----
   frame1_ = new QFrame(this);
   frame1_->setObjectName(QStringLiteral("Frame1"));
   frame1_->setFixedWidth(236);
   auto* left = new QVBoxLayout(frame1_);
   left->setContentsMargins(2, 2, 2, 2);
-  leagueName_ = new QLabel(frame1_);
-  leagueName_->setObjectName(QStringLiteral("LeagueNameLabel"));
-  leagueName_->setAlignment(Qt::AlignCenter);
-  leagueName_->setStyleSheet(QStringLiteral("background:#004080;color:white;font-weight:bold"));
-  left->addWidget(leagueName_);
-  calendar_ = new QCalendarWidget(frame1_);
-  calendar_->setObjectName(QStringLiteral("MonthView"));
-  calendar_->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
-  connect(calendar_, &QCalendarWidget::clicked, this, [this](QDate d) { ShowDate(d.month(), d.day()); });
-  left->addWidget(calendar_);
-  dateLabel_ = new QLabel(QStringLiteral("Today"), frame1_);
-  dateLabel_->setObjectName(QStringLiteral("DateLabel"));
-  dateLabel_->setAlignment(Qt::AlignCenter);
-  left->addWidget(dateLabel_);
-  auto* buttons = new QGridLayout;
-  const int order[4] = {1, 3, 2, 4};  // Day, Month / Through, All
-  for (int k = 1; k <= 4; ++k) {
-    auto* b = new QPushButton(frame1_);
-    b->setObjectName(QStringLiteral("PlayDayCommand%1").arg(k));
-    b->setMinimumHeight(34);
-    connect(b, &QPushButton::clicked, this, [this, k] { PlayDayCommand(k); });
-    playButtons_.push_back(b);
-  }
-  for (int i = 0; i < 4; ++i) buttons->addWidget(playButtons_[size_t(order[i] - 1)], i / 2, i % 2);
-  pause_ = new QPushButton(QStringLiteral("Pause"), frame1_);
-  pause_->setObjectName(QStringLiteral("PauseCommand"));
-  connect(pause_, &QPushButton::clicked, this, &ScheduledGamesWindow::PauseRun);
-  cancel_ = new QPushButton(QStringLiteral("Cancel"), frame1_);
-  cancel_->setObjectName(QStringLiteral("Command1"));
-  connect(cancel_, &QPushButton::clicked, this, &ScheduledGamesWindow::CancelRun);
-  buttons->addWidget(pause_, 2, 0);
-  buttons->addWidget(cancel_, 2, 1);
-  left->addLayout(buttons);
-  progress_ = new QLabel(frame1_);
-  progress_->setObjectName(QStringLiteral("ProgressLabel"));
-  progress_->setWordWrap(true);
-  left->addWidget(progress_);
-  auto* playTeam = new QLabel(QStringLiteral("Play All Games For:"), frame1_);
-  playTeam->setObjectName(QStringLiteral("Label2"));
-  left->addWidget(playTeam);
-  teamList_ = new QComboBox(frame1_);
-  teamList_->setObjectName(QStringLiteral("SelectTeamList"));
-  connect(teamList_, qOverload<int>(&QComboBox::activated), this, &ScheduledGamesWindow::PlayTeam);
-  left->addWidget(teamList_);
-  // Selecting games without playing them yet: a play command then plays them with its own.
-  auto* lists = new QHBoxLayout;
-  const auto selectionList = [&](QListWidget*& list, const char* frame, const char* title, const char* name, int rows) {
-    auto* box = new QGroupBox(QString::fromLatin1(title), frame1_);
-    box->setObjectName(QString::fromLatin1(frame));
-    auto* l = new QVBoxLayout(box);
-    l->setContentsMargins(2, 2, 2, 2);
-    list = new QListWidget(box);
-    list->setObjectName(QString::fromLatin1(name));
-    list->setFixedHeight(rows * 17 + 6);
-    QFont small = list->font();
-    small.setPointSizeF(7.5);
-    list->setFont(small);
-    l->addWidget(list);
-    lists->addWidget(box);
-  };
-  selectionList(selectList_, "Select", "Select", "SelectList", 4);
-  selectionList(unselectList_, "Frame2", "Deselect", "UnselectList", 4);
-  // The texts before the first date is applied.
-  for (const char* t : {"Play Entire Day", "Play Entire Month", "Play Entire Season"}) selectList_->addItem(QString::fromLatin1(t));
-  for (const char* t : {"Deselect Entire Day", "Deselect Entire Month", "Deselect Entire Season"})
-    unselectList_->addItem(QString::fromLatin1(t));
-  connect(selectList_, &QListWidget::itemClicked, this,
-          [this](QListWidgetItem* item) { SelectListClicked(selectList_->row(item)); });
-  connect(unselectList_, &QListWidget::itemClicked, this,
-          [this](QListWidgetItem* item) { UnselectListClicked(unselectList_->row(item)); });
-  left->addLayout(lists);
-  auto* deselectTeam = new QLabel(QStringLiteral("Deselect All Games For:"), frame1_);
-  deselectTeam->setObjectName(QStringLiteral("Label3"));
-  left->addWidget(deselectTeam);
-  unselectTeamList_ = new QComboBox(frame1_);
-  unselectTeamList_->setObjectName(QStringLiteral("UnselectTeamList"));
-  connect(unselectTeamList_, qOverload<int>(&QComboBox::activated), this, &ScheduledGamesWindow::UnselectTeamClicked);
-  left->addWidget(unselectTeamList_);
-  auto* speedBox = new QGroupBox(QStringLiteral("Comp vs Comp Speed"), frame1_);
-  auto* speedLayout = new QHBoxLayout(speedBox);
-  speedBox->setObjectName(QStringLiteral("Frame4"));
-  instant_ = new QRadioButton(QStringLiteral("Instant"), speedBox);
-  instant_->setObjectName(QStringLiteral("InstantOption"));
-  regular_ = new QRadioButton(QStringLiteral("Regular"), speedBox);
-  regular_->setObjectName(QStringLiteral("RegularOption"));
-  speedLayout->addWidget(instant_);
-  speedLayout->addWidget(regular_);
-  connect(instant_, &QRadioButton::clicked, this, [this] { ChooseSpeed(0); });
-  connect(regular_, &QRadioButton::clicked, this, [this] { ChooseSpeed(1); });
-  left->addWidget(speedBox);
-  opening_ = new QCheckBox(QStringLiteral("Opening Screen"), frame1_);
-  opening_->setObjectName(QStringLiteral("OpeningCheck"));
-  opening_->setToolTip(QStringLiteral(" Display this screen when starting the program.  "));
-  connect(opening_, &QCheckBox::clicked, this, &ScheduledGamesWindow::SetOpeningScreen);
-  left->addWidget(opening_);
-  ticker_ = new QCheckBox(QStringLiteral("Ticker (Hide Scores)"), frame1_);
-  ticker_->setObjectName(QStringLiteral("TickerCheck"));
-  connect(ticker_, &QCheckBox::toggled, this, &ScheduledGamesWindow::SetTicker);
-  left->addWidget(ticker_);
-  seasonComplete_ = new QLabel(QString::fromLatin1(kSeasonCompleteText), frame1_);
-  seasonComplete_->setObjectName(QStringLiteral("SeasonCompleteLabel"));
-  seasonComplete_->setAlignment(Qt::AlignCenter);
-  seasonComplete_->setStyleSheet(QStringLiteral("background:red;color:white;font-weight:bold"));
-  seasonComplete_->hide();
-  left->addWidget(seasonComplete_);
 
-  bulkFrame_ = new QGroupBox(QStringLiteral("Bulk Testing"), frame1_);
-  bulkFrame_->setObjectName(QStringLiteral("BulkFrame"));
-  auto* bulk = new QGridLayout(bulkFrame_);
-  bulkList_ = new QComboBox(bulkFrame_);
-  bulkList_->setObjectName(QStringLiteral("BulkList"));
-  for (int k = 1; k <= kBulkReplayMax; ++k) bulkList_->addItem(QStringLiteral("%1 Seasons").arg(k));
-  bulkList_->setCurrentIndex(0);
-  bulkRun_ = new QPushButton(QStringLiteral("Bulk Run!"), bulkFrame_);
-  bulkRun_->setObjectName(QStringLiteral("BulkRunCommand"));
-  connect(bulkRun_, &QPushButton::clicked, this, &ScheduledGamesWindow::BulkRun);
-  auto* bulkX = new QPushButton(QStringLiteral("X"), bulkFrame_);
-  bulkX->setObjectName(QStringLiteral("BulkXLabel"));
-  bulkX->setFixedWidth(24);
-  connect(bulkX, &QPushButton::clicked, this, &ScheduledGamesWindow::CloseBulkFrame);
-  bulkCompleted_ = new QLabel(QStringLiteral("Bulk Completed: "), bulkFrame_);
-  bulkCompleted_->setObjectName(QStringLiteral("BulkCompletedLabel"));
-  bulk->addWidget(bulkList_, 0, 0);
-  bulk->addWidget(bulkX, 0, 1);
-  bulk->addWidget(bulkRun_, 1, 0, 1, 2);
-  bulk->addWidget(bulkCompleted_, 2, 0, 1, 2);
-  bulk->addWidget(new QLabel(QStringLiteral("Averages saved in ") + QString::fromLatin1(kBulkReplayFile), bulkFrame_), 3, 0,
-                  1, 2);
-  bulkFrame_->hide();
-  left->addWidget(bulkFrame_);
+  calendar_ = new CalendarPanel(frame1_, left);
+  connect(calendar_, &CalendarPanel::DayClicked, this, &ScheduledGamesWindow::ShowDate);
+
+  commands_ = new PlayCommandsPanel(frame1_, left);
+  connect(commands_, &PlayCommandsPanel::PlayCommandClicked, this, &ScheduledGamesWindow::PlayDayCommand);
+  connect(commands_, &PlayCommandsPanel::PauseClicked, this, &ScheduledGamesWindow::PauseRun);
+  connect(commands_, &PlayCommandsPanel::CancelClicked, this, &ScheduledGamesWindow::CancelRun);
+  connect(commands_, &PlayCommandsPanel::PlayTeamChosen, this, &ScheduledGamesWindow::PlayTeam);
+  connect(commands_, &PlayCommandsPanel::SelectChosen, this, &ScheduledGamesWindow::SelectListClicked);
+  connect(commands_, &PlayCommandsPanel::DeselectChosen, this, &ScheduledGamesWindow::UnselectListClicked);
+  connect(commands_, &PlayCommandsPanel::DeselectTeamChosen, this, &ScheduledGamesWindow::UnselectTeamClicked);
+
+  options_ = new OptionsPanel(frame1_, left);
+  connect(options_, &OptionsPanel::SpeedChosen, this, &ScheduledGamesWindow::ChooseSpeed);
+  connect(options_, &OptionsPanel::OpeningScreenChosen, this, &ScheduledGamesWindow::SetOpeningScreen);
+  connect(options_, &OptionsPanel::TickerChosen, this, &ScheduledGamesWindow::SetTicker);
+  // The season's end is told under the options.
+  left->addWidget(calendar_->SeasonCompleteLabel());
+
+  bulk_ = new BulkReplayPanel(frame1_, left);
+  connect(bulk_, &BulkReplayPanel::RunClicked, this, &ScheduledGamesWindow::BulkRun);
+  connect(bulk_, &BulkReplayPanel::CloseClicked, this, &ScheduledGamesWindow::CloseBulkFrame);
   left->addStretch();
+
   // On a screen lower than the panel it scrolls, so the window fits and keeps every control.
   auto* leftScroll = new QScrollArea(this);
   leftScroll->setObjectName(QStringLiteral("Frame1Scroll"));
@@ -213,64 +84,10 @@ void ScheduledGamesWindow::BuildLeftPanel(QHBoxLayout* top) {
   leftScroll->setWidget(frame1_);
   leftScroll->setFixedWidth(frame1_->width() + leftScroll->verticalScrollBar()->sizeHint().width());
   top->addWidget(leftScroll);
-
-  // The pool-play warning lies over the play commands, outside the panel's layout.
-  poolWarning_ = new QFrame(frame1_);
-  poolWarning_->setObjectName(QStringLiteral("IncompletePoolPicture"));
-  poolWarning_->setFrameShape(QFrame::Box);
-  poolWarning_->setAutoFillBackground(true);
-  poolWarning_->setStyleSheet(QStringLiteral("#IncompletePoolPicture{background:#FFFFC0;border:2px solid #C00000}"));
-  auto* warning = new QVBoxLayout(poolWarning_);
-  auto* note = new QLabel(QString::fromLatin1(kIncompletePoolText), poolWarning_);
-  note->setObjectName(QStringLiteral("IncompletePoolLabel"));
-  note->setWordWrap(true);
-  QFont noteFont = note->font();
-  noteFont.setBold(true);
-  note->setFont(noteFont);
-  warning->addWidget(note, 1);
-  auto* dismiss = new QPushButton(QStringLiteral("Dismiss"), poolWarning_);
-  dismiss->setObjectName(QStringLiteral("DismessPoolWarningCommand"));
-  connect(dismiss, &QPushButton::clicked, poolWarning_, &QWidget::hide);
-  warning->addWidget(dismiss, 0, Qt::AlignHCenter);
-  poolWarning_->hide();
-}
-
-void ScheduledGamesWindow::BuildCardsAndGrid(QHBoxLayout* top) {
-  // ---- cards over the games grid ----
-  auto* middle = new QSplitter(Qt::Vertical, this);
-  cardArea_ = new QScrollArea(middle);
-  cardArea_->setObjectName(QStringLiteral("AutoplayOutsidePicture"));
-  cardArea_->setWidgetResizable(true);
-  cardCanvas_ = new QWidget;
-  cardCanvas_->setObjectName(QStringLiteral("AutoplayInsidePicture"));
-  cardCanvas_->setStyleSheet(QStringLiteral("#AutoplayInsidePicture{background:#C0C0C0}"));
-  cardLayout_ = new QGridLayout(cardCanvas_);
-  cardLayout_->setSpacing(8);
-  cardLayout_->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-  cardArea_->setWidget(cardCanvas_);
-  // Up to three cards to a row, as many as the area shows whole: a card is never cut at the
-  // area's edge (the area scrolls down instead).
-  cardArea_->setMinimumWidth(262 + 60);
-  cardArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  cardArea_->viewport()->installEventFilter(this);
-  grid_ = new QTableWidget(0, kDayGridColumns, middle);
-  grid_->setObjectName(QStringLiteral("Grid"));
-  grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  grid_->verticalHeader()->hide();
-  QStringList headers;
-  for (const char* h : kDayGridHeaders) headers << QString::fromLatin1(h);
-  grid_->setHorizontalHeaderLabels(headers);
-  connect(grid_, &QTableWidget::cellClicked, this, [this](int row, int column) { GridClicked(row + 1, column); });
-  middle->addWidget(cardArea_);
-  middle->addWidget(grid_);
-  middle->setStretchFactor(0, 3);
-  middle->setStretchFactor(1, 1);
-  middle->setSizes({430, 160});
-  top->addWidget(middle, 1);
+  commands_->AddPoolWarning();
 }
 
 void ScheduledGamesWindow::BuildRightTabs(QHBoxLayout* top) {
-  // ---- the right-hand tabs ----
   auto* right = new QWidget(this);
   right->setFixedWidth(440);
   auto* rightLayout = new QVBoxLayout(right);
@@ -278,110 +95,22 @@ void ScheduledGamesWindow::BuildRightTabs(QHBoxLayout* top) {
   tabs_ = new QTabWidget(right);
   tabs_->setObjectName(QStringLiteral("SSTab2"));
   rightLayout->addWidget(tabs_);
-  auto* leaders = new QWidget(tabs_);
-  auto* leadersLayout = new QVBoxLayout(leaders);
-  auto* pictures = new QHBoxLayout;
-  for (int k = 0; k < 5; ++k) {
-    auto* p = new QLabel(leaders);
-    p->setFixedSize(55, 76);
-    p->setScaledContents(true);
-    p->setAlignment(Qt::AlignCenter);
-    p->setFrameShape(QFrame::Panel);
-    p->hide();
-    pictures->addWidget(p);
-    leaderPictures_.push_back(p);
-  }
-  leadersLayout->addLayout(pictures);
-  auto* leaderGrids = new QGridLayout;
-  for (int k = 1; k <= 8; ++k) {
-    auto* g = new QTableWidget(6, 3, leaders);
-    g->setObjectName(QStringLiteral("LeaderGrid%1").arg(k));
-    g->horizontalHeader()->hide();
-    g->verticalHeader()->hide();
-    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    g->verticalHeader()->setDefaultSectionSize(17);
-    g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    // Name, team and value take 0.52, 0.21 and 0.25 of the grid's width.
-    g->setColumnWidth(0, 106);
-    g->setColumnWidth(1, 43);
-    g->setColumnWidth(2, 51);
-    g->setFixedSize(204, 6 * 17 + 4);
-    QFont small = g->font();
-    small.setPointSizeF(7.5);
-    g->setFont(small);
-    leaderGrids->addWidget(g, (k - 1) % 4, (k - 1) / 4);
-    leaderGrids_.push_back(g);
-  }
-  leadersLayout->addLayout(leaderGrids);
-  leadersLayout->addStretch();
-  tabs_->addTab(leaders, QStringLiteral("Leaders"));
-
-  auto* live = new QWidget(tabs_);
-  auto* liveLayout = new QVBoxLayout(live);
-  notAvailable_ = new QLabel(QStringLiteral("  No Games Selected  "), live);
-  notAvailable_->setStyleSheet(QStringLiteral("background:black;color:white"));
-  notAvailable_->setAlignment(Qt::AlignCenter);
-  liveLayout->addWidget(notAvailable_);
-  nowPlaying_ = new QGroupBox(QStringLiteral("Now Playing"), live);
-  nowPlaying_->setObjectName(QStringLiteral("NowPlayingFrame"));
-  auto* np = new QGridLayout(nowPlaying_);
+  leaders_ = new LeadersTab(tabs_);
+  // The live scoreboard's type, which the mouse-over box's teams take too.
   QFont big = font();
   big.setPointSize(14);
   big.setBold(true);
-  possession_ = new QLabel(QStringLiteral("\u25B6"), nowPlaying_);
-  possession_->setObjectName(QStringLiteral("ScoreboardBK"));
-  for (int side = 0; side < 2; ++side) {
-    teamLabel_[side] = new QLabel(nowPlaying_);
-    teamLabel_[side]->setFont(big);
-    teamLabel_[side]->setAutoFillBackground(true);
-    scoreLabel_[side] = new QLabel(nowPlaying_);
-    scoreLabel_[side]->setObjectName(QStringLiteral("ScoreLabel%1").arg(side + 1));
-    scoreLabel_[side]->setFont(big);
-    scoreLabel_[side]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    np->addWidget(teamLabel_[side], side, 1);
-    np->addWidget(scoreLabel_[side], side, 2);
-  }
-  np->addWidget(possession_, 0, 0);
-  quarter_ = new QLabel(QStringLiteral(" 1 "), nowPlaying_);
-  clock_ = new QLabel(QStringLiteral(" 15:00 "), nowPlaying_);
-  quarter_->setFont(big);
-  clock_->setFont(big);
-  np->addWidget(quarter_, 2, 1);
-  np->addWidget(clock_, 2, 2);
-  pbp_ = new QListWidget(nowPlaying_);
-  pbp_->setObjectName(QStringLiteral("PbpList"));
-  np->addWidget(pbp_, 3, 0, 1, 3);
-  countdown_ = new QLabel(QStringLiteral("0"), nowPlaying_);
-  countdown_->setObjectName(QStringLiteral("NowPlayingTimerLabel"));
-  countdown_->setFont(big);
-  countdown_->hide();
-  np->addWidget(countdown_, 4, 0);
-  auto* commands = new QGridLayout;
-  const auto command = [&](QPushButton*& b, const char* name, const char* caption, const char* tip, int row, int column,
-                           auto slot) {
-    b = new QPushButton(QString::fromLatin1(caption), nowPlaying_);
-    b->setObjectName(QString::fromLatin1(name));
-    if (*tip) b->setToolTip(QString::fromLatin1(tip));
-    b->setEnabled(false);
-    connect(b, &QPushButton::clicked, this, slot);
-    commands->addWidget(b, row, column);
-  };
-  command(continue_, "ContinueCommand", "Continue", " Continue To Next Pause Situation. ", 0, 0, &ScheduledGamesWindow::ContinueHold);
-  command(next_, "NextPlayCommand", "Next", " Move  Forward to next play. ", 0, 1, &ScheduledGamesWindow::NextPlay);
-  command(finish_, "FinishGameCommand", "Finish", " Finish This Game Without Pausing. ", 0, 2, &ScheduledGamesWindow::FinishGame);
-  command(liveBox_, "BoxCommand", "Box", " View Boxscore. ", 1, 0, &ScheduledGamesWindow::LiveBox);
-  command(join_, "JoinGameCommand", "Join", " Join the current game in progress. ", 1, 1, [this] { JoinGame(); });
-  command(exit_, "ExitCommand", "Exit", "", 1, 2, &ScheduledGamesWindow::ExitHold);
-  np->addLayout(commands, 4, 1, 1, 2);
-  nowPlaying_->hide();
-  liveLayout->addWidget(nowPlaying_, 1);
-  tabs_->addTab(live, QStringLiteral("Live"));
+  live_ = new NowPlayingPanel(tabs_, big);
+  connect(live_, &NowPlayingPanel::ContinueClicked, this, &ScheduledGamesWindow::ContinueHold);
+  connect(live_, &NowPlayingPanel::NextClicked, this, &ScheduledGamesWindow::NextPlay);
+  connect(live_, &NowPlayingPanel::FinishClicked, this, &ScheduledGamesWindow::FinishGame);
+  connect(live_, &NowPlayingPanel::BoxClicked, this, &ScheduledGamesWindow::LiveBox);
+  connect(live_, &NowPlayingPanel::JoinClicked, this, &ScheduledGamesWindow::JoinGame);
+  connect(live_, &NowPlayingPanel::ExitClicked, this, &ScheduledGamesWindow::ExitHold);
+  connect(live_, &NowPlayingPanel::CountdownEnded, this, &ScheduledGamesWindow::ReleaseHold);
 
-  highlights_ = new QListWidget(tabs_);
-  highlights_->setObjectName(QStringLiteral("HighlightGrid"));
-  highlights_->setFont(QFont(QStringLiteral("Courier New"), 8));
-  tabs_->addTab(highlights_, QStringLiteral("Highlights"));
+  highlights_ = new HighlightsTab(tabs_);
+  // A run follows its games play by play only while "Live" is shown.
   connect(tabs_, &QTabWidget::currentChanged, this, [this](int index) {
     observer_->live = index == 1;
     if (s_.settings.SettingsRecord.ScheduledGamesTab != index && index >= 0 && index <= 2) {
@@ -392,60 +121,7 @@ void ScheduledGamesWindow::BuildRightTabs(QHBoxLayout* top) {
   top->addWidget(right);
 
   // The mouse-over box lies over the tabs when shown.
-  mouseBox_ = new QFrame(right);
-  mouseBox_->setObjectName(QStringLiteral("MouseBox"));
-  mouseBox_->setAutoFillBackground(true);
-  mouseBox_->setStyleSheet(QStringLiteral("#MouseBox{background:#E0E0E0}"));
-  auto* mb = new QVBoxLayout(mouseBox_);
-  mb->setSpacing(0);
-  for (int side = 0; side < 2; ++side) {
-    mouseTeam_[side] = new QLabel(mouseBox_);
-    mouseTeam_[side]->setFont(big);
-    mouseTeam_[side]->setAutoFillBackground(true);
-    mouseRecord_[side] = new QLabel(mouseBox_);
-    mb->addWidget(mouseTeam_[side]);
-    mb->addWidget(mouseRecord_[side]);
-  }
-  QFont fixed(QStringLiteral("Courier New"), 8);
-  fixed.setStyleHint(QFont::Monospace);
-  fixed.setBold(true);
-  for (int k = 0; k < 30; ++k) {
-    auto* l = new QLabel(mouseBox_);
-    l->setObjectName(QStringLiteral("GameBoxStatLabel%1").arg(k + 1));
-    l->setFont(fixed);
-    l->hide();
-    mb->addWidget(l);
-    mouseLines_.push_back(l);
-  }
-  mb->addStretch();
-  auto* x = new QPushButton(QStringLiteral(" X"), mouseBox_);
-  x->setObjectName(QStringLiteral("MouseBoxX"));
-  x->setFixedWidth(24);
-  connect(x, &QPushButton::clicked, this, &ScheduledGamesWindow::HideMouseBox);
-  mb->addWidget(x, 0, Qt::AlignRight);
-  mouseBox_->hide();
-}
-
-void ScheduledGamesWindow::BuildStandings(QVBoxLayout* root) {
-  // ---- standings ----
-  standingsTabs_ = new QTabBar(this);
-  standingsTabs_->setObjectName(QStringLiteral("SSTab1"));
-  for (const char* t : {"Divisions 1-6", "Divisions 7-12", "Divisions 13-18", "Divisions 19-24", "Divisions 25-30",
-                        "Divisions 31-36"})
-    standingsTabs_->addTab(QString::fromLatin1(t));
-  connect(standingsTabs_, &QTabBar::currentChanged, this, [this] {
-    if (!running_) DisplayStandings();
-  });
-  root->addWidget(standingsTabs_);
-  standings_ = new QTableWidget(0, kStandingsColumns, this);
-  standings_->setObjectName(QStringLiteral("StandingsGrid"));
-  standings_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  standings_->horizontalHeader()->hide();
-  // The W, L and GB columns are narrow by design: their headers are clipped, never elided to "...".
-  standings_->setTextElideMode(Qt::ElideNone);
-  standings_->verticalHeader()->hide();
-  standings_->verticalHeader()->setDefaultSectionSize(17);
-  root->addWidget(standings_, 1);
+  mouseBox_ = new MouseBoxPanel(right, big);
 }
 
 }  // namespace zo::ui

@@ -1,7 +1,7 @@
 #pragma once
-// The scheduled-games window's shared parts for its files: the helpers the panels, the display
-// and the run control use, and the observers that hand the worker's reports to the window's
-// thread. Only the window's own files include it.
+// The scheduled-games window's shared parts for its files: the helpers its panels and the run
+// use, and the observers that hand the worker's reports to the window's thread. Only the
+// window's and its panels' files include it.
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QCheckBox>

@@ -14,7 +14,7 @@ using namespace scheduled_games;
 void ScheduledGamesWindow::PlayDayCommand(int index) {
   if (index < 1 || index > 4) return;
   if (running_ && !waitingAfterFinish_) return;
-  SelectForPlayCommand(s_.league, static_cast<PlayCommand>(index), month_, day_n_);
+  SelectForPlayCommand(s_.league, static_cast<PlayCommand>(index), calendar_->Month(), calendar_->Day());
   if (waitingAfterFinish_) {
     // The run waiting after Finish goes on with the games now selected.
     waitingAfterFinish_ = false;
@@ -27,7 +27,7 @@ void ScheduledGamesWindow::PlayDayCommand(int index) {
 }
 
 void ScheduledGamesWindow::PlayCard(int card, bool manual) {
-  const int entry = CardGame(card);
+  const int entry = cards_->EntryOf(card);
   if (running_ || entry == 0) return;
   ScheduleGameRecord& e = s_.league.ScheduleTable[size_t(entry)];
   if (StatusOf(e) == 'P' || StatusOf(e) == 'D') return;
@@ -37,8 +37,9 @@ void ScheduledGamesWindow::PlayCard(int card, bool manual) {
 }
 
 void ScheduledGamesWindow::PlayTeam(int listIndex) {
-  if (running_ || listIndex < 0 || listIndex >= int(teamListNumbers_.size())) return;
-  SelectTeamGames(s_.league, teamListNumbers_[size_t(listIndex)]);
+  const int team = commands_->TeamAt(listIndex);
+  if (running_ || team == 0) return;
+  SelectTeamGames(s_.league, team);
   StartRun();
 }
 
@@ -62,9 +63,8 @@ void ScheduledGamesWindow::StartRun() {
   running_ = true;
   cancelAsked_ = false;
   HideMouseBox();
-  pbp_->clear();
-  followed_.Clear();
-  progress_->setText(QStringLiteral("Starting..."));
+  live_->Clear();
+  commands_->ShowProgress(QStringLiteral("Starting..."));
   UpdateCommands();
   worker_ = std::thread([this] {
     SeasonRunResult r;
@@ -82,8 +82,8 @@ void ScheduledGamesWindow::StartRun() {
 void ScheduledGamesWindow::BetweenGames(int done, int selected) {
   // The worker waits: the session is the window's until the next game is queued.
   played_ = done;
-  progress_->setText(QStringLiteral("Played %1 of %2 games").arg(done).arg(selected));
-  nowPlaying_->setVisible(done > 0 || nowPlaying_->isVisible());
+  commands_->ShowProgress(QStringLiteral("Played %1 of %2 games").arg(done).arg(selected));
+  live_->SetFrameVisible(done > 0 || live_->FrameVisible());
   // The day of the game the run plays next is shown, with its card marked. The cards, grid and
   // standings are redrawn a few times a second at most, and when the day changes: redrawn after
   // every game of a season they took far longer than the games (the run's end redraws them anyway).
@@ -92,7 +92,7 @@ void ScheduledGamesWindow::BetweenGames(int done, int selected) {
   bool dayChanges = false;
   if (nextGame) {
     const ScheduleGameRecord& entry = s_.league.ScheduleTable[size_t(next.index)];
-    dayChanges = (entry.Month != month_ || entry.Day != day_n_) && entry.Month >= 1 && entry.Month <= 12 && entry.Day >= 1;
+    dayChanges = (entry.Month != calendar_->Month() || entry.Day != calendar_->Day()) && entry.Month >= 1 && entry.Month <= 12 && entry.Day >= 1;
   }
   const bool redraw = observer_->live.load() || !redrawClock_.isValid() ||
                       redrawClock_.elapsed() >= kRunRedrawMilliseconds || done >= selected || dayChanges;
@@ -108,109 +108,50 @@ void ScheduledGamesWindow::BetweenGames(int done, int selected) {
   if (runner_ && runner_->FrameFlags().finishRequested && AnySelected(s_.league)) {
     // After Finish the next game waits for a play command.
     waitingAfterFinish_ = true;
-    progress_->setText(progress_->text() + QStringLiteral(" - finished; choose a play command to go on"));
+    commands_->ShowProgress(commands_->Progress() + QStringLiteral(" - finished; choose a play command to go on"));
     UpdateCommands();
     return;
   }
-  const bool marked = nextGame && MarkNowPlaying(next.index);
+  const bool marked = nextGame && cards_->MarkNowPlaying(next.index, s_.league, s_.settings.TeamLogosFolder);
   // Drawn (or another card marked): the next game waits a turn for the drawing to reach the
   // screen. Not drawn: it goes on.
   if (redraw || marked) QTimer::singleShot(0, this, [this] { observer_->Go(); });
   else observer_->Go();
 }
 
-bool ScheduledGamesWindow::MarkNowPlaying(int entry) {
-  int card = -1;
-  for (size_t k = 0; k < day_.rows.size() && k < cards_.size(); ++k)
-    if (day_.rows[k].entry == entry) card = int(k);
-  // A card beyond the ones drawn: the first card is marked.
-  if (card < 0) {
-    if (cards_.empty() || day_.cards.empty()) return false;
-    card = 0;
-  }
-  // Between redraws the card of the game played before is still marked: it is shown as its day
-  // has it again (the next redraw brings its score).
-  for (size_t k = 0; k < cards_.size() && k < day_.cards.size(); ++k) {
-    if (int(k) == card || !cards_[k]->NowPlayingMarked()) continue;
-    const GameCardModel& shown = day_.cards[k];
-    cards_[k]->Show(shown, s_.settings.TeamLogosFolder,
-                    {TeamOrNone(s_.league, shown.sides[0].team).LogoFile, TeamOrNone(s_.league, shown.sides[1].team).LogoFile});
-  }
-  const bool changed = !cards_[size_t(card)]->NowPlayingMarked();
-  if (changed) cards_[size_t(card)]->MarkNowPlaying();
-  // One scroll step is one row of three cards.
-  QScrollBar* bar = cardArea_->verticalScrollBar();
-  const int rowHeight = cards_[0]->height() + cardLayout_->verticalSpacing();
-  const int value = rowHeight > 0 ? bar->value() / rowHeight : 0;
-  const int wanted = NowPlayingScroll(value, card, day_.scrollMaximum);
-  if (wanted != value) bar->setValue(std::min(wanted * rowHeight, bar->maximum()));
-  // Rows taller than the area: the card itself is brought into view.
-  cardArea_->ensureWidgetVisible(cards_[size_t(card)], 0, 0);
-  return changed;
-}
-
-int ScheduledGamesWindow::NowPlayingCard() const {
-  for (size_t k = 0; k < cards_.size(); ++k)
-    if (cards_[k]->isVisibleTo(cardCanvas_) && cards_[k]->NowPlayingMarked()) return int(k);
-  return -1;
-}
-
-void ScheduledGamesWindow::SetSelectLists() {
-  selectList_->clear();
-  for (const std::string& t : SelectListTexts(month_, day_n_)) selectList_->addItem(Q(t));
-  unselectList_->clear();
-  for (const std::string& t : DeselectListTexts(month_, day_n_)) unselectList_->addItem(Q(t));
-}
-
 void ScheduledGamesWindow::SelectListClicked(int entry) {
   if (running_ || entry < 0) return;
-  SelectListChosen(s_.league, entry, month_, day_n_);
+  SelectListChosen(s_.league, entry, calendar_->Month(), calendar_->Day());
   const bool any = AnySelected(s_.league);
-  if (!s_.game.GameSessionOpen && nowPlaying_->isHidden() && any) {
-    notAvailable_->hide();
-    nowPlaying_->show();
-  }
-  if (!any) nowPlaying_->hide();
+  if (!s_.game.GameSessionOpen && live_->FrameHidden() && any) live_->ShowFrame();
+  if (!any) live_->HideFrame();
   DisplaySked();
 }
 
 void ScheduledGamesWindow::UnselectListClicked(int entry) {
   if (running_ || entry < 0) return;
-  DeselectListChosen(s_.league, entry, month_, day_n_);
+  DeselectListChosen(s_.league, entry, calendar_->Month(), calendar_->Day());
   DisplaySked();
 }
 
 void ScheduledGamesWindow::UnselectTeamClicked(int listIndex) {
-  if (running_ || listIndex < 0 || listIndex >= int(teamListNumbers_.size())) return;
-  DeselectTeamGames(s_.league, teamListNumbers_[size_t(listIndex)]);
+  const int team = commands_->TeamAt(listIndex);
+  if (running_ || team == 0) return;
+  DeselectTeamGames(s_.league, team);
   DisplaySked();
 }
 
-void ScheduledGamesWindow::ShowIncompletePoolWarning() {
-  PlacePoolWarning();
-  poolWarning_->raise();
-  poolWarning_->show();
-}
-
-void ScheduledGamesWindow::PlacePoolWarning() {
-  // Over the play, pause and cancel commands and the team list below them.
-  frame1_->layout()->activate();
-  const QPoint topLeft = playButtons_[0]->mapTo(frame1_, QPoint(0, 0));
-  const QPoint bottom = teamList_->mapTo(frame1_, QPoint(0, teamList_->height()));
-  const int width = frame1_->width() - 2 * std::max(2, topLeft.x());
-  poolWarning_->setGeometry(topLeft.x(), topLeft.y(), std::max(width, 200), std::max(bottom.y() - topLeft.y(), 120));
-}
+void ScheduledGamesWindow::ShowIncompletePoolWarning() { commands_->ShowPoolWarning(); }
 
 void ScheduledGamesWindow::RunFinished(const SeasonRunResult& result) {
   if (worker_.joinable()) worker_.join();
   running_ = false;
   held_ = false;
   waitingAfterFinish_ = false;
-  countdownTimer_->stop();
-  countdown_->hide();
+  live_->StopCountdown();
   lastEnd_ = result.end;
   played_ = result.played;
-  progress_->setText(QStringLiteral("Played %1 games").arg(result.played));
+  commands_->ShowProgress(QStringLiteral("Played %1 games").arg(result.played));
   DisplaySked();
   DisplayStandings();
   switch (result.end) {
@@ -235,7 +176,7 @@ void ScheduledGamesWindow::RunFinished(const SeasonRunResult& result) {
       return;
     case RunEnd::Joined: {
       // The game under way goes on on the game screen, which opens once this window closes.
-      nowPlaying_->hide();
+      live_->HideFrame();
       s_.game.GameRunning = 1;
       s_.league.ScheduleTable.at(static_cast<std::size_t>(result.entry)).Status = "U";
       screenGameEntry_ = result.entry;
@@ -296,7 +237,7 @@ void ScheduledGamesWindow::CancelRun() {
   if (bulkRunning_) {
     // The bulk run stops after the game under way; the replays finished stay in the file.
     bulkObserver_->cancel = true;
-    progress_->setText(QStringLiteral("Cancelling..."));
+    commands_->ShowProgress(QStringLiteral("Cancelling..."));
     return;
   }
   if (!running_) {
@@ -314,7 +255,7 @@ void ScheduledGamesWindow::CancelRun() {
     waitingAfterFinish_ = false;
     observer_->Go();
   }
-  nowPlaying_->hide();
+  live_->HideFrame();
 }
 
 // ---------------------------------------------------------------------------------------
@@ -322,30 +263,27 @@ void ScheduledGamesWindow::CancelRun() {
 
 void ScheduledGamesWindow::AltLCommand() {
   if (!developer_) return;  // shows nothing and says nothing
-  if (!bulkFrame_->isHidden()) {
+  if (bulk_->Shown()) {
     desktop_.Beep();
     return;
   }
-  bulkFrame_->show();
-  bulkRun_->setEnabled(!running_);
-  bulkList_->setEnabled(!running_);
+  bulk_->Show(!running_);
 }
 
 void ScheduledGamesWindow::BulkRun() {
-  if (running_ || bulkFrame_->isHidden()) return;
-  const int replays = bulkList_->currentIndex() + 1;
+  if (running_ || !bulk_->Shown()) return;
+  const int replays = bulk_->Replays();
   const QString question = Q(BulkReplayQuestion(replays));
   if (!desktop_.Ask(this, question, question)) return;
   // The button and the list stay disabled until the panel is closed and shown again.
-  bulkRun_->setEnabled(false);
-  bulkList_->setEnabled(false);
-  bulkCompleted_->setText(Q(BulkCompletedText(0)));
+  bulk_->EnableRun(false);
+  bulk_->ShowCompleted(Q(BulkCompletedText(0)));
   if (worker_.joinable()) worker_.join();
   HideMouseBox();
   bulkObserver_->Reset();
   bulkRunning_ = true;
   running_ = true;
-  progress_->setText(QStringLiteral("Starting..."));
+  commands_->ShowProgress(QStringLiteral("Starting..."));
   UpdateCommands();
   BulkReplayOptions options;
   options.replays = replays;
@@ -367,14 +305,14 @@ void ScheduledGamesWindow::BulkProgress() {
   const BulkObserver::State st = bulkObserver_->Take();
   if (!bulkRunning_) return;
   if (st.replays > 0 && !bulkObserver_->cancel.load())
-    progress_->setText(QStringLiteral("Replay %1 of %2: played %3 of %4 games")
+    commands_->ShowProgress(QStringLiteral("Replay %1 of %2: played %3 of %4 games")
                            .arg(st.replay)
                            .arg(st.replays)
                            .arg(st.done)
                            .arg(st.selected));
   if (st.completed > 0) {
     const QString completed = Q(BulkCompletedText(st.completed));
-    bulkCompleted_->setText(completed);
+    bulk_->ShowCompleted(completed);
     setWindowTitle(completed);
   }
 }
@@ -384,8 +322,8 @@ void ScheduledGamesWindow::BulkFinished(const BulkReplayResult& result) {
   bulkRunning_ = false;
   running_ = false;
   bulkResult_ = result;
-  bulkCompleted_->setText(Q(BulkCompletedText(result.completed)));
-  progress_->setText(result.end == BulkReplayEnd::Cancelled ? QStringLiteral("Bulk run cancelled") : QString());
+  bulk_->ShowCompleted(Q(BulkCompletedText(result.completed)));
+  commands_->ShowProgress(result.end == BulkReplayEnd::Cancelled ? QStringLiteral("Bulk run cancelled") : QString());
   UpdateCommands();
   QString message = Q(result.message);
   message.replace(QLatin1Char('\r'), QLatin1Char('\n'));
@@ -404,7 +342,7 @@ void ScheduledGamesWindow::BulkFinished(const BulkReplayResult& result) {
 
 void ScheduledGamesWindow::CloseBulkFrame() {
   if (bulkRunning_) return;
-  bulkFrame_->hide();
+  bulk_->Hide();
   setWindowTitle(QString::fromLatin1(kTitle));
   // The league is as the last replay left it: read it again and redraw.
   Activate();
@@ -413,28 +351,7 @@ void ScheduledGamesWindow::CloseBulkFrame() {
 // ---------------------------------------------------------------------------------------
 // The now-playing frame
 
-void ScheduledGamesWindow::FlushLive() {
-  for (const NowPlayingView& v : observer_->TakePending()) {
-    notAvailable_->hide();
-    nowPlaying_->show();
-    for (int side = 0; side < 2; ++side) {
-      const QString css = QStringLiteral("background:%1;color:%2").arg(ColourCss(v.back[size_t(side)]), ColourCss(v.fore[size_t(side)]));
-      teamLabel_[side]->setStyleSheet(css);
-      scoreLabel_[side]->setStyleSheet(css);
-      teamLabel_[side]->setText(Q(v.teams[size_t(side)]));
-      scoreLabel_[side]->setText(Q(v.scores[size_t(side)]));
-    }
-    quarter_->setText(Q(v.quarter));
-    clock_->setText(Q(v.clock));
-    auto* layout = static_cast<QGridLayout*>(nowPlaying_->layout());
-    layout->removeWidget(possession_);
-    layout->addWidget(possession_, v.offenseSide == 1 ? 0 : 1, 0);
-    for (const std::string& line : v.lines) pbp_->addItem(Q(line));
-    pbp_->addItem(QString(kNowPlayingSeparatorLength, '-'));
-    followed_.Add(v);
-  }
-  pbp_->scrollToBottom();
-}
+void ScheduledGamesWindow::FlushLive() { live_->ShowPlays(observer_->TakePending()); }
 
 void ScheduledGamesWindow::HoldStarted(bool lastPeriodEnd) {
   FlushLive();
@@ -442,42 +359,17 @@ void ScheduledGamesWindow::HoldStarted(bool lastPeriodEnd) {
   const int pause = s_.league.RulesRecord.KeyPlayPauseTime;
   UpdateCommands();
   heldAtLastPeriodEnd_ = lastPeriodEnd;
-  if (lastPeriodEnd) {
-    // At the end of the last period only Continue, Box and Finish are offered.
-    next_->setEnabled(false);
-    exit_->setEnabled(false);
-    join_->setEnabled(false);
-  }
+  if (lastPeriodEnd) live_->OfferLastPeriodEndCommands();
   frame1_->setEnabled(false);
-  if (pause > 0) {
-    countdownLeft_ = pause;
-    countdown_->setText(Q(CountdownCaption(pause)));
-    countdown_->show();
-    countdownTimer_->start();
-  }
+  if (pause > 0) live_->StartCountdown(pause);
 }
 
 void ScheduledGamesWindow::ReleaseHold() {
-  countdownTimer_->stop();
-  countdown_->hide();
+  live_->StopCountdown();
   held_ = false;
   frame1_->setEnabled(true);
   UpdateCommands();
   observer_->Release();
-}
-
-void ScheduledGamesWindow::CountdownTick() {
-  if (!held_ || countdownLeft_ <= 0) {
-    countdown_->hide();
-    countdownTimer_->stop();
-    return;
-  }
-  --countdownLeft_;
-  countdown_->setText(Q(CountdownCaption(countdownLeft_)));
-  if (countdownLeft_ == 0) {
-    ++countdownReleases_;
-    ReleaseHold();
-  }
 }
 
 void ScheduledGamesWindow::ContinueHold() {
@@ -499,7 +391,7 @@ void ScheduledGamesWindow::FinishGame() {
 void ScheduledGamesWindow::ExitHold() {
   if (!held_) return;
   runner_->RequestExit();
-  nowPlaying_->hide();
+  live_->HideFrame();
   ReleaseHold();
 }
 
@@ -537,7 +429,7 @@ void ScheduledGamesWindow::ShowReportLines(const std::vector<std::string>& lines
 // Cards, grid and tools
 
 void ScheduledGamesWindow::ToggleCardCoach(int card, int side) {
-  const int entry = CardGame(card);
+  const int entry = cards_->EntryOf(card);
   if (running_ || entry == 0 || side < 0 || side > 1) return;
   ToggleCoachType(s_.league.ScheduleTable[size_t(entry)].CoachTypes[size_t(side)]);
   SaveSchedule(s_.league, s_.rng());
@@ -545,7 +437,7 @@ void ScheduledGamesWindow::ToggleCardCoach(int card, int side) {
 }
 
 void ScheduledGamesWindow::ShowCardBox(int card) {
-  const int entry = CardGame(card);
+  const int entry = cards_->EntryOf(card);
   if (running_ || entry == 0) return;
   std::string problem;
   std::vector<std::string> lines = ScheduledGameBoxLines(s_, entry, problem);
@@ -557,27 +449,25 @@ void ScheduledGamesWindow::ShowCardBox(int card) {
 }
 
 void ScheduledGamesWindow::ShowMouseBox(int card) {
-  const int entry = CardGame(card);
+  const int entry = cards_->EntryOf(card);
   // Only a played game's card has a box.
-  if (running_ || entry == 0 || !day_.cards[size_t(card)].played) return;
-  if (ticker_->isChecked()) {
+  if (running_ || entry == 0 || !cards_->Day().cards[size_t(card)].played) return;
+  if (options_->TickerChecked()) {
     HideMouseBox();
     return;
   }
   const ScheduleGameRecord& e = s_.league.ScheduleTable[size_t(entry)];
   std::array<std::string, 2> cities;
+  std::array<int, 2> back{}, fore{};
   for (int side = 0; side < 2; ++side) {
     const TeamRecord& t = TeamOrNone(s_.league, e.Teams[size_t(side)]);
     cities[size_t(side)] = t.City;
-    mouseTeam_[side]->setText(Q(Trim(t.City) + " " + std::to_string(e.Scores[size_t(side)])));
-    mouseTeam_[side]->setStyleSheet(QStringLiteral("background:%1;color:%2").arg(ColourCss(t.BackColor), ColourCss(t.ForeColor)));
-    mouseRecord_[side]->setText(Q(Trim(e.WinLossRecords[size_t(side)])));
+    back[size_t(side)] = t.BackColor;
+    fore[size_t(side)] = t.ForeColor;
+    mouseBox_->ShowTeam(side, Q(Trim(t.City) + " " + std::to_string(e.Scores[size_t(side)])), t.BackColor, t.ForeColor,
+                        Q(Trim(e.WinLossRecords[size_t(side)])));
   }
-  for (QLabel* l : mouseLines_) {
-    l->clear();
-    l->hide();
-    l->setStyleSheet({});
-  }
+  mouseBox_->ClearLines();
   // The box is loaded view-only: the game in memory is left alone.
   const std::string name = Trim(e.BoxFileName);
   if (!LoadGameBox(s_, name, BoxLoadMode::ViewOnly).Loaded) return;
@@ -585,25 +475,11 @@ void ScheduledGamesWindow::ShowMouseBox(int card) {
   std::vector<std::string> text(box.TextLines.begin(), box.TextLines.end());
   const std::vector<MouseBoxTable> tables = MouseBoxTables(text, cities, s_.league.PositionAbbreviations);
   if (tables.empty()) return;
-  size_t n = 0;
-  for (size_t side = 0; side < tables.size() && side < 2; ++side) {
-    const TeamRecord& t = TeamOrNone(s_.league, e.Teams[side]);
-    QLabel* header = mouseLines_[n++];
-    header->setText(Q(tables[side].header));
-    header->setStyleSheet(QStringLiteral("background:%1;color:%2").arg(ColourCss(t.BackColor), ColourCss(t.ForeColor)));
-    header->show();
-    for (const std::string& line : tables[side].lines) {
-      if (n >= mouseLines_.size()) break;
-      mouseLines_[n]->setText(Q(line));
-      mouseLines_[n++]->show();
-    }
-  }
-  mouseBox_->setGeometry(tabs_->geometry());
-  mouseBox_->raise();
-  mouseBox_->show();
+  mouseBox_->ShowTables(tables, back, fore);
+  mouseBox_->ShowOver(tabs_->geometry());
 }
 
-void ScheduledGamesWindow::HideMouseBox() { mouseBox_->hide(); }
+void ScheduledGamesWindow::HideMouseBox() { mouseBox_->Hide(); }
 
 void ScheduledGamesWindow::mouseMoveEvent(QMouseEvent* event) {
   HideMouseBox();
@@ -611,8 +487,9 @@ void ScheduledGamesWindow::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void ScheduledGamesWindow::GridClicked(int row, int column) {
-  if (running_ || row < 1 || row > int(day_.rows.size())) return;
-  const int entry = day_.rows[size_t(row - 1)].entry;
+  const DayView& day = cards_->Day();
+  if (running_ || row < 1 || row > int(day.rows.size())) return;
+  const int entry = day.rows[size_t(row - 1)].entry;
   if (entry == 0) return;
   ScheduleGameRecord& e = s_.league.ScheduleTable[size_t(entry)];
   const char status = StatusOf(e);
@@ -620,10 +497,10 @@ void ScheduledGamesWindow::GridClicked(int row, int column) {
   if (column == 0) {
     if (status == 'U') {
       e.Status = "N";
-      grid_->item(row - 1, 0)->setText(QStringLiteral("Play Next"));
+      cards_->ShowStatus(row, QStringLiteral("Play Next"));
     } else if (status == 'N') {
       e.Status = "U";
-      grid_->item(row - 1, 0)->setText(QStringLiteral("Unplayed"));
+      cards_->ShowStatus(row, QStringLiteral("Unplayed"));
     } else if (status == 'P') {
       tell("This game has been played");
     }

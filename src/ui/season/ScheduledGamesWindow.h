@@ -1,7 +1,6 @@
 #pragma once
 #include <QDialog>
 #include <QElapsedTimer>
-#include <QEnterEvent>
 #include <QFrame>
 #include <QPushButton>
 #include <array>
@@ -18,12 +17,14 @@
 #include "season/SeasonRunner.h"
 #include "season/SeasonSelection.h"
 #include "ui/app/WindowDeclarations.h"
-
-class QGridLayout;
-class QScrollArea;
-class QTabBar;
+#include "ui/season/ScheduledGameCards.h"
+#include "ui/season/ScheduledGamesControls.h"
+#include "ui/season/ScheduledGamesStandings.h"
+#include "ui/season/ScheduledGamesTabs.h"
 
 class QHBoxLayout;
+class QScrollArea;
+class QTabBar;
 class QVBoxLayout;
 
 namespace zo {
@@ -34,52 +35,6 @@ struct Session;
 namespace zo::ui {
 
 class Desktop;
-
-// A push button that tells when the mouse comes over it (the card's Box command).
-class HoverButton : public QPushButton {
-  Q_OBJECT
- public:
-  using QPushButton::QPushButton;
- signals:
-  void Hovered();
-
- protected:
-  void enterEvent(QEnterEvent* event) override;
-};
-
-// One game card: the two teams in road colours with their coach buttons, records or scores
-// and logos, Play and Auto (unplayed) or Box (played), and the game line.
-class GameCardWidget : public QFrame {
-  Q_OBJECT
- public:
-  explicit GameCardWidget(QWidget* parent = nullptr);
-  void Show(const GameCardModel& card, const std::string& logoFolder, const std::array<std::string, 2>& logos);
-  // The card of the game being played: pale yellow, its line "***** Now Playing *****", no
-  // Play or Auto, its Box shown and disabled. The next `Show` draws it plainly again.
-  void MarkNowPlaying();
-  bool NowPlayingMarked() const { return marked_; }
-
-  QPushButton* CoachButton(int side) const { return coach_[side]; }
-  QLabel* TeamLabel(int side) const { return team_[side]; }
-  QLabel* RecordLabel(int side) const { return record_[side]; }
-  QLabel* GameLabel() const { return line_; }
-  QPushButton* PlayButton() const { return play_; }
-  QPushButton* AutoButton() const { return auto_; }
-  HoverButton* BoxButton() const { return box_; }
-
- private:
-  QFrame* bar_[2] = {};
-  QPushButton* coach_[2] = {};
-  QLabel* team_[2] = {};
-  QLabel* record_[2] = {};
-  QLabel* logo_[2] = {};
-  std::string logoKey_[2];  // the logo each side shows (folder and file)
-  QPushButton* play_ = nullptr;
-  QPushButton* auto_ = nullptr;
-  HoverButton* box_ = nullptr;
-  QLabel* line_ = nullptr;
-  bool marked_ = false;
-};
 
 // ZOAUTOPLAY, the scheduled-games window: one day of the schedule as game cards and a games
 // grid beside the leaders, the live frame and the highlights, with the standings below. The
@@ -93,6 +48,11 @@ class GameCardWidget : public QFrame {
 //
 // Alt+L shows the developer's bulk-replay panel, only when the window is made with
 // `developer` (ZO_DEVELOPER=1): the bulk replay wipes the league's statistics.
+//
+// Each panel (ScheduledGamesControls.h, ScheduledGameCards.h, ScheduledGamesTabs.h,
+// ScheduledGamesStandings.h) owns its widgets and what it shows; the window holds the session,
+// the run and its worker, answers the panels' signals with its commands and tells each panel
+// what to show. The accessors below hand out the panels' widgets, for the tests.
 class ScheduledGamesWindow : public QDialog {
   Q_OBJECT
  public:
@@ -122,7 +82,7 @@ class ScheduledGamesWindow : public QDialog {
   bool Running() const { return running_; }
   bool Held() const { return held_; }
   // Stops the countdown has released (a stop's Continue by hand is not counted).
-  int CountdownReleases() const { return countdownReleases_; }
+  int CountdownReleases() const { return live_->CountdownReleases(); }
   int GamesPlayed() const { return played_; }
   RunEnd LastRunEnd() const { return lastEnd_; }
   // The schedule entry of a human game the run ended on, set up for the game screen, which
@@ -131,7 +91,7 @@ class ScheduledGamesWindow : public QDialog {
   // The game was joined under way from the now-playing frame (it goes on, without a new tip).
   bool ScreenGameJoined() const { return screenGameJoined_; }
   // The joined game's plays so far, for the game screen's replay list.
-  const std::vector<std::string>& JoinedReplayLines() const { return followed_.ReplayLines(); }
+  const std::vector<std::string>& JoinedReplayLines() const { return live_->ReplayLines(); }
 
   // ---- cards, grid, tools ----
   void ToggleCardCoach(int card, int side);
@@ -149,7 +109,6 @@ class ScheduledGamesWindow : public QDialog {
   void ExitHold();
   // Join: the held game is taken over on the game screen, both coaches human.
   void JoinGame();
-  void CountdownTick();
 
   // ---- the developer's bulk-replay panel ----
   // Alt+L: shows the panel (developers only); a beep when it is already shown.
@@ -160,57 +119,56 @@ class ScheduledGamesWindow : public QDialog {
   void CloseBulkFrame();
   bool BulkRunning() const { return bulkRunning_; }
   const BulkReplayResult& LastBulkResult() const { return bulkResult_; }
-  QAction* AltLAction() const { return altL_; }
-  QWidget* BulkFrame() const { return bulkFrame_; }
-  QComboBox* BulkList() const { return bulkList_; }
-  QPushButton* BulkRunCommand() const { return bulkRun_; }
-  QLabel* BulkCompletedLabel() const { return bulkCompleted_; }
-  QPushButton* CancelButton() const { return cancel_; }
+  QAction* AltLAction() const { return menus_->AltLAction(); }
+  QWidget* BulkFrame() const { return bulk_->Frame(); }
+  QComboBox* BulkList() const { return bulk_->List(); }
+  QPushButton* BulkRunCommand() const { return bulk_->RunCommand(); }
+  QLabel* BulkCompletedLabel() const { return bulk_->CompletedLabel(); }
+  QPushButton* CancelButton() const { return commands_->CancelButton(); }
 
   // ---- the Select and Deselect lists, the pool-play warning ----
-  void SetSelectLists();
   void SelectListClicked(int entry);
   void UnselectListClicked(int entry);
   void UnselectTeamClicked(int listIndex);
-  QListWidget* SelectList() const { return selectList_; }
-  QListWidget* UnselectList() const { return unselectList_; }
-  QComboBox* UnselectTeamList() const { return unselectTeamList_; }
+  QListWidget* SelectList() const { return commands_->SelectList(); }
+  QListWidget* UnselectList() const { return commands_->UnselectList(); }
+  QComboBox* UnselectTeamList() const { return commands_->UnselectTeamList(); }
   // The schedule holds pool-play games whose later rounds have no dates yet: the warning
   // covers the play commands until "Dismiss".
   void ShowIncompletePoolWarning();
-  QFrame* IncompletePoolPicture() const { return poolWarning_; }
+  QFrame* IncompletePoolPicture() const { return commands_->PoolWarning(); }
   // The card (0-based) marked as the game now playing, or -1.
-  int NowPlayingCard() const;
+  int NowPlayingCard() const { return cards_->NowPlayingCard(); }
 
   // ---- options ----
   void SetTicker(bool on);
   void SetOpeningScreen(bool on);
   void ChooseSpeed(int index);
-  QRadioButton* SpeedOption(int index) const { return index == 0 ? instant_ : regular_; }
-  QAction* SpeedMenu(int index) const { return speedMenu_[index]; }
+  QRadioButton* SpeedOption(int index) const { return options_->SpeedOption(index); }
+  QAction* SpeedMenu(int index) const { return menus_->SpeedMenu(index); }
 
   // ---- what the window shows ----
-  const DayView& Day() const { return day_; }
-  GameCardWidget* Card(int k) const { return k >= 0 && k < int(cards_.size()) ? cards_[size_t(k)] : nullptr; }
-  QTableWidget* GamesGrid() const { return grid_; }
-  QTableWidget* StandingsGrid() const { return standings_; }
-  QTabBar* StandingsTabs() const { return standingsTabs_; }
+  const DayView& Day() const { return cards_->Day(); }
+  GameCardWidget* Card(int k) const { return cards_->Card(k); }
+  QTableWidget* GamesGrid() const { return cards_->Grid(); }
+  QTableWidget* StandingsGrid() const { return standings_->Grid(); }
+  QTabBar* StandingsTabs() const { return standings_->Tabs(); }
   QTabWidget* RightTabs() const { return tabs_; }
-  QTableWidget* LeaderGrid(int k) const { return leaderGrids_[size_t(k - 1)]; }
-  QListWidget* HighlightGrid() const { return highlights_; }
-  QListWidget* PbpList() const { return pbp_; }
-  QLabel* SeasonCompleteLabel() const { return seasonComplete_; }
-  QLabel* ProgressLabel() const { return progress_; }
-  QLabel* CountdownLabel() const { return countdown_; }
-  QLabel* ScoreLabel(int side) const { return scoreLabel_[side - 1]; }
-  QPushButton* PlayButton(int index) const { return playButtons_[size_t(index - 1)]; }
-  QPushButton* ContinueButton() const { return continue_; }
-  QPushButton* JoinButton() const { return join_; }
-  QCalendarWidget* Calendar() const { return calendar_; }
-  QCheckBox* TickerCheck() const { return ticker_; }
-  QFrame* MouseBox() const { return mouseBox_; }
-  const std::vector<QLabel*>& MouseBoxLabels() const { return mouseLines_; }
-  QScrollArea* CardArea() const { return cardArea_; }
+  QTableWidget* LeaderGrid(int k) const { return leaders_->Grid(k); }
+  QListWidget* HighlightGrid() const { return highlights_->List(); }
+  QListWidget* PbpList() const { return live_->PlayList(); }
+  QLabel* SeasonCompleteLabel() const { return calendar_->SeasonCompleteLabel(); }
+  QLabel* ProgressLabel() const { return commands_->ProgressLabel(); }
+  QLabel* CountdownLabel() const { return live_->CountdownLabel(); }
+  QLabel* ScoreLabel(int side) const { return live_->ScoreLabel(side); }
+  QPushButton* PlayButton(int index) const { return commands_->PlayButton(index); }
+  QPushButton* ContinueButton() const { return live_->ContinueButton(); }
+  QPushButton* JoinButton() const { return live_->JoinButton(); }
+  QCalendarWidget* Calendar() const { return calendar_->Calendar(); }
+  QCheckBox* TickerCheck() const { return options_->TickerCheck(); }
+  QFrame* MouseBox() const { return mouseBox_->Box(); }
+  const std::vector<QLabel*>& MouseBoxLabels() const { return mouseBox_->Lines(); }
+  QScrollArea* CardArea() const { return cards_->Area(); }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -218,7 +176,6 @@ class ScheduledGamesWindow : public QDialog {
   void reject() override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   class Observer;
@@ -227,11 +184,8 @@ class ScheduledGamesWindow : public QDialog {
 
   void BuildWindow();
   // The window's parts, in the order they are laid out.
-  void BuildMenus(QVBoxLayout* root);
   void BuildLeftPanel(QHBoxLayout* top);
-  void BuildCardsAndGrid(QHBoxLayout* top);
   void BuildRightTabs(QHBoxLayout* top);
-  void BuildStandings(QVBoxLayout* root);
   void StartRun();
   void BetweenGames(int done, int selected);
   void BulkProgress();
@@ -253,15 +207,7 @@ class ScheduledGamesWindow : public QDialog {
   void Leave();
   void DrawLeaders();
   void DrawHighlights();
-  void SizeStandingsColumns();
-  // As many cards to a row as the area shows whole (one to three).
-  int CardColumns() const;
-  void LayOutCards();
   void ShowReportLines(const std::vector<std::string>& lines);
-  int CardGame(int card) const;
-  // Marks the card of schedule entry `entry` and scrolls the cards to it.
-  bool MarkNowPlaying(int entry);  // true when another card was marked
-  void PlacePoolWarning();
 
   Session& s_;
   Desktop& desktop_;
@@ -274,18 +220,12 @@ class ScheduledGamesWindow : public QDialog {
   // window closes all the same.
   bool cancelAsked_ = false;
   bool held_ = false;
-  int countdownReleases_ = 0;
   bool waitingAfterFinish_ = false;
-  bool loadingTicker_ = false;
   int played_ = 0;
   RunEnd lastEnd_ = RunEnd::AllPlayed;
   int screenGameEntry_ = 0;
   bool screenGameJoined_ = false;
-  FollowedGamePlays followed_;
   bool heldAtLastPeriodEnd_ = false;
-  int month_ = 1, day_n_ = 1;
-  DayView day_;
-  std::vector<int> teamListNumbers_;
   const bool developer_;
   std::unique_ptr<BulkObserver> bulkObserver_;
   bool bulkRunning_ = false;
@@ -293,65 +233,21 @@ class ScheduledGamesWindow : public QDialog {
   static constexpr int kRunRedrawMilliseconds = 400;
   BulkReplayResult bulkResult_;
 
+  // The panels, in the order they are laid out, and the two containers the window holds: the
+  // left panel's frame (disabled while a key play holds a game) and the right-hand tabs.
+  scheduled_games::WindowMenus* menus_ = nullptr;
   QFrame* frame1_ = nullptr;
-  QLabel* leagueName_ = nullptr;
-  QCalendarWidget* calendar_ = nullptr;
-  QLabel* dateLabel_ = nullptr;
-  std::vector<QPushButton*> playButtons_;
-  QPushButton* pause_ = nullptr;
-  QPushButton* cancel_ = nullptr;
-  QComboBox* teamList_ = nullptr;
-  QCheckBox* opening_ = nullptr;
-  QCheckBox* ticker_ = nullptr;
-  QRadioButton* instant_ = nullptr;
-  QRadioButton* regular_ = nullptr;
-  QAction* speedMenu_[2] = {};
-  QLabel* seasonComplete_ = nullptr;
-  QLabel* progress_ = nullptr;
-  QScrollArea* cardArea_ = nullptr;
-  QWidget* cardCanvas_ = nullptr;
-  QGridLayout* cardLayout_ = nullptr;
-  std::vector<GameCardWidget*> cards_;
-  int cardColumns_ = 0;
-  QTableWidget* grid_ = nullptr;
+  scheduled_games::CalendarPanel* calendar_ = nullptr;
+  scheduled_games::PlayCommandsPanel* commands_ = nullptr;
+  scheduled_games::OptionsPanel* options_ = nullptr;
+  scheduled_games::BulkReplayPanel* bulk_ = nullptr;
+  scheduled_games::GameCardsPanel* cards_ = nullptr;
   QTabWidget* tabs_ = nullptr;
-  std::vector<QTableWidget*> leaderGrids_;
-  std::vector<QLabel*> leaderPictures_;
-  QListWidget* highlights_ = nullptr;
-  QWidget* nowPlaying_ = nullptr;
-  QLabel* notAvailable_ = nullptr;
-  QLabel* teamLabel_[2] = {};
-  QLabel* scoreLabel_[2] = {};
-  QLabel* quarter_ = nullptr;
-  QLabel* clock_ = nullptr;
-  QLabel* possession_ = nullptr;
-  QListWidget* pbp_ = nullptr;
-  QLabel* countdown_ = nullptr;
-  QPushButton* continue_ = nullptr;
-  QPushButton* next_ = nullptr;
-  QPushButton* finish_ = nullptr;
-  QPushButton* liveBox_ = nullptr;
-  QPushButton* join_ = nullptr;
-  QPushButton* exit_ = nullptr;
-  QTimer* countdownTimer_ = nullptr;
-  int countdownLeft_ = 0;
-  QTableWidget* standings_ = nullptr;
-  QTabBar* standingsTabs_ = nullptr;
-  QFrame* mouseBox_ = nullptr;
-  QLabel* mouseTeam_[2] = {};
-  QLabel* mouseRecord_[2] = {};
-  std::vector<QLabel*> mouseLines_;
-  QAction* altL_ = nullptr;
-  QWidget* bulkFrame_ = nullptr;
-  QComboBox* bulkList_ = nullptr;
-  QPushButton* bulkRun_ = nullptr;
-  QLabel* bulkCompleted_ = nullptr;
-  QAction* toolsMenu_[2] = {};
-  QListWidget* selectList_ = nullptr;
-  QListWidget* unselectList_ = nullptr;
-  QComboBox* unselectTeamList_ = nullptr;
-  QFrame* poolWarning_ = nullptr;
-  QAction* standingsMenu_[2] = {};
+  scheduled_games::LeadersTab* leaders_ = nullptr;
+  scheduled_games::NowPlayingPanel* live_ = nullptr;
+  scheduled_games::HighlightsTab* highlights_ = nullptr;
+  scheduled_games::MouseBoxPanel* mouseBox_ = nullptr;
+  scheduled_games::StandingsPanel* standings_ = nullptr;
 };
 
 // Opens the window modally over `parent`: every selected game is first turned back to

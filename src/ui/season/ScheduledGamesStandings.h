@@ -1,0 +1,45 @@
+#pragma once
+// The scheduled-games window's standings: a grid of six divisions a page under a tab bar of
+// the pages, at the foot of the window.
+#include <QObject>
+
+class QTabBar;
+class QTableWidget;
+class QVBoxLayout;
+class QWidget;
+
+namespace zo {
+struct StandingsGrid;
+}  // namespace zo
+
+namespace zo::ui::scheduled_games {
+
+class StandingsPanel : public QObject {
+  Q_OBJECT
+ public:
+  // Lays the tab bar and the grid out in `root`, the grid stretching.
+  StandingsPanel(QWidget* window, QVBoxLayout* root);
+
+  // The page of divisions chosen: 0 for divisions 1-6, 1 for 7-12, ...
+  int Page() const;
+  void Show(const StandingsGrid& grid);
+  // The window's size changed: the columns are sized now, and again once the layout has given
+  // the grid its new width.
+  void Resized();
+  // The pages can be chosen (not while a bulk run owns the session).
+  void SetEnabled(bool enabled);
+
+  QTableWidget* Grid() const { return grid_; }
+  QTabBar* Tabs() const { return tabs_; }
+
+ signals:
+  void PageChosen();
+
+ private:
+  void SizeColumns();
+
+  QTabBar* tabs_ = nullptr;
+  QTableWidget* grid_ = nullptr;
+};
+
+}  // namespace zo::ui::scheduled_games
