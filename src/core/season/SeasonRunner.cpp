@@ -600,8 +600,9 @@ bool SeasonRunner::PlayBatch(const std::vector<int>& batch, SeasonRunResult& res
     PlayedGame& p = *played_[k];
     const ScheduleGameRecord& entry = league.ScheduleTable[At(index)];
     if (!p.error.empty() || !p.notPlayed.empty()) {
+      const auto city = [&](int team) { return NameForMessage(TeamOf(s_, team).City, "team " + std::to_string(team)); };
       result = Stop(RunEnd::Failed, "Game not played",
-                    "The game " + Trim(TeamOf(s_, entry.Teams[0]).City) + " at " + Trim(TeamOf(s_, entry.Teams[1]).City) +
+                    "The game " + city(entry.Teams[0]) + " at " + city(entry.Teams[1]) +
                         " was not played: " + (p.error.empty() ? p.notPlayed : p.error));
       return false;
     }
@@ -750,6 +751,14 @@ SeasonRunResult SeasonRunner::PlayRun() {
     r.title = kLeagueFolderGoneTitle;
     r.message = "The league folder " + league.LeagueFolder +
                 " is gone: it was deleted or moved away since the league was opened. No game was played.";
+    return r;
+  }
+  // Emptied players or game plans: every game would be refused, or played on plans made up.
+  if (std::string gone = PlayersOrGamePlansGone(league); !gone.empty()) {
+    SeasonRunResult r;
+    r.end = RunEnd::Failed;
+    r.title = kLeagueFilesGoneTitle;
+    r.message = std::move(gone);
     return r;
   }
   // Held until the run returns: a second run on this league stops here, having played nothing.
