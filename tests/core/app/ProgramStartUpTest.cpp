@@ -12,6 +12,7 @@
 #include "data/Paths.h"
 #include "data/LineFile.h"
 #include "data/RecentLeagues.h"
+#include "data/Scores.h"
 #include "support/ScopedDataRoot.h"
 #include "support/ScriptedRandom.h"
 #include "support/TestLeague.h"
@@ -88,10 +89,11 @@ TEST(ProgramStartUp, ASaveTheLastRunWasStoppedInIsFinishedOrDroppedBeforeTheLeag
       SaveRecentLeagues(s.settings, s.league);
     }
     const std::string oldScores = test::LeagueFileBytes(league, "SCORES");
+    const std::string newScores(2 * kScoresRecordLength, 'R');  // two results
     const std::string oldTeams = test::LeagueFileBytes(league, "ZOTEAMS");
     {
       LeagueCommit commit(league.folder, CommitOptions{.sync = false, .stopAfterWrites = c.stopAfter});
-      commit.ReplaceFile("SCORES", "new results");
+      commit.ReplaceFile("SCORES", newScores);
       std::vector<std::uint8_t> changed(oldTeams.begin(), oldTeams.begin() + 1500);
       changed[1499] ^= 0x5A;
       commit.WriteSlot("ZOTEAMS", 1500, 1, changed);
@@ -109,7 +111,7 @@ TEST(ProgramStartUp, ASaveTheLastRunWasStoppedInIsFinishedOrDroppedBeforeTheLeag
     EXPECT_EQ(s.league.LeagueFolder, league.leagueFolder);
     EXPECT_FALSE(CommitJournalPending(league.folder)) << c.what;
     EXPECT_FALSE(std::filesystem::exists(league.folder / "ZORULES.tmp~")) << c.what;
-    EXPECT_EQ(test::LeagueFileBytes(league, "SCORES"), c.finished ? "new results" : oldScores) << c.what;
+    EXPECT_EQ(test::LeagueFileBytes(league, "SCORES"), c.finished ? newScores : oldScores) << c.what;
     EXPECT_EQ(std::filesystem::exists(league.folder / "Boxes" / "game.box"), c.finished) << c.what;
     EXPECT_EQ(test::LeagueFileBytes(league, "ZOTEAMS")[1499] == oldTeams[1499], !c.finished) << c.what;
   }
