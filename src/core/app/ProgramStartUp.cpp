@@ -11,6 +11,7 @@
 #include "app/Startup.h"
 #include "data/Colleges.h"
 #include "data/DataFolders.h"
+#include "data/LeagueLoad.h"
 #include "data/PhraseTable.h"
 #include "narration/NarratorVoice.h"
 #include "rosters/LeagueTeams.h"
@@ -25,8 +26,10 @@ namespace zo {
 namespace {
 
 // A roll builds its new season in a working folder beside the league it rolls; one the program
-// was stopped in is removed here: beside the seasons folder's leagues and the recent leagues.
-void RemoveStaleRolls(const Session& s) {
+// was stopped in is removed here: beside the seasons folder's leagues and the recent leagues. A
+// roll stopped after it moved the new season into place has its last write, into the old
+// league, made here; the active league's rules are read again when it was that league.
+void FinishStoppedRolls(Session& s) {
   std::vector<fs::path> parents{fs::path(SeasonsFolder())};
   auto parentOf = [&](const std::string& folder) {
     if (folder.empty()) return;
@@ -37,6 +40,11 @@ void RemoveStaleRolls(const Session& s) {
   parentOf(s.league.LeagueFolder);
   for (const std::string& recent : s.settings.RecentLeagues) parentOf(recent);
   RemoveStaleRollFolders(parents);
+  for (const fs::path& old : FinishInterruptedRolls(parents, s.settings)) {
+    std::error_code ec;
+    if (!s.league.LeagueFolder.empty() && fs::equivalent(old, fs::path(s.league.LeagueFolder), ec))
+      (void)LoadLeague(s.settings, s.league);
+  }
 }
 
 // A season install and a new league are built in a hidden folder of the seasons folder
@@ -83,7 +91,7 @@ std::vector<std::string> LoadProgram(Session& s) {
     problems.push_back(std::string("The data folders could not be prepared: ") + e.what());
   }
   for (auto& p : InitializeDataAndSettings(s)) problems.push_back(std::move(p));
-  RemoveStaleRolls(s);
+  FinishStoppedRolls(s);
   RemoveStaleBuildFolders();
   if (std::string problem = LoadLeagueTeams(s); !problem.empty()) problems.push_back(problem);
   try {
