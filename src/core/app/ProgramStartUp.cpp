@@ -19,6 +19,7 @@
 #include "data/LineFile.h"
 #include "data/Paths.h"
 #include "data/RecordFile.h"
+#include "data/ZipArchive.h"
 #include "league/LegacyRoll.h"
 
 namespace zo {
@@ -68,6 +69,18 @@ void RemoveStaleBuildFolders() {
   }
 }
 
+// A pack unpacked into a media folder is staged in a hidden folder there (kPackStagingName); one
+// an unpack was stopped in is removed here. Only a real folder of that name.
+void RemoveStalePackStaging(const Settings& settings) {
+  for (const std::string* folder : {&settings.PhotoFolder, &settings.TeamLogosFolder, &settings.UniformsFolder,
+                                    &settings.SoundsFolder, &settings.CourtsFolder, &settings.ArenasFolder}) {
+    if (folder->empty()) continue;
+    const fs::path staging = fs::path(*folder) / kPackStagingName;
+    std::error_code ec;
+    if (fs::symlink_status(staging, ec).type() == fs::file_type::directory) fs::remove_all(staging, ec);
+  }
+}
+
 }  // namespace
 
 bool IsStaleBuildFolderName(std::string_view name) {
@@ -93,6 +106,7 @@ std::vector<std::string> LoadProgram(Session& s) {
   for (auto& p : InitializeDataAndSettings(s)) problems.push_back(std::move(p));
   FinishStoppedRolls(s);
   RemoveStaleBuildFolders();
+  RemoveStalePackStaging(s.settings);
   if (std::string problem = LoadLeagueTeams(s); !problem.empty()) problems.push_back(problem);
   try {
     LoadPlayByPlayPhrases(s.settings, s.league);

@@ -13,6 +13,7 @@
 #include "data/LineFile.h"
 #include "data/RecentLeagues.h"
 #include "data/Scores.h"
+#include "data/ZipArchive.h"
 #include "support/ScopedDataRoot.h"
 #include "support/ScriptedRandom.h"
 #include "support/TestLeague.h"
@@ -210,4 +211,33 @@ TEST(ProgramStartUp, AWorkingFolderOfAStoppedInstallOrNewLeagueIsRemoved) {
   EXPECT_TRUE(fs::exists(seasons / ".File.new~")) << "a file is left alone";
   EXPECT_TRUE(fs::is_symlink(seasons / ".Link.install~")) << "a link is left alone";
   EXPECT_EQ(ReadWholeFile(target / "ZOPLAYER"), "kept") << "and what it leads to";
+}
+
+// An unpack of a pack into a media folder killed part-way leaves its hidden staging folder
+// there: start-up removes it, and only it (a link of that name, and what it leads to, stay).
+TEST(ProgramStartUp, AStagingFolderOfAStoppedUnpackIsRemovedFromTheMediaFolders) {
+  namespace fs = std::filesystem;
+  test::ScopedDataRoot root("stale-pack");
+  Settings settings;
+  {
+    Session s;
+    LoadProgram(s);
+    settings = s.settings;
+  }
+  const fs::path elsewhere = test::FreshFolder("elsewhere");
+  SaveWholeFile(elsewhere / "Kept.jpg", std::string_view("kept"));
+  for (const std::string& folder : {settings.PhotoFolder, settings.CourtsFolder, settings.SoundsFolder}) {
+    fs::create_directories(fs::path(folder) / kPackStagingName);
+    SaveWholeFile(fs::path(folder) / kPackStagingName / "Half.jpg", std::string_view("ha"));
+    SaveWholeFile(fs::path(folder) / "Mine.jpg", std::string_view("mine"));
+  }
+  fs::create_directory_symlink(elsewhere, fs::path(settings.UniformsFolder) / kPackStagingName);
+  Session s;
+  LoadProgram(s);
+  for (const std::string& folder : {settings.PhotoFolder, settings.CourtsFolder, settings.SoundsFolder}) {
+    EXPECT_FALSE(fs::exists(fs::path(folder) / kPackStagingName)) << folder;
+    EXPECT_EQ(ReadWholeFile(fs::path(folder) / "Mine.jpg"), "mine") << folder;
+  }
+  EXPECT_TRUE(fs::is_symlink(fs::path(settings.UniformsFolder) / kPackStagingName));
+  EXPECT_EQ(ReadWholeFile(elsewhere / "Kept.jpg"), "kept");
 }
