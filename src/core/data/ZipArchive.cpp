@@ -274,7 +274,8 @@ std::optional<std::string> ZipReader::Read(const Entry& entry, std::string* why)
 #endif
 }
 
-bool ZipReader::ExtractTo(const Entry& entry, const fs::path& folder, std::string* why) {
+bool ZipReader::WriteEntry(const Entry& entry, const fs::path& folder, std::string* why,
+                           void (*write)(const fs::path&, std::string_view)) {
   std::optional<std::string> bytes = Read(entry, why);
   if (!bytes) return false;
   const fs::path target = SafePathInFolder(folder, entry.name);
@@ -283,7 +284,7 @@ bool ZipReader::ExtractTo(const Entry& entry, const fs::path& folder, std::strin
     return false;
   }
   try {
-    SaveWholeFile(target, *bytes);
+    write(target, *bytes);
   } catch (const FileError& e) {
     if (why) *why = e.what();
     return false;
@@ -291,21 +292,12 @@ bool ZipReader::ExtractTo(const Entry& entry, const fs::path& folder, std::strin
   return true;
 }
 
+bool ZipReader::ExtractTo(const Entry& entry, const fs::path& folder, std::string* why) {
+  return WriteEntry(entry, folder, why, [](const fs::path& path, std::string_view bytes) { SaveWholeFile(path, bytes); });
+}
+
 bool ZipReader::StageTo(const Entry& entry, const fs::path& folder, std::string* why) {
-  std::optional<std::string> bytes = Read(entry, why);
-  if (!bytes) return false;
-  const fs::path target = SafePathInFolder(folder, entry.name);
-  if (target.empty()) {
-    if (why) *why = "has no file name";
-    return false;
-  }
-  try {
-    WriteUnflushedFile(target, *bytes);
-  } catch (const FileError& e) {
-    if (why) *why = e.what();
-    return false;
-  }
-  return true;
+  return WriteEntry(entry, folder, why, WriteUnflushedFile);
 }
 
 ZipReader::Extraction ZipReader::ExtractAll(const fs::path& folder) {

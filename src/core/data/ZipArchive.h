@@ -119,6 +119,9 @@ class ZipReader {
   Extraction ExtractAll(const fs::path& folder);
 
  private:
+  bool WriteEntry(const Entry& entry, const fs::path& folder, std::string* why,
+                  void (*write)(const fs::path&, std::string_view));
+
   void* archive_ = nullptr;  // zip_t*; kept opaque so the header needs no libzip
   std::uint64_t limit_;
   std::uint64_t totalLimit_;
