@@ -362,13 +362,17 @@ int RollKillRounds(int rounds, std::mt19937_64& rng) {
 
   int kept = 0, rolled = 0, torn = 0;
   int stops[3] = {0, 0, 0};
-  // Spread evenly over the logarithm of the wait: the move and the old league's write take a
-  // fraction of a millisecond before the new league's opening.
-  const auto wait = [&](int from) {
-    return std::exp(std::uniform_real_distribution<double>(0, std::log(micros[from] * 1.2))(rng));
+  // Spread evenly over the logarithm of the wait (the move and the old league's write take a
+  // fraction of a millisecond before the new league's opening when nothing is flushed), or over
+  // the wait itself (the flushes are most of the phase): one round in three each way from the
+  // move, the third from the emptying of the season.
+  const auto wait = [&](int from, bool evenly) {
+    const double most = micros[from] * 1.2;
+    if (evenly) return std::uniform_real_distribution<double>(0, most)(rng);
+    return std::exp(std::uniform_real_distribution<double>(0, std::log(most))(rng));
   };
   for (int round = 0; round < rounds; ++round) {
-    const int from = round % 2;
+    const int from = round % 3 == 0 ? 0 : 1;
     startAgain();
     int ready[2];
     if (pipe(ready) != 0) std::exit(2);
@@ -381,7 +385,7 @@ int RollKillRounds(int rounds, std::mt19937_64& rng) {
     char go = 0;
     (void)!read(ready[0], &go, 1);
     close(ready[0]);
-    const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double, std::micro>(wait(from));
+    const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double, std::micro>(wait(from, round % 3 == 2));
     while (std::chrono::steady_clock::now() < until) {
     }
     kill(pid, SIGKILL);
