@@ -9,14 +9,20 @@
 // players, its team record and their daily records), a commit of a whole game's writes (both
 // teams, a ticker append, the results file anew, a new box file) and a computer general
 // manager's draft pick (the player, his team and its plan, the draft register), made in a test
-// league with free agents. --sync flushes to the disk as
-// the program does (slower, and the kill points then fall mostly on the flushes). Prints how
-// many leagues came out old, new and torn; the exit status is 1 when any was torn.
+// league with free agents. Then the roll of the starter league to its next season is killed
+// (rounds / 10 times, at least 20) at a random moment of its last phase: the season emptied, the
+// new season moved into place, the old league's season number written, the new league opened;
+// the next start-up
+// (LoadProgram) must leave the old league as it was and no new season, or both leagues as a roll
+// run through leaves them. --sync flushes to the disk as the program does (slower, and the kill
+// points then fall mostly on the flushes). Prints how many leagues came out old, new and torn
+// (for the roll, where its kills fell too); the exit status is 1 when any was torn.
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -26,18 +32,25 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <tuple>
 
+#include "app/ProgramStartUp.h"
 #include "session/Session.h"
+#include "data/DataFolders.h"
 #include "data/DraftLog.h"
 #include "data/EraTable.h"
+#include "data/FictionNames.h"
 #include "data/LeagueCommit.h"
 #include "data/LeagueLoad.h"
 #include "data/LeagueTables.h"
 #include "data/Paths.h"
+#include "data/RecentLeagues.h"
 #include "data/RecordFile.h"
 #include "league/DraftEligibility.h"
 #include "league/DraftOrder.h"
 #include "league/DraftSession.h"
+#include "league/LegacyRoll.h"
+#include "league/NewLeague.h"
 #include "rosters/TeamLoad.h"
 #include "rosters/TeamSave.h"
 #include "rosters/TeamTableLoad.h"
@@ -239,6 +252,174 @@ Tally KillRounds(const char* what, int rounds, const fs::path& folder, const Fil
   return tally;
 }
 
+// The files under a folder by their relative names, for the roll: every file, the finished
+// journal and the old files kept under temporary names aside (the league's own ones).
+Files Tree(const fs::path& folder) {
+  Files out;
+  std::error_code ec;
+  if (!fs::exists(folder, ec)) return out;
+  for (const auto& e : fs::recursive_directory_iterator(folder))
+    if (e.is_regular_file() && zo::HoldsLeagueData(e.path())) out[fs::relative(e.path(), folder).string()] = zo::ReadWholeFile(e.path());
+  return out;
+}
+
+void PutBack(const fs::path& folder, const Files& files) {
+  fs::remove_all(folder);
+  if (!files.empty()) Restore(folder, files);
+}
+
+// Where a kill fell in the roll's last phase, as the folders show it before the next start-up.
+enum class RollStop { BeforeTheMove, BeforeTheOldLeaguesWrite, AfterIt };
+
+// The starter league rolled to its next season in a child killed at a random moment of the
+// roll's last phase (from its last step in the working folder, the emptied season, through the
+// move of the new season into place and the old league's write to the roll's end),
+// then the program started again: the old league must be as it was with no new season, or both
+// as a roll run through leaves them.
+int RollKillRounds(int rounds, std::mt19937_64& rng) {
+  auto session = std::make_unique<zo::Session>();
+  zo::Session& s = *session;
+  zo::LoadProgram(s);
+  if (zo::CreateStarterLeague(s).Outcome != zo::NewLeagueOutcome::Created) {
+    std::fprintf(stderr, "roll: the starter league could not be made\n");
+    return 1;
+  }
+  zo::LoadProgram(s);  // the league's own repairs belong to the old league
+  zo::LoadFictionNameLists(s.fictionNames);
+  (void)zo::LoadEraData(s.league.ProEraTable, s.league.CollegeEraTable, s.settings.EditionYear);
+  s.random = std::make_unique<zo::SeededRandom>(17);
+  const fs::path old = fs::path(s.league.LeagueFolder).parent_path();
+  const fs::path next = old.parent_path() / (old.filename().string() + "-002");
+  const fs::path staging = old.parent_path() / ("." + next.filename().string() + ".roll~");
+  const fs::path settings = zo::ProgramFolder();
+  const fs::path recent = zo::RecentLeaguesFile();
+  const Files oldBefore = Tree(old), settingsBefore = Tree(settings);
+  const std::string recentBefore = zo::ReadWholeFile(recent);
+  const auto startAgain = [&] {
+    PutBack(old, oldBefore);
+    fs::remove_all(next);
+    fs::remove_all(staging);
+    PutBack(settings, settingsBefore);
+    zo::SaveWholeFile(recent, recentBefore);
+  };
+  // Where the kills are timed from, in turn: the start of the last step in the working folder
+  // (the emptied season), from which most fall before the move, or of the move, from which they
+  // fall on the move, the old league's write and the new league's opening. Steps before the last.
+  constexpr int kTimedFrom[2] = {1, 0};
+  // Runs the roll in a child; `ready` gets a byte when the step `back` steps before the last begins.
+  const auto roll = [&](int ready, int back) {
+    zo::LegacyRollOptions options;
+    options.Season.Rookies = zo::RookieSource::Fictional;
+    options.Season.DraftRounds = 2;
+    const zo::LegacyRollResult r = zo::RollLeague(s, options, [&](int step, int steps, const std::string&) {
+      if (step == steps - back) {
+        const char go = 1;
+        (void)!write(ready, &go, 1);
+      }
+      return true;
+    });
+    _exit(r.Outcome == zo::LegacyRollOutcome::Rolled ? 0 : 3);
+  };
+  // The next start-up, then the two leagues.
+  const auto started = [&] {
+    auto again = std::make_unique<zo::Session>();
+    zo::LoadProgram(*again);
+    return std::make_pair(Tree(old), Tree(next));
+  };
+  // A child run to its end, timed from the step `back` steps before the last on.
+  const auto runThrough = [&](int back, double& lastPhaseMicros) {
+    startAgain();
+    int ready[2];
+    if (pipe(ready) != 0) std::exit(2);
+    const pid_t pid = fork();
+    if (pid == 0) {
+      close(ready[0]);
+      roll(ready[1], back);
+    }
+    close(ready[1]);
+    char go = 0;
+    (void)!read(ready[0], &go, 1);
+    const auto t0 = std::chrono::steady_clock::now();
+    int status = 0;
+    waitpid(pid, &status, 0);
+    close(ready[0]);
+    lastPhaseMicros += std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count();
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  };
+  double micros[2] = {0, 0};
+  for (int from : {0, 1})
+    for (int i = 0; i < 3; ++i)
+      if (!runThrough(kTimedFrom[from], micros[from])) {
+        std::fprintf(stderr, "roll: a roll that ran to its end did not roll\n");
+        return 1;
+      }
+  for (double& m : micros) m /= 3;
+  const auto [oldAfter, nextAfter] = started();
+  if (oldAfter == oldBefore || nextAfter.empty()) {
+    std::fprintf(stderr, "roll: the roll changed nothing\n");
+    return 1;
+  }
+
+  int kept = 0, rolled = 0, torn = 0;
+  int stops[3] = {0, 0, 0};
+  // Spread evenly over the logarithm of the wait (the move and the old league's write take a
+  // fraction of a millisecond before the new league's opening when nothing is flushed), or over
+  // the wait itself (the flushes are most of the phase): one round in three each way from the
+  // move, the third from the emptying of the season.
+  const auto wait = [&](int from, bool evenly) {
+    const double most = micros[from] * 1.2;
+    if (evenly) return std::uniform_real_distribution<double>(0, most)(rng);
+    return std::exp(std::uniform_real_distribution<double>(0, std::log(most))(rng));
+  };
+  for (int round = 0; round < rounds; ++round) {
+    const int from = round % 3 == 0 ? 0 : 1;
+    startAgain();
+    int ready[2];
+    if (pipe(ready) != 0) std::exit(2);
+    const pid_t pid = fork();
+    if (pid == 0) {
+      close(ready[0]);
+      roll(ready[1], kTimedFrom[from]);
+    }
+    close(ready[1]);
+    char go = 0;
+    (void)!read(ready[0], &go, 1);
+    close(ready[0]);
+    const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double, std::micro>(wait(from, round % 3 == 2));
+    while (std::chrono::steady_clock::now() < until) {
+    }
+    kill(pid, SIGKILL);
+    int status = 0;
+    waitpid(pid, &status, 0);
+
+    const bool moved = fs::exists(next);
+    const bool written = Tree(old).at("ZORULES") == oldAfter.at("ZORULES");
+    ++stops[!moved ? 0 : !written ? 1 : 2];
+    const auto [oldNow, nextNow] = started();
+    if (fs::exists(staging)) {
+      ++torn;
+      std::fprintf(stderr, "  roll round %d: its working folder outlived the start-up\n", round);
+    } else if (nextNow.empty() && oldNow == oldBefore) {
+      ++kept;
+    } else if (oldNow == oldAfter && nextNow == nextAfter) {
+      ++rolled;
+    } else {
+      ++torn;
+      for (const auto& [which, now, before, after] :
+           {std::tuple{"old", &oldNow, &oldBefore, &oldAfter}, std::tuple{"new", &nextNow, static_cast<const Files*>(nullptr), &nextAfter}})
+        for (const auto& [name, bytes] : *now) {
+          const bool wasOld = before && before->count(name) && before->at(name) == bytes;
+          const bool isNew = after->count(name) && after->at(name) == bytes;
+          if (!wasOld && !isNew) std::fprintf(stderr, "  roll round %d: %s league's %s neither old nor new\n", round, which, name.c_str());
+        }
+    }
+  }
+  std::printf("%-10s %4d kills over %.0f us of its last phase (%.0f us of it from the move on; %d before the move, %d "
+              "between the move and the old league's write, %d after it): %d old, %d rolled, %d torn\n",
+              "roll", rounds, micros[0], micros[1], stops[0], stops[1], stops[2], kept, rolled, torn);
+  return torn;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -317,6 +498,7 @@ int main(int argc, char** argv) {
     }
     torn += KillRounds(what, rounds, where, old, after, save, rng).torn;
   }
+  torn += RollKillRounds(std::max(20, rounds / 10), rng);
   fs::remove_all(base);
   return torn == 0 ? 0 : 1;
 }

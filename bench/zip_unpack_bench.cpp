@@ -1,9 +1,11 @@
-// Unpacking speed: an image pack of many one-byte pictures (4,000 by default) made in a
-// temporary folder and unpacked into an empty folder there, as an image-pack install does; the
-// folder is removed afterwards. The goal: 4,000 pictures in well under a second (without the
-// disk flushes, ZO_NO_FSYNC=1, which this program sets unless told otherwise).
+// Unpacking speed: an image pack of many one-byte pictures (4,000 and 60,000 by default) made in a
+// temporary folder and unpacked into an empty folder there, as an image-pack install does, with
+// the flushes to the disk the program makes (ZO_NO_FSYNC=1 leaves them out); each folder is
+// removed afterwards. Prints the time and the processor time of each. The goal: 4,000 pictures
+// in well under a second.
 //
-//   build/bench/zip_unpack_bench [pictures]
+//   build/bench/zip_unpack_bench [pictures...]
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -11,7 +13,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
+#include "data/Paths.h"
 #include "data/ZipArchive.h"
 
 namespace {
@@ -22,30 +26,46 @@ double Since(std::chrono::steady_clock::time_point t0) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
 }
 
-}  // namespace
+double ProcessorSeconds() {
+  rusage u{};
+  getrusage(RUSAGE_SELF, &u);
+  return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
+         static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}
 
-int main(int argc, char** argv) {
-  ::setenv("ZO_NO_FSYNC", "1", 0);
-  const long count = argc > 1 ? std::atol(argv[1]) : 4000;
+// Makes a pack of `count` pictures and unpacks it; false when not every picture was written.
+bool Unpack(long count) {
   const fs::path folder = fs::temp_directory_path() / ("zo-zip-unpack-bench-" + std::to_string(::getpid()));
   fs::remove_all(folder);
   fs::create_directories(folder / "into");
-  int status = 0;
+  bool ok = false;
   try {
     zo::ZipWriter writer(folder / "pack.zip");
     for (long i = 0; i < count; ++i) writer.AddBytes("Player_" + std::to_string(i) + ".jpg", "x");
     writer.Write();
     const auto t0 = std::chrono::steady_clock::now();
+    const double cpu0 = ProcessorSeconds();
     zo::ZipReader reader(folder / "pack.zip");
     const zo::ZipReader::Extraction got = reader.ExtractAll(folder / "into");
-    const double seconds = Since(t0);
-    std::printf("%ld pictures unpacked in %.3f s (%zu written, %zu refused)\n", count, seconds, got.written.size(),
-                got.failed.size());
-    if (got.written.size() != static_cast<std::size_t>(count)) status = 1;
+    const double seconds = Since(t0), cpu = ProcessorSeconds() - cpu0;
+    std::printf("%ld pictures unpacked in %.3f s, %.3f s of processor time (%zu written, %zu refused)%s\n", count,
+                seconds, cpu, got.written.size(), got.failed.size(), zo::SyncToDisk() ? "" : ", without flushes");
+    ok = got.written.size() == static_cast<std::size_t>(count);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "%s\n", e.what());
-    status = 1;
   }
   fs::remove_all(folder);
+  return ok;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<long> counts;
+  for (int i = 1; i < argc; ++i) counts.push_back(std::atol(argv[i]));
+  if (counts.empty()) counts = {4000, 60000};
+  int status = 0;
+  for (const long count : counts)
+    if (!Unpack(count)) status = 1;
   return status;
 }

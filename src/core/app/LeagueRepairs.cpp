@@ -89,6 +89,9 @@ int LoadPlayersWithNameMigration(League& league, const NameCompletionTable& comp
 
 int CleanRosterSlots(League& league) {
   const int last = static_cast<int>(league.PlayerDatabase.size()) - 1;
+  // With no players loaded (an emptied player file) every roster would be emptied: the rosters
+  // are then all that says who played where, and are kept for the file's return.
+  if (last < 1) return 0;
   LeagueCommit commit(fs::path(league.LeagueFolder), CommitOptions{.caches = league.Commits.get()});
   int teams = 0;
   for (int t = 1; t <= kLeagueTeamSlots; ++t) {

@@ -21,7 +21,8 @@ int LoadPlayersWithNameMigration(League& league, const NameCompletionTable& comp
 
 // Empties the roster slots of league teams that hold a player who belongs to another team (a
 // player released by the team after playing for it keeps his place); writes each changed team
-// record (all in one league commit). Returns how many teams changed.
+// record (all in one league commit). Returns how many teams changed. With no players loaded it
+// changes nothing.
 int CleanRosterSlots(League& league);
 
 // Free agents of a 2017 professional league take the minute-weighted average ratings of their

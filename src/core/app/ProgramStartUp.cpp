@@ -11,6 +11,7 @@
 #include "app/Startup.h"
 #include "data/Colleges.h"
 #include "data/DataFolders.h"
+#include "data/LeagueLoad.h"
 #include "data/PhraseTable.h"
 #include "narration/NarratorVoice.h"
 #include "rosters/LeagueTeams.h"
@@ -18,6 +19,7 @@
 #include "data/LineFile.h"
 #include "data/Paths.h"
 #include "data/RecordFile.h"
+#include "data/ZipArchive.h"
 #include "league/LegacyRoll.h"
 
 namespace zo {
@@ -25,8 +27,10 @@ namespace zo {
 namespace {
 
 // A roll builds its new season in a working folder beside the league it rolls; one the program
-// was stopped in is removed here: beside the seasons folder's leagues and the recent leagues.
-void RemoveStaleRolls(const Session& s) {
+// was stopped in is removed here: beside the seasons folder's leagues and the recent leagues. A
+// roll stopped after it moved the new season into place has its last write, into the old
+// league, made here; the active league's rules are read again when it was that league.
+void FinishStoppedRolls(Session& s) {
   std::vector<fs::path> parents{fs::path(SeasonsFolder())};
   auto parentOf = [&](const std::string& folder) {
     if (folder.empty()) return;
@@ -37,6 +41,11 @@ void RemoveStaleRolls(const Session& s) {
   parentOf(s.league.LeagueFolder);
   for (const std::string& recent : s.settings.RecentLeagues) parentOf(recent);
   RemoveStaleRollFolders(parents);
+  for (const fs::path& old : FinishInterruptedRolls(parents, s.settings)) {
+    std::error_code ec;
+    if (!s.league.LeagueFolder.empty() && fs::equivalent(old, fs::path(s.league.LeagueFolder), ec))
+      (void)LoadLeague(s.settings, s.league);
+  }
 }
 
 // A season install and a new league are built in a hidden folder of the seasons folder
@@ -57,6 +66,18 @@ void RemoveStaleBuildFolders() {
   for (const fs::path& path : stale) {
     std::error_code removeError;
     fs::remove_all(path, removeError);
+  }
+}
+
+// A pack unpacked into a media folder is staged in a hidden folder there (kPackStagingName); one
+// an unpack was stopped in is removed here. Only a real folder of that name.
+void RemoveStalePackStaging(const Settings& settings) {
+  for (const std::string* folder : {&settings.PhotoFolder, &settings.TeamLogosFolder, &settings.UniformsFolder,
+                                    &settings.SoundsFolder, &settings.CourtsFolder, &settings.ArenasFolder}) {
+    if (folder->empty()) continue;
+    const fs::path staging = fs::path(*folder) / kPackStagingName;
+    std::error_code ec;
+    if (fs::symlink_status(staging, ec).type() == fs::file_type::directory) fs::remove_all(staging, ec);
   }
 }
 
@@ -83,8 +104,9 @@ std::vector<std::string> LoadProgram(Session& s) {
     problems.push_back(std::string("The data folders could not be prepared: ") + e.what());
   }
   for (auto& p : InitializeDataAndSettings(s)) problems.push_back(std::move(p));
-  RemoveStaleRolls(s);
+  FinishStoppedRolls(s);
   RemoveStaleBuildFolders();
+  RemoveStalePackStaging(s.settings);
   if (std::string problem = LoadLeagueTeams(s); !problem.empty()) problems.push_back(problem);
   try {
     LoadPlayByPlayPhrases(s.settings, s.league);

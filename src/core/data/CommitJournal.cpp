@@ -17,6 +17,7 @@
 #include "data/Fnv1a.h"
 #include "data/NumText.h"
 #include "data/RecordsBook.h"
+#include "data/Scores.h"
 #include "data/StagedChecksum.h"
 
 namespace zo {
@@ -111,6 +112,32 @@ bool ParseJournal(std::string_view text, std::vector<ApplyOp>& ops) {
   return at == body && ops.size() == count;
 }
 
+// A journal removes only what the save that writes it removes (SaveThatRemoves): saved games
+// and films, and box files along with the results they belong to, which that save empties; and
+// it leaves the results whole records. Anything else would lose a league's results or books
+// behind a completed save.
+std::string RemovalRefusal(const std::vector<ApplyOp>& ops) {
+  bool resultsEmptied = false;
+  for (const ApplyOp& op : ops) {
+    if (!EqualsNoCase(op.name, kScoresFile) || (op.kind != kReplace && op.kind != kStaged)) continue;
+    const std::uint64_t length = op.kind == kStaged ? ReadStagedEntry(op).length : op.size;
+    resultsEmptied = length == 0;
+    if (length % kScoresRecordLength != 0)
+      return "it would make \"" + std::string(op.name) + "\" " + std::to_string(length) +
+             " bytes long, which is no whole number of results";
+  }
+  for (const ApplyOp& op : ops) {
+    if (op.kind != kRemove) continue;
+    const std::string name(op.name);
+    const RemovedBy by =
+        IsDataRootName(op.name) || op.name.find('/') != std::string_view::npos ? RemovedBy::NoSave : SaveThatRemoves(op.name);
+    if (by == RemovedBy::NoSave) return "it would remove \"" + name + "\", which no save of this program removes";
+    if (by == RemovedBy::ResultsEmptied && !resultsEmptied)
+      return "it would remove the box file \"" + name + "\" and keep the results it belongs to, which no save of this program does";
+  }
+  return {};
+}
+
 std::string RefusalOf(const fs::path& folder, const std::vector<ApplyOp>& ops) {
   for (const ApplyOp& op : ops) {
     const std::string name(op.name);
@@ -155,7 +182,7 @@ std::string RefusalOf(const fs::path& folder, const std::vector<ApplyOp>& ops) {
         LeagueNeedsFile(plain))
       return "it would remove \"" + name + "\", without which the league cannot be opened";
   }
-  return {};
+  return RemovalRefusal(ops);
 }
 
 JournalHead ReadJournalHead(const fs::path& path, Fd& fd, struct stat& st) {

@@ -7,6 +7,18 @@
 
 namespace zo {
 
+std::optional<std::uint64_t> KeptDraftSeed(const DraftSettingsBlock& settings) {
+  if (settings.DraftSeedMarker != kDraftSeedKept) return std::nullopt;
+  return static_cast<std::uint64_t>(static_cast<std::uint32_t>(settings.DraftSeedHigh)) << 32 |
+         static_cast<std::uint32_t>(settings.DraftSeedLow);
+}
+
+void KeepDraftSeed(DraftSettingsBlock& settings, std::uint64_t seed) {
+  settings.DraftSeedMarker = kDraftSeedKept;
+  settings.DraftSeedLow = static_cast<std::int32_t>(static_cast<std::uint32_t>(seed));
+  settings.DraftSeedHigh = static_cast<std::int32_t>(static_cast<std::uint32_t>(seed >> 32));
+}
+
 void LoadDraftLog(League& league) {
   // A league without a draft yet keeps both files, empty.
   CreateEmptyIfMissing(LeagueFolderFile(league.LeagueFolder, kDraftLogFile));

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace zo {
@@ -21,6 +22,7 @@ inline constexpr int kDraftLogEntries = 8000;
 
 // Record 1 of DraftLog, 3611 bytes. Reserved bytes are kept as read so a save changes nothing
 // it does not own.
+inline constexpr std::uint8_t kDraftSeedKept = 57;
 struct DraftSettingsBlock {
   std::array<std::uint8_t, 2> Reserved0{};
   std::uint8_t ListChoice = 0;
@@ -30,7 +32,13 @@ struct DraftSettingsBlock {
   std::uint8_t DraftStyle = 0;    // 1 "Loop", 2 "Standard"
   std::uint8_t PauseOption = 0;   // 1 "After Each Pick", 2 "After Each Round", 3 "After Draft"
   std::uint8_t DisplayChoice = 0;
-  std::array<std::uint8_t, 721> Reserved10{};
+  // The draft's seed, which every computer pick's stream is made from (DraftPickSeed), kept with
+  // the draft so a draft stopped and resumed makes the picks of one run through: set when the
+  // marker is kDraftSeedKept; a new draft (a roll's) clears it.
+  std::uint8_t DraftSeedMarker = 0;
+  std::int32_t DraftSeedLow = 0;   // bits 0..31
+  std::int32_t DraftSeedHigh = 0;  // bits 32..63
+  std::array<std::uint8_t, 712> Reserved19{};
   // [preference 1..4][team 1..720]: 1 scoring, 2 rebounding, 3 passing, 4 defense; 0 = normal.
   std::array<std::array<std::uint8_t, kDraftTeams + 1>, 5> GmWeights{};
 
@@ -44,7 +52,10 @@ struct DraftSettingsBlock {
     io("DraftStyle", DraftStyle);
     io("PauseOption", PauseOption);
     io("DisplayChoice", DisplayChoice);
-    io("Reserved10", Reserved10);
+    io("DraftSeedMarker", DraftSeedMarker);
+    io("DraftSeedLow", DraftSeedLow);
+    io("DraftSeedHigh", DraftSeedHigh);
+    io("Reserved19", Reserved19);
     for (int k = 1; k <= 4; ++k)
       for (int t = 1; t <= kDraftTeams; ++t) io("GmWeights", GmWeights[k][t]);
   }
@@ -74,6 +85,10 @@ struct DraftRegisterRecord {
     for (int p = 1; p <= kDraftTeams; ++p) io("Players", Players[p]);
   }
 };
+
+// The seed a draft's settings keep, or none.
+std::optional<std::uint64_t> KeptDraftSeed(const DraftSettingsBlock& settings);
+void KeepDraftSeed(DraftSettingsBlock& settings, std::uint64_t seed);
 
 // Fills `DraftSettings`, `DraftPicks` and `DraftRegister` rounds 1..20 from the two files of
 // the league folder; missing files or records read as zeros. Throws FileError on failure.

@@ -68,6 +68,13 @@ bool LeagueNeedsFile(std::string_view name) {
   return Lower(name).ends_with(".skd");
 }
 
+RemovedBy SaveThatRemoves(std::string_view name) {
+  const std::string lower = Lower(name);
+  for (std::string_view part : {".hal", ".ha2", ".ha3", ".flm"})
+    if (lower.find(part) != std::string::npos) return RemovedBy::AnySave;
+  return lower.ends_with(".box") ? RemovedBy::ResultsEmptied : RemovedBy::NoSave;
+}
+
 std::string SwollenFileMessage(const std::filesystem::path& path, std::uint64_t length, std::uint64_t most) {
   return path.string() + " is " + std::to_string(length) + " bytes long, more than a file of its kind can hold (" +
          std::to_string(most) + "): it is damaged, and was left as it is without being read.";

@@ -18,6 +18,14 @@ std::uint64_t MostBytesOfFile(std::string_view name);
 // daily records, rules, the schedule): no save removes one.
 bool LeagueNeedsFile(std::string_view name);
 
+// Which save of this program removes a file named `name` (a plain name of a league folder) and
+// with what: saved games and their logs (a name holding ".HAL", ".HA2" or ".HA3") and films
+// (".FLM") go alone; box files (".BOX") only with the results they belong to, which the same
+// save empties (the league reset); nothing else is removed by any save. A save's journal that
+// removes more is no journal of this program's and is refused.
+enum class RemovedBy { NoSave, AnySave, ResultsEmptied };
+RemovedBy SaveThatRemoves(std::string_view name);
+
 // What the user reads about a file of `length` bytes, more than `most`.
 std::string SwollenFileMessage(const std::filesystem::path& path, std::uint64_t length, std::uint64_t most);
 

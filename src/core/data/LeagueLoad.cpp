@@ -5,6 +5,7 @@
 #include <system_error>
 #include <vector>
 
+#include "data/DamagedFile.h"
 #include "data/DataFolders.h"
 #include "data/LeagueCommit.h"
 #include "data/LeagueFolderFile.h"
@@ -320,27 +321,27 @@ LeagueLoadResult LoadLeague(Settings& settings, League& league) {
     return {false, "The rules of the league in " + league.LeagueFolder + " cannot be read (" + e.what() + ")."};
   }
 
-  // A rules file cut short of its two records (every save writes both whole): what it held is
-  // kept and the rest takes the defaults, but the user is told, and the file as it was is kept
-  // beside it before the defaults are written over it.
+  // A rules file emptied or cut short of its two records (every save writes both whole): what
+  // it held is kept and the rest takes the defaults, but the user is told, and the file as it
+  // was is kept beside it before the defaults are written over it. Missing rules (a league
+  // being made) take the defaults silently.
   std::string cutRules;
   if (holdsLeague) {
     const fs::path rulesFile = ResolveInFolder(folder, kRulesFile);
     const std::uintmax_t length = fs::is_regular_file(rulesFile, ec) ? fs::file_size(rulesFile, ec) : 0;
     const std::uintmax_t whole = kRulesRecordLength + EncodeRecord(RulesCalendarRecord{}).size();
-    if (!ec && length > 0 && length < whole) {
-      fs::path kept = rulesFile;
-      kept += ".damaged";
-      if (!fs::exists(kept, ec)) fs::copy_file(rulesFile, kept, ec);
+    if (fs::is_regular_file(rulesFile, ec) && !ec && length < whole) {
+      const std::string kept = KeepDamagedFile(rulesFile);
+      const std::string what =
+          length == 0 ? "it is empty. The rules were given their defaults"
+                      : "it is cut short at " + std::to_string(length) + " of its " + std::to_string(whole) +
+                            " bytes. The rules it held were kept and the rest were given their defaults";
       cutRules = "The rules file " + rulesFile.filename().string() + " of the league in " + league.LeagueFolder +
-                 " is damaged: it is cut short at " + std::to_string(length) + " of its " + std::to_string(whole) +
-                 " bytes. The rules it held were kept and the rest were given their defaults; the file as it was " +
-                 (ec ? std::string("could not be kept (") + ec.message() + ")." : "is kept as " + kept.filename().string() + ".");
+                 " is damaged: " + what + "; " + kept + ".";
     }
   }
 
-  // Empty rules (a league being made) take the defaults silently; a stored record without an
-  // overtime length is repaired, and the user is told.
+  // A stored record without an overtime length is repaired, and the user is told.
   const bool noOvertimeStored =
       holdsLeague && rules->OvertimeMinutes == 0 && fs::file_size(ResolveInFolder(folder, kRulesFile), ec) > 0 && !ec;
 

@@ -319,6 +319,14 @@ double Val(std::string_view s) {
 }
 
 std::string Trim(std::string_view s) { return std::string(TrimView(s)); }
+std::string NameForMessage(std::string_view name, std::string_view otherwise) {
+  const std::string_view trimmed = TrimView(name);
+  const bool text = !trimmed.empty() && std::none_of(trimmed.begin(), trimmed.end(), [](char c) {
+    const auto u = static_cast<unsigned char>(c);
+    return u < 32 || u == 127;
+  });
+  return std::string(text ? trimmed : otherwise);
+}
 std::string LTrim(std::string_view s) {
   std::size_t b = 0;
   while (b < s.size() && s[b] == ' ') ++b;

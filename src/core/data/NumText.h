@@ -132,6 +132,10 @@ inline std::string_view TrimView(std::string_view s) {
 std::string Trim(std::string_view s);
 std::string LTrim(std::string_view s);
 std::string RTrim(std::string_view s);
+// A name read from a league file, trimmed, for a message; `otherwise` when it is empty or holds
+// a control character (the bytes of a damaged record are no name, and a NUL in one ends the
+// message wherever it is printed).
+std::string NameForMessage(std::string_view name, std::string_view otherwise);
 // Substrings by character (UTF-8 aware) that never go out of range: a negative or
 // too large length or start is clamped.
 std::string Left(std::string_view s, long long n);

@@ -162,6 +162,34 @@ bool WriteAll(int fd, const char* data, std::size_t size) {
 
 void SyncFile(const fs::path& file) { SyncPath(file, O_RDONLY, "the file"); }
 
+FileSystemFlush::FileSystemFlush(const fs::path& folder) : folder_(folder) {
+  if (SyncToDisk()) fd_ = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+}
+
+FileSystemFlush::~FileSystemFlush() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+void FileSystemFlush::Flush() {
+  if (!SyncToDisk()) return;
+  if (fd_ < 0) throw FileError("Cannot flush the folder " + folder_.string() + ": " + Reason(errno ? errno : ENOENT));
+  if (::syncfs(fd_) != 0) throw FileError("Cannot flush " + folder_.string() + " to the disk: " + Reason(errno));
+}
+
+void WriteUnflushedFile(const fs::path& path, std::string_view bytes) {
+  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
+  if (fd < 0 && errno == ELOOP && ::unlink(path.c_str()) == 0)
+    fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
+  if (fd < 0) throw FileError("Cannot write " + path.string() + ": " + Reason(errno));
+  bool ok = WriteAll(fd, bytes.data(), bytes.size());
+  int error = ok ? 0 : errno;
+  if (::close(fd) != 0 && ok) {
+    ok = false;
+    error = errno;
+  }
+  if (!ok) throw FileError("Cannot write " + path.string() + ": " + Reason(error));
+}
+
 void SyncFolder(const fs::path& folder) {
   SyncPath(folder.empty() ? fs::path(".") : folder, O_RDONLY | O_DIRECTORY, "the folder");
 }

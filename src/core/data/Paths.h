@@ -50,6 +50,29 @@ bool SyncToDisk();
 void SyncFile(const fs::path& file);
 void SyncFolder(const fs::path& folder);
 
+// One flush of what was written on a file system (syncfs): a pack of thousands of files
+// written without flushes of their own is flushed at once, where a flush of each waits for the
+// disk once a file. Made (its folder opened) before the writes it flushes, so their failures
+// are told by `Flush`. Flushes nothing when SyncToDisk is off.
+class FileSystemFlush {
+ public:
+  explicit FileSystemFlush(const fs::path& folder);  // a folder on that file system
+  ~FileSystemFlush();
+  FileSystemFlush(const FileSystemFlush&) = delete;
+  FileSystemFlush& operator=(const FileSystemFlush&) = delete;
+  // Throws FileError when the disk refuses.
+  void Flush();
+
+ private:
+  fs::path folder_;
+  int fd_ = -1;
+};
+
+// Writes a file of a folder being built, which nothing reads until it is moved into place after
+// a FileSystemFlush of them all: no temporary name and no flush of its own. A link under the name
+// is replaced, never written through. Throws FileError.
+void WriteUnflushedFile(const fs::path& path, std::string_view bytes);
+
 // The name a whole-file save writes first, beside the file it replaces.
 inline constexpr std::string_view kTemporarySuffix = ".tmp~";
 fs::path TemporaryPathFor(const fs::path& path);

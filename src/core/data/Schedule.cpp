@@ -1,5 +1,6 @@
 #include "data/Schedule.h"
 
+#include "data/DamagedFile.h"
 #include "data/DataFolders.h"
 #include "data/FileLimits.h"
 
@@ -185,10 +186,7 @@ ScheduleNotes MendCutSchedule(const League& league, const std::string& name, con
     fromBackup = copy.compare(0, whole, bytes, 0, whole) == 0;
   }
   if (!partWay && !fromBackup) return {};
-  fs::path kept = path;
-  kept += ".damaged";
-  std::error_code ec;
-  if (!fs::exists(kept, ec)) fs::copy_file(path, kept, ec);
+  const std::string kept = KeepDamagedFile(path);
   const long long games = RecordCount(length, kScheduleRecordLength, 0.75);
   std::string note = "The schedule file " + path.filename().string() + " of the league in " + league.LeagueFolder +
                      " is damaged: it is cut short after " + std::to_string(games) + " games";
@@ -199,7 +197,7 @@ ScheduleNotes MendCutSchedule(const League& league, const std::string& name, con
   } else {
     note += ", the last of them part-way. The games it holds were kept";
   }
-  note += ec ? "; the damaged file could not be kept (" + ec.message() + ")." : "; the damaged file is kept as " + kept.filename().string() + ".";
+  note += "; " + kept + ".";
   return {note};
 }
 

@@ -274,7 +274,8 @@ std::optional<std::string> ZipReader::Read(const Entry& entry, std::string* why)
 #endif
 }
 
-bool ZipReader::ExtractTo(const Entry& entry, const fs::path& folder, std::string* why) {
+bool ZipReader::WriteEntry(const Entry& entry, const fs::path& folder, std::string* why,
+                           void (*write)(const fs::path&, std::string_view)) {
   std::optional<std::string> bytes = Read(entry, why);
   if (!bytes) return false;
   const fs::path target = SafePathInFolder(folder, entry.name);
@@ -283,12 +284,20 @@ bool ZipReader::ExtractTo(const Entry& entry, const fs::path& folder, std::strin
     return false;
   }
   try {
-    SaveWholeFile(target, *bytes);
+    write(target, *bytes);
   } catch (const FileError& e) {
     if (why) *why = e.what();
     return false;
   }
   return true;
+}
+
+bool ZipReader::ExtractTo(const Entry& entry, const fs::path& folder, std::string* why) {
+  return WriteEntry(entry, folder, why, [](const fs::path& path, std::string_view bytes) { SaveWholeFile(path, bytes); });
+}
+
+bool ZipReader::StageTo(const Entry& entry, const fs::path& folder, std::string* why) {
+  return WriteEntry(entry, folder, why, WriteUnflushedFile);
 }
 
 ZipReader::Extraction ZipReader::ExtractAll(const fs::path& folder) {
@@ -305,6 +314,20 @@ ZipReader::Extraction ZipReader::ExtractAll(const fs::path& folder) {
     byFolded.try_emplace(Folded(name), name);
     exact.insert(std::move(name));
   }
+  // Every entry is written into a hidden folder beside its place first, all of them flushed at
+  // once, then each renamed over its place and the folder flushed once: a file saved alone is
+  // flushed twice (itself, then its folder), which for thousands of pictures took minutes. A
+  // stop leaves each file old or new; the staging folder it leaves is removed by the next unpack
+  // into the folder, or the next start-up.
+  const fs::path staging = folder / kPackStagingName;
+  fs::remove_all(staging, ec);
+  fs::create_directory(staging, ec);
+  if (ec) {
+    for (const Entry& e : entries_) out.failed.push_back(Refusal{e.name, "cannot be unpacked: " + ec.message()});
+    return out;
+  }
+  FileSystemFlush flush(staging);
+  std::vector<const Entry*> staged;
   // The bytes as unpacked (a stored size may lie) are bounded as the stored sizes were.
   std::uint64_t unpacked = 0;
   for (const Entry& e : entries_) {
@@ -316,17 +339,45 @@ ZipReader::Extraction ZipReader::ExtractAll(const fs::path& folder) {
     }
     if (bytes) {
       unpacked += bytes->size();
-      const std::string name = exact.contains(e.name) ? e.name : byFolded.try_emplace(Folded(e.name), e.name).first->second;
       try {
-        SaveWholeFile(folder / name, *bytes);
-        exact.insert(name);
-        out.written.push_back(e.name);
+        WriteUnflushedFile(staging / e.name, *bytes);
+        staged.push_back(&e);
         continue;
       } catch (const FileError& x) {
         why = x.what();
       }
     }
     out.failed.push_back(Refusal{e.name, why});
+  }
+  try {
+    flush.Flush();
+  } catch (const FileError& x) {
+    // Nothing reaches its place unflushed.
+    for (const Entry* e : staged) out.failed.push_back(Refusal{e->name, x.what()});
+    staged.clear();
+  }
+  for (const Entry* e : staged) {
+    const std::string name = exact.contains(e->name) ? e->name : byFolded.try_emplace(Folded(e->name), e->name).first->second;
+    if (IsReadOnlyFile(folder / name)) {
+      out.failed.push_back(Refusal{e->name, (folder / name).string() + " is read-only, so it was not replaced."});
+      continue;
+    }
+    std::error_code renamed;
+    fs::rename(staging / e->name, folder / name, renamed);
+    if (renamed) {
+      out.failed.push_back(Refusal{e->name, "cannot replace " + (folder / name).string() + ": " + renamed.message()});
+      continue;
+    }
+    exact.insert(name);
+    out.written.push_back(e->name);
+  }
+  fs::remove_all(staging, ec);
+  if (!out.written.empty() && SyncToDisk()) {
+    try {
+      SyncFolder(folder);
+    } catch (const FileError& x) {
+      out.failed.push_back(Refusal{folder.filename().string(), x.what()});
+    }
   }
   return out;
 }

@@ -58,6 +58,9 @@ class ZipWriter {
 // entries, links, names with control characters or reducing to nothing, second entries of a
 // name (letter case aside), entries larger than the bound and those past the bounds of a whole
 // archive are left out and listed as refused, with the reason.
+// The hidden folder an unpack into a folder stages its files in (ZipReader::ExtractAll).
+inline constexpr const char* kPackStagingName = ".pack.install~";
+
 class ZipReader {
  public:
   // 256 MB: pictures, sounds and league files are far smaller.
@@ -101,14 +104,24 @@ class ZipReader {
   // (letter case aside). False, with `why`, when it cannot be read or written.
   bool ExtractTo(const Entry& entry, const fs::path& folder, std::string* why = nullptr);
 
+  // The same into a folder being built (hidden, moved into place after one flush of it all:
+  // FileSystemFlush): no temporary name and no flush of its own.
+  bool StageTo(const Entry& entry, const fs::path& folder, std::string* why = nullptr);
+
   struct Extraction {
     std::vector<std::string> written;  // plain names, in archive order
     std::vector<Refusal> failed;       // refused entries and entries that could not be written
   };
-  // Every entry into `folder`; the refused entries are listed first in `failed`.
+  // Every entry into `folder`, replacing files of their names (letter case aside), through the
+  // hidden folder kPackStagingName inside it: all written there, flushed at once, then each
+  // moved into its place and the folder flushed once. A stop leaves each file old or new. The
+  // refused entries are listed first in `failed`.
   Extraction ExtractAll(const fs::path& folder);
 
  private:
+  bool WriteEntry(const Entry& entry, const fs::path& folder, std::string* why,
+                  void (*write)(const fs::path&, std::string_view));
+
   void* archive_ = nullptr;  // zip_t*; kept opaque so the header needs no libzip
   std::uint64_t limit_;
   std::uint64_t totalLimit_;

@@ -246,6 +246,15 @@ const char* SigningMessage(SigningResult result) {
   return "";
 }
 
+namespace {
+
+// Record 1 of the draft log as the session holds it: only its bytes that differ go.
+void WriteDraftSettings(const League& league, LeagueCommit& commit) {
+  commit.WriteSlotChanges(kDraftLogFile, kDraftLogRecordLength, 1, EncodeRecord(league.DraftSettings));
+}
+
+}  // namespace
+
 SigningResult PutPlayerOnTeam(Session& s, DraftPool& pool, const DraftSigning& signing, const CommitOptions& options) {
   League& league = s.league;
   const int team = signing.team, player = signing.player;
@@ -301,6 +310,7 @@ SigningResult PutPlayerOnTeam(Session& s, DraftPool& pool, const DraftSigning& s
       commit.WriteRecord(kDraftLogFile, kDraftLogRecordLength, 2, log);
     }
   }
+  if (signing.withSettings) WriteDraftSettings(league, commit);
   commit.Commit();
 
   league.PlayerDatabase[static_cast<std::size_t>(player)] = std::move(signed_);
@@ -312,13 +322,14 @@ SigningResult PutPlayerOnTeam(Session& s, DraftPool& pool, const DraftSigning& s
   return SigningResult::Signed;
 }
 
-void RecordDraftPick(Session& s, int round, int pick, int player, const CommitOptions& options) {
+void RecordDraftPick(Session& s, int round, int pick, int player, const CommitOptions& options, bool withSettings) {
   League& league = s.league;
   if (round < 1 || static_cast<std::size_t>(round) >= league.DraftRegister.size() || pick < 1 || pick > kDraftTeams) return;
   DraftRegisterRecord record = league.DraftRegister[static_cast<std::size_t>(round)];
   record.Players[static_cast<std::size_t>(pick)] = static_cast<std::int16_t>(player);
   LeagueCommit commit(league.LeagueFolder, WithCaches(options, league.Commits.get()));
   commit.WriteRecord(kDraftRegisterFile, kDraftRegisterRecordLength, round, record);
+  if (withSettings) WriteDraftSettings(league, commit);
   commit.Commit();
   league.DraftRegister[static_cast<std::size_t>(round)] = record;
 }

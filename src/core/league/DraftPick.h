@@ -38,19 +38,22 @@ const char* SigningMessage(SigningResult result);
 struct DraftSigning {
   int team = 0, player = 0;
   int round = 0, pick = 0;  // the pick on the clock; 0 for a manual pick
+  bool withSettings = false;  // the draft's settings (its seed) written in the same commit
 };
 
 // `PutPlayerOnTeam`: the player takes the team's lowest free roster slot (empty, a deleted
 // player's, or one of the team's released players or a free agent without replay games) with
 // his depth chart, rotation grid and special lineups cleared. The team record, the player
-// record, the register round or the log and the team's coaching-rebuild flag are written in
-// one league commit, then the session's tables follow. A full team changes nothing. Throws
+// record, the register round or the log, the team's coaching-rebuild flag and, when asked, the
+// draft's settings are written in one league commit, then the session's tables follow. A full team changes nothing. Throws
 // FileError when the commit cannot be made (nothing changes).
 SigningResult PutPlayerOnTeam(Session& s, DraftPool& pool, const DraftSigning& signing, const CommitOptions& options = {});
 
 // A round-by-round pick recorded without a signing (the player stays a free agent): the pick
-// of a full team, so the draft moves on. One commit of the register's round.
-void RecordDraftPick(Session& s, int round, int pick, int player, const CommitOptions& options = {});
+// of a full team, so the draft moves on. One commit of the register's round (and, with
+// `withSettings`, the draft's settings).
+void RecordDraftPick(Session& s, int round, int pick, int player, const CommitOptions& options = {},
+                     bool withSettings = false);
 
 // "Delete": the player leaves the pool (team 0, listed by no team); his record is written in
 // one league commit, then the session's player database follows. Throws FileError when the

@@ -47,7 +47,7 @@ std::uint64_t DraftPickSeed(std::uint64_t draftSeed, int round, int pick) {
 }
 
 DraftSession::DraftSession(Session& s, CommitOptions options, std::optional<std::uint64_t> seed)
-    : s_(s), options_(std::move(options)), seed_(seed ? *seed : DrawSeed(s.rng())) {}
+    : s_(s), options_(std::move(options)), given_(seed) {}
 
 const char* DraftStopMessage(DraftStop stop) {
   switch (stop) {
@@ -62,8 +62,20 @@ const char* DraftStopMessage(DraftStop stop) {
 void DraftSession::Activate() {
   LoadDraftLog(s_.league);
   NormaliseDraftOptions(s_.league);
+  const std::optional<std::uint64_t> kept = KeptDraftSeed(s_.league.DraftSettings);
+  if (given_) seed_ = given_;
+  else if (kept) seed_ = kept;
+  else if (!seed_) seed_ = DrawSeed(s_.rng());
+  seedKept_ = kept == seed_;
   if (!pool_.loaded) pool_ = LoadAgents(s_);
   clock_ = {};
+}
+
+bool DraftSession::SeedToKeep() {
+  if (!seed_) seed_ = given_ ? *given_ : DrawSeed(s_.rng());
+  if (seedKept_) return false;
+  KeepDraftSeed(s_.league.DraftSettings, *seed_);
+  return true;
 }
 
 void DraftSession::Exit() {
@@ -81,14 +93,16 @@ DraftStop DraftSession::Continue(DraftObserver* observer) {
     if (observer && observer->StopRequested()) return DraftStop::Stopped;
     int player = 0;
     SigningResult signing = SigningResult::NoPlayer;
+    const bool keepSeed = SeedToKeep();
     {
-      const PickStream stream(s_, DraftPickSeed(seed_, clock_.round, clock_.pick));
+      const PickStream stream(s_, DraftPickSeed(*seed_, clock_.round, clock_.pick));
       player = ComputerSuggestPlayer(s_, pool_, clock_.team);
       if (player == 0) return DraftStop::FreeAgentsDepleted;
-      signing = PutPlayerOnTeam(s_, pool_, {clock_.team, player, clock_.round, clock_.pick}, options_);
+      signing = PutPlayerOnTeam(s_, pool_, {clock_.team, player, clock_.round, clock_.pick, keepSeed}, options_);
     }
     // A full team's pick counts as made, so the draft moves on.
-    if (signing == SigningResult::TeamFull) RecordDraftPick(s_, clock_.round, clock_.pick, player, options_);
+    if (signing == SigningResult::TeamFull) RecordDraftPick(s_, clock_.round, clock_.pick, player, options_, keepSeed);
+    seedKept_ = seedKept_ || (keepSeed && (signing == SigningResult::Signed || signing == SigningResult::TeamFull));
     if (observer) observer->PickMade(clock_, player, signing == SigningResult::Signed);
   }
 }
@@ -103,14 +117,17 @@ std::string DraftSession::Draft(int team, int player, DraftObserver* observer, D
   }
   if (team == 0) return kNoDraftTeamMessage;
   if (player == 0) return kNoDraftPlayerMessage;
-  const DraftSigning signing = roundByRound ? DraftSigning{team, player, clock_.round, clock_.pick} : DraftSigning{team, player};
+  const bool keepSeed = roundByRound && SeedToKeep();
+  const DraftSigning signing =
+      roundByRound ? DraftSigning{team, player, clock_.round, clock_.pick, keepSeed} : DraftSigning{team, player};
   const SigningResult result = PutPlayerOnTeam(s_, pool_, signing, options_);
   const bool fullTeamPick = roundByRound && result == SigningResult::TeamFull;
   if (result != SigningResult::Signed && !fullTeamPick) return SigningMessage(result);
   if (!roundByRound) return "";
   // A full team's pick counts as made with the player left a free agent, as the computer's
   // does, so the pick does not stay on the clock for ever.
-  if (fullTeamPick) RecordDraftPick(s_, clock_.round, clock_.pick, player, options_);
+  if (fullTeamPick) RecordDraftPick(s_, clock_.round, clock_.pick, player, options_, keepSeed);
+  seedKept_ = seedKept_ || keepSeed;
   const DraftStop next = Continue(observer);
   if (stop) *stop = next;
   return fullTeamPick ? SigningMessage(result) : DraftStopMessage(next);

@@ -51,11 +51,14 @@ std::uint64_t DraftPickSeed(std::uint64_t draftSeed, int round, int pick);
 
 class DraftSession {
  public:
-  // The draft's seed is drawn from the session's stream (two draws), unless one is given.
+  // The draft's seed is the one given, else the one kept with the draft in its files, else one
+  // drawn from the session's stream (two draws) at the first activation. It is kept with the
+  // draft by the commit of the first pick made on it (DraftSettingsBlock::DraftSeedMarker), so
+  // a draft stopped and resumed, from the window or not, makes the picks of one run through.
   explicit DraftSession(Session& s, CommitOptions options = {}, std::optional<std::uint64_t> seed = std::nullopt);
 
   // The window made active: the draft files read, their options made sound, the pool built
-  // when it is not.
+  // when it is not, the seed settled.
   void Activate();
   // The window left with "Exit": the options saved; the pool is built again next time.
   void Exit();
@@ -78,12 +81,19 @@ class DraftSession {
 
   DraftPool& pool() { return pool_; }
   const DraftClock& clock() const { return clock_; }
-  std::uint64_t seed() const { return seed_; }
+  // Settled by the first activation.
+  std::uint64_t seed() const { return seed_.value_or(0); }
 
  private:
+  // Whether the picks' commits must keep the seed with the draft: it is put into the session's
+  // draft settings first.
+  bool SeedToKeep();
+
   Session& s_;
   CommitOptions options_;
-  std::uint64_t seed_ = 0;
+  std::optional<std::uint64_t> given_;
+  std::optional<std::uint64_t> seed_;
+  bool seedKept_ = false;  // the draft's files hold seed_
   DraftPool pool_;
   DraftClock clock_;
 };

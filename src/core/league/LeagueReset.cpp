@@ -5,6 +5,7 @@
 #include <span>
 
 #include "session/Session.h"
+#include "data/FileLimits.h"
 #include "data/LeaderBoards.h"
 #include "data/LeagueLoad.h"
 #include "data/LeagueTables.h"
@@ -133,9 +134,12 @@ std::vector<std::string> AddReset(Session& s, const LeagueResetChoices& choices,
     commit.ReplaceFile(kScoresFile, "");
     for (int k = 1; k <= league.ScoresCount && k < static_cast<int>(league.ScoresTable.size()); ++k) {
       show(DeletingBoxText(k, league.ScoresCount));
-      // A blank, unsafe or missing name is passed over, as an already deleted box is.
+      // A blank, unsafe or missing name is passed over, as an already deleted box is, and so is
+      // a name of no box file (a damaged result's): the reset removes nothing else.
       const std::string name = RTrim(league.ScoresTable[static_cast<std::size_t>(k)].BoxFileName);
-      if (name.empty() || PlainFileName(name) != name || !commit.NameOnDisk(name)) continue;
+      if (name.empty() || PlainFileName(name) != name || SaveThatRemoves(name) == RemovedBy::NoSave ||
+          !commit.NameOnDisk(name))
+        continue;
       commit.RemoveFile(name);
     }
 

@@ -9,6 +9,7 @@
 
 #include "session/Session.h"
 #include "data/DraftLog.h"
+#include "data/FileLimits.h"
 #include "data/LeagueFolderFile.h"
 #include "data/LeagueLoad.h"
 #include "data/LeagueTables.h"
@@ -392,12 +393,7 @@ std::vector<std::string> AssignDefaultPhotoNames(Session& s, const PhotoNameChoi
 
 // ---- league reset ----
 
-bool IsSavedGameOrFilm(const std::string& name) {
-  const std::string up = UCase(name);
-  for (const char* part : {".HAL", ".HA2", ".HA3", ".FLM"})
-    if (up.find(part) != std::string::npos) return true;
-  return false;
-}
+bool IsSavedGameOrFilm(const std::string& name) { return SaveThatRemoves(name) == RemovedBy::AnySave; }
 
 namespace {
 

@@ -404,15 +404,21 @@ void BuildNewSeason(Session& w, const RollPlan& plan, const LegacyRollOptions& o
   if (rounds > 0) SaveDraftLog(league);
 }
 
+// Whether a rolled league's season-number fields are still to be written: a league never rolled
+// has none, and its first roll writes them.
+bool SeasonNumberUnset(const RulesRecord& rules) {
+  return rules.LegacySeasonMarker != kRolledMarker || rules.LegacySeasonNumber < 1;
+}
+
 // The old league's season-number fields, in one commit; the rest of its rules as its file
 // holds them.
-void WriteOldSeasonNumber(Session& session, const fs::path& oldFolder, const CommitOptions& options) {
+void WriteOldSeasonNumber(const Settings& programSettings, const fs::path& oldFolder, const CommitOptions& options) {
   League old;
   old.LeagueFolder = FolderText(oldFolder);
-  Settings settings = session.settings;
+  Settings settings = programSettings;
   const LeagueLoadResult loaded = LoadLeague(settings, old);
   if (!loaded.loaded) throw std::runtime_error(loaded.message);
-  if (old.RulesRecord.LegacySeasonMarker == kRolledMarker && old.RulesRecord.LegacySeasonNumber >= 1) return;
+  if (!SeasonNumberUnset(old.RulesRecord)) return;
   old.RulesRecord.LegacySeasonMarker = kRolledMarker;
   old.RulesRecord.LegacySeasonNumber = 1;
   LeagueCommit commit(oldFolder, options);
@@ -420,7 +426,59 @@ void WriteOldSeasonNumber(Session& session, const fs::path& oldFolder, const Com
   commit.Commit();
 }
 
+// The rules record of a league folder as its file holds it; a file that cannot be read, empty.
+RulesRecord RulesOnFile(const fs::path& folder) {
+  RulesRecord rules;
+  try {
+    RecordFile(ResolveInFolder(folder, kRulesFile), kRulesRecordLength).Read(1, rules);
+  } catch (const FileError&) {
+    rules = RulesRecord{};
+  }
+  return rules;
+}
+
+bool RealFolder(const fs::path& path) {
+  std::error_code ec;
+  return fs::symlink_status(path, ec).type() == fs::file_type::directory;
+}
+
 }  // namespace
+
+std::vector<fs::path> FinishInterruptedRolls(const std::vector<fs::path>& folders, const Settings& settings) {
+  // Only the first roll of a league writes into the old one: its season 2, whose folder is the
+  // old one's with "-002" after it.
+  constexpr std::string_view kSecond = "-002";
+  std::vector<fs::path> finished;
+  std::vector<fs::path> seen;
+  for (const fs::path& folder : folders) {
+    if (folder.empty() || std::find(seen.begin(), seen.end(), folder) != seen.end()) continue;
+    seen.push_back(folder);
+    std::error_code ec;
+    std::vector<fs::path> second;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+      const std::string leaf = it->path().filename().string();
+      if (leaf.size() > kSecond.size() && leaf.ends_with(kSecond) && RealFolder(it->path())) second.push_back(it->path());
+    }
+    for (const fs::path& made : second) {
+      const std::string leaf = made.filename().string();
+      const fs::path old = folder / leaf.substr(0, leaf.size() - kSecond.size());
+      if (!FolderHoldsLeague(made) || !RealFolder(old) || !FolderHoldsLeague(old)) continue;
+      const RulesRecord rules = RulesOnFile(made);
+      if (!MadeByRoll(rules) || LegacySeasonNumberOf(rules) != 2 || !SeasonNumberUnset(RulesOnFile(old))) continue;
+      // The write of the fields the stop left under way is finished (or dropped) first; a save
+      // that cannot be finished is the league's open to tell, and the league is left alone.
+      (void)OpenLeagueFolder(FolderText(old));
+      if (CommitJournalPending(old) || !SeasonNumberUnset(RulesOnFile(old))) continue;
+      try {
+        WriteOldSeasonNumber(settings, old, {});
+        finished.push_back(old);
+      } catch (const std::exception&) {
+        // Tried again at the next start-up.
+      }
+    }
+  }
+  return finished;
+}
 
 LegacyRollResult RollLeague(Session& session, const LegacyRollOptions& options, const LegacyRollProgress& progress) {
   LegacyRollResult r;
@@ -490,7 +548,7 @@ LegacyRollResult RollLeague(Session& session, const LegacyRollOptions& options, 
           (up == Upper(kRulesFile) || up == Upper(std::string(kCommitJournalName))) ? ReadWholeFile(e.path()) : std::string();
     }
   try {
-    WriteOldSeasonNumber(session, plan.oldFolder, options.OldRulesCommit);
+    WriteOldSeasonNumber(session.settings, plan.oldFolder, options.OldRulesCommit);
   } catch (const std::exception& e) {
     // The new season must not stand beside a league that does not know it was rolled, and the
     // old league goes back to its files as they were.

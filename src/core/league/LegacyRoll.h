@@ -8,7 +8,8 @@
 // one rename puts it in place, one write gives the old league its season-number fields, and the
 // new league is opened. The old folder is otherwise only read: a failure or a Cancel before the
 // rename leaves the old league active and unchanged and removes the working folder; a working
-// folder a killed program left behind is removed at the next start-up.
+// folder a killed program left behind is removed at the next start-up, and a stop between the
+// rename and that write is finished there (FinishInterruptedRolls).
 //
 // The general managers' dashboard at the end is the window's to show (LegacyRollHooks).
 #include <filesystem>
@@ -26,6 +27,7 @@ namespace zo {
 
 struct League;
 struct PlayerRecord;
+struct Settings;
 struct TeamRecord;
 struct Session;
 
@@ -93,6 +95,13 @@ bool IsRollStagingName(std::string_view name);
 // folders): real folders with a working folder's name only, never a link or a file, never
 // anything else. Returns the folders removed; one that cannot be removed is left as it is.
 std::vector<std::filesystem::path> RemoveStaleRollFolders(const std::vector<std::filesystem::path>& folders);
+
+// The last write of a roll, finished after a stop: a season 2 the roll moved into place in one
+// of `folders` (a parent of league folders) beside the league it was rolled from (the same
+// folder name without "-002"), whose season-number fields the stop left unwritten, gets them
+// now, as the roll would have written them. Returns the old leagues written.
+std::vector<std::filesystem::path> FinishInterruptedRolls(const std::vector<std::filesystem::path>& folders,
+                                                          const Settings& settings);
 
 // ---- pieces the roll and the tests use ----
 

@@ -91,9 +91,10 @@ void BuildLeague(Session& w, const fs::path& folder, const NewLeagueOptions& o, 
                                   std::string(kRulesFile), std::string(kScoresFile)})
     CreateEmpty(folder, name);
   // The rules' defaults depend on the league's year and type, which team 1 carries: they are
-  // taken again from empty rules once the teams are written.
+  // taken again from no rules once the teams are written (rules emptied beside the teams would
+  // be a damaged file).
   auto writeRules = [&] {
-    CreateEmpty(folder, kRulesFile);
+    fs::remove(ResolveInFolder(folder, kRulesFile));
     const LeagueLoadResult loaded = LoadLeague(w.settings, league);
     if (!loaded.loaded) throw std::runtime_error(loaded.message);
     league.RulesRecord.LeagueName = Left(c.name, 30);

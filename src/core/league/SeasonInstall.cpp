@@ -192,7 +192,7 @@ SeasonInstallResult InstallSeason(Session& s, const SeasonInstallRequest& reques
     fs::create_directories(temp);
     for (const ZipReader::Entry* e : UnpackOrder(zip, Trim(s.league.RulesRecord.ScheduleFile))) {
       std::string why;
-      if (!zip.ExtractTo(*e, temp, &why)) throw FileError(e->name + " could not be unpacked: " + why);
+      if (!zip.StageTo(*e, temp, &why)) throw FileError(e->name + " could not be unpacked: " + why);
     }
     for (const ZipReader::Refusal& refused : zip.Refused())
       r.Notes.push_back("The entry " + refused.name + " of " + zipName + " " + refused.reason + " and was left out.");

@@ -24,7 +24,7 @@ std::string SidesCannotPlay(const Session& session) {
     std::string name;
     if (team >= 1 && static_cast<std::size_t>(team) < session.league.TeamTable.size()) {
       const TeamRecord& t = session.league.TeamTable[static_cast<std::size_t>(team)];
-      name = Trim(Trim(t.City) + " " + Trim(t.Nickname));
+      name = NameForMessage(Trim(t.City) + " " + Trim(t.Nickname), "");
     }
     if (name.empty()) name = side == 1 ? "The visiting team" : "The home team";
     return name + " cannot field five players (" + std::to_string(players) + " on the roster), so the game is not played.";

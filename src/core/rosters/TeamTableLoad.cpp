@@ -8,6 +8,7 @@
 #include <set>
 #include <system_error>
 
+#include "data/DamagedFile.h"
 #include "data/League.h"
 #include "data/LeagueCommit.h"
 #include "data/LeagueTables.h"
@@ -41,7 +42,8 @@ void ReadTeamSlots(RecordFile& file, std::size_t length, Load&& load) {
   }
 }
 
-void LoadGamePlans(League& league, LeagueCommit& commit) {
+// The game plans with their repairs, written back through `commit` (none: in memory only).
+void LoadGamePlans(League& league, LeagueCommit* commit) {
   RecordFile file(LeagueFile(league, kGamePlanFile), GamePlanRecord::kFileLength);
   const std::size_t length = GamePlanRecord::kFileLength;
   ReadTeamSlots(file, length, [&](int t, const std::uint8_t* bytes, std::size_t avail) {
@@ -59,8 +61,8 @@ void LoadGamePlans(League& league, LeagueCommit& commit) {
       plan.ComputerGm = 1;
       changed = true;
     }
-    if (changed)
-      commit.WriteChanges(kGamePlanFile, static_cast<std::uint64_t>(t - 1) * length, bytes, avail,
+    if (changed && commit)
+      commit->WriteChanges(kGamePlanFile, static_cast<std::uint64_t>(t - 1) * length, bytes, avail,
                           EncodeRecord(plan));
   });
 }
@@ -243,66 +245,155 @@ int HighestRosterTeam(const League& league) {
 
 namespace {
 
-// The records a file holds, a record cut part-way counted; 0 for a missing or empty file.
-long long HeldRecords(const fs::path& file, std::size_t recordLength) {
-  std::error_code ec;
-  if (!fs::is_regular_file(file, ec)) return 0;
-  const std::uint64_t bytes = fs::file_size(file, ec);
-  if (ec) return 0;
-  return static_cast<long long>((bytes + recordLength - 1) / recordLength);
+using Tell = std::function<void(const std::string&)>;
+
+// A file of `R` records as its writers leave it: whole slots, the last perhaps only the record's
+// own bytes.
+template <class R>
+RecordFileShape ShapeOf(const fs::path& file) {
+  static const std::size_t own = std::min(R::kFileLength, EncodeRecord(R{}).size());
+  return RecordFileShapeOf(file, R::kFileLength, own);
 }
 
-// A file of one record a team slot holds fewer records than the league's players need (its last
-// roster team is past its end): it was cut. Told once, naming the file, and kept beside it as it
-// was; a record cut part-way counts as held.
-void TellCutFile(const League& league, const fs::path& file, std::size_t recordLength, int needed, const char* kind,
-                 const std::function<void(const std::string&)>& tellDamage) {
-  const long long held = HeldRecords(file, recordLength);
-  if (held == 0) return;  // a missing or empty file is made afresh, as a new league's is
-  if (held >= kLeagueTeamSlots || needed <= held) return;
-  std::error_code ec;
-  fs::path kept = file;
-  kept += std::string(kDamagedSuffix);
-  const std::string name = file.filename().string();
-  if (tellDamage)
-    tellDamage("The " + std::string(kind) + " file " + name + " of the league in " + league.LeagueFolder +
-               " is damaged: it holds " + std::to_string(held) + " " + kind +
-               " records, but the league's players are on teams up to slot " + std::to_string(needed) + ". The " +
-               kind + "s past record " + std::to_string(held) + " are lost and come back empty; the file as it was is kept as " +
-               kept.filename().string() + ".");
-  if (!fs::exists(kept, ec)) fs::copy_file(file, kept, ec);
-}
-
-// A player file cut short: part-way through a record, or holding fewer records than the daily
-// records kept beside it, one for each player (a load reads no player past its end, and every
-// team then has too few to play). Told once, naming the file and what it still holds, and kept
-// beside it as it was.
-void TellCutPlayerFile(const League& league, const std::function<void(const std::string&)>& tellDamage) {
-  const fs::path players = LeagueFile(league, kPlayerFile);
-  std::error_code ec;
-  if (!fs::is_regular_file(players, ec)) return;
-  const std::uint64_t bytes = fs::file_size(players, ec);
-  if (ec || bytes == 0) return;
-  const std::uint64_t tail = bytes % PlayerRecord::kFileLength;
-  const bool partWay = tail != 0 && tail != EncodeRecord(PlayerRecord{}).size();
-  const long long held = HeldRecords(players, PlayerRecord::kFileLength);
-  const long long daily = HeldRecords(LeagueFile(league, kDailyFile), DailyRecord::kFileLength);
-  if (!partWay && daily <= held) return;
-  fs::path kept = players;
-  kept += std::string(kDamagedSuffix);
-  if (!fs::exists(kept, ec)) fs::copy_file(players, kept, ec);
+// A file of one record a team slot (teams, game plans) of a length no writer leaves: a last
+// record cut part-way, more records than a league has slots (something was put into it, so the
+// teams after it are read from the wrong slots), or fewer records than the league's
+// players need (players on the rosters of slots past its end: it was cut). Told once, naming the
+// file, and kept beside it as it was before the load's repairs write to it. An empty file is
+// told with what it lost, once the team table is read (TellLostFiles); a missing one is made
+// afresh, as a new league's is.
+void TellDamagedTeamSlotFile(const League& league, const fs::path& file, const RecordFileShape& shape, int needed,
+                             const char* kind, const Tell& tellDamage) {
+  if (shape.bytes == 0) return;
+  const bool tooMany = shape.records > kLeagueTeamSlots;
+  const bool cut = shape.records < needed;
+  if (!shape.partWay && !tooMany && !cut) return;
+  const std::string kept = KeepDamagedFile(file);
   if (!tellDamage) return;
-  std::string text = "The player file " + players.filename().string() + " of the league in " + league.LeagueFolder +
-                     " is damaged: it holds " + std::to_string(held) + " player records";
-  if (partWay) text += ", the last of them cut part-way";
-  if (daily > held)
-    text += ", but the league keeps daily records for " + std::to_string(daily) + " players. The players past record " +
-            std::to_string(held) + " are lost, so teams may have too few players to play";
-  text += ". The players it holds were kept; the file as it was is kept as " + kept.filename().string() + ".";
-  tellDamage(text);
+  const std::string held = std::to_string(shape.records);
+  std::string text = "The " + std::string(kind) + " file " + file.filename().string() + " of the league in " +
+                     league.LeagueFolder + " is damaged: it holds " + held + " " + kind + " records";
+  if (shape.partWay) text += ", the last of them cut part-way";
+  if (tooMany)
+    text += ", more than the " + std::to_string(kLeagueTeamSlots) + " a league has: something was put into it, so the " +
+            kind + "s after it may be read from the wrong slots";
+  if (cut)
+    text += ", but the league's players are on teams up to slot " + std::to_string(needed) + ". The " + kind +
+            "s past record " + held + " are lost and come back empty";
+  tellDamage(text + "; " + kept + ".");
+}
+
+// The highest player record a league team's roster names, 0 for none.
+int HighestRosterPlayer(const League& league) {
+  int highest = 0;
+  const int last = std::min<int>(kLeagueTeamSlots, static_cast<int>(league.TeamTable.size()) - 1);
+  for (int t = 1; t <= last; ++t) {
+    const TeamRecord& team = league.TeamTable[static_cast<std::size_t>(t)];
+    if (IsLeagueTeam(team))
+      for (const std::int16_t entry : team.Roster) highest = std::max<int>(highest, entry);
+  }
+  return highest;
+}
+
+int LeagueTeamCount(const League& league) {
+  int n = 0;
+  const int last = std::min<int>(kLeagueTeamSlots, static_cast<int>(league.TeamTable.size()) - 1);
+  for (int t = 1; t <= last; ++t) n += IsLeagueTeam(league.TeamTable[static_cast<std::size_t>(t)]) ? 1 : 0;
+  return n;
+}
+
+// What the league's players and game plans would lose to their files as they stand: the player
+// file holds fewer records than the teams' rosters name or than the daily records kept beside it
+// (one a player), or the game-plan file is empty while the league has teams.
+struct LostFiles {
+  RecordFileShape players, daily, plans;
+  int rosterPlayers = 0;  // the highest record a roster names
+  int teams = 0;          // league teams
+  bool PlayersCut() const { return players.records < std::max<long long>(rosterPlayers, daily.records); }
+  bool PlayersGone() const { return players.records == 0 && PlayersCut(); }
+  bool PlansGone() const { return plans.exists && plans.bytes == 0 && teams > 0; }
+};
+
+LostFiles LostFilesOf(const League& league) {
+  LostFiles lost;
+  lost.players = ShapeOf<PlayerRecord>(LeagueFile(league, kPlayerFile));
+  lost.daily = ShapeOf<DailyRecord>(LeagueFile(league, kDailyFile));
+  lost.plans = ShapeOf<GamePlanRecord>(LeagueFile(league, kGamePlanFile));
+  lost.rosterPlayers = HighestRosterPlayer(league);
+  lost.teams = LeagueTeamCount(league);
+  return lost;
+}
+
+constexpr const char* kNoDayPlayed = " No day of the league is played until ";
+
+// The files of the players and their game plans that a load cannot make whole: the player file
+// emptied, cut short or cut part-way through a record (a load reads no player past its end, and
+// every team then has too few to play), the daily records cut part-way (their last record is
+// made whole: its lost bytes read as zeros, as before), and the game plans emptied (every team's
+// plan lost: they are not made anew over the empty file, so it stays as it was found). Each is
+// told, naming the file and what it still holds, and kept beside it as it was. The team table
+// must be read: its rosters say which players the league has.
+void TellLostFiles(const League& league, const LostFiles& lost, LeagueCommit* commit, const Tell& tellDamage) {
+  const fs::path players = LeagueFile(league, kPlayerFile);
+  if (lost.players.partWay || (lost.players.exists && lost.PlayersCut())) {
+    const std::string kept = KeepDamagedFile(players);
+    const std::string held = std::to_string(lost.players.records);
+    std::string text = "The player file " + players.filename().string() + " of the league in " + league.LeagueFolder +
+                       " is damaged: ";
+    text += lost.players.bytes == 0 ? "it is empty" : "it holds " + held + " player records";
+    if (lost.players.partWay) text += ", the last of them cut part-way";
+    if (lost.PlayersCut()) {
+      text += lost.daily.records > lost.rosterPlayers
+                  ? ", but the league keeps daily records for " + std::to_string(lost.daily.records) + " players"
+                  : ", but the league's rosters name players up to record " + std::to_string(lost.rosterPlayers);
+      text += lost.players.bytes == 0
+                  ? ". Every player of the league is lost." + std::string(kNoDayPlayed) +
+                        "they are back: put the file back from a copy of the league"
+                  : ". The players past record " + held + " are lost, so teams may have too few players to play";
+    }
+    if (lost.players.bytes > 0) text += ". The players it holds were kept";
+    if (tellDamage) tellDamage(text + "; " + kept + ".");
+  }
+  const fs::path daily = LeagueFile(league, kDailyFile);
+  if (lost.daily.partWay) {
+    const std::string kept = KeepDamagedFile(daily);
+    if (tellDamage)
+      tellDamage("The daily records file " + daily.filename().string() + " of the league in " + league.LeagueFolder +
+                 " is damaged: it holds " + std::to_string(lost.daily.records) +
+                 " daily records, the last of them cut part-way. The records it holds were kept and the cut one made "
+                 "whole with what it lost left empty; " +
+                 kept + ".");
+    if (commit) {
+      const std::uint64_t whole = static_cast<std::uint64_t>(lost.daily.records) * DailyRecord::kFileLength;
+      const std::vector<std::uint8_t> zeros(static_cast<std::size_t>(whole - lost.daily.bytes), 0);
+      commit->Write(kDailyFile, lost.daily.bytes, zeros.data(), zeros.size());
+    }
+  }
+  if (lost.PlansGone()) {
+    const fs::path plans = LeagueFile(league, kGamePlanFile);
+    const std::string kept = KeepDamagedFile(plans);
+    if (tellDamage)
+      tellDamage("The game plan file " + plans.filename().string() + " of the league in " + league.LeagueFolder +
+                 " is damaged: it is empty, but the league has " + std::to_string(lost.teams) +
+                 " teams. Every team's game plan is lost." + kNoDayPlayed +
+                 "they are back: put the file back from a copy of the league, or remove it to give every team a new "
+                 "game plan; " +
+                 kept + ".");
+  }
 }
 
 }  // namespace
+
+std::string PlayersOrGamePlansGone(const League& league) {
+  const LostFiles lost = LostFilesOf(league);
+  if (lost.PlayersGone())
+    return "The players of the league in " + league.LeagueFolder + " are gone: its player file " +
+           LeagueFile(league, kPlayerFile).filename().string() + " is empty, but its teams have players. No game was played.";
+  if (lost.PlansGone())
+    return "The game plans of the league in " + league.LeagueFolder + " are gone: its game plan file " +
+           LeagueFile(league, kGamePlanFile).filename().string() + " is empty, but it has teams. No game was played.";
+  return {};
+}
 
 void LoadTeams(League& league) { LoadTeams(league, {}); }
 
@@ -316,24 +407,27 @@ void LoadTeams(League& league, const std::function<void(const std::string&)>& te
     league.Structure = DeriveLeagueStructure(league.TeamTable);
     return;
   }
-  // A cut team or game plan file: told, and kept as it was, before the repairs below pad it.
-  // Only a file short of a record a team slot can be cut: the players' teams (the whole player
-  // file read) are wanted only then.
+  // A damaged team or game plan file: told, and kept as it was, before the repairs below pad
+  // it. Only a file short of a record a team slot can be cut: the players' teams (the whole
+  // player file read) are wanted only then.
   const fs::path plans = LeagueFile(league, kGamePlanFile);
-  if (HeldRecords(teams, TeamRecord::kFileLength) < kLeagueTeamSlots ||
-      HeldRecords(plans, GamePlanRecord::kFileLength) < kLeagueTeamSlots) {
-    const int needed = HighestRosterTeam(league);
-    TellCutFile(league, teams, TeamRecord::kFileLength, needed, "team", tellDamage);
-    TellCutFile(league, plans, GamePlanRecord::kFileLength, needed, "game plan", tellDamage);
-  }
-  TellCutPlayerFile(league, tellDamage);
+  const RecordFileShape teamShape = ShapeOf<TeamRecord>(teams), planShape = ShapeOf<GamePlanRecord>(plans);
+  const int needed = teamShape.records < kLeagueTeamSlots || (planShape.bytes > 0 && planShape.records < kLeagueTeamSlots)
+                         ? HighestRosterTeam(league)
+                         : 0;
+  TellDamagedTeamSlotFile(league, teams, teamShape, needed, "team", tellDamage);
+  TellDamagedTeamSlotFile(league, plans, planShape, needed, "game plan", tellDamage);
   league.TeamTable.resize(std::max<std::size_t>(league.TeamTable.size(), kTeamTableSize));
   league.GamePlans.resize(std::max<std::size_t>(league.GamePlans.size(), kTeamTableSize));
   // The repairs reach the files together: a stop half-way leaves none of them, and the next
   // load makes them again.
   LeagueCommit commit(fs::path(league.LeagueFolder), CommitOptions{.caches = league.Commits.get()});
-  LoadGamePlans(league, commit);
   LoadTeamRecords(league, commit);
+  const LostFiles lost = LostFilesOf(league);
+  TellLostFiles(league, lost, &commit, tellDamage);
+  // Emptied game plans are repaired in memory only: made anew over the empty file, every team's
+  // plan would be lost without a trace.
+  LoadGamePlans(league, lost.PlansGone() ? nullptr : &commit);
   commit.Commit();
   league.Structure = DeriveLeagueStructure(league.TeamTable);
 }
@@ -367,7 +461,6 @@ void RefreshTeams(League& league, const std::function<void(const std::string&)>&
   const fs::path teams = LeagueFile(league, kTeamFile), plans = LeagueFile(league, kGamePlanFile);
   if (const std::shared_ptr<const TeamFilesKept> kept = league.TeamFilesLoaded;
       kept && KeptStillHolds(league, *kept, teams, plans)) {
-    TellCutPlayerFile(league, tellDamage);
     league.TeamTable.resize(std::max<std::size_t>(league.TeamTable.size(), kTeamTableSize));
     league.GamePlans.resize(std::max<std::size_t>(league.GamePlans.size(), kTeamTableSize));
     // Slots 1..720, as a load reads them; the other entries stay as they are.
@@ -376,7 +469,11 @@ void RefreshTeams(League& league, const std::function<void(const std::string&)>&
       league.GamePlans[t] = kept->gamePlans[t];
     }
     league.Structure = kept->structure;
-    return;
+    // A daily records file cut part-way is made whole by a load.
+    if (const LostFiles lost = LostFilesOf(league); !lost.daily.partWay) {
+      TellLostFiles(league, lost, nullptr, tellDamage);
+      return;
+    }
   }
   league.TeamFilesLoaded.reset();
   const std::uint64_t commits = MarkedCommits(league);

@@ -3,7 +3,6 @@
 // one-time repairs of older records, and the league structure derived from them.
 #include <functional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "data/LeagueStructure.h"
@@ -20,10 +19,15 @@ struct TeamRecord;
 // empty and nothing is written. Throws FileError when a file cannot be opened, read or
 // written; the tables then keep what was filled so far.
 //
-// A team file shorter than the league's own records say it is (players on the rosters of
-// slots past its last record: it was cut) is a damaged file, which the repairs would pad with
-// empty teams: `tellDamage` is told so once, naming the file, before anything is written, and
-// the file as it was is kept beside it as "<name>.damaged" (an older one of that name is kept).
+// A damaged team or game-plan file (its length not whole records, more records than a league
+// has slots, or fewer than the league's own records say it holds: players on the rosters of
+// slots past its last record), which the repairs would pad with empty teams, is told to
+// `tellDamage` once, naming the file, before anything is written, and the file as it was is
+// kept beside it as "<name>.damaged" (data/DamagedFile.h). So is a player file emptied or cut
+// (fewer records than the rosters or the daily records name, or a record cut part-way), a
+// daily records file cut part-way (made whole: the lost bytes read as zeros, as before), and an
+// emptied game-plan file, which is then left empty (its repairs stay in memory) so that no day
+// is played on plans made up in place of the lost ones (PlayersOrGamePlansGone).
 void LoadTeams(League& league, const std::function<void(const std::string&)>& tellDamage);
 void LoadTeams(League& league);
 
@@ -35,8 +39,11 @@ void LoadTeams(League& league);
 void RefreshTeams(League& league, const std::function<void(const std::string&)>& tellDamage);
 void RefreshTeams(League& league);
 
-// The damaged-file copy's name: "ZOTEAMS" -> "ZOTEAMS.damaged".
-inline constexpr std::string_view kDamagedSuffix = ".damaged";
+// Why no game of the league can be played on its files as they stand: its player file is
+// empty while its teams' rosters or the daily records name players, or its game-plan file is
+// empty while it has teams (the message to show); empty when neither. The team table must be
+// loaded.
+std::string PlayersOrGamePlansGone(const League& league);
 
 // The highest league slot (1..720) a player of the player file is on, 0 for none: read from
 // the records' team numbers alone.

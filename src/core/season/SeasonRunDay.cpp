@@ -461,8 +461,9 @@ bool SeasonRunner::CountGame(Batch& b, std::size_t k, SeasonRunResult& result) {
   PlayedGame& p = *played_[k];
   const ScheduleGameRecord& entry = league.ScheduleTable[At(index)];
   if (!p.error.empty() || !p.notPlayed.empty()) {
+    const auto city = [&](int team) { return NameForMessage(TeamOf(s_, team).City, "team " + std::to_string(team)); };
     result = Stop(RunEnd::Failed, "Game not played",
-                  "The game " + Trim(TeamOf(s_, entry.Teams[0]).City) + " at " + Trim(TeamOf(s_, entry.Teams[1]).City) +
+                  "The game " + city(entry.Teams[0]) + " at " + city(entry.Teams[1]) +
                       " was not played: " + (p.error.empty() ? p.notPlayed : p.error));
     return false;
   }

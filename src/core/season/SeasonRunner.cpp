@@ -219,6 +219,14 @@ SeasonRunResult SeasonRunner::PlayRun() {
                 " is gone: it was deleted or moved away since the league was opened. No game was played.";
     return r;
   }
+  // Emptied players or game plans: every game would be refused, or played on plans made up.
+  if (std::string gone = PlayersOrGamePlansGone(league); !gone.empty()) {
+    SeasonRunResult r;
+    r.end = RunEnd::Failed;
+    r.title = kLeagueFilesGoneTitle;
+    r.message = std::move(gone);
+    return r;
+  }
   // Held until the run returns: a second run on this league stops here, having played nothing.
   std::optional<FolderLock> lock;
   if (!options_.heldLock) lock.emplace(league.LeagueFolder);

@@ -77,6 +77,14 @@ TEST(LeagueRepairs, RosterSlotsOfOtherTeamsPlayersAreEmptied) {
   EXPECT_EQ(std::vector<int>(stored.begin(), stored.begin() + 5), (std::vector<int>{1, 2, 0, 0, 0}));
   EXPECT_EQ(teams.Read<TeamRecord>(4).Roster[0], 1);
   EXPECT_EQ(CleanRosterSlots(*league), 0);
+
+  // With no players loaded (the player file emptied), the rosters are all that is left of who
+  // played where: kept for the file's return.
+  league->PlayerDatabase.resize(1);
+  league->PlayerCount = league->PlayerFileRecords = 0;
+  EXPECT_EQ(CleanRosterSlots(*league), 0);
+  EXPECT_EQ(teams.Read<TeamRecord>(1).Roster[0], 1);
+  EXPECT_EQ(teams.Read<TeamRecord>(2).Roster[0], 3);
 }
 
 TEST(LeagueRepairs, FreeAgentRatingsMergeOfTwentySeventeenProLeagues) {

@@ -12,6 +12,8 @@
 #include "data/Paths.h"
 #include "data/LineFile.h"
 #include "data/RecentLeagues.h"
+#include "data/Scores.h"
+#include "data/ZipArchive.h"
 #include "support/ScopedDataRoot.h"
 #include "support/ScriptedRandom.h"
 #include "support/TestLeague.h"
@@ -88,10 +90,11 @@ TEST(ProgramStartUp, ASaveTheLastRunWasStoppedInIsFinishedOrDroppedBeforeTheLeag
       SaveRecentLeagues(s.settings, s.league);
     }
     const std::string oldScores = test::LeagueFileBytes(league, "SCORES");
+    const std::string newScores(2 * kScoresRecordLength, 'R');  // two results
     const std::string oldTeams = test::LeagueFileBytes(league, "ZOTEAMS");
     {
       LeagueCommit commit(league.folder, CommitOptions{.sync = false, .stopAfterWrites = c.stopAfter});
-      commit.ReplaceFile("SCORES", "new results");
+      commit.ReplaceFile("SCORES", newScores);
       std::vector<std::uint8_t> changed(oldTeams.begin(), oldTeams.begin() + 1500);
       changed[1499] ^= 0x5A;
       commit.WriteSlot("ZOTEAMS", 1500, 1, changed);
@@ -109,7 +112,7 @@ TEST(ProgramStartUp, ASaveTheLastRunWasStoppedInIsFinishedOrDroppedBeforeTheLeag
     EXPECT_EQ(s.league.LeagueFolder, league.leagueFolder);
     EXPECT_FALSE(CommitJournalPending(league.folder)) << c.what;
     EXPECT_FALSE(std::filesystem::exists(league.folder / "ZORULES.tmp~")) << c.what;
-    EXPECT_EQ(test::LeagueFileBytes(league, "SCORES"), c.finished ? "new results" : oldScores) << c.what;
+    EXPECT_EQ(test::LeagueFileBytes(league, "SCORES"), c.finished ? newScores : oldScores) << c.what;
     EXPECT_EQ(std::filesystem::exists(league.folder / "Boxes" / "game.box"), c.finished) << c.what;
     EXPECT_EQ(test::LeagueFileBytes(league, "ZOTEAMS")[1499] == oldTeams[1499], !c.finished) << c.what;
   }
@@ -208,4 +211,33 @@ TEST(ProgramStartUp, AWorkingFolderOfAStoppedInstallOrNewLeagueIsRemoved) {
   EXPECT_TRUE(fs::exists(seasons / ".File.new~")) << "a file is left alone";
   EXPECT_TRUE(fs::is_symlink(seasons / ".Link.install~")) << "a link is left alone";
   EXPECT_EQ(ReadWholeFile(target / "ZOPLAYER"), "kept") << "and what it leads to";
+}
+
+// An unpack of a pack into a media folder killed part-way leaves its hidden staging folder
+// there: start-up removes it, and only it (a link of that name, and what it leads to, stay).
+TEST(ProgramStartUp, AStagingFolderOfAStoppedUnpackIsRemovedFromTheMediaFolders) {
+  namespace fs = std::filesystem;
+  test::ScopedDataRoot root("stale-pack");
+  Settings settings;
+  {
+    Session s;
+    LoadProgram(s);
+    settings = s.settings;
+  }
+  const fs::path elsewhere = test::FreshFolder("elsewhere");
+  SaveWholeFile(elsewhere / "Kept.jpg", std::string_view("kept"));
+  for (const std::string& folder : {settings.PhotoFolder, settings.CourtsFolder, settings.SoundsFolder}) {
+    fs::create_directories(fs::path(folder) / kPackStagingName);
+    SaveWholeFile(fs::path(folder) / kPackStagingName / "Half.jpg", std::string_view("ha"));
+    SaveWholeFile(fs::path(folder) / "Mine.jpg", std::string_view("mine"));
+  }
+  fs::create_directory_symlink(elsewhere, fs::path(settings.UniformsFolder) / kPackStagingName);
+  Session s;
+  LoadProgram(s);
+  for (const std::string& folder : {settings.PhotoFolder, settings.CourtsFolder, settings.SoundsFolder}) {
+    EXPECT_FALSE(fs::exists(fs::path(folder) / kPackStagingName)) << folder;
+    EXPECT_EQ(ReadWholeFile(fs::path(folder) / "Mine.jpg"), "mine") << folder;
+  }
+  EXPECT_TRUE(fs::is_symlink(fs::path(settings.UniformsFolder) / kPackStagingName));
+  EXPECT_EQ(ReadWholeFile(elsewhere / "Kept.jpg"), "kept");
 }

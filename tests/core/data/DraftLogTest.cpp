@@ -11,7 +11,8 @@ TEST(DraftLog, Layout) {
   auto settings = LayoutOf<DraftSettingsBlock>();
   const std::pair<const char*, long long> offsets[] = {
       {"ListChoice", 2}, {"DraftOption", 5},   {"Rounds", 6},      {"DraftStyle", 7},
-      {"PauseOption", 8}, {"DisplayChoice", 9}, {"Reserved10", 10}, {"GmWeights", 731}};
+      {"PauseOption", 8}, {"DisplayChoice", 9}, {"DraftSeedMarker", 10},
+      {"DraftSeedLow", 11}, {"DraftSeedHigh", 15}, {"Reserved19", 19},  {"GmWeights", 731}};
   for (auto [name, at] : offsets) EXPECT_EQ(settings.Offset(name), at) << name;
   EXPECT_EQ(RecordBytes<DraftSettingsBlock>(), 3611u);
   EXPECT_EQ(LayoutOf<DraftPicksBlock>().Offset("Players"), 16000);
@@ -51,7 +52,8 @@ TEST(DraftLog, RoundTripIsByteIdentical) {
   s.DraftStyle = 1;
   s.PauseOption = 3;
   s.DisplayChoice = 6;
-  s.Reserved10[720] = 8;
+  s.Reserved19[711] = 8;
+  KeepDraftSeed(s, 0x8000'0001'fffe'0002ULL);
   s.GmWeights[4][720] = 9;
   s.GmWeights[1][1] = 2;
   league.DraftPicks.Teams[1] = 17;
@@ -76,7 +78,8 @@ TEST(DraftLog, RoundTripIsByteIdentical) {
   EXPECT_EQ(back.DraftSettings.ListChoice, 3);
   EXPECT_EQ(back.DraftSettings.PauseOption, 3);
   EXPECT_EQ(back.DraftSettings.GmWeights, s.GmWeights);
-  EXPECT_EQ(back.DraftSettings.Reserved10, s.Reserved10);
+  EXPECT_EQ(back.DraftSettings.Reserved19, s.Reserved19);
+  EXPECT_EQ(KeptDraftSeed(back.DraftSettings), 0x8000'0001'fffe'0002ULL);
   EXPECT_EQ(back.DraftPicks.Teams, league.DraftPicks.Teams);
   EXPECT_EQ(back.DraftPicks.Players, league.DraftPicks.Players);
   // All twenty rounds are kept; rounds 1..15 where they always were (round r at 4000 (r - 1)).

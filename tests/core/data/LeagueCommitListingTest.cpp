@@ -58,7 +58,7 @@ TEST(LeagueCommitListing, EachCommitFindsTheFolderAsItIsNow) {
       {"a commit removes a file", committed([](LeagueCommit& c) { c.RemoveFile("old.BOX"); })},
       {"a commit writes a sub-folder", committed([](LeagueCommit& c) { c.Write("Boxes/1.box", 0, Text("b"), 1); })},
       {"a commit only appends", committed([](LeagueCommit& c) { c.Append("ZoTicker", Text("-x"), 2); })},
-      {"another program makes a file", [](const fs::path& f) { test::WriteFileBytes(f / "Saved.Ha1", "s"); }},
+      {"another program makes a file", [](const fs::path& f) { test::WriteFileBytes(f / "Saved.Ha2", "s"); }},
       {"another program removes a file", [](const fs::path& f) { fs::remove(f / "Made"); }},
       {"another program renames a file", [](const fs::path& f) { fs::rename(f / "BOX1.BOX", f / "Box2.box"); }},
       {"a commit stopped after its mark, finished on open",
@@ -66,7 +66,7 @@ TEST(LeagueCommitListing, EachCommitFindsTheFolderAsItIsNow) {
          LeagueCommit c(f, CommitOptions{.sync = false, .stopAfterWrites = 1});
          c.FolderFiles();
          c.ReplaceFile("Recovered", "r");
-         c.RemoveFile("Saved.Ha1");
+         c.RemoveFile("Saved.Ha2");
          EXPECT_THROW(c.Commit(), CommitInterrupted);
          PrepareLeagueFolder(f);
        }},

@@ -41,7 +41,7 @@ fs::path OldFolder() {
   fs::path folder = test::FreshFolder("staged");
   test::WriteFileBytes(folder / "0312 Mar12 Boston101 Denver99.flm", Film('a'));
   test::WriteFileBytes(folder / "ZoTicker", "tick");
-  test::WriteFileBytes(folder / "SCORES", "old scores");
+  test::WriteFileBytes(folder / "ZPC.txt", "old report");
   return folder;
 }
 
@@ -52,7 +52,7 @@ void AddWrites(LeagueCommit& c) {
   c.ReplaceFile("0312 Mar12 Boston101 Denver99.flm", Film('b'));
   c.ReplaceFile("0313 Mar13 Denver88 Boston90.flm", std::string_view(Film('c')));
   c.Write("0313 Mar13 Denver88 Boston90.flm", 2, reinterpret_cast<const std::uint8_t*>("XY"), 2);
-  c.ReplaceFile("SCORES", "new");
+  c.ReplaceFile("ZPC.txt", "new");
 }
 
 FolderBytes NewBytes() {
@@ -62,7 +62,7 @@ FolderBytes NewBytes() {
   second.replace(2, 2, "XY");
   f["0313 Mar13 Denver88 Boston90.flm"] = second;
   f["ZoTicker"] = "tick-one";
-  f["SCORES"] = "new";
+  f["ZPC.txt"] = "new";
   return f;
 }
 
@@ -157,11 +157,12 @@ TEST(LeagueCommitStaged, ADamagedStagedFileIsLeftOutAndTold) {
   }
 }
 
-// A whole file put over an existing one (the film by its staged file, SCORES by its temporary
-// file): a reader that opened the old file before the commit still reads it whole, also through
-// later replacements, which write over the old file kept under the temporary name only when no
-// one has it open. The film's staged file goes; the old SCORES stays under its temporary name
-// while the commits share their caches (a run's), and a commit made without them removes it.
+// A whole file put over an existing one (the film by its staged file, the report file by its
+// temporary file): a reader that opened the old file before the commit still reads it whole, also
+// through later replacements, which write over the old file kept under the temporary name only
+// when no one has it open. The film's staged file goes; the old report file stays under its
+// temporary name while the commits share their caches (a run's), and a commit made without them
+// removes it.
 TEST(LeagueCommitStaged, AReaderOfAReplacedFileKeepsItsOldBytesThroughLaterReplacements) {
   const auto readAll = [](int fd) {
     std::string out;
@@ -170,44 +171,44 @@ TEST(LeagueCommitStaged, AReaderOfAReplacedFileKeepsItsOldBytesThroughLaterRepla
       out.append(buffer, static_cast<std::size_t>(n));
     return out;
   };
-  const fs::path spare = "SCORES.tmp~";
+  const fs::path spare = "ZPC.txt.tmp~";
   for (const bool sync : {true, false}) {
     // The old files are kept for the commits of one run, whose caches remove them at its end.
     CommitCaches caches;
     fs::path folder = OldFolder();
     const int film = ::open((folder / "0312 Mar12 Boston101 Denver99.flm").c_str(), O_RDONLY);
-    const int scores = ::open((folder / "SCORES").c_str(), O_RDONLY);
+    const int report = ::open((folder / "ZPC.txt").c_str(), O_RDONLY);
     ASSERT_GE(film, 0);
-    ASSERT_GE(scores, 0);
+    ASSERT_GE(report, 0);
     LeagueCommit c(folder, CommitOptions{.sync = sync, .caches = &caches});
     AddWrites(c);
     c.Commit();
     EXPECT_EQ(Snapshot(folder), NewBytes()) << sync;
     EXPECT_FALSE(fs::exists(folder / "0312 Mar12 Boston101 Denver99.flm.staged.tmp~")) << sync;
-    EXPECT_EQ(ReadWholeFile(folder / spare), "old scores") << sync;
+    EXPECT_EQ(ReadWholeFile(folder / spare), "old report") << sync;
     EXPECT_EQ(readAll(film), Film('a')) << sync;
-    EXPECT_EQ(readAll(scores), "old scores") << sync;
-    // The old SCORES is open here: the next replacement makes a new temporary file.
+    EXPECT_EQ(readAll(report), "old report") << sync;
+    // The old report file is open here: the next replacement makes a new temporary file.
     for (const char* text : {"newer", "newest and longer"}) {
       LeagueCommit d(folder, CommitOptions{.sync = sync, .caches = &caches});
-      d.ReplaceFile("SCORES", text);
+      d.ReplaceFile("ZPC.txt", text);
       d.Commit();
-      EXPECT_EQ(ReadWholeFile(folder / "SCORES"), text) << sync;
-      EXPECT_EQ(readAll(scores), "old scores") << sync;
+      EXPECT_EQ(ReadWholeFile(folder / "ZPC.txt"), text) << sync;
+      EXPECT_EQ(readAll(report), "old report") << sync;
     }
     ::close(film);
-    ::close(scores);
+    ::close(report);
     // With no reader, the kept old file is written over: the same inode comes back in place.
     struct stat kept {};
     ASSERT_EQ(::stat((folder / spare).c_str(), &kept), 0);
     EXPECT_EQ(ReadWholeFile(folder / spare), "newer") << sync;
     LeagueCommit e(folder, CommitOptions{.sync = sync, .caches = &caches});
-    e.ReplaceFile("SCORES", "tiny");  // shorter than the old file it goes over
+    e.ReplaceFile("ZPC.txt", "tiny");  // shorter than the old file it goes over
     e.Commit();
     struct stat now {};
-    ASSERT_EQ(::stat((folder / "SCORES").c_str(), &now), 0);
+    ASSERT_EQ(::stat((folder / "ZPC.txt").c_str(), &now), 0);
     EXPECT_EQ(now.st_ino, kept.st_ino) << sync;
-    EXPECT_EQ(ReadWholeFile(folder / "SCORES"), "tiny") << sync;
+    EXPECT_EQ(ReadWholeFile(folder / "ZPC.txt"), "tiny") << sync;
     EXPECT_EQ(ReadWholeFile(folder / spare), "newest and longer") << sync;
     EXPECT_TRUE(PrepareLeagueFolder(folder).empty());
     EXPECT_FALSE(fs::exists(folder / spare)) << sync;
@@ -236,12 +237,12 @@ TEST(LeagueCommitStaged, AStopBetweenTheExchangeAndTheOldFilesRemovalIsFinishedQ
 TEST(LeagueCommitStaged, SmallFilesAndSubFolderFilesStayInTheJournal) {
   fs::path folder = OldFolder();
   LeagueCommit c(folder, CommitOptions{.sync = false, .stopAfterWrites = 1});
-  c.ReplaceFile("SCORES", std::string(1000, 's'));
+  c.ReplaceFile("ZPC.txt", std::string(1000, 's'));
   c.ReplaceFile("Boxes/big.box", Film('d'));
   EXPECT_THROW(c.Commit(), CommitInterrupted);
   EXPECT_GT(fs::file_size(folder / kCommitJournalName), Film('d').size());
   PrepareLeagueFolder(folder);
-  EXPECT_EQ(ReadWholeFile(folder / "SCORES"), std::string(1000, 's'));
+  EXPECT_EQ(ReadWholeFile(folder / "ZPC.txt"), std::string(1000, 's'));
   EXPECT_EQ(ReadWholeFile(folder / "Boxes/big.box"), Film('d'));
 }
 
@@ -311,7 +312,7 @@ void AddWritesWith(LeagueCommit& c, Given&& film) {
   c.ReplaceFile("0312 Mar12 Boston101 Denver99.flm", std::forward<Given>(film));
   c.ReplaceFile("0313 Mar13 Denver88 Boston90.flm", std::string_view(Film('c')));
   c.Write("0313 Mar13 Denver88 Boston90.flm", 2, reinterpret_cast<const std::uint8_t*>("XY"), 2);
-  c.ReplaceFile("SCORES", "new");
+  c.ReplaceFile("ZPC.txt", "new");
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // Writes to a file that the same commit later replaces or removes are superseded: left out of the
 // journal and not applied, so the commit journals and leaves exactly what the writes from each
 // file's last replacement or removal on would. A table of commits that mix writes in place,
-// appends, small and staged replacements and removals over several files.
+// appends, small and staged replacements and removals over several files (films, which a save
+// may remove).
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -46,7 +47,7 @@ std::string Film(char seed) {
 
 using Files = std::map<std::string, std::string>;
 
-Files OldFiles() { return {{"ALPHA", std::string(40, 'a')}, {"Beta", "bbbb"}, {"Gamma", "gg"}}; }
+Files OldFiles() { return {{"ALPHA.FLM", std::string(40, 'a')}, {"Beta.flm", "bbbb"}, {"Gamma.flm", "gg"}}; }
 
 // A name as the folder spells it: league files are found ignoring letter case.
 std::string Canon(const std::string& name) {
@@ -140,19 +141,19 @@ struct Case {
 
 std::vector<Case> Cases() {
   return {
-      {"nothing superseded", {W("ALPHA", 3, "xyz"), A("Beta", "++"), W("ALPHA", 38, "tail!")}},
-      {"a write and an append before a replacement", {W("ALPHA", 3, "xyz"), A("ALPHA", "+"), R("alpha", "new"), W("ALPHA", 1, "E")}},
+      {"nothing superseded", {W("ALPHA.FLM", 3, "xyz"), A("Beta.flm", "++"), W("ALPHA.FLM", 38, "tail!")}},
+      {"a write and an append before a replacement", {W("ALPHA.FLM", 3, "xyz"), A("ALPHA.FLM", "+"), R("alpha.flm", "new"), W("ALPHA.FLM", 1, "E")}},
       {"appends before a removal, a file made again after it",
-       {A("Beta", "-one"), A("Beta", "-two"), X("Beta"), A("Beta", "again"), W("Beta", 8, "!")}},
-      {"a replacement superseded by another", {R("Gamma", "first"), W("Gamma", 2, "zz"), R("Gamma", "second"), A("Gamma", ".")}},
-      {"a journalled replacement superseded by a staged one", {R("ALPHA", "small"), R("ALPHA", Film('A')), W("ALPHA", 5, "in place")}},
-      {"a staged replacement superseded by a journalled one", {R("ALPHA", Film('B')), W("ALPHA", 9, "gone"), R("ALPHA", "kept")}},
-      {"a staged replacement superseded by a removal", {R("Gamma", Film('C')), X("gamma")}},
+       {A("Beta.flm", "-one"), A("Beta.flm", "-two"), X("Beta.flm"), A("Beta.flm", "again"), W("Beta.flm", 8, "!")}},
+      {"a replacement superseded by another", {R("Gamma.flm", "first"), W("Gamma.flm", 2, "zz"), R("Gamma.flm", "second"), A("Gamma.flm", ".")}},
+      {"a journalled replacement superseded by a staged one", {R("ALPHA.FLM", "small"), R("ALPHA.FLM", Film('A')), W("ALPHA.FLM", 5, "in place")}},
+      {"a staged replacement superseded by a journalled one", {R("ALPHA.FLM", Film('B')), W("ALPHA.FLM", 9, "gone"), R("ALPHA.FLM", "kept")}},
+      {"a staged replacement superseded by a removal", {R("Gamma.flm", Film('C')), X("gamma.flm")}},
       {"files interleaved",
-       {W("ALPHA", 0, "1"), A("Beta", "2"), R("ALPHA", "three"), W("Beta", 0, "4"), X("Beta"), W("ALPHA", 7, "5"),
-        R("New.box", "six"), A("New.box", "7"), R("Gamma", "8"), A("ALPHA", "9")}},
-      {"everything but the last removal", {W("ALPHA", 0, "x"), R("ALPHA", "y"), A("ALPHA", "z"), X("ALPHA")}},
-      {"a file made, written and removed again", {R("Temp.box", "made"), A("Temp.box", "more"), X("Temp.box"), A("Beta", "+")}},
+       {W("ALPHA.FLM", 0, "1"), A("Beta.flm", "2"), R("ALPHA.FLM", "three"), W("Beta.flm", 0, "4"), X("Beta.flm"), W("ALPHA.FLM", 7, "5"),
+        R("New.box", "six"), A("New.box", "7"), R("Gamma.flm", "8"), A("ALPHA.FLM", "9")}},
+      {"everything but the last removal", {W("ALPHA.FLM", 0, "x"), R("ALPHA.FLM", "y"), A("ALPHA.FLM", "z"), X("ALPHA.FLM")}},
+      {"a file made, written and removed again", {R("Temp.flm", "made"), A("Temp.flm", "more"), X("Temp.flm"), A("Beta.flm", "+")}},
   };
 }
 
@@ -234,7 +235,7 @@ TEST(LeagueCommitSuperseded, ACommitBuiltOnASealedOneReadsTheFilesItLeaves) {
     first.Seal();
     LeagueCommit next(folder, CommitOptions{.sync = false}, &first);
     const Files expected = Model(OldFiles(), c.steps);
-    for (const char* name : {"ALPHA", "Beta", "Gamma", "New.box", "Temp.box"}) {
+    for (const char* name : {"ALPHA.FLM", "Beta.flm", "Gamma.flm", "New.box", "Temp.flm"}) {
       const auto it = expected.find(name);
       const std::string want = it == expected.end() ? std::string() : it->second;
       EXPECT_EQ(next.PlannedBytes(name), want) << name;

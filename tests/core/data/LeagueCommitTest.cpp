@@ -3,12 +3,14 @@
 #include <sys/stat.h>
 
 #include <cstring>
+#include <functional>
 #include <map>
 #include <string>
 
 #include "data/Fnv1a.h"
 #include "data/LeagueCommit.h"
 #include "data/Paths.h"
+#include "data/Scores.h"
 #include "support/TestEnv.h"
 #include "LeagueFileTestUtil.h"
 
@@ -35,8 +37,8 @@ fs::path OldFolder() {
   fs::path folder = test::FreshFolder("commit");
   test::WriteFileBytes(folder / "ZOPLAYER", std::string(30, 'a'));
   test::WriteFileBytes(folder / "ZoTicker", "tick");
-  test::WriteFileBytes(folder / "SCORES", "old scores");
-  test::WriteFileBytes(folder / "Gone.box", "going");
+  test::WriteFileBytes(folder / "ZPC.txt", "old report");
+  test::WriteFileBytes(folder / "Gone.HAL", "going");
   test::WriteFileBytes(folder / "Repaired", std::string(20, 'q'));
   return folder;
 }
@@ -48,8 +50,8 @@ void AddWrites(LeagueCommit& c) {
   c.WriteSlot("zoplayer", 10, 5, Bytes("EEEEE"));         // past the end: a gap of zeros
   c.Append("ZoTicker", reinterpret_cast<const std::uint8_t*>("-one"), 4);
   c.Append("ZoTicker", reinterpret_cast<const std::uint8_t*>("-two"), 4);
-  c.ReplaceFile("SCORES", "new");
-  c.RemoveFile("Gone.box");
+  c.ReplaceFile("ZPC.txt", "new");
+  c.RemoveFile("Gone.HAL");
   c.Write("Boxes/Game 1.box", 0, reinterpret_cast<const std::uint8_t*>("box"), 3);
   std::string before(20, 'q'), after = before;
   after[3] = 'Z';
@@ -61,7 +63,7 @@ FolderBytes NewBytes() {
   FolderBytes f;
   f["ZOPLAYER"] = std::string(10, 'a') + std::string(10, 'B') + std::string(10, 'a') + std::string(10, '\0') + "EEEEE";
   f["ZoTicker"] = "tick-one-two";
-  f["SCORES"] = "new";
+  f["ZPC.txt"] = "new";
   f["Boxes/Game 1.box"] = "box";
   std::string repaired(20, 'q');
   repaired[3] = 'Z';
@@ -120,7 +122,7 @@ TEST(LeagueCommit, MakesEveryKindOfWriteAndLeavesNoJournalToFinish) {
   LeagueCommit c(folder.string() + "/", CommitOptions{.sync = true});
   AddWrites(c);
   EXPECT_EQ(c.PlannedLength("ZoTicker"), 12u);
-  EXPECT_EQ(c.PlannedLength("Gone.box"), 0u);
+  EXPECT_EQ(c.PlannedLength("Gone.HAL"), 0u);
   c.Commit();
   EXPECT_EQ(Snapshot(folder), NewBytes());
   EXPECT_FALSE(CommitJournalPending(folder));
@@ -138,13 +140,13 @@ TEST(LeagueCommit, PlannedBytesAreTheFilesAsTheCommitWillLeaveThem) {
   fs::path folder = OldFolder();
   const FolderBytes old = Snapshot(folder);
   LeagueCommit c(folder);
-  EXPECT_EQ(c.PlannedBytes("SCORES"), "old scores");
+  EXPECT_EQ(c.PlannedBytes("ZPC.txt"), "old report");
   EXPECT_EQ(c.PlannedBytes("Missing"), "");
   AddWrites(c);
   for (const auto& [name, bytes] : NewBytes()) EXPECT_EQ(c.PlannedBytes(name), bytes) << name;
   EXPECT_EQ(c.PlannedBytes("gone.BOX"), "");
-  c.Write("SCORES", 1, reinterpret_cast<const std::uint8_t*>("E"), 1);  // into the replaced text
-  EXPECT_EQ(c.PlannedBytes("SCORES"), "nEw");
+  c.Write("ZPC.txt", 1, reinterpret_cast<const std::uint8_t*>("E"), 1);  // into the replaced text
+  EXPECT_EQ(c.PlannedBytes("ZPC.txt"), "nEw");
   EXPECT_EQ(Snapshot(folder), old);
 }
 
@@ -296,21 +298,98 @@ TEST(LeagueCommit, AJournalNamingAFileOutsideItsFolderIsRefused) {
   fs::remove(DataRoot() / "ZORECORDS");
 }
 
+// A journal with a right mark that removes what no save removes, or leaves the results no
+// whole number of them, is refused whole and kept as it is: the league's results, books and
+// boxes stay. The saves' own removals (saved games and films alone, box files with the results
+// emptied) and whole results are applied.
+TEST(LeagueCommit, AJournalRemovesOnlyWhatTheSaveThatWritesItRemoves) {
+  const std::string result(kScoresRecordLength, 'r');
+  struct Case {
+    const char* what;
+    std::function<void(LeagueCommit&)> writes;
+    bool applied;
+  };
+  const Case cases[] = {
+      {"the results removed", [](LeagueCommit& c) { c.RemoveFile("SCORES"); }, false},
+      {"the records book removed", [](LeagueCommit& c) { c.RemoveFile("zorecords"); }, false},
+      {"the ticker removed", [](LeagueCommit& c) { c.RemoveFile("ZoTicker"); }, false},
+      {"a box file removed, its results kept", [](LeagueCommit& c) { c.RemoveFile("BOX2.BOX"); }, false},
+      {"a box file removed, the results replaced by others",
+       [&](LeagueCommit& c) {
+         c.ReplaceFile("SCORES", result);
+         c.RemoveFile("BOX2.BOX");
+       },
+       false},
+      {"the results cut to 100 bytes", [](LeagueCommit& c) { c.ReplaceFile("SCORES", std::string(100, 'r')); }, false},
+      {"the results made a record and a half long",
+       [&](LeagueCommit& c) { c.ReplaceFile("Scores", result + std::string(100, 'r')); }, false},
+      {"a file of a sub-folder removed", [](LeagueCommit& c) { c.RemoveFile("Boxes/Game 1.HAL"); }, false},
+      {"a saved game and its logs removed",
+       [](LeagueCommit& c) {
+         c.RemoveFile("Saved.HAL");
+         c.RemoveFile("Saved.Ha2");
+         c.RemoveFile("Saved.Ha3");
+       },
+       true},
+      {"a film removed", [](LeagueCommit& c) { c.RemoveFile("Game.flm"); }, true},
+      {"the results emptied with their box files",
+       [](LeagueCommit& c) {
+         c.ReplaceFile("SCORES", "");
+         c.RemoveFile("BOX1.BOX");
+         c.RemoveFile("box2.box");
+       },
+       true},
+      {"the results replaced by whole results", [&](LeagueCommit& c) { c.ReplaceFile("SCORES", result + result); }, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const fs::path folder = test::FreshFolder("removals");
+    for (const char* name : {"SCORES", "ZORECORDS", "ZoTicker", "BOX1.BOX", "BOX2.BOX", "Saved.HAL", "Saved.Ha2",
+                             "Saved.Ha3", "Game.flm", "Boxes/Game 1.HAL"}) {
+      fs::create_directories((folder / name).parent_path());
+      test::WriteFileBytes(folder / name, result);
+    }
+    const FolderBytes before = Snapshot(folder);
+    {
+      // Stopped once its journal is marked, before it applies anything.
+      LeagueCommit commit(folder, CommitOptions{.sync = false, .stopAfterWrites = 1});
+      c.writes(commit);
+      EXPECT_THROW(commit.Commit(), CommitInterrupted);
+    }
+    ASSERT_TRUE(CommitJournalPending(folder));
+    const std::string journal = ReadWholeFile(folder / kCommitJournalName);
+    if (c.applied) {
+      EXPECT_EQ(FinishLeagueCommit(folder).outcome, CommitRecovery::Finished);
+      EXPECT_NE(Snapshot(folder), before);
+      continue;
+    }
+    try {
+      FinishLeagueCommit(folder);
+      ADD_FAILURE() << "applied";
+    } catch (const FileError& e) {
+      EXPECT_NE(std::string(e.what()).find("It was not applied"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(ReadWholeFile(folder / kCommitJournalName), journal) << "the refused journal kept as it is";
+    fs::remove(folder / kCommitJournalName);
+    EXPECT_EQ(Snapshot(folder), before);
+  }
+}
+
 TEST(LeagueCommit, ADataRootFileGoesWithTheLeaguesWritesAndIsMarkedOnceJournalled) {
   fs::path folder = OldFolder();
   test::WriteFileBytes(DataRoot() / "ZORECORDS", "old book");
   for (long long k = 0; k <= 3; ++k) {
     test::WriteFileBytes(DataRoot() / "ZORECORDS", "old book");
-    test::WriteFileBytes(folder / "SCORES", "old scores");
+    test::WriteFileBytes(folder / "ZPC.txt", "old report");
     LeagueCommit c(folder, {.sync = false, .stopAfterWrites = k});
     c.ReplaceFile(DataRootFile("zorecords"), "new book");  // found ignoring letter case
-    c.ReplaceFile("SCORES", "new");
+    c.ReplaceFile("ZPC.txt", "new");
     EXPECT_THROW(c.Commit(), CommitInterrupted);
     EXPECT_EQ(c.Marked(), k >= 1) << k;
     PrepareLeagueFolder(folder, {.sync = false});
     const bool after = k >= 1;
     EXPECT_EQ(ReadWholeFile(DataRoot() / "ZORECORDS"), after ? "new book" : "old book") << k;
-    EXPECT_EQ(ReadWholeFile(folder / "SCORES"), after ? "new" : "old scores") << k;
+    EXPECT_EQ(ReadWholeFile(folder / "ZPC.txt"), after ? "new" : "old report") << k;
   }
   fs::remove(DataRoot() / "ZORECORDS");
   LeagueCommit bad(folder);
@@ -325,7 +404,7 @@ TEST(LeagueCommit, RefusesNamesOutsideTheFolderAndReadOnlyFiles) {
     EXPECT_THROW(c.ReplaceFile(bad, "x"), FileError) << bad;
 
   const FolderBytes before = Snapshot(folder);
-  ::chmod((folder / "SCORES").c_str(), 0444);
+  ::chmod((folder / "ZPC.txt").c_str(), 0444);
   LeagueCommit d(folder);
   AddWrites(d);
   try {
@@ -344,10 +423,10 @@ TEST(LeagueCommit, ACommitFinishesAnEarlierJournalFirst) {
   AddWrites(first);
   EXPECT_THROW(first.Commit(), CommitInterrupted);
   LeagueCommit second(folder);
-  second.ReplaceFile("SCORES", "newer");
+  second.ReplaceFile("ZPC.txt", "newer");
   second.Commit();
   FolderBytes expected = NewBytes();
-  expected["SCORES"] = "newer";
+  expected["ZPC.txt"] = "newer";
   RemoveStaleTemporaryFiles(folder);
   EXPECT_EQ(Snapshot(folder), expected);
 }
@@ -406,19 +485,19 @@ TEST(LeagueCommit, TheOldFileOfAReplacementOutlivesNoRun) {
 TEST(LeagueCommit, AFileReplacedOrRemovedLaterDropsItsEarlierWrites) {
   fs::path folder = OldFolder();
   LeagueCommit c(folder);
-  c.ReplaceFile("SCORES", "first");
-  c.Append("SCORES", reinterpret_cast<const std::uint8_t*>("+"), 1);
-  c.ReplaceFile("scores", "second");                           // supersedes both
-  c.Write("SCORES", 1, reinterpret_cast<const std::uint8_t*>("E"), 1);  // after it: kept
+  c.ReplaceFile("ZPC.txt", "first");
+  c.Append("ZPC.txt", reinterpret_cast<const std::uint8_t*>("+"), 1);
+  c.ReplaceFile("zpc.TXT", "second");                           // supersedes both
+  c.Write("ZPC.txt", 1, reinterpret_cast<const std::uint8_t*>("E"), 1);  // after it: kept
   c.Append("ZoTicker", reinterpret_cast<const std::uint8_t*>("-x"), 2);
   c.RemoveFile("ZoTicker");                                    // the append goes too
-  c.Write("Gone.box", 0, reinterpret_cast<const std::uint8_t*>("G"), 1);
-  c.ReplaceFile("Gone.box", "again");
+  c.Write("Gone.HAL", 0, reinterpret_cast<const std::uint8_t*>("G"), 1);
+  c.ReplaceFile("Gone.HAL", "again");
   c.Commit();
   EXPECT_EQ(c.WriteCount(), 4u);
-  EXPECT_EQ(ReadWholeFile(folder / "SCORES"), "sEcond");
+  EXPECT_EQ(ReadWholeFile(folder / "ZPC.txt"), "sEcond");
   EXPECT_FALSE(fs::exists(folder / "ZoTicker"));
-  EXPECT_EQ(ReadWholeFile(folder / "Gone.box"), "again");
+  EXPECT_EQ(ReadWholeFile(folder / "Gone.HAL"), "again");
   EXPECT_FALSE(CommitJournalPending(folder));
 }
 
@@ -438,7 +517,7 @@ TEST(LeagueCommit, TheNextCommitWritesItsJournalOverTheFinishedOne) {
   EXPECT_EQ(finished.substr(0, 8), "ZOJRNL0F");
   for (const bool sync : {false, true}) {
     LeagueCommit d(folder, CommitOptions{.sync = sync});
-    d.ReplaceFile("SCORES", sync ? "newest" : "newer");
+    d.ReplaceFile("ZPC.txt", sync ? "newest" : "newer");
     d.Commit();
     struct stat now {};
     ASSERT_EQ(::stat(journal.c_str(), &now), 0);
@@ -447,7 +526,7 @@ TEST(LeagueCommit, TheNextCommitWritesItsJournalOverTheFinishedOne) {
     EXPECT_FALSE(CommitJournalPending(folder)) << sync;
   }
   FolderBytes expected = NewBytes();
-  expected["SCORES"] = "newest";
+  expected["ZPC.txt"] = "newest";
   EXPECT_EQ(Snapshot(folder), expected);
   EXPECT_EQ(FinishLeagueCommit(folder).outcome, CommitRecovery::NoJournal);
 }
@@ -497,10 +576,10 @@ TEST(LeagueCommit, AJournalWrittenOverTheKeptOneIsFinishedFirst) {
   }
   test::WriteFileBytes(folder / kCommitJournalName, OldJournalFor("inside"));  // in place: same file
   LeagueCommit d(folder, CommitOptions{.sync = false});
-  d.ReplaceFile("SCORES", "newer");
+  d.ReplaceFile("ZPC.txt", "newer");
   d.Commit();
   EXPECT_EQ(ReadWholeFile(folder / "inside"), "hi");
-  EXPECT_EQ(ReadWholeFile(folder / "SCORES"), "newer");
+  EXPECT_EQ(ReadWholeFile(folder / "ZPC.txt"), "newer");
   EXPECT_FALSE(CommitJournalPending(folder));
 }
 
@@ -518,9 +597,9 @@ TEST(LeagueCommit, JournalsOfOlderBuildsAreApplied) {
     test::WriteFileBytes(folder / "inside", "ho");
     test::WriteFileBytes(folder / kCommitJournalName, OldJournalFor("inside", version));
     LeagueCommit c(folder, CommitOptions{.sync = false});
-    c.ReplaceFile("SCORES", "newer");
+    c.ReplaceFile("ZPC.txt", "newer");
     c.Commit();
     EXPECT_EQ(ReadWholeFile(folder / "inside"), "hi") << version;
-    EXPECT_EQ(ReadWholeFile(folder / "SCORES"), "newer") << version;
+    EXPECT_EQ(ReadWholeFile(folder / "ZPC.txt"), "newer") << version;
   }
 }

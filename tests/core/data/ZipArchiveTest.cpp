@@ -1,13 +1,19 @@
 // The zip layer: what the writer stores and the reader lets out of an archive.
 #include <gtest/gtest.h>
 
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "data/DataFolders.h"
 #include "data/Paths.h"
@@ -311,6 +317,102 @@ TEST(ZipReader, AMissingOrDamagedFileIsNoArchive) {
     EXPECT_TRUE(reader.ExtractAll(dir).written.empty());
     EXPECT_EQ(UnzipInto(dir / c.file, dir), -1);
   }
+}
+
+// An unpack into a folder of older files: each entry goes through the hidden staging folder to
+// its place, over a file of its name in any letter case, and a new one beside them; a read-only
+// file is not replaced, and said so; the files of a stopped unpack's staging folder are not taken
+// for the pack's, and no staging folder is left.
+TEST(ZipReader, AnUnpackReplacesItsFilesThroughAHiddenFolderItLeavesNoTraceOf) {
+  const fs::path dir = test::FreshFolder("zipstaged");
+  const fs::path into = dir / "into";
+  fs::create_directories(into / kPackStagingName);
+  SaveWholeFile(into / kPackStagingName / "Stale.jpg", std::string_view("half"));
+  SaveWholeFile(into / "PLAYER_ONE.JPG", std::string_view("old one"));
+  SaveWholeFile(into / "Locked.jpg", std::string_view("locked"));
+  SaveWholeFile(into / "Mine.jpg", std::string_view("mine"));
+  fs::permissions(into / "Locked.jpg", fs::perms::owner_write, fs::perm_options::remove);
+  {
+    ZipWriter writer(dir / "pack.zip");
+    writer.AddBytes("Player_One.jpg", "new one");
+    writer.AddBytes("Player_Two.jpg", "new two");
+    writer.AddBytes("locked.jpg", "unlocked");
+    writer.Write();
+  }
+  ZipReader reader(dir / "pack.zip");
+  const ZipReader::Extraction got = reader.ExtractAll(into);
+  fs::permissions(into / "Locked.jpg", fs::perms::owner_write, fs::perm_options::add);
+  EXPECT_EQ(got.written, (std::vector<std::string>{"Player_One.jpg", "Player_Two.jpg"}));
+  ASSERT_EQ(got.failed.size(), 1u);
+  EXPECT_EQ(got.failed[0].name, "locked.jpg");
+  EXPECT_NE(got.failed[0].reason.find("read-only"), std::string::npos) << got.failed[0].reason;
+  EXPECT_EQ(FilesIn(into), (std::set<std::string>{"PLAYER_ONE.JPG", "Player_Two.jpg", "Locked.jpg", "Mine.jpg"}));
+  EXPECT_EQ(ReadWholeFile(into / "PLAYER_ONE.JPG"), "new one");
+  EXPECT_EQ(ReadWholeFile(into / "Player_Two.jpg"), "new two");
+  EXPECT_EQ(ReadWholeFile(into / "Locked.jpg"), "locked");
+  EXPECT_EQ(ReadWholeFile(into / "Mine.jpg"), "mine");
+}
+
+// An unpack killed at any moment leaves each picture of the folder old or new, whole, and
+// nothing else in the folder but the staging folder the next unpack removes.
+TEST(ZipReader, AnUnpackKilledAtAnyMomentLeavesEachFileOldOrNew) {
+  constexpr int kPictures = 600;
+  const fs::path dir = test::FreshFolder("zipkill");
+  const fs::path into = dir / "into";
+  const auto name = [](int i) { return "Player_" + std::to_string(i) + ".jpg"; };
+  const auto oldBytes = [](int i) { return "old picture " + std::to_string(i); };
+  const auto newBytes = [](int i) { return "the new picture " + std::to_string(i) + std::string(i % 97, '+'); };
+  {
+    ZipWriter writer(dir / "pack.zip");
+    for (int i = 0; i < kPictures; ++i) writer.AddBytes(name(i), newBytes(i));
+    writer.Write();
+  }
+  const auto fill = [&] {
+    fs::remove_all(into);
+    fs::create_directories(into);
+    for (int i = 0; i < kPictures; i += 2) SaveWholeFile(into / name(i), oldBytes(i));
+  };
+  const auto unpack = [&] {
+    ZipReader reader(dir / "pack.zip");
+    return reader.ExtractAll(into).written.size() == static_cast<std::size_t>(kPictures);
+  };
+  const auto timed = [&] {
+    fill();
+    const auto t0 = std::chrono::steady_clock::now();
+    EXPECT_TRUE(unpack());
+    return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count();
+  };
+  const double micros = std::max({timed(), timed(), 1000.0});
+  int oldOnes = 0, newOnes = 0;
+  for (int round = 0; round < 12; ++round) {
+    fill();
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) ::_exit(unpack() ? 0 : 1);
+    ::usleep(static_cast<useconds_t>(micros * round / 10));
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    for (const auto& e : fs::directory_iterator(into)) {
+      const std::string file = e.path().filename().string();
+      if (file == kPackStagingName) continue;
+      const int i = std::atoi(file.c_str() + std::strlen("Player_"));
+      ASSERT_EQ(file, name(i)) << "round " << round;
+      const std::string bytes = ReadWholeFile(e.path());
+      const bool isOld = i % 2 == 0 && bytes == oldBytes(i), isNew = bytes == newBytes(i);
+      EXPECT_TRUE(isOld || isNew) << file << " holds \"" << bytes << "\", round " << round;
+      oldOnes += isOld;
+      newOnes += isNew;
+    }
+    for (int i = 0; i < kPictures; i += 2) EXPECT_TRUE(fs::exists(into / name(i))) << name(i) << ", round " << round;
+    // The next unpack puts the whole pack in place and removes the staging folder.
+    EXPECT_TRUE(unpack());
+    EXPECT_FALSE(fs::exists(into / kPackStagingName));
+    for (int i = 0; i < kPictures; i += 97) EXPECT_EQ(ReadWholeFile(into / name(i)), newBytes(i));
+    if (HasFailure()) return;
+  }
+  EXPECT_GT(oldOnes, 0);
+  EXPECT_GT(newOnes, 0);
 }
 
 #endif

@@ -417,12 +417,14 @@ TEST(DraftLoop, AnAllComputerDraftEndsInOneContinue) {
 // A draft stopped after pick k and resumed by a fresh session over its files (as a program
 // killed mid-draft and started again meets it) makes the picks of a draft run through: each
 // computer pick draws from its own stream of the draft's seed, given or drawn from the session.
+// A drawn seed (the window's draft gives none) is kept with the draft by its first pick, so the
+// resumed draft makes the same picks whatever the fresh session's stream.
 TEST(DraftLoop, AResumedDraftMakesThePicksOfOneRunThrough) {
   struct Case {
     std::optional<std::uint64_t> seed;  // none: drawn from the session's stream
     std::uint64_t freshStream;          // the resumed session's stream
   };
-  for (const Case& c : {Case{77, 1234}, Case{std::nullopt, 1}}) {
+  for (const Case& c : {Case{77, 1234}, Case{std::nullopt, 1}, Case{std::nullopt, 987654}}) {
     std::vector<int> whole;
     {
       DraftLeague l(40);
@@ -455,6 +457,18 @@ TEST(DraftLoop, AResumedDraftMakesThePicksOfOneRunThrough) {
       picks.insert(picks.end(), rest.players.begin(), rest.players.end());
       EXPECT_EQ(picks, whole) << "stopped after pick " << k << (c.seed ? ", seed given" : ", seed drawn");
     }
+  }
+}
+
+// Every pick of the largest draft (20 rounds of 720 picks) draws from a stream of its own, for
+// any seed: a stream shared by two picks would make them alike.
+TEST(DraftLoop, EveryPickOfADraftHasAStreamOfItsOwn) {
+  for (const std::uint64_t seed : {0ULL, 4242ULL, 0xffff'ffff'ffff'ffffULL}) {
+    std::set<std::uint64_t> streams;
+    for (int round = 1; round <= kDraftRounds; ++round)
+      for (int pick = 1; pick <= kDraftTeams; ++pick) streams.insert(DraftPickSeed(seed, round, pick));
+    EXPECT_EQ(streams.size(), static_cast<std::size_t>(kDraftRounds * kDraftTeams)) << seed;
+    EXPECT_NE(DraftPickSeed(seed, 1, 1), DraftPickSeed(seed + 1, 1, 1)) << "the draft's seed counts";
   }
 }
 

@@ -340,6 +340,22 @@ TEST(LeagueReset, APlayedLeagueIsReadyForANewSeason) {
   EXPECT_EQ(again.played, l.league.scheduleGames);
 }
 
+// A damaged result naming a league file as its box: the reset removes box files only, as its
+// journal may (a journal removing more is refused at the next open), and keeps the file.
+TEST(LeagueReset, AResultNamingNoBoxFileRemovesNothingButBoxes) {
+  PlayedLeague l;
+  const std::string book = ReadWholeFile(l.Path(kRecordsBookFile));
+  ASSERT_FALSE(book.empty());
+  auto results = ReadRecords<ScheduleGameRecord>(l.Path("SCORES"), kScoresRecordLength, 0.5);
+  ASSERT_GE(results.size(), 2u);
+  results[0].BoxFileName = kRecordsBookFile;
+  SaveRecords(l.Path("SCORES"), kScoresRecordLength, results);
+  LoadScores(l.s.league);
+  ResetLeague(l.s, LeagueResetChoices{});
+  EXPECT_EQ(ReadWholeFile(l.Path(kRecordsBookFile)), book);
+  EXPECT_FALSE(fs::exists(l.Path(Trim(results[1].BoxFileName).c_str()))) << results[1].BoxFileName;
+}
+
 TEST(LeagueReset, LeagueRecordsBookOnlyWhenChosen) {
   PlayedLeague l;
   ASSERT_GT(fs::file_size(l.Path(kRecordsBookFile)), 0u);

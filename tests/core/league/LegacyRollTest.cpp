@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ProgramStartUp.h"
 #include "data/DataFolders.h"
 #include "data/DraftLog.h"
 #include "data/EraTable.h"
@@ -323,6 +324,42 @@ TEST(LegacyRoll, AStopAtAnyPointLeavesTheOldLeagueAsItWas) {
     ASSERT_LT(k, 20);
   }
   EXPECT_EQ(s.league.LeagueFolder, FolderText(next)) << "the roll after the stops completes";
+}
+
+// A roll stopped after it moved the new season into place and before it wrote the old league's
+// season number (what a kill there leaves): the next start-up writes it, so both leagues are as
+// a roll run through leaves them. A "-002" folder the roll did not make, and an old league whose
+// number is written, are left as they are.
+TEST(LegacyRoll, TheStartUpFinishesARollStoppedAfterItsNewSeasonWasMovedIntoPlace) {
+  PlayedLeague l;
+  const fs::path rulesFile = ResolveInFolder(l.league.folder, kRulesFile);
+  const std::string unrolled = ReadWholeFile(rulesFile);
+  const fs::path plain = l.league.folder.parent_path() / "Plain";
+  for (const char* leaf : {"Plain", "Plain-002"}) fs::copy(l.league.folder, plain.parent_path() / leaf, fs::copy_options::recursive);
+  const auto plainBytes = FolderBytes(plain);
+
+  const LegacyRollResult r = RollLeague(l.s, Fictional());
+  ASSERT_EQ(r.Outcome, LegacyRollOutcome::Rolled) << r.Message;
+  const std::string rolled = ReadWholeFile(rulesFile);
+  ASSERT_NE(rolled, unrolled) << "the roll writes the old league's season number";
+  const std::uint64_t newLeague = LeagueFingerprint(r.NewLeagueFolder);
+  // Stopped before the new season was opened: the old league is the one the start-up opens.
+  ASSERT_TRUE(OpenRecentLeague(l.s, l.league.leagueFolder).switched);
+  SaveWholeFile(rulesFile, unrolled);  // the stop
+
+  for (int start = 1; start <= 2; ++start) {
+    auto fresh = std::make_unique<Session>();
+    LoadProgram(*fresh);
+    EXPECT_EQ(fresh->league.LeagueFolder, l.league.leagueFolder);
+    EXPECT_EQ(fresh->league.RulesRecord.LegacySeasonMarker, 111) << "the open league's rules read again";
+    EXPECT_EQ(ReadWholeFile(rulesFile), rolled) << "start-up " << start;
+    RulesRecord rules;
+    RecordFile(rulesFile, kRulesRecordLength).Read(1, rules);
+    EXPECT_EQ(LegacySeasonNumberOf(rules), 1);
+    EXPECT_EQ(LegacyRollQuestion(rules), "Create Season 2 for this league?");
+    EXPECT_EQ(LeagueFingerprint(r.NewLeagueFolder), newLeague) << "start-up " << start;
+    EXPECT_EQ(FolderBytes(plain), plainBytes) << "a league beside a -002 folder the roll did not make";
+  }
 }
 
 TEST(LegacyRoll, TwoNeverRolledLeaguesWithNumberedFoldersRollApart) {

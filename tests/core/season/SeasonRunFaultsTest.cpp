@@ -11,10 +11,13 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <map>
 
 #include "session/Session.h"
+#include "data/DailyRecord.h"
 #include "data/FolderLock.h"
+#include "data/GamePlanRecord.h"
 #include "data/LeagueCommit.h"
 #include "data/LeagueLoad.h"
 #include "session/SessionSetup.h"
@@ -23,6 +26,7 @@
 #include "data/RecentLeagues.h"
 #include "data/Scores.h"
 #include "data/Schedule.h"
+#include "data/TeamRecord.h"
 #include "season/SeasonRunner.h"
 #include "support/HeadlessGame.h"
 #include "support/TestEnv.h"
@@ -340,6 +344,102 @@ TEST(SeasonRunFaults, ACutLeagueFileIsToldKeptBesideItAndTheScheduleTakenFromIts
       EXPECT_EQ(session->league.ScheduleCount, 8);
     }
   }
+}
+
+// The damaged forms a crash, a failed copy or a stray edit leaves in a league file other than a
+// cut at its end: emptied, bytes or a whole record put in, cut part-way through a record. Opening
+// the league (as the command line does) tells each, naming the file and the league, and keeps the
+// file as it was beside it as <name>.damaged; a league whose players or game plans are gone plays
+// no game, and its emptied files stay as they were found. A file the load makes whole again (the
+// rules with their defaults, the teams padded, the daily records' cut record completed) opens the
+// next time without a word.
+TEST(SeasonRunFaults, AnEmptiedOrMisshapenLeagueFileIsToldKeptAndNoDayIsPlayedWithoutPlayersOrPlans) {
+  constexpr std::size_t kTeam = TeamRecord::kFileLength, kPlan = GamePlanRecord::kFileLength;
+  const auto empty = [](const std::string&) { return std::string(); };
+  const auto insert = [](std::size_t at, std::size_t n) {
+    return [=](const std::string& b) { return b.substr(0, at) + std::string(n, 'x') + b.substr(at); };
+  };
+  const auto insertRecord = [](std::size_t record, std::size_t length) {
+    const std::size_t at = (record - 1) * length;
+    return [=](const std::string& b) { return b.substr(0, at) + b.substr(at, length) + b.substr(at); };
+  };
+  const auto cut = [](std::size_t n) { return [=](const std::string& b) { return b.substr(0, n); }; };
+  struct Case {
+    const char* file;
+    std::function<std::string(const std::string&)> damage;
+    std::vector<std::string> told;  // each in the message
+    bool gone;                      // no game is played
+    bool wholeAgain;                // the next open says nothing
+  };
+  const Case cases[] = {
+      {"ZOPLAYER", empty, {"The player file ZOPLAYER", "it is empty", "No day of the league is played"}, true, false},
+      {"ZOgameplan", empty, {"The game plan file ZOgameplan", "it is empty", "Every team's game plan is lost"}, true, false},
+      {"ZORULES", empty, {"The rules file ZORULES", "it is empty"}, false, true},
+      {"ZOTEAMS", insert(64 * kTeam + 100, 700), {"The team file ZOTEAMS", "721 team records", "cut part-way", "more than the 720"}, false, false},
+      {"ZOTEAMS", insertRecord(65, kTeam), {"The team file ZOTEAMS", "721 team records", "more than the 720"}, false, false},
+      {"ZOTEAMS", cut(64 * kTeam + 600), {"The team file ZOTEAMS", "65 team records", "cut part-way"}, false, true},
+      {"ZOgameplan", insert(3 * kPlan, 700), {"The game plan file ZOgameplan", "cut part-way"}, false, false},
+      {"ZOgameplan", cut(9 * kPlan + 5000), {"The game plan file ZOgameplan", "10 game plan records", "cut part-way"}, false, true},
+      {"ZoDaily", cut(10 * DailyRecord::kFileLength + 90), {"The daily records file ZoDaily", "11 daily records", "cut part-way"}, false, true},
+  };
+  for (const Case& c : cases) {
+    FaultLeague league;
+    const fs::path file = ResolveInFolder(league.folder, c.file);
+    const std::string whole = ReadWholeFile(file, 1u << 30);
+    const std::string damaged = c.damage(whole);
+    SCOPED_TRACE(std::string(c.file) + " of " + std::to_string(whole.size()) + " bytes made " +
+                 std::to_string(damaged.size()));
+    SaveWholeFile(file, damaged);
+    const std::string teamsBefore = ReadWholeFile(ResolveInFolder(league.folder, kTeamFile), 1u << 30);
+    const auto open = [&] {
+      auto session = std::make_unique<Session>();
+      std::vector<std::string> notes, damage;
+      EXPECT_EQ(OpenSeasonLeague(*session, league.folder, notes, [&](const std::string& d) { damage.push_back(d); }), "");
+      std::string told;
+      for (const std::string& d : damage) told += d + "\n";
+      EXPECT_EQ(told.find('\0'), std::string::npos);
+      return told;
+    };
+    const std::string told = open();
+    for (const std::string& part : c.told) EXPECT_NE(told.find(part), std::string::npos) << part << "\n" << told;
+    EXPECT_NE(told.find(league.folder + " is damaged"), std::string::npos) << told;
+    const fs::path kept = fs::path(file.string() + ".damaged");
+    EXPECT_NE(told.find(kept.filename().string()), std::string::npos) << told;
+    ASSERT_TRUE(fs::exists(kept)) << told;
+    EXPECT_TRUE(ReadWholeFile(kept, 1u << 30) == damaged) << "the damaged file as it was";
+    if (c.gone) {
+      const SeasonRunResult r = RunFolder(league.folder);
+      EXPECT_EQ(r.end, RunEnd::Failed) << r.message;
+      EXPECT_EQ(r.title, kLeagueFilesGoneTitle) << r.message;
+      EXPECT_EQ(r.played, 0);
+      EXPECT_NE(r.message.find(c.file), std::string::npos) << r.message;
+      EXPECT_EQ(Statuses(league.folder, league.s.league), "UUUUUUUU");
+      EXPECT_TRUE(ReadWholeFile(file, 1u << 30).empty()) << "an emptied file was filled in";
+      EXPECT_TRUE(ReadWholeFile(ResolveInFolder(league.folder, kTeamFile), 1u << 30) == teamsBefore)
+          << "the rosters changed while the players were gone";
+    }
+    const std::string again = open();
+    if (c.wholeAgain) EXPECT_EQ(again.find("damaged"), std::string::npos) << again;
+    else EXPECT_NE(again.find(c.file), std::string::npos) << "a file still damaged is told again";
+  }
+}
+
+// A name that is not text (a damaged team record's bytes, a NUL among them) is never printed:
+// the message that a game was not played names the team by its slot and goes on to its end.
+TEST(SeasonRunFaults, AGameNotPlayedNamesATeamWhoseNameIsNoTextByItsSlot) {
+  FaultLeague league;
+  const int team = league.games.league().teams[0];
+  League& l = league.s.league;
+  l.TeamTable[static_cast<std::size_t>(team)].City = std::string("\0\x01garbage", 9);
+  l.TeamTable[static_cast<std::size_t>(team)].Roster.fill(0);
+  SaveTeams(l);
+  const SeasonRunResult r = RunFolder(league.folder);
+  EXPECT_EQ(r.end, RunEnd::Failed) << r.message;
+  EXPECT_EQ(r.title, "Game not played");
+  EXPECT_EQ(r.message.find('\0'), std::string::npos);
+  EXPECT_EQ(r.message.find('\x01'), std::string::npos);
+  EXPECT_NE(r.message.find("The game team " + std::to_string(team) + " at "), std::string::npos) << r.message;
+  EXPECT_NE(r.message.find("cannot field five players (0 on the roster)"), std::string::npos) << r.message;
 }
 
 // Moves the league folder away as soon as the first game of the run is counted.

@@ -1,0 +1,33 @@
+#pragma once
+// A league file found damaged (emptied, cut, or of a length no writer gives it) is told and kept
+// beside it as it was, as "<name>.damaged", before anything repairs or replaces it: the user can
+// look at it or put it back. Every loader that finds damage keeps the file through this.
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace zo {
+
+// The damaged-file copy's name: "ZOTEAMS" -> "ZOTEAMS.damaged".
+inline constexpr std::string_view kDamagedSuffix = ".damaged";
+
+// Copies `file` to "<name>.damaged" beside it; a copy already there (of an earlier damage, the
+// one worth keeping) is left as it is. Returns the clause that ends the message telling the
+// damage: "the file as it was is kept as ZOTEAMS.damaged" or, when the copy failed, "the file
+// as it was could not be kept (reason)".
+std::string KeepDamagedFile(const std::filesystem::path& file);
+
+// The length of a file of `recordLength`-byte slots as this program's writers leave it: whole
+// slots, where the last may be only the record's own `ownLength` bytes (a record written alone
+// at the end of its file). Anything else was cut part-way through a record, or had bytes put in.
+struct RecordFileShape {
+  bool exists = false;     // a regular file
+  std::uint64_t bytes = 0;
+  long long records = 0;   // a record cut part-way counted
+  bool partWay = false;    // the length is not whole records
+};
+RecordFileShape RecordFileShapeOf(const std::filesystem::path& file, std::size_t recordLength, std::size_t ownLength);
+
+}  // namespace zo
