@@ -23,6 +23,7 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 ResumeChoicesWindow::ResumeChoicesWindow(const std::string& leagueFolder, Desktop& desktop, QWidget* parent)
     : QDialog(parent), folder_(leagueFolder), desktop_(desktop) {
   setObjectName("ZORESUMECHOICES");
+  ApplyWindowTexture(this);
   setWindowTitle(QStringLiteral("Resume Game"));
   if (parent) setWindowIcon(parent->windowIcon());
 

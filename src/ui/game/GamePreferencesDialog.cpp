@@ -31,6 +31,7 @@
 #include "ui/game/CustomSoundsWindow.h"
 #include "ui/league/FrameColumns.h"
 #include "ui/league/OptionGroup.h"
+#include "ui/app/WindowTexture.h"
 
 namespace zo::ui {
 
@@ -66,6 +67,7 @@ PreferencesServices InternetSetupServices() {
 GamePreferencesDialog::GamePreferencesDialog(Session& session, Desktop& desktop, QWidget* parent)
     : QDialog(parent), s_(session), desktop_(desktop), model_(std::make_unique<PreferencesModel>(session, InternetSetupServices())) {
   setObjectName("ZOGAMEsetup");
+  ApplyWindowTexture(this);
   setWindowTitle(kPreferencesCaption);
   if (parent) setWindowIcon(parent->windowIcon());
   setModal(true);

@@ -25,6 +25,7 @@
 #include "session/GameAccess.h"
 #include "ui/app/Desktop.h"
 #include "ui/game/GameScreen.h"
+#include "ui/app/WindowTexture.h"
 
 namespace zo::ui {
 
@@ -75,6 +76,7 @@ class GameTeamsWindow::Prompts : public GameSetupPrompts {
 GameTeamsWindow::GameTeamsWindow(Session& s, Desktop& desktop, QWidget* parent)
     : QDialog(parent), s_(s), desktop_(desktop), setup_(s) {
   setObjectName("ZoGameTeams2008");
+  ApplyWindowTexture(this);
   setup_.fontCheck = [](const std::string& name) { return QFontDatabase::families().contains(Q(name)); };
   Build();
   // The window's first load: both lists from the active league.

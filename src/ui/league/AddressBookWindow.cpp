@@ -13,6 +13,7 @@
 
 #include "session/Session.h"
 #include "ui/app/Desktop.h"
+#include "ui/app/WindowTexture.h"
 
 namespace zo::ui {
 
@@ -23,6 +24,7 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 AddressBookWindow::AddressBookWindow(Session& session, Desktop& desktop, QWidget* parent)
     : QDialog(parent), s_(session), desktop_(desktop), model_(session.league) {
   setObjectName("ZOADDRESSBOOK");
+  ApplyWindowTexture(this);
   setWindowTitle(QStringLiteral("League Address Book"));
   if (parent) setWindowIcon(parent->windowIcon());
   auto* layout = new QVBoxLayout(this);

@@ -20,6 +20,7 @@
 #include "rosters/TeamTableLoad.h"
 #include "session/Session.h"
 #include "ui/app/Desktop.h"
+#include "ui/app/WindowTexture.h"
 
 namespace zo::ui {
 
@@ -56,6 +57,7 @@ void Fill(QComboBox* list, const std::vector<std::string>& items) {
 DashboardWindow::DashboardWindow(Session& session, Desktop& desktop, DashboardHooks hooks, QWidget* parent)
     : QDialog(parent), s_(session), desktop_(desktop), hooks_(std::move(hooks)) {
   setObjectName("ZoGeneralManagerDashboard");
+  ApplyWindowTexture(this);
   setWindowTitle(L(kDashboardCaption));
   Build();
 }

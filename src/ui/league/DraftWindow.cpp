@@ -33,6 +33,7 @@
 #include "ui/league/DraftOrderWindow.h"
 #include "ui/league/GeneralManagersWindow.h"
 #include "ui/reports/CsvExportDialog.h"
+#include "ui/app/WindowTexture.h"
 
 namespace zo::ui {
 
@@ -60,6 +61,7 @@ struct ProgressLine : DraftObserver {
 DraftWindow::DraftWindow(Session& session, Desktop& desktop, QWidget* parent)
     : QDialog(parent), s_(session), desktop_(desktop), draft_(session) {
   setObjectName("ZODRAFTFORM");
+  ApplyWindowTexture(this);
   setWindowTitle("Zandor! PC Basketball Draft");
   Build();
   // The stored view and columns, when they are valid entries.

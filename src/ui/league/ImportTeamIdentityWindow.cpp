@@ -15,6 +15,7 @@
 #include "session/Session.h"
 #include "ui/app/Desktop.h"
 #include "ui/league/FolderChooser.h"
+#include "ui/app/WindowTexture.h"
 
 namespace zo::ui {
 
@@ -25,6 +26,7 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 ImportTeamIdentityWindow::ImportTeamIdentityWindow(Session& session, Desktop& desktop, QWidget* parent)
     : QDialog(parent), s_(session), desktop_(desktop) {
   setObjectName("ZoImportTeamColorsNicknamesLogos");
+  ApplyWindowTexture(this);
   setWindowTitle(QStringLiteral("Import Team Colors, Nicknames and Logos"));
   if (parent) setWindowIcon(parent->windowIcon());
   auto* layout = new QVBoxLayout(this);

@@ -19,6 +19,7 @@
 #include "league/LeagueFolders.h"
 #include "session/Session.h"
 #include "ui/app/Desktop.h"
+#include "ui/app/WindowTexture.h"
 
 namespace zo::ui {
 
@@ -163,6 +164,7 @@ void DraftLeagueWindow::Create() {
 CopyDatabaseWindow::CopyDatabaseWindow(Session& session, Desktop& desktop, QWidget* parent)
     : QDialog(parent), s_(session), desktop_(desktop) {
   setObjectName("ZOCOPYDATABASE");
+  ApplyWindowTexture(this);
   setWindowTitle(QStringLiteral("Copy Database"));
   if (parent) setWindowIcon(parent->windowIcon());
   auto* layout = new QVBoxLayout(this);

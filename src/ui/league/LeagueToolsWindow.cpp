@@ -15,6 +15,7 @@
 #include "league/LeagueTools.h"
 #include "session/Session.h"
 #include "ui/app/Desktop.h"
+#include "ui/app/WindowTexture.h"
 
 namespace zo::ui {
 
@@ -57,6 +58,7 @@ class DesktopEncyclopediaPrompt : public EncyclopediaPrompt {
 LeagueToolsWindow::LeagueToolsWindow(Session& session, Desktop& desktop, QWidget* parent)
     : QDialog(parent), s_(session), desktop_(desktop) {
   setObjectName("ZOLEAGUETOOLS");
+  ApplyWindowTexture(this);
   setWindowTitle(QString::fromLatin1(kLeagueToolsCaption));
 
   // Draft tools.

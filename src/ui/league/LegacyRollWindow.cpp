@@ -14,6 +14,7 @@
 #include "league/PlayoffFolder.h"
 #include "session/Session.h"
 #include "ui/app/Desktop.h"
+#include "ui/app/WindowTexture.h"
 
 namespace zo::ui {
 
@@ -32,6 +33,7 @@ constexpr const char* kDescription =
 LegacyRollWindow::LegacyRollWindow(Session& session, Desktop& desktop, QWidget* parent)
     : QDialog(parent), s_(session), desktop_(desktop) {
   setObjectName("ZoLegacyLeague");
+  ApplyWindowTexture(this);
   setWindowTitle(QString::fromLatin1(kLegacyRollTitle));
   if (parent) setWindowIcon(parent->windowIcon());
 

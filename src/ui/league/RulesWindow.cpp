@@ -28,6 +28,7 @@
 #include "ui/app/ScreenRoom.h"
 #include "ui/league/FrameColumns.h"
 #include "ui/league/OptionGroup.h"
+#include "ui/app/WindowTexture.h"
 
 namespace zo::ui {
 
@@ -58,6 +59,7 @@ void ShowPicture(QLabel* label, const std::filesystem::path& path) {
 RulesWindow::RulesWindow(Session& session, Desktop& desktop, QWidget* parent)
     : QDialog(parent), s_(session), desktop_(desktop), model_(std::make_unique<RulesWindowModel>(session)) {
   setObjectName("ZORULESFORM");
+  ApplyWindowTexture(this);
   setWindowTitle(kRulesWindowCaption);
   setModal(true);
 

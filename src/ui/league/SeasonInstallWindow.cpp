@@ -25,6 +25,7 @@
 #include "session/Session.h"
 #include "ui/app/Desktop.h"
 #include "ui/league/FolderChooser.h"
+#include "ui/app/WindowTexture.h"
 
 namespace zo::ui {
 
@@ -51,6 +52,7 @@ class FolderIcons : public QAbstractFileIconProvider {
 SeasonInstallWindow::SeasonInstallWindow(Session& session, Desktop& desktop, QWidget* parent)
     : QDialog(parent), s_(session), desktop_(desktop) {
   setObjectName("ZOINSTALLFORM");
+  ApplyWindowTexture(this);
   setWindowTitle(QStringLiteral("Zandor! PC Basketball Season Installation"));
   if (parent) setWindowIcon(parent->windowIcon());
   auto* layout = new QVBoxLayout(this);

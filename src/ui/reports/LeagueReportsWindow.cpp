@@ -20,6 +20,7 @@
 #include "reports/league/LeagueRankings.h"
 #include "session/Session.h"
 #include "ui/app/Desktop.h"
+#include "ui/app/WindowTexture.h"
 
 namespace zo::ui {
 
@@ -43,6 +44,7 @@ LeagueReportsWindow::LeagueReportsWindow(Session& session, Desktop& desktop,
                                          std::function<void(std::function<TextReport()>)> showReport, QWidget* parent)
     : QDialog(parent), s_(session), desktop_(desktop), showReport_(std::move(showReport)) {
   setObjectName("ZOLEAGUEREPORTS");
+  ApplyWindowTexture(this);
   setWindowTitle(Q(kLeagueReportsCaption));
   resize(Pixels(16320), Pixels(9450));
 

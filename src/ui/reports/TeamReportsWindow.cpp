@@ -28,6 +28,7 @@
 #include "ui/app/Desktop.h"
 #include "ui/app/ScreenRoom.h"
 #include "ui/app/TeamColor.h"
+#include "ui/app/WindowTexture.h"
 
 namespace zo::ui {
 
@@ -64,6 +65,7 @@ TeamReportsWindow::TeamReportsWindow(Session& session, Desktop& desktop,
       showReport_(std::move(showReport)),
       model_(session, [](const std::string& name) { return QFontDatabase::hasFamily(Q(name)); }) {
   setObjectName("ZOTEAMREPORTS");
+  ApplyWindowTexture(this);
   setWindowTitle(Q(kTeamReportsCaption));
   resize(SizeOnScreen(*this, QSize(1280, 800)));
 

@@ -17,12 +17,14 @@
 #include "season/ScheduleCsv.h"
 #include "season/ScheduleGenerator.h"
 #include "ui/app/Desktop.h"
+#include "ui/app/WindowTexture.h"
 
 namespace zo::ui {
 
 ComputerScheduleDialog::ComputerScheduleDialog(Session& session, Desktop& desktop, QWidget* parent)
     : QDialog(parent), s_(session), desktop_(desktop) {
   setObjectName(QStringLiteral("ZOCOMPUTERSCHEDULE"));
+  ApplyWindowTexture(this);
   setWindowTitle(QStringLiteral("Computer Generate  Schedule"));
   auto* frame = new QGroupBox(QStringLiteral("Computer Scheduler"), this);
   frame->setObjectName(QStringLiteral("Frame1"));

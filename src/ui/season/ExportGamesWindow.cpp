@@ -26,6 +26,7 @@
 #include "session/Session.h"
 #include "ui/app/Desktop.h"
 #include "ui/game/GamePreferencesDialog.h"
+#include "ui/app/WindowTexture.h"
 
 namespace zo::ui {
 
@@ -43,6 +44,7 @@ constexpr int kResultColumn = 0, kMarkColumn = 1;
 ExportGamesWindow::ExportGamesWindow(Session& session, Desktop& desktop, QWidget* parent)
     : QDialog(parent), s_(session), desktop_(desktop) {
   setObjectName(QStringLiteral("ZOEXPORTGAMES"));
+  ApplyWindowTexture(this);
   setWindowTitle(QStringLiteral("Export Games"));
   openPreferences_ = [this] { ShowGamePreferences(this, s_, desktop_, 3); };
   chooseFolder_ = [this](const QString& start) {

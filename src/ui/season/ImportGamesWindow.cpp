@@ -19,6 +19,7 @@
 #include "season/GameImportRun.h"
 #include "session/Session.h"
 #include "ui/app/Desktop.h"
+#include "ui/app/WindowTexture.h"
 
 namespace zo::ui {
 
@@ -42,6 +43,7 @@ QString Lines(const std::string& text) {
 ImportGamesWindow::ImportGamesWindow(Session& session, Desktop& desktop, QWidget* parent)
     : QDialog(parent), s_(session), desktop_(desktop) {
   setObjectName(QStringLiteral("ZOIMPORTGAMES"));
+  ApplyWindowTexture(this);
   setWindowTitle(QStringLiteral("Import Games"));
   chooseFolder_ = [this](const QString& start) {
     return QFileDialog::getExistingDirectory(this, QStringLiteral("Import Folder:"), start, QFileDialog::ShowDirsOnly);

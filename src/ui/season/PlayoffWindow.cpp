@@ -35,6 +35,7 @@
 #include "ui/app/ScreenRoom.h"
 #include "ui/app/TitleRoom.h"
 #include "ui/game/GameScreen.h"
+#include "ui/app/WindowTexture.h"
 
 namespace zo::ui {
 
@@ -92,6 +93,7 @@ PlayoffWindow::PlayoffWindow(Session& session, Desktop& desktop, ReportPresenter
     : QDialog(parent), s_(session), desktop_(desktop) {
   setObjectName(QStringLiteral("ZoPlayoffs2011"));
   setWindowTitle(QString::fromLatin1(kPlayoffWindowCaption));
+  ApplyWindowTexture(this);
   prompts_ = std::make_unique<Prompts>(*this, session, desktop, reports);
   model_ = std::make_unique<zo::PlayoffWindow>(session, *prompts_);
   games_ = std::make_unique<PlayoffGames>(session, *model_, *prompts_);

@@ -42,6 +42,7 @@
 #include "ui/season/ScheduleMessages.h"
 #include "ui/season/ScheduleTools.h"
 #include "ui/season/TournamentSetupWindow.h"
+#include "ui/app/WindowTexture.h"
 
 namespace zo::ui {
 
@@ -70,6 +71,7 @@ QTableWidgetItem* Cell(const std::string& text) {
 ScheduleWindow::ScheduleWindow(Session& session, Desktop& desktop, ReportPresenter& reports, QWidget* parent)
     : QDialog(parent), s_(session), desktop_(desktop), reports_(reports) {
   setObjectName(QStringLiteral("ZOSCHEDULE"));
+  ApplyWindowTexture(this);
   setWindowTitle(QStringLiteral("Zandor! PC Basketball Schedule"));
   setMouseTracking(true);
   runEditDialog = [](EditGameDialog& dialog) { return dialog.exec(); };

@@ -21,6 +21,7 @@
 #include "session/Session.h"
 #include "ui/app/Desktop.h"
 #include "ui/teams/NamedWidgets.h"
+#include "ui/app/WindowTexture.h"
 
 namespace zo::ui {
 namespace {
@@ -48,6 +49,7 @@ QLabel* Picture(const char* name, QWidget* parent) {
 PlayerPhotosWindow::PlayerPhotosWindow(Session& session, Desktop& desktop, int side, int team, QWidget* parent)
     : QDialog(parent), s_(session), desktop_(desktop), team_(team), model_(session, side, team) {
   setObjectName("ZOPHOTOS");
+  ApplyWindowTexture(this);
   setWindowTitle("Player Photos");
   if (parent) setWindowIcon(parent->windowIcon());
   auto* outer = new QHBoxLayout(this);

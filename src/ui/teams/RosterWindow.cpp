@@ -31,6 +31,7 @@
 #include "ui/app/TeamColor.h"
 #include "ui/teams/CompactCardsWindow.h"
 #include "ui/teams/PlayerCardWindow.h"
+#include "ui/app/WindowTexture.h"
 #include "ui/teams/RosterPages.h"
 
 namespace zo::ui {
@@ -68,6 +69,7 @@ void SetCell(QTableWidget* grid, int row, int col, const std::string& text) {
 
 RosterWindow::RosterWindow(Session& session, Desktop& desktop, const RosterOpening& opening, QWidget* parent)
     : QDialog(parent), s_(session), desktop_(desktop) {
+  ApplyWindowTexture(this);
   setObjectName("ZOROSTER");
   setWindowTitle("Roster");
   prompt_ = std::make_unique<DesktopRosterPrompt>(desktop, this);

@@ -36,6 +36,7 @@
 #include "ui/reports/StatReportWindow.h"
 #include "ui/teams/MoveTeamWindow.h"
 #include "ui/app/ScreenRoom.h"
+#include "ui/app/WindowTexture.h"
 
 namespace zo::ui {
 
@@ -121,6 +122,7 @@ TeamEditorWindow::TeamEditorWindow(Session& s, Desktop& desktop, TeamEditScope s
       host_(std::make_unique<Host>(*this)),
       player_(std::make_unique<MediaChannel>(this)) {
   setObjectName("ZOMODIFYTEAM");
+  ApplyWindowTexture(this);
   setModal(true);
   chooseColour_ = [this](const QColor& start) -> std::optional<QColor> {
     const QColor c = QColorDialog::getColor(start, this);
