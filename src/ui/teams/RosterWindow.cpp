@@ -29,10 +29,9 @@
 #include "ui/app/Desktop.h"
 #include "ui/teams/DesktopRosterPrompt.h"
 #include "ui/app/TeamColor.h"
-#include "ui/teams/CompactCardsWindow.h"
 #include "ui/teams/PlayerCardWindow.h"
-#include "ui/app/WindowTexture.h"
 #include "ui/teams/RosterPages.h"
+#include "ui/app/WindowTexture.h"
 
 namespace zo::ui {
 
@@ -69,8 +68,8 @@ void SetCell(QTableWidget* grid, int row, int col, const std::string& text) {
 
 RosterWindow::RosterWindow(Session& session, Desktop& desktop, const RosterOpening& opening, QWidget* parent)
     : QDialog(parent), s_(session), desktop_(desktop) {
-  ApplyWindowTexture(this);
   setObjectName("ZOROSTER");
+  ApplyWindowTexture(this);
   setWindowTitle("Roster");
   prompt_ = std::make_unique<DesktopRosterPrompt>(desktop, this);
   roster_ = std::make_unique<RosterSession>(session, *prompt_, opening);
@@ -271,9 +270,7 @@ void RosterWindow::Build() {
     }
     if (std::string_view(b.name) == "CardCommand") {
       button->setEnabled(true);
-      connect(button, &QPushButton::clicked, this, [this] {
-        ShowCompactCards(this, s_, desktop_, CardsMode::Team, roster_->side(), &roster_->view());
-      });
+      connect(button, &QPushButton::clicked, this, [this] { RunOpener("CardCommand"); });
     }
   }
   buttons->addStretch();
