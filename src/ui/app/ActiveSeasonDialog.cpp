@@ -174,7 +174,7 @@ void ActiveSeasonDialog::Save() {
   const std::string chosen = ChosenFolder().toStdString();
   if (chosen.empty() || IsSeasonsFolderItself(fs::path(chosen))) {
     desktop_.Tell(this, QStringLiteral("Please select a season or hit cancel."),
-                  QStringLiteral("Please select a season or hit cancel."), Desktop::Icon::Critical);
+                  QStringLiteral("Please select a season or hit cancel."), Desktop::Icon::Warning);
     return;
   }
   if (!ConfirmLeagueFolder(this, desktop_, chosen)) return;

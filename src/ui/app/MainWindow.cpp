@@ -319,8 +319,9 @@ void MainWindow::BuildMenus() {
 class MainWindow::Host : public CommandHost {
  public:
   explicit Host(MainWindow& w) : w_(w) {}
+  // The commands' questions all warn ("Warning: Games have already been played! Continue?").
   bool Ask(const std::string& text, const std::string& title) override {
-    return w_.desktop_.Ask(&w_, Q(text), Q(title), Desktop::Icon::Critical);
+    return w_.desktop_.Ask(&w_, Q(text), Q(title), Desktop::Icon::Warning);
   }
   void Tell(const std::string& text, const std::string& title) override {
     w_.desktop_.Tell(&w_, Q(text), Q(title), Desktop::Icon::Critical);
@@ -649,7 +650,7 @@ void MainWindow::OpenDocument(const QString& name, const QString& shownName) {
 void MainWindow::PlayUpcomingGame(int scheduleIndex) {
   if (GameOpen()) return;
   if (TeamsNotSelected(s_.league, scheduleIndex)) {
-    desktop_.Tell(this, kTeamsNotSelectedText, kTeamsNotSelectedTitle, Desktop::Icon::Critical);
+    desktop_.Tell(this, kTeamsNotSelectedText, kTeamsNotSelectedTitle, Desktop::Icon::Warning);
     return;
   }
   // The grid's hidden columns of the game's row hold its long betting line and its full date.
@@ -679,7 +680,7 @@ void MainWindow::SetResumeChooser(std::function<std::string()> choose) {
 
 bool MainWindow::ResumeChosenGame(const std::string& boxFileName) {
   const ResumeResult r = ResumeSavedGame(s_, boxFileName, [this](const std::string& text, const std::string& title) {
-    return desktop_.Ask(this, Q(text), Q(title), Desktop::Icon::Critical);
+    return desktop_.Ask(this, Q(text), Q(title), Desktop::Icon::Warning);
   });
   if (!r.Message.empty())
     desktop_.Tell(this, Q(r.Message), QStringLiteral("Resume Saved Game"), Desktop::Icon::Warning);

@@ -54,8 +54,9 @@ QString FolderText(std::string folder) {
 class GameTeamsWindow::Prompts : public GameSetupPrompts {
  public:
   explicit Prompts(GameTeamsWindow& w) : w_(w) {}
+  // The set-up's refusals ("two teams", "a date"): the user is warned, nothing failed.
   void Tell(const std::string& text) override {
-    w_.desktop_.Tell(&w_, Q(text), Q(text), Desktop::Icon::Critical);
+    w_.desktop_.Tell(&w_, Q(text), Q(text), Desktop::Icon::Warning);
   }
   void ShowGamePreferences() override {
     // The watch box here and the preferences' "View Computer vs Computer Plays" are one setting:

@@ -529,9 +529,9 @@ void DraftWindow::PressDelete() {
   }
   PlayerRecord& p = s_.league.PlayerDatabase.at(static_cast<std::size_t>(selected_));
   const QString name = Q(Trim(p.ShortName));
-  if (!desktop_.Ask(this, "Delete " + name + "?", "Delete " + name + "?", Desktop::Icon::Critical)) return;
+  if (!desktop_.Ask(this, "Delete " + name + "?", "Delete " + name + "?", Desktop::Icon::Warning)) return;
   if (!desktop_.Ask(this, "Please Confirm..Delete " + name + "?", "Please Confirm..Delete " + name + "?",
-                    Desktop::Icon::Critical))
+                    Desktop::Icon::Warning))
     return;
   try {
     DeleteDraftAgent(s_, draft_.pool(), selected_);

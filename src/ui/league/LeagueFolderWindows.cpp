@@ -202,7 +202,7 @@ void CopyDatabaseWindow::Copy() {
   const std::string text = target_->text().toStdString();
   FolderCommandResult r = CopyLeagueFolder(s_, text, false);
   if (r.Result == FolderCommandResult::Outcome::NeedsOverwrite) {
-    if (!desktop_.Ask(this, Q(r.Message), Q(r.Message), Desktop::Icon::Critical)) return;
+    if (!desktop_.Ask(this, Q(r.Message), Q(r.Message), Desktop::Icon::Warning)) return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     r = CopyLeagueFolder(s_, text, true);
     QApplication::restoreOverrideCursor();
@@ -264,7 +264,7 @@ void DeleteLeagueFolderWindow::Delete() {
     return;
   }
   for (const std::string& question : DeleteLeagueFolderQuestions(opened_))
-    if (!desktop_.Ask(this, Q(question), Q(kDeleteSeasonFolderTitle), Desktop::Icon::Critical)) return;
+    if (!desktop_.Ask(this, Q(question), Q(kDeleteSeasonFolderTitle), Desktop::Icon::Warning)) return;
   const FolderCommandResult r = DeleteLeagueFolder(s_, opened_);
   if (!r.Done()) desktop_.Tell(this, Q(r.Message), Q(r.Title), Desktop::Icon::Critical);
   OpenFolder(fs::path(SeasonsFolder()));

@@ -121,7 +121,7 @@ LegacyRollOptions LegacyRollWindow::Options() const {
 void LegacyRollWindow::RollClick() {
   const LegacyRollOptions options = Options();
   if (auto problem = RookieSourceProblem(s_, options.Season)) {
-    desktop_.Tell(this, Q(problem->Message), Q(problem->Title), Desktop::Icon::Critical);
+    desktop_.Tell(this, Q(problem->Message), Q(problem->Title), Desktop::Icon::Warning);
     return;
   }
   if (s_.league.RulesRecord.PlayoffMode == 1) {
@@ -135,7 +135,7 @@ void LegacyRollWindow::RollClick() {
     if (hooks_.leagueChanged) hooks_.leagueChanged();
   }
   if (!desktop_.Ask(this, Q(LegacyRollQuestion(s_.league.RulesRecord)), QString::fromLatin1(kLegacyConfirmTitle),
-                    Desktop::Icon::Critical))
+                    Desktop::Icon::Question))
     return;
 
   RunWithStepProgress(this,
@@ -163,7 +163,7 @@ void LegacyRollWindow::RollClick() {
       desktop_.Tell(this, Lines(last_.Message), Q(last_.Title), Desktop::Icon::Critical);
       return;
     case LegacyRollOutcome::Refused:
-      desktop_.Tell(this, Lines(last_.Message), Q(last_.Title), Desktop::Icon::Critical);
+      desktop_.Tell(this, Lines(last_.Message), Q(last_.Title), Desktop::Icon::Warning);
       return;
   }
 }

@@ -430,7 +430,7 @@ void ModToolsWindow::DeleteMod() {
     return;
   }
   const std::string name = picked.front()->text().toStdString();
-  if (!desktop_.Ask(this, Q(DeleteModQuestion(name)), Q(kDeleteModTitle), Desktop::Icon::Critical)) return;
+  if (!desktop_.Ask(this, Q(DeleteModQuestion(name)), Q(kDeleteModTitle), Desktop::Icon::Warning)) return;
   const std::string problems = DeleteMods(ModFolder(), {name});
   UpdateModFolder();
   if (!problems.empty()) desktop_.Tell(this, Q(problems), windowTitle(), Desktop::Icon::Warning);
@@ -443,7 +443,7 @@ void ModToolsWindow::DeleteAllMods() {
     return;
   }
   const QString question = Q(DeleteAllModsQuestion(QDir::toNativeSeparators(chooser_->Folder()).toStdString()));
-  if (!desktop_.Ask(this, question, question, Desktop::Icon::Critical)) return;
+  if (!desktop_.Ask(this, question, question, Desktop::Icon::Warning)) return;
   const std::string problems = DeleteMods(ModFolder(), names);
   // The window goes back to the league folder, whichever folder the files went from.
   const QString before = chooser_->Folder();

@@ -111,7 +111,7 @@ void ModelLeagueDialog::BeginModelClick() {
   if (!target.empty() && target.back() != '/') new_->setText(Q(target += '/'));
   if (FolderHoldsPlainFiles(std::filesystem::path(target))) {
     const QString question = Q(ModelOverwriteQuestion(target));
-    if (!desktop_.Ask(this, question, question, Desktop::Icon::Critical)) {
+    if (!desktop_.Ask(this, question, question, Desktop::Icon::Warning)) {
       s_.app.RebuildNews = true;
       return;
     }

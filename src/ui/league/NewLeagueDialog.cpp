@@ -189,7 +189,7 @@ void NewLeagueDialog::CreateCommandClick() {
     if (last_.Outcome == NewLeagueOutcome::NeedsOverwrite) {
       const auto questions = NewLeagueOverwriteQuestions(last_.LeagueFolder);
       for (const auto& question : questions)
-        if (!desktop_.Ask(this, Lines(question), QString::fromLatin1(kInvalidChoiceTitle), Desktop::Icon::Critical))
+        if (!desktop_.Ask(this, Lines(question), QString::fromLatin1(kInvalidChoiceTitle), Desktop::Icon::Warning))
           return;
       o.OverwriteConfirmed = true;
     } else if (last_.Outcome == NewLeagueOutcome::Refused) {

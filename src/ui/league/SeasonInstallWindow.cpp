@@ -219,7 +219,7 @@ void SeasonInstallWindow::BeginInstall() {
     last_ = InstallSeason(s_, request);
     QApplication::restoreOverrideCursor();
     if (last_.Outcome != SeasonInstallOutcome::NeedsOverwrite) break;
-    if (!desktop_.Ask(this, Q(last_.Message), Q(last_.Title), Desktop::Icon::Critical)) return;
+    if (!desktop_.Ask(this, Q(last_.Message), Q(last_.Title), Desktop::Icon::Warning)) return;
     request.OverwriteConfirmed = true;
   }
   for (const std::string& note : last_.Notes) desktop_.Tell(this, Q(note), Q(note), Desktop::Icon::Warning);

@@ -245,7 +245,7 @@ void ZipLeagueFilesWindow::BeginZip() {
   const std::string where = folder.toStdString();
   if (LeagueZipAsksToOverwrite(fs::path(where), archive) &&
       !desktop_.AskDefaultNo(this, Q(LeagueZipOverwriteQuestion(where, archive)), QStringLiteral("Overwrite"),
-                             Desktop::Icon::Critical))
+                             Desktop::Icon::Warning))
     return;
   LeagueZipChoice choice;
   choice.players = Group("PlayerCheck")->isChecked();

@@ -71,7 +71,7 @@ ComputerScheduleDialog::~ComputerScheduleDialog() = default;
 void ComputerScheduleDialog::Generate() {
   if (run_ != nullptr) return;
   const QString question = QStringLiteral("Overwrite Existing Schedule?");
-  if (!desktop_.Ask(this, question, question, Desktop::Icon::Critical)) return;
+  if (!desktop_.Ask(this, question, question, Desktop::Icon::Warning)) return;
   ScheduleGeneratorSettings settings;
   settings.GamesPerTeam = ReadScheduleSetting(GAMETEXT_->text().toStdString());
   settings.DivisionGames = ReadScheduleSetting(DIVISIONTEXT_->text().toStdString());

@@ -68,7 +68,8 @@ class PlayoffWindow::Prompts : public PlayoffPrompts {
   }
   bool Ask(const std::string& text, const std::string& title, Icon icon) override {
     AwayFromProgress();
-    return desktop_.Ask(&window_, Q(text), Q(title), icon == Icon::None ? Desktop::Icon::Question : IconOf(icon));
+    // A question is no failure: one asked with the stop sign warns.
+    return desktop_.Ask(&window_, Q(text), Q(title), icon == Icon::None ? Desktop::Icon::Question : Desktop::Icon::Warning);
   }
   void ShowReport(const std::vector<std::string>& lines, const std::string& kind) override {
     WriteReportFile(s_.league, lines);

@@ -539,7 +539,7 @@ void ScheduleWindow::EditGame(int index) {
                       QStringLiteral("Editing games after the season has begun can impact leagues with multiple users. "
                                      "Changes should only be made by the commissoner prior to sending league file!\n\n"
                                      "Continue?"),
-                      QStringLiteral("WARNING: Editing Games During Season!"), Desktop::Icon::Critical))
+                      QStringLiteral("WARNING: Editing Games During Season!"), Desktop::Icon::Warning))
       return;
   }
   EditGameDialog dialog(s_, desktop_, index, this);
@@ -645,7 +645,7 @@ void ScheduleWindow::Save() {
 
 void ScheduleWindow::Cancel() {
   if (!desktop_.Ask(this, QStringLiteral("Cancel without saving?"), QStringLiteral("Cancel without saving?"),
-                    Desktop::Icon::None))
+                    Desktop::Icon::Warning))
     return;
   s_.league.ScheduleTable = keptTable_;
   s_.league.ScheduleCount = keptCount_;
@@ -657,10 +657,10 @@ void ScheduleWindow::reject() { Cancel(); }
 
 void ScheduleWindow::DeleteAllGames() {
   if (!desktop_.Ask(this, QStringLiteral("Delete All Games From The Schedule?"),
-                    QStringLiteral("Delete All Games From The Schedule?"), Desktop::Icon::Critical))
+                    QStringLiteral("Delete All Games From The Schedule?"), Desktop::Icon::Warning))
     return;
   if (!desktop_.Ask(this, QStringLiteral("Please confirm! Delete All Games From The Schedule?"),
-                    QStringLiteral("Please confirm! Delete All Games From The Schedule?"), Desktop::Icon::Critical))
+                    QStringLiteral("Please confirm! Delete All Games From The Schedule?"), Desktop::Icon::Warning))
     return;
   s_.league.ScheduleCount = 0;
   try {
@@ -676,7 +676,7 @@ void ScheduleWindow::DeleteAllGames() {
 
 void ScheduleWindow::ShuffleCommand() {
   if (!desktop_.Ask(this, QStringLiteral("Create new schedule by shuffling the current schedule?"),
-                    QStringLiteral("Create New Schedule?"), Desktop::Icon::Critical))
+                    QStringLiteral("Create New Schedule?"), Desktop::Icon::Warning))
     return;
   QApplication::setOverrideCursor(Qt::WaitCursor);
   ShuffleSchedule(s_.league, s_.rng());
@@ -709,7 +709,7 @@ void ScheduleWindow::SetupTournament() {
 
 void ScheduleWindow::DeleteTournament() {
   if (!desktop_.Ask(this, QStringLiteral("Delete In-Season Tournament?"), QStringLiteral("Please Confirm"),
-                    Desktop::Icon::Critical))
+                    Desktop::Icon::Warning))
     return;
   try {
     TellNotes(RemoveInSeasonTournament(s_.league));

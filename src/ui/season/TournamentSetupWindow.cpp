@@ -303,7 +303,7 @@ void TournamentSetupWindow::ChangeGameType() {
   const ScheduleDay date = Chosen();
   if (date.Day < 1) return;
   if (const auto question = PlayedDateQuestion(s_.league, date)) {
-    if (!desktop_.Ask(this, Q(question->Text), Q(question->Title), Desktop::Icon::Critical)) return;
+    if (!desktop_.Ask(this, Q(question->Text), Q(question->Title), Desktop::Icon::Warning)) return;
   }
   ChangeGameTypeDialog dialog(s_.league, desktop_, date, this);
   runChangeTypeDialog(dialog);
@@ -331,7 +331,7 @@ void TournamentSetupWindow::Save() {
 
 void TournamentSetupWindow::Cancel() {
   if (!desktop_.Ask(this, QStringLiteral("Exit Without Saving?"), QStringLiteral("Exit Without Saving?"),
-                    Desktop::Icon::Critical))
+                    Desktop::Icon::Warning))
     return;
   s_.league.RulesCalendarRecord = kept_;
   CountGameTypeDates(s_.league);
@@ -342,7 +342,7 @@ void TournamentSetupWindow::reject() { Cancel(); }
 
 void TournamentSetupWindow::DeleteTournament() {
   if (!desktop_.Ask(this, QStringLiteral("Delete In-Season Tournament?"), QStringLiteral("Please Confirm"),
-                    Desktop::Icon::Critical))
+                    Desktop::Icon::Warning))
     return;
   try {
     for (const auto& note : RemoveInSeasonTournament(s_.league)) Tell(note, QStringLiteral("Schedule"));

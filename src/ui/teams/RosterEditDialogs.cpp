@@ -123,7 +123,7 @@ void PositionsDialog::ClickCell(int row, int column) {
 
 void PositionsDialog::ClearAll() {
   const QString question = "Clear all positions?";
-  if (!desktop_.Ask(this, question, question, Desktop::Icon::Critical)) return;
+  if (!desktop_.Ask(this, question, question, Desktop::Icon::Warning)) return;
   ClearPositions(s_, side_);
   DisplayGrid();
 }
