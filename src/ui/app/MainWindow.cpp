@@ -412,7 +412,7 @@ void MainWindow::SetCurrentLabel() {
     f.setPointSizeF(9);
     CurrentLabel_->setFont(f);
   }
-  CurrentLabel_->adjustSize();
+  PlaceCurrentLabel();
   CurrentLabel_->show();
 }
 

@@ -1,3 +1,4 @@
+#include "ui/app/PathLabel.h"
 #include "ui/game/GamePreferencesDialog.h"
 
 #include <QButtonGroup>
@@ -93,7 +94,7 @@ GamePreferencesDialog::GamePreferencesDialog(Session& session, Desktop& desktop,
   layout->addWidget(tabs_, 1);
 
   auto* bottom = new QHBoxLayout;
-  gameFolder_ = new QLabel(this);
+  gameFolder_ = new PathLabel(this);
   gameFolder_->setObjectName("GameFolderLabel");
   gameFolder_->setTextFormat(Qt::PlainText);
   ok_ = new QPushButton(QStringLiteral("&Ok"), this);

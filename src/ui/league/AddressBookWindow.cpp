@@ -1,3 +1,4 @@
+#include "ui/app/PathLabel.h"
 #include "ui/league/AddressBookWindow.h"
 
 #include <QCheckBox>
@@ -34,7 +35,7 @@ AddressBookWindow::AddressBookWindow(Session& session, Desktop& desktop, QWidget
   leagueName_->setMaxLength(static_cast<int>(kLeagueNameLength));
   top->addRow(QStringLiteral("League Name"), leagueName_);
   layout->addLayout(top);
-  folder_ = new QLabel(this);
+  folder_ = new PathLabel(this);
   folder_->setObjectName("Label1");
   layout->addWidget(folder_);
 

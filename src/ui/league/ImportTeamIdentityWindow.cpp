@@ -1,3 +1,4 @@
+#include "ui/app/PathLabel.h"
 #include "ui/league/ImportTeamIdentityWindow.h"
 
 #include <QDir>
@@ -33,7 +34,7 @@ ImportTeamIdentityWindow::ImportTeamIdentityWindow(Session& session, Desktop& de
   auto* currentRow = new QHBoxLayout;
   auto* label = new QLabel(QStringLiteral("Current League:"), this);
   label->setObjectName("Label1");
-  current_ = new QLabel(this);
+  current_ = new PathLabel(this);
   current_->setObjectName("CurrentLeagueLabel");
   currentRow->addWidget(label);
   currentRow->addWidget(current_, 1);
@@ -42,7 +43,7 @@ ImportTeamIdentityWindow::ImportTeamIdentityWindow(Session& session, Desktop& de
       QStringLiteral("Double-click a folder to import team nicknames, abbreviations, colors, and logos."), this);
   hint->setObjectName("Label2");
   layout->addWidget(hint);
-  openLabel_ = new QLabel(this);
+  openLabel_ = new PathLabel(this);
   openLabel_->setObjectName("FolderLabel");
   layout->addWidget(openLabel_);
 

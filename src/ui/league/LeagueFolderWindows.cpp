@@ -1,3 +1,4 @@
+#include "ui/app/PathLabel.h"
 #include "ui/league/LeagueFolderWindows.h"
 
 #include <QComboBox>
@@ -172,7 +173,7 @@ CopyDatabaseWindow::CopyDatabaseWindow(Session& session, Desktop& desktop, QWidg
   title->setObjectName("Label4");
   layout->addWidget(title);
   auto* form = new QFormLayout;
-  current_ = new QLabel(this);
+  current_ = new PathLabel(this);
   current_->setObjectName("Label1");
   form->addRow(QStringLiteral("Current Folder:"), current_);
   target_ = new QLineEdit(this);
@@ -229,7 +230,7 @@ DeleteLeagueFolderWindow::DeleteLeagueFolderWindow(Session& session, Desktop& de
   for (int column = 1; column < model_->columnCount(); ++column) tree_->hideColumn(column);
   tree_->header()->hide();
   layout->addWidget(tree_);
-  openedLabel_ = new QLabel(this);
+  openedLabel_ = new PathLabel(this);
   openedLabel_->setObjectName("OpenedFolderLabel");
   layout->addWidget(openedLabel_);
   auto* buttons = new QHBoxLayout;

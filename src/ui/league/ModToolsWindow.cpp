@@ -1,3 +1,4 @@
+#include "ui/app/PathLabel.h"
 #include "ui/league/ModToolsWindow.h"
 
 #include <QButtonGroup>
@@ -84,8 +85,8 @@ ModToolsWindow::ModToolsWindow(Session& session, Desktop& desktop, ReportPresent
   auto* left = new QVBoxLayout;
   chooser_ = new FolderChooser(FolderWindow::ModTools, session, desktop, this);
   chooser_->setObjectName("Frame1");
-  folderLabel_ = Label("ModFolderLabel", QString(), this);
-  folderLabel_->setWordWrap(true);
+  folderLabel_ = new PathLabel(this);
+  folderLabel_->setObjectName("ModFolderLabel");
   auto* hint = Label("Label7", QStringLiteral("Select a folder to use for exporting and importing MOD files."), this);
   hint->setWordWrap(true);
   left->addWidget(chooser_, 1);

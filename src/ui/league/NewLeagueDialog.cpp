@@ -1,3 +1,4 @@
+#include "ui/app/PathLabel.h"
 #include "ui/app/StepProgress.h"
 #include "ui/league/NewLeagueDialog.h"
 
@@ -60,7 +61,7 @@ NewLeagueDialog::NewLeagueDialog(Session& session, Desktop& desktop, QWidget* pa
   setWindowTitle(kTitle);
   if (parent) setWindowIcon(parent->windowIcon());
 
-  seasons_ = new QLabel(this);
+  seasons_ = new PathLabel(this);
   seasons_->setObjectName("Label1");
   folder_ = new QLineEdit(this);
   folder_->setObjectName("BlankFolderText");

@@ -1,3 +1,4 @@
+#include "ui/app/PathLabel.h"
 #include "ui/league/RulesWindow.h"
 
 #include <QButtonGroup>
@@ -94,7 +95,7 @@ RulesWindow::RulesWindow(Session& session, Desktop& desktop, QWidget* parent)
   layout->addLayout(notes);
 
   auto* bottom = new QHBoxLayout;
-  currentLabel_ = new QLabel(this);
+  currentLabel_ = new PathLabel(this);
   currentLabel_->setObjectName("CurrentLabel");
   currentLabel_->setTextFormat(Qt::PlainText);
   auto* save = new QPushButton(QStringLiteral("Save"), this);

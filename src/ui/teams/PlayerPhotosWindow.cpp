@@ -1,3 +1,4 @@
+#include "ui/app/PathLabel.h"
 #include "ui/teams/PlayerPhotosWindow.h"
 
 #include <QApplication>
@@ -102,8 +103,8 @@ PlayerPhotosWindow::PlayerPhotosWindow(Session& session, Desktop& desktop, int s
   suggested_ = new QListWidget(this);
   suggested_->setObjectName("SuggestedList");
   middle->addWidget(suggested_, 1);
-  folderLabel_ = NamedLabel("FolderLabel", "Photo Folder: ", this);
-  folderLabel_->setWordWrap(true);
+  folderLabel_ = new PathLabel("Photo Folder: ", this);
+  folderLabel_->setObjectName("FolderLabel");
   middle->addWidget(folderLabel_);
   outer->addLayout(middle, 5);
 
