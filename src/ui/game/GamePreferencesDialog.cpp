@@ -171,6 +171,9 @@ void GamePreferencesDialog::BuildTab(int tab, QWidget* page) {
       if (labelled && *b.caption) {
         auto* label = new QLabel(Q(b.caption), frame);
         label->setBuddy(control);
+        // A scroll bar's caption spans its ends ("Fast  <PBP Speed>  Slow"): it wraps in a
+        // narrow frame rather than being cut.
+        label->setWordWrap(b.kind == PrefKind::Scroll);
         fl->addWidget(label, row, 0);
         fl->addWidget(control, row++, 1);
       } else {

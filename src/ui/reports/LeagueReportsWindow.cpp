@@ -20,6 +20,7 @@
 #include "reports/league/LeagueRankings.h"
 #include "session/Session.h"
 #include "ui/app/Desktop.h"
+#include "ui/app/GridFit.h"
 #include "ui/app/WindowTexture.h"
 
 namespace zo::ui {
@@ -261,6 +262,8 @@ void LeagueReportsWindow::ShowGrid(int sortedColumn) {
     grid_->setColumnWidth(c, width);
     leagueRow_->setColumnWidth(c, width);
   }
+  // A long city or a season's totals ("3441.2") widen their column rather than show "344...".
+  WidenColumnsToTheirTexts({grid_, leagueRow_});
 }
 
 void LeagueReportsWindow::SortOn(int row, int column) {

@@ -26,6 +26,7 @@
 #include "data/SettingsFile.h"
 #include "session/Session.h"
 #include "ui/app/Desktop.h"
+#include "ui/app/GridFit.h"
 #include "ui/app/ScreenRoom.h"
 #include "ui/app/TeamColor.h"
 #include "ui/app/WindowTexture.h"
@@ -417,6 +418,8 @@ void TeamReportsWindow::ShowGrid(QTableView* view, QStandardItemModel* cells, co
     view->setColumnHidden(c, width == 0);
     if (width > 0) view->setColumnWidth(c, Pixels(width));
   }
+  // A long city heading the first column ("Detroit Rouge Valley") widens it.
+  WidenColumnsToTheirTexts({view});
 }
 
 void TeamReportsWindow::ShowModel() {

@@ -25,6 +25,7 @@
 #include "season/GameBox.h"
 #include "session/Session.h"
 #include "ui/app/Desktop.h"
+#include "ui/app/GridFit.h"
 #include "ui/game/GamePreferencesDialog.h"
 #include "ui/app/WindowTexture.h"
 
@@ -62,6 +63,7 @@ ExportGamesWindow::ExportGamesWindow(Session& session, Desktop& desktop, QWidget
   grid_->setColumnWidth(2, Twips(2700));
   grid_->setColumnWidth(3, Twips(900));
   grid_->setColumnWidth(4, Twips(1100));
+  WidenColumnsToTheirTexts({grid_});
   grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   grid_->setSelectionMode(QAbstractItemView::NoSelection);
   grid_->verticalHeader()->hide();
@@ -185,6 +187,7 @@ void ExportGamesWindow::FillGrid() {
     grid_->resizeColumnToContents(c);
     grid_->setColumnWidth(c, std::max(grid_->columnWidth(c), Twips(widths[c])));
   }
+  WidenColumnsToTheirTexts({grid_});
 }
 
 void ExportGamesWindow::ClickCell(int row, int column) {

@@ -19,6 +19,7 @@
 #include "season/GameImportRun.h"
 #include "session/Session.h"
 #include "ui/app/Desktop.h"
+#include "ui/app/GridFit.h"
 #include "ui/app/WindowTexture.h"
 
 namespace zo::ui {
@@ -54,6 +55,7 @@ ImportGamesWindow::ImportGamesWindow(Session& session, Desktop& desktop, QWidget
   grid_->setHorizontalHeaderLabels({QStringLiteral("Import?"), QStringLiteral("ZOx File Name"), QStringLiteral("Games")});
   grid_->setColumnWidth(kMarkColumn, Twips(720));
   grid_->setColumnWidth(kGamesColumn, Twips(720));
+  WidenColumnsToTheirTexts({grid_});
   grid_->horizontalHeader()->setSectionResizeMode(kNameColumn, QHeaderView::Stretch);
   grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   grid_->setSelectionMode(QAbstractItemView::NoSelection);
@@ -128,6 +130,7 @@ void ImportGamesWindow::DisplayImportGrid() {
     grid_->setItem(r, kNameColumn, new QTableWidgetItem(Q(f.name)));
     grid_->setItem(r, kGamesColumn, new QTableWidgetItem(QString::number(f.games)));
   }
+  WidenColumnsToTheirTexts({grid_});
 }
 
 void ImportGamesWindow::ClickCell(int row, int column) {

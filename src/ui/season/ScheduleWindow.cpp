@@ -37,6 +37,7 @@
 #include "data/ScheduleTables.h"
 #include "season/TournamentSetup.h"
 #include "ui/app/Desktop.h"
+#include "ui/app/GridFit.h"
 #include "ui/app/ScreenRoom.h"
 #include "ui/season/EditGameDialog.h"
 #include "ui/season/ScheduleMessages.h"
@@ -411,6 +412,7 @@ void ScheduleWindow::DisplayTeamGrid() {
   TeamGrid_->setRowCount(static_cast<int>(rows.size()) - 1);
   for (std::size_t r = 1; r < rows.size(); ++r)
     for (int c = 0; c < 8; ++c) TeamGrid_->setItem(static_cast<int>(r) - 1, c, Cell(rows[r][static_cast<std::size_t>(c)]));
+  WidenColumnsToTheirTexts({TeamGrid_});
 }
 
 void ScheduleWindow::ColumnWidths() {
@@ -476,6 +478,7 @@ void ScheduleWindow::ColumnWidths() {
   const int figures = QFontMetrics(TeamGrid_->font()).horizontalAdvance(QStringLiteral("999")) + kCellTextRoom;
   for (int c = 0; c < 8; ++c)
     TeamGrid_->setColumnWidth(c, std::max(static_cast<int>(tw * kTeamGridShares[c] + 0.5), figures));
+  WidenColumnsToTheirTexts({TeamGrid_});
 }
 
 void ScheduleWindow::resizeEvent(QResizeEvent* event) {

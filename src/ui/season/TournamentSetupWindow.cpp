@@ -29,6 +29,7 @@
 #include "data/ScheduleTables.h"
 #include "season/TournamentSetup.h"
 #include "ui/app/Desktop.h"
+#include "ui/app/GridFit.h"
 #include "ui/season/ChangeGameTypeDialog.h"
 #include "ui/season/ScheduleMessages.h"
 #include "ui/app/ScreenRoom.h"
@@ -416,6 +417,7 @@ void TournamentSetupWindow::ColumnWidths() {
   const int tw = TeamGrid_->viewport()->width();
   TeamGrid_->setColumnWidth(0, static_cast<int>(tw * 0.70 + 0.5));
   TeamGrid_->setColumnWidth(1, static_cast<int>(tw * 0.30 * 0.60 + 0.5));
+  WidenColumnsToTheirTexts({TeamGrid_});
 }
 
 void TournamentSetupWindow::resizeEvent(QResizeEvent* event) {

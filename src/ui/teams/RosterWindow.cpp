@@ -27,6 +27,7 @@
 #include "data/NumText.h"
 #include "ui/app/ScreenRoom.h"
 #include "ui/app/Desktop.h"
+#include "ui/app/GridFit.h"
 #include "ui/teams/DesktopRosterPrompt.h"
 #include "ui/app/TeamColor.h"
 #include "ui/teams/PlayerCardWindow.h"
@@ -508,6 +509,8 @@ void RosterWindow::SizeColumns() {
     const int caption = metrics.horizontalAdvance(Q(col.caption)) + 10;
     grid_->setColumnWidth(static_cast<int>(c), std::max(proportional, caption));
   }
+  // Nor a figure or a name ("2021" under "Year"): the grid scrolls sideways instead.
+  WidenColumnsToTheirTexts({grid_});
 }
 
 void RosterWindow::PaintDepth() {
