@@ -23,7 +23,7 @@ inline constexpr const char* kRosterWarningText =
 
 // Stores a team with the players of a roster block (the team save of the team-loading code).
 using SaveTeamFn = std::function<void(int team, int side)>;
-// Shows a Yes/No question with the critical icon and returns the button chosen (6 Yes, 7 No).
+// Shows a Yes/No question that warns and returns the button chosen (6 Yes, 7 No).
 using YesNoPrompt = std::function<int(const std::string& title, const std::string& text)>;
 
 // Makes slot `newTeamSlot` (1..720) a league team named `newTeamName` with the abbreviation "N"

@@ -17,8 +17,8 @@ namespace zo {
 struct Session;
 struct DevPaths;
 
-// A Yes/No question of an import; true is Yes. `critical` asks with the critical-stop icon.
-using SheetQuestion = std::function<bool(const std::string& text, bool critical)>;
+// A Yes/No question of an import; true is Yes. `warns`: it warns of a loss (the warning icon).
+using SheetQuestion = std::function<bool(const std::string& text, bool warns)>;
 
 // The three playing positions picked from shares of minutes at court positions 1..5.
 struct PositionPicks {

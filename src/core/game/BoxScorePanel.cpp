@@ -190,10 +190,13 @@ struct PanelBuilder {
   }
 
   std::string Header() {
-    std::string h;
-    if (c.position) h += "   ";
-    if (c.fatigue) h += "     ";
-    h += NameField(SideTeam(s, side).City, 20, c.nameLength);
+    // The city stands over the names; one longer than the names' column reaches left over the
+    // position and fatigue columns, so it shows whole ("Fort Lauderdale", not "Fort Lauderd").
+    const int before = (c.position ? 3 : 0) + (c.fatigue ? 5 : 0);
+    const int nameRoom = std::clamp(c.nameLength, 0, 20);
+    const int city = static_cast<int>(Len(RTrim(SideTeam(s, side).City)));
+    const int lead = city <= nameRoom ? before : std::max(0, before + nameRoom - city);
+    std::string h = Space(lead) + FixedText(SideTeam(s, side).City, static_cast<std::size_t>(before + nameRoom - lead));
     if (c.minutes) h += "  M";
     const auto piece = [&](bool shown, Start k, int offset, const char* text) {
       if (!shown) return;

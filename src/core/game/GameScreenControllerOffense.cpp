@@ -113,7 +113,7 @@ bool GameScreenController::RosterLimitsAllowed() {
   std::string text;
   for (const std::string& part : parts) text += (text.empty() ? "" : "\n\n") + part;
   text += "\n\nAllow?";
-  if (!prompts_.Ask(Trim(text), "Allow?", ScreenPrompts::Icon::Critical)) return false;
+  if (!prompts_.Ask(Trim(text), "Allow?", ScreenPrompts::Icon::Warning)) return false;
   gs.ActiveRosterLimitWaived = 1;
   return true;
 }

@@ -70,7 +70,7 @@ void GameScreenController::TimeoutClicked() {
     return;
   }
   if (g.GameClock >= 1200 &&
-      !prompts_.Ask("Call Time?", "Confirm Timeout Selection!", ScreenPrompts::Icon::Critical))
+      !prompts_.Ask("Call Time?", "Confirm Timeout Selection!"))
     return;
   GrayButtons(s_);
   if (IsClient()) {

@@ -139,7 +139,10 @@ std::vector<std::string> ShotChartLines(const Session& s) {
   ReportWriter w;
   for (int side = 1; side <= 2; ++side) {
     lines.emplace_back();
-    lines.push_back(" " + Left(FixedText(SideTeam(s, side).City, 20), 13) +
+    // A city longer than the names' column stands whole on a line of its own over the headings.
+    const std::string city = RTrim(FixedText(SideTeam(s, side).City, 20));
+    if (Len(city) > 13) lines.push_back(" " + city);
+    lines.push_back(" " + FixedText(Len(city) > 13 ? std::string() : city, 13) +
                     " Inside  Outside  Three   Drive   Off-Reb  Fastbreak");
     const GameSide& gs = g.Side(side);
     for (int position = 1; position <= 5; ++position) {

@@ -44,7 +44,7 @@ struct PlayoffFolderSwitch {
   std::string Message;
 };
 
-// A Yes/No question (critical icon, the question as its own title); true for Yes.
+// A Yes/No question (the question as its own title); true for Yes.
 using PlayoffQuestion = std::function<bool(const std::string& question)>;
 
 struct PlayoffFolderOptions {

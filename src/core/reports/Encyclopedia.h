@@ -159,8 +159,8 @@ bool SeasonListChoice(const std::string& text, int entries, std::string& yearBox
 class EncyclopediaPrompt {
  public:
   virtual ~EncyclopediaPrompt() = default;
-  // A Yes/No question; true for Yes. `critical` asks with the error icon.
-  virtual bool Ask(const std::string& text, const std::string& title, bool critical) = 0;
+  // A Yes/No question; true for Yes. `warns`: it warns of a loss (the warning icon).
+  virtual bool Ask(const std::string& text, const std::string& title, bool warns) = 0;
   virtual void Tell(const std::string& text, const std::string& title) = 0;
 };
 

@@ -143,7 +143,10 @@ void WriteLineScore(ReportWriter& out, Session& s, int periods) {
   out.EndLine();
   for (int side = 1; side <= 2; ++side) {
     const GameSide& gs = g.Side(side);
-    out.PrintAscii(" ").Print(RTrim(Left(FixedText(SideClub(s, side).City, 20), 15))).Tab(17);
+    out.PrintAscii(" ").Print(RTrim(FixedText(SideClub(s, side).City, 20)));
+    // A city that reaches the record's column keeps a blank before it ("Fort Lauderdale 21-20").
+    if (out.Column() >= 17) out.Spc(1);
+    else out.Tab(17);
     if (g.GameMode == "L" && g.GameOver) out.Print(WonLost(s, side));
     figures.Tab(30);
     for (int k = 1; k <= periods; ++k) {
@@ -159,7 +162,10 @@ void WriteLineScore(ReportWriter& out, Session& s, int periods) {
 void WritePlayerBlock(ReportWriter& out, const Session& s, int side) {
   const Game& g = s.game;
   out.EndLine();
-  PrintFixed(out.PrintAscii(" "), SideClub(s, side).City, 13);
+  // The city whole: one that reaches the headings' column puts them on the next line rather
+  // than be cut ("Fort Lauderda") or run into them.
+  out.Print(" " + RTrim(SideClub(s, side).City));
+  if (out.Column() >= static_cast<int>(kBoxHeaderColumn)) out.EndLine();
   PrintBoxHeader(out, s);
   for (int p = 1; p <= 5; ++p) {
     const int slot = g.Side(side).StartingLineups[static_cast<std::size_t>(p)];

@@ -204,7 +204,7 @@ void PlayoffGames::AutoPlayCommand(int series) {
   League& league = s_.league;
   league.PlayoffSeries = series;
   if (series < 1 || series > 15) return;
-  const bool whole = prompts_.Ask(kQuickPlaySeries, kQuickPlaySeries, PlayoffPrompts::Icon::Stop);
+  const bool whole = prompts_.Ask(kQuickPlaySeries, kQuickPlaySeries);
   cancelled_ = false;
   {
     PlayoffAutoPlayGuard guard(s_, whole);
@@ -250,7 +250,7 @@ bool PlayoffGames::PlayRoundPasses(int round, int passes, bool stopAtChampion) {
 }
 
 void PlayoffGames::QuickPlayRound() {
-  if (!prompts_.Ask(kQuickPlayRound, kQuickPlayRound, PlayoffPrompts::Icon::Stop)) return;
+  if (!prompts_.Ask(kQuickPlayRound, kQuickPlayRound)) return;
   cancelled_ = false;
   const int before = gamesPlayed_;
   const int round = CurrentQuickPlayRound();
@@ -262,7 +262,7 @@ void PlayoffGames::QuickPlayRound() {
 }
 
 void PlayoffGames::QuickPlayBracket() {
-  if (!prompts_.Ask(kQuickPlayBracket, kQuickPlayBracket, PlayoffPrompts::Icon::Stop)) return;
+  if (!prompts_.Ask(kQuickPlayBracket, kQuickPlayBracket)) return;
   cancelled_ = false;
   const int before = gamesPlayed_;
   {

@@ -2,7 +2,7 @@
 // The roster window's commands that open another window: what each checks before (and the
 // message when the check fails), and what the roster does after the window closes. The window
 // runs every such command through this one table; an entry not marked `built`
-// is not opened through it (Cards opens from its own button).
+// is not opened through it.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,7 +29,7 @@ struct RosterOpener {
 };
 
 inline constexpr RosterOpener kRosterOpeners[] = {
-    {"CardCommand", "Cards", "ZoPlayerCardsALL", OpenerNeed::None, false, false, false, false, false},
+    {"CardCommand", "Cards", "ZoPlayerCardsALL", OpenerNeed::None, false, false, false, false, true},
     {"MODIFYTEAMMENU", "Modify Team", "ZOMODIFYTEAM", OpenerNeed::None, false, true, false, false, true},
     {"DailyLineupsMenu", "Daily Lineups", "ZoDailyLineups", OpenerNeed::None, false, false, true, false, true},
     {"DEFAULTRATINGS", "Default Ratings", "zoratings", OpenerNeed::None, false, true, true, false, true},

@@ -17,8 +17,9 @@ struct Session;
 class RosterPrompt {
  public:
   virtual ~RosterPrompt() = default;
-  // A Yes/No question; true for Yes. `critical` asks with the critical-error icon.
-  virtual bool Ask(const std::string& text, const std::string& title, bool critical) = 0;
+  // A Yes/No question; true for Yes. `warns`: it warns of a loss or a broken limit (the warning
+  // icon).
+  virtual bool Ask(const std::string& text, const std::string& title, bool warns) = 0;
   // A notice with an OK button; an empty title leaves the box without one of its own.
   virtual void Tell(const std::string& text, const std::string& title) = 0;
 };

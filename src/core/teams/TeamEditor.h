@@ -55,8 +55,8 @@ struct TeamEditView {
 class TeamEditorHost {
  public:
   virtual ~TeamEditorHost() = default;
-  // Yes or No; `critical` shows the error icon.
-  virtual bool Ask(const std::string& text, const std::string& title, bool critical) = 0;
+  // Yes or No; `warns`: a question that warns of a loss (the warning icon).
+  virtual bool Ask(const std::string& text, const std::string& title, bool warns) = 0;
   // An OK box; an empty title: the program's own.
   virtual void Tell(const std::string& text, const std::string& title) = 0;
   virtual void Beep() = 0;

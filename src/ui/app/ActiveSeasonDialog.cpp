@@ -18,6 +18,7 @@
 #include "data/DataFolders.h"
 #include "data/Paths.h"
 #include "ui/app/Desktop.h"
+#include "ui/app/PathLabel.h"
 
 namespace zo::ui {
 
@@ -43,12 +44,12 @@ ActiveSeasonDialog::ActiveSeasonDialog(Session& session, Desktop& desktop, QWidg
   auto* top = new QGridLayout;
   auto* label1 = new QLabel(QStringLiteral(" Current Season Folder: "), this);
   label1->setObjectName("Label1");
-  PlayerDirLabel2_ = new QLabel(this);
+  PlayerDirLabel2_ = new PathLabel(this);
   PlayerDirLabel2_->setObjectName("PlayerDirLabel2");
   PlayerDirLabel2_->setTextFormat(Qt::PlainText);
   auto* label2 = new QLabel(QStringLiteral(" TZS-SPORTS data folder: "), this);
   label2->setObjectName("Label2");
-  DataFolderLabel_ = new QLabel(this);
+  DataFolderLabel_ = new PathLabel(this);
   DataFolderLabel_->setObjectName("Drive1");
   DataFolderLabel_->setTextFormat(Qt::PlainText);
   top->addWidget(label1, 0, 0);
@@ -77,7 +78,7 @@ ActiveSeasonDialog::ActiveSeasonDialog(Session& session, Desktop& desktop, QWidg
             if (current.isValid()) SelectFolder(dirModel_->filePath(current));
           });
   left->addWidget(Dir1_, 1);
-  PLAYERDIRLABEL_ = new QLabel(this);
+  PLAYERDIRLABEL_ = new PathLabel(this);
   PLAYERDIRLABEL_->setObjectName("PLAYERDIRLABEL");
   PLAYERDIRLABEL_->setTextFormat(Qt::PlainText);
   PLAYERDIRLABEL_->setAutoFillBackground(true);
@@ -174,7 +175,7 @@ void ActiveSeasonDialog::Save() {
   const std::string chosen = ChosenFolder().toStdString();
   if (chosen.empty() || IsSeasonsFolderItself(fs::path(chosen))) {
     desktop_.Tell(this, QStringLiteral("Please select a season or hit cancel."),
-                  QStringLiteral("Please select a season or hit cancel."), Desktop::Icon::Critical);
+                  QStringLiteral("Please select a season or hit cancel."), Desktop::Icon::Warning);
     return;
   }
   if (!ConfirmLeagueFolder(this, desktop_, chosen)) return;

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
+#include <QFontInfo>
+#include <QFontMetricsF>
 #include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
@@ -30,6 +32,7 @@
 #include "data/SettingsFile.h"
 #include "rosters/TeamTableLoad.h"
 #include "data/Schedule.h"
+#include "ui/app/GridFit.h"
 #include "ui/app/LeaderPanelWidget.h"
 
 namespace zo::ui {
@@ -480,6 +483,7 @@ void FrontPage::ShowPanel(const NewsPanel& panel) {
     SlabTeams_[static_cast<std::size_t>(i - 1)] = s.Team;
     l->show();
   }
+  FitSlabRows(panel);
   for (const GroupBorder& b : panel.Borders) {
     QFrame* f = StandingsBorder_[static_cast<std::size_t>(b.Group)];
     f->setGeometry(Px(b.Left) - 1, Px(b.Top) - 1, Px(b.Right - b.Left) + 2, Px(b.Bottom - b.Top) + 2);
@@ -527,6 +531,45 @@ void FrontPage::ShowPanel(const NewsPanel& panel) {
   s_.frontPage.RowCounter = panel.SetsMessageAndScroll ? panel.RowCounter : s_.frontPage.RowCounter;
 }
 
+void FrontPage::WrapLongLines(QTableWidget* grid, int lineColumn) {
+  // A game between two long names takes two lines of its row rather than end in "...".
+  grid->setWordWrap(true);
+  const int line = grid->verticalHeader()->defaultSectionSize();
+  const int room = grid->columnWidth(lineColumn) - ColumnTextMargins(*grid);
+  const QFontMetricsF fm(grid->font());
+  for (int r = 0; r < grid->rowCount(); ++r) {
+    const QTableWidgetItem* item = grid->item(r, lineColumn);
+    const bool wraps = item != nullptr && fm.horizontalAdvance(item->text()) > room;
+    grid->setRowHeight(r, wraps ? 2 * line - 4 : line);
+  }
+}
+
+void FrontPage::FitSlabRows(const NewsPanel& panel) {
+  // A long city ("West Palm Beach Isle") sets the rows' type smaller, every row alike, rather
+  // than be cut at its column's edge; the headings keep theirs.
+  const QFont page = font();
+  const int natural = QFontInfo(page).pixelSize();
+  const auto rowsFit = [&](int pixels) {
+    QFont f = page;
+    f.setPixelSize(pixels);
+    const QFontMetricsF fm(f);
+    for (int i = 1; i <= slabCount_; ++i) {
+      if (panel.Slabs[static_cast<std::size_t>(i - 1)].Heading) continue;
+      const QLabel* l = SlabAt(i);
+      if (fm.horizontalAdvance(l->text()) > l->contentsRect().width()) return false;
+    }
+    return true;
+  };
+  int pixels = natural;
+  while (pixels > 7 && !rowsFit(pixels)) --pixels;
+  for (int i = 1; i <= slabCount_; ++i) {
+    if (panel.Slabs[static_cast<std::size_t>(i - 1)].Heading) continue;
+    QFont f = page;
+    if (pixels != natural) f.setPixelSize(pixels);
+    SlabAt(i)->setFont(f);
+  }
+}
+
 void FrontPage::PlaceGrids(double lastTop, bool playoffFolder) {
   const NewsMeasures m = Measures();
   GamesGridsInput in;
@@ -564,6 +607,7 @@ void FrontPage::PlaceGrids(double lastTop, bool playoffFolder) {
       used += w;
     }
     if (lineColumn < grid->columnCount()) grid->setColumnWidth(lineColumn, std::max(inner - used, 20));
+    WrapLongLines(grid, lineColumn);
   }
   // A league without teams has played no game: an empty list would only cover the message.
   const bool emptyUnderMessage = !NoTeamsLabel_->isHidden() && RecentGamesGrid_->rowCount() < 2;

@@ -105,6 +105,9 @@ class FrontPage : public QWidget {
   NewsMeasures Measures() const;
   QLabel* SlabAt(int index);
   void ShowPanel(const NewsPanel& panel);
+  // The standings rows' type, small enough for the longest of them.
+  void FitSlabRows(const NewsPanel& panel);
+  void WrapLongLines(QTableWidget* grid, int lineColumn);
   void PlaceGrids(double lastTop, bool playoffFolder);
   void FillGrid(QTableWidget* grid, const GridTable& table, const std::vector<double>& widths);
   void PlaceViewList();

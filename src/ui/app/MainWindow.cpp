@@ -322,8 +322,9 @@ void MainWindow::BuildMenus() {
 class MainWindow::Host : public CommandHost {
  public:
   explicit Host(MainWindow& w) : w_(w) {}
+  // The commands' questions all warn ("Warning: Games have already been played! Continue?").
   bool Ask(const std::string& text, const std::string& title) override {
-    return w_.desktop_.Ask(&w_, Q(text), Q(title), Desktop::Icon::Critical);
+    return w_.desktop_.Ask(&w_, Q(text), Q(title), Desktop::Icon::Warning);
   }
   void Tell(const std::string& text, const std::string& title) override {
     w_.desktop_.Tell(&w_, Q(text), Q(title), Desktop::Icon::Critical);
@@ -414,7 +415,7 @@ void MainWindow::SetCurrentLabel() {
     f.setPointSizeF(9);
     CurrentLabel_->setFont(f);
   }
-  CurrentLabel_->adjustSize();
+  PlaceCurrentLabel();
   CurrentLabel_->show();
 }
 

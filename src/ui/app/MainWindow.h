@@ -197,6 +197,8 @@ class MainWindow : public QMainWindow {
   class Host;
   void BuildPage();
   void LayoutPage();
+  // The league folder's label under the standings, with the standings switch beside it.
+  void PlaceCurrentLabel();
   void SetInternetCaption();
   void EnableInternetClientMenus(bool on);
   void SetCurrentLabel();

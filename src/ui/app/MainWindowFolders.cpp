@@ -41,7 +41,8 @@ void MainWindow::ShowActiveLeague() {
 void MainWindow::RunPlayoffFolderCommand(PlayoffFolderCommand command) {
   if (GameOpen()) return;
   const PlayoffQuestion ask = [this](const std::string& q) {
-    return desktop_.Ask(this, Q(q), Q(q), Desktop::Icon::Critical);
+    // Unplayed games are warned of; a missing playoff module is only offered.
+    return desktop_.Ask(this, Q(q), Q(q), q == kNoPlayoffModuleQuestion ? Desktop::Icon::Question : Desktop::Icon::Warning);
   };
   bool busy = false;
   PlayoffFolderOptions options;
@@ -137,7 +138,7 @@ void MainWindow::RegisterFolderCommands() {
 
   c.RegisterWindow("RestorePlayerPhotoAssignmentsMenu", [this] {
     if (!PhotoAssignmentsPresent(s_.league)) {
-      desktop_.Tell(this, Q(PhotosNotFoundText(s_.league.LeagueFolder)), Q(kPhotosNotFoundTitle), Desktop::Icon::Critical);
+      desktop_.Tell(this, Q(PhotosNotFoundText(s_.league.LeagueFolder)), Q(kPhotosNotFoundTitle), Desktop::Icon::Warning);
       return;
     }
     if (!desktop_.Ask(this, Q(kRestorePhotosQuestion), Q(kRestorePhotosQuestion))) return;

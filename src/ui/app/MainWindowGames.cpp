@@ -23,7 +23,7 @@ using namespace main_window;
 void MainWindow::PlayUpcomingGame(int scheduleIndex) {
   if (GameOpen()) return;
   if (TeamsNotSelected(s_.league, scheduleIndex)) {
-    desktop_.Tell(this, kTeamsNotSelectedText, kTeamsNotSelectedTitle, Desktop::Icon::Critical);
+    desktop_.Tell(this, kTeamsNotSelectedText, kTeamsNotSelectedTitle, Desktop::Icon::Warning);
     return;
   }
   // The grid's hidden columns of the game's row hold its long betting line and its full date.
@@ -53,7 +53,7 @@ void MainWindow::SetResumeChooser(std::function<std::string()> choose) {
 
 bool MainWindow::ResumeChosenGame(const std::string& boxFileName) {
   const ResumeResult r = ResumeSavedGame(s_, boxFileName, [this](const std::string& text, const std::string& title) {
-    return desktop_.Ask(this, Q(text), Q(title), Desktop::Icon::Critical);
+    return desktop_.Ask(this, Q(text), Q(title), Desktop::Icon::Warning);
   });
   if (!r.Message.empty())
     desktop_.Tell(this, Q(r.Message), QStringLiteral("Resume Saved Game"), Desktop::Icon::Warning);

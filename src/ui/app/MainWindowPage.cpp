@@ -3,6 +3,7 @@
 #include "ui/app/MainWindow.h"
 #include "ui/app/MainWindowParts.h"
 #include "teams/PlayerCardModel.h"
+#include "ui/app/PathLabel.h"
 #include "ui/teams/PlayerCardWindow.h"
 
 #include <QAction>
@@ -208,7 +209,7 @@ void MainWindow::BuildPage() {
   connect(FrontPage_, &FrontPage::ProblemFound, this,
           [this](const QString& m) { desktop_.Tell(this, m, QStringLiteral("Zandor! PC Basketball"), Desktop::Icon::Warning); });
 
-  CurrentLabel_ = new QLabel(page_);
+  CurrentLabel_ = new PathLabel(page_);
   CurrentLabel_->setObjectName("CurrentLabel");
   CurrentLabel_->setCursor(Qt::PointingHandCursor);
   CurrentLabel_->installEventFilter(this);
@@ -244,6 +245,19 @@ void MainWindow::BuildPage() {
   SplashLoadingLabel_->setObjectName("SplashLoadingLabel");
   SplashLoadingLabel_->adjustSize();
   SplashPicture_->hide();
+}
+
+void MainWindow::PlaceCurrentLabel() {
+  // The league folder whole when the standings' half of the row holds it, else cut in its
+  // middle; the standings switch right of it, at its height.
+  QLabel* standings = FrontPage_->RealLifeStandingsLabel();
+  standings->adjustSize();
+  CurrentLabel_->adjustSize();
+  const int room = page_->width() / 2 - CurrentLabel_->x() - standings->width() - 4;
+  const int whole = CurrentLabel_->fontMetrics().horizontalAdvance(CurrentLabel_->text()) + 2 * CurrentLabel_->frameWidth() + 4;
+  CurrentLabel_->resize(std::max(CurrentLabel_->width(), std::min(whole, room)), CurrentLabel_->height());
+  standings->setFixedHeight(CurrentLabel_->height());
+  standings->move(CurrentLabel_->x() + CurrentLabel_->width() + 4, CurrentLabel_->y());
 }
 
 void MainWindow::LayoutPage() {
@@ -284,13 +298,8 @@ void MainWindow::LayoutPage() {
 
   // Bottom row: the league folder under the standings, the season chooser under the leaders.
   const int rowTop = picTop + picH + int(0.5 * g);
-  CurrentLabel_->adjustSize();
   CurrentLabel_->move(int(g), rowTop + 4);
-  // The standings switch sits right of the league folder, at its height.
-  QLabel* standings = FrontPage_->RealLifeStandingsLabel();
-  standings->adjustSize();
-  standings->setFixedHeight(CurrentLabel_->height());
-  standings->move(CurrentLabel_->x() + CurrentLabel_->width() + 4, CurrentLabel_->y());
+  PlaceCurrentLabel();
   SeasonsLabel_->adjustSize();
   OpeningSeasonList_->adjustSize();
   const int ow = SeasonsLabel_->width() + 6 + OpeningSeasonList_->width();

@@ -23,6 +23,7 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 ResumeChoicesWindow::ResumeChoicesWindow(const std::string& leagueFolder, Desktop& desktop, QWidget* parent)
     : QDialog(parent), folder_(leagueFolder), desktop_(desktop) {
   setObjectName("ZORESUMECHOICES");
+  ApplyWindowTexture(this);
   setWindowTitle(QStringLiteral("Resume Game"));
   if (parent) setWindowIcon(parent->windowIcon());
 
@@ -82,7 +83,7 @@ void ResumeChoicesWindow::DeleteSelected() {
     return;
   }
   const QString question = QStringLiteral("Delete Selected Saved Games?");
-  if (!desktop_.Ask(this, question, question, Desktop::Icon::Critical)) return;
+  if (!desktop_.Ask(this, question, question, Desktop::Icon::Warning)) return;
   std::vector<std::string> names;
   for (int row = 0; row < list_->count(); ++row)
     if (list_->item(row)->isSelected()) names.push_back(list_->item(row)->text().toStdString());
@@ -93,7 +94,7 @@ void ResumeChoicesWindow::DeleteSelected() {
 
 void ResumeChoicesWindow::ClearAll() {
   const QString question = QStringLiteral("Clear All Saved Games?");
-  if (!desktop_.Ask(this, question, question, Desktop::Icon::Critical)) return;
+  if (!desktop_.Ask(this, question, question, Desktop::Icon::Warning)) return;
   if (const std::string left = SavedGamesNotDeletedMessage(DeleteAllSavedGames(folder_)); !left.empty())
     desktop_.Tell(this, Q(left), question, Desktop::Icon::Warning);
   BuildList1();

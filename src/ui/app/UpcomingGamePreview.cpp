@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "ui/app/TeamColor.h"
+#include "ui/app/WindowTexture.h"
 
 namespace zo::ui {
 
@@ -23,7 +24,8 @@ UpcomingGamePreview::UpcomingGamePreview(const GamePreview& p, QWidget* parent) 
   setObjectName("ZoUpcomingGamePreview");
   setWindowTitle(QString::fromStdString(p.Caption));
   if (parent) setWindowIcon(parent->windowIcon());
-  setStyleSheet("QDialog { background-color: rgb(205,133,63); }");
+  // The program folder's texture when there is one, else the window's own colour.
+  if (!ApplyWindowTexture(this)) setStyleSheet("QDialog { background-color: rgb(205,133,63); }");
   auto* grid = new QGridLayout(this);
   for (int side = 0; side < 2; ++side) {
     QLabel* team = MakeLabel(this, side == 0 ? "TeamLabel1" : "TeamLabel2", p.TeamCaptions[side]);

@@ -19,7 +19,9 @@ bool ApplyWindowTexture(QWidget* window) {
   const QPixmap texture = WindowTexturePicture();
   if (texture.isNull()) return false;
   QPalette palette = window->palette();
-  palette.setBrush(QPalette::Window, QBrush(texture));
+  // The brush keeps the window's colour beside the picture: styles that shade controls from the
+  // window's colour (a tab bar's tabs) would take a picture's brush for black.
+  palette.setBrush(QPalette::Window, QBrush(palette.color(QPalette::Window), texture));
   window->setPalette(palette);
   window->setAutoFillBackground(true);
   return true;

@@ -416,7 +416,7 @@ void DeveloperToolsWindow::DefaultTestDefaultCommand() {
 }
 
 void DeveloperToolsWindow::ImportLeagueRosterCSVCommandClick() {
-  if (!desktop_.Ask(this, Q(RosterImportQuestion(s_)), kDevToolsTitle, Desktop::Icon::Critical)) return;
+  if (!desktop_.Ask(this, Q(RosterImportQuestion(s_)), kDevToolsTitle, Desktop::Icon::Warning)) return;
   RunImport(this, desktop_, [this] { return ImportRosterFile(s_, paths_); });
 }
 
@@ -425,7 +425,7 @@ void DeveloperToolsWindow::ImportLeaguePlayerStatsCSVCommandClick() {
 }
 
 void DeveloperToolsWindow::CorrectGSCommandClick() {
-  if (!desktop_.Ask(this, kCorrectGamesStartedQuestion, kDevToolsTitle, Desktop::Icon::Critical)) return;
+  if (!desktop_.Ask(this, kCorrectGamesStartedQuestion, kDevToolsTitle, Desktop::Icon::Warning)) return;
   RunImport(this, desktop_, [this] { return CorrectGamesStarted(s_, paths_); });
 }
 
@@ -443,9 +443,9 @@ void DeveloperToolsWindow::FbFictionOnePlayerCommandClick() {
 }
 
 SheetQuestion DeveloperToolsWindow::Questions() {
-  return [this](const std::string& text, bool critical) {
+  return [this](const std::string& text, bool warns) {
     return desktop_.Ask(this, Q(text), QString::fromLatin1(kDevToolsTitle),
-                        critical ? Desktop::Icon::Critical : Desktop::Icon::Question);
+                        warns ? Desktop::Icon::Warning : Desktop::Icon::Question);
   };
 }
 

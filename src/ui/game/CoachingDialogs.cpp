@@ -17,6 +17,7 @@
 
 #include "session/Session.h"
 #include "ui/app/Desktop.h"
+#include "ui/app/WindowTexture.h"
 
 namespace zo::ui {
 
@@ -181,6 +182,7 @@ void QuickSubDialog::OkClicked() {
 OnePlayerSubDialog::OnePlayerSubDialog(Session& s, Desktop& desktop, QWidget* parent)
     : QDialog(parent), s_(s), desktop_(desktop) {
   setObjectName("ZOquickOnePlayerSub");
+  ApplyWindowTexture(this);
   setWindowTitle("Quick Sub");
   auto* layout = new QVBoxLayout(this);
   instruction = new QLabel(this);
@@ -229,6 +231,7 @@ void OnePlayerSubDialog::RowChosen(int row) {
 
 QuickStrategyDialog::QuickStrategyDialog(Session& s, QWidget* parent) : QDialog(parent), s_(s) {
   setObjectName("ZOQUICKSTRATEGY");
+  ApplyWindowTexture(this);
   setWindowTitle("Quick Strategy");
   auto* layout = new QVBoxLayout(this);
   title = new QLabel(this);
@@ -296,6 +299,7 @@ void QuickStrategyDialog::Activate(int side) {
 
 TeamRatingsWindow::TeamRatingsWindow(Session& s, QWidget* parent) : QDialog(parent), s_(s) {
   setObjectName("ZOGAMERATINGS");
+  ApplyWindowTexture(this);
   setWindowTitle("Team Ratings");
   auto* layout = new QVBoxLayout(this);
   grid = MakeGrid(this, "Grid");

@@ -1,3 +1,4 @@
+#include "ui/app/PathLabel.h"
 #include "ui/game/GameFilmsWindows.h"
 #include "ui/app/WindowTexture.h"
 
@@ -181,8 +182,8 @@ GameFilmsListDialog::GameFilmsListDialog(Session& session, Desktop& desktop, QWi
   setWindowIcon(QApplication::windowIcon());
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(NamedLabel("Label1", "Double-click to view game.", this));
-  folder_ = NamedLabel("Label2", "Double-click to view game.", this);
-  folder_->setWordWrap(true);
+  folder_ = new PathLabel("Double-click to view game.", this);
+  folder_->setObjectName("Label2");
   layout->addWidget(folder_);
   files_ = new QListWidget(this);
   files_->setObjectName(QStringLiteral("File1"));

@@ -98,6 +98,8 @@ GameInfoTabs::GameInfoTabs(Session& s, QWidget* parent) : QTabWidget(parent), s_
     // Position and ratings as wide as their texts, the name takes the rest.
     lineupGrids_[i]->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     lineupGrids_[i]->horizontalHeader()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
+    // The team's name heads the names and the positions beside them: a long one shows whole.
+    lineupGrids_[i]->setSpan(0, 0, 1, 2);
     playersLayout->addWidget(lineupGrids_[i]);
     connect(lineupGrids_[i], &QTableWidget::cellClicked, this, [this, side](int row, int) {
       if (row == 0) return;
@@ -191,7 +193,7 @@ void GameInfoTabs::Show(const Session& s) {
 
     const PlayersTabModel players = BuildPlayersTab(s, side);
     QTableWidget* lineup = lineupGrids_[i];
-    SetCell(lineup, 0, 1, Q(players.teamName));
+    SetCell(lineup, 0, 0, Q(players.teamName));
     SetCell(lineup, 0, 2, Q(players.ratingHead));
     for (int column = 0; column < 3; ++column) {
       QTableWidgetItem* item = lineup->item(0, column);

@@ -65,13 +65,23 @@ void SetFontIfChanged(QWidget* w, const QFont& f) {
   if (w->font() != f) w->setFont(f);
 }
 
-// The longest texts the Teams and Players tabs show in a column.
-constexpr const char* kLongestHead = "Off-Fast";
-constexpr const char* kLongestValue = "100.0 ";
+// The longest texts the Teams and Players tabs show in a column: in a proportional type the
+// widest head is not the one of most letters.
+constexpr const char* kTeamsHeads[] = {"Off-Fast", "Def-FG%", "Reb-Def", "Reb-Off", "Offense", "Passing", "Losses"};
+constexpr const char* kLongestValue = "100.0";
+// What a grid keeps beside a cell's text: the delegate's margins, the grid's line, a pixel to
+// spare for the type's fractions.
+constexpr int kCellRoom = 8;
 constexpr const char* kRatingsHead = " Out  In  Dr  3";
 // The Stats tab's: its heads in bold between the two teams' values.
 constexpr const char* kLongestStatsHead = "Game Statistics";
 constexpr const char* kLongestStatsValue = "100-100";
+
+int WidestHead(const QFontMetrics& m) {
+  int widest = 0;
+  for (const char* head : kTeamsHeads) widest = std::max(widest, m.horizontalAdvance(QString::fromLatin1(head)));
+  return widest;
+}
 
 int BoldWidth(QFont f, const char* text) {
   f.setBold(true);
@@ -146,7 +156,8 @@ void GameInfoTabs::FitToSize() {
     bool fits = 14 * (line + 2) <= pageHeight && 15 * (line + 2) <= pageHeight && 12 * (fm.height() + 2) <= pageHeight;
     // Columns hold theirs: a Teams grid has half the width, the Players grid's name keeps a
     // third of it.
-    fits = fits && pm.horizontalAdvance(kLongestHead) + pm.horizontalAdvance(kLongestValue) + 16 <= pageWidth / 2;
+    // Each Teams grid has half the page, less its frame, the gap between the two and the margins.
+    fits = fits && WidestHead(pm) + pm.horizontalAdvance(kLongestValue) + 2 * kCellRoom <= pageWidth / 2 - 12;
     fits = fits && fm.horizontalAdvance(kRatingsHead) + fm.horizontalAdvance("PG") + 16 <= pageWidth * 2 / 3;
     fits = fits && BoldWidth(plain, kLongestStatsHead) + 2 * pm.horizontalAdvance(kLongestStatsValue) + 24 <= pageWidth;
     if (fits || pixels <= kSmallest) break;
@@ -155,11 +166,13 @@ void GameInfoTabs::FitToSize() {
   const QFontMetrics content(contentFont_);
   for (int side = 1; side <= 2; ++side)
     analysisGrids_[static_cast<std::size_t>(side)]->horizontalHeader()->resizeSection(
-        1, content.horizontalAdvance(kLongestValue) + 8);
+        1, content.horizontalAdvance(kLongestValue) + kCellRoom);
   statsGrid_->horizontalHeader()->resizeSection(
       1, std::min(pageWidth * 3 / 5, BoldWidth(contentFont_, kLongestStatsHead) + 8));
   for (int i = 0; i < count(); ++i) SetFontIfChanged(widget(i), contentFont_);
   for (int side = 1; side <= 2; ++side) {
+    // Styled with its team's colours, a grid keeps the type it had then unless told.
+    SetFontIfChanged(analysisGrids_[static_cast<std::size_t>(side)], contentFont_);
     SetFontIfChanged(lineupGrids_[static_cast<std::size_t>(side)], FixedFont(pixels));
     // A label styled with its team's colours keeps the font it was styled with unless told.
     SetFontIfChanged(analysisLabels_[static_cast<std::size_t>(side)], contentFont_);

@@ -1,3 +1,4 @@
+#include "ui/app/PathLabel.h"
 #include "ui/game/GamePreferencesDialog.h"
 
 #include <QButtonGroup>
@@ -31,6 +32,7 @@
 #include "ui/game/CustomSoundsWindow.h"
 #include "ui/league/FrameColumns.h"
 #include "ui/league/OptionGroup.h"
+#include "ui/app/WindowTexture.h"
 
 namespace zo::ui {
 
@@ -66,6 +68,7 @@ PreferencesServices InternetSetupServices() {
 GamePreferencesDialog::GamePreferencesDialog(Session& session, Desktop& desktop, QWidget* parent)
     : QDialog(parent), s_(session), desktop_(desktop), model_(std::make_unique<PreferencesModel>(session, InternetSetupServices())) {
   setObjectName("ZOGAMEsetup");
+  ApplyWindowTexture(this);
   setWindowTitle(kPreferencesCaption);
   if (parent) setWindowIcon(parent->windowIcon());
   setModal(true);
@@ -91,7 +94,7 @@ GamePreferencesDialog::GamePreferencesDialog(Session& session, Desktop& desktop,
   layout->addWidget(tabs_, 1);
 
   auto* bottom = new QHBoxLayout;
-  gameFolder_ = new QLabel(this);
+  gameFolder_ = new PathLabel(this);
   gameFolder_->setObjectName("GameFolderLabel");
   gameFolder_->setTextFormat(Qt::PlainText);
   ok_ = new QPushButton(QStringLiteral("&Ok"), this);
@@ -168,6 +171,9 @@ void GamePreferencesDialog::BuildTab(int tab, QWidget* page) {
       if (labelled && *b.caption) {
         auto* label = new QLabel(Q(b.caption), frame);
         label->setBuddy(control);
+        // A scroll bar's caption spans its ends ("Fast  <PBP Speed>  Slow"): it wraps in a
+        // narrow frame rather than being cut.
+        label->setWordWrap(b.kind == PrefKind::Scroll);
         fl->addWidget(label, row, 0);
         fl->addWidget(control, row++, 1);
       } else {

@@ -39,6 +39,19 @@ void SetFont(QLabel* label, const QString& family, double pixels, bool bold) {
   label->setFont(f);
 }
 
+// A team's name in the largest type up to `pixels` with which it fits its box: a long city
+// ("West Palm Beach Isle") is set smaller rather than cut at the box's edges.
+void FitName(QLabel* label, double pixels) {
+  QFont f = label->font();
+  // Inside the box's border, a pixel clear of it each side.
+  const int room = label->contentsRect().width() - 2 * label->margin() - 6;
+  for (int size = std::max(6, static_cast<int>(std::lround(pixels)));; --size) {
+    f.setPixelSize(size);
+    if (size <= 6 || QFontMetrics(f).horizontalAdvance(label->text()) <= room) break;
+  }
+  if (f != label->font()) label->setFont(f);
+}
+
 }  // namespace
 
 QString InstalledFontFamily(const std::string& name, const QFont& fallback) {
@@ -145,7 +158,9 @@ void GameScoreboard::Arrange() {
                            static_cast<int>(pointsWidth + 0.04 * w), static_cast<int>(h - top) - 1);
     balls_[i]->setGeometry(static_cast<int>(pointsLeft - ball - 2), static_cast<int>(0.1 * h),
                            static_cast<int>(ball), static_cast<int>(ball));
-    SetFont(names_[i], names_[i]->font().family(), 0.38 * fh, true);
+    namePixels_ = 0.38 * fh;
+    SetFont(names_[i], names_[i]->font().family(), namePixels_, true);
+    FitName(names_[i], namePixels_);
     SetFont(points_[i], points_[i]->font().family(), 0.46 * fh, true);
     SetFont(fouls_[i], fouls_[i]->font().family(), 0.28 * fh, false);
     SetFont(bonus_[i], bonus_[i]->font().family(), 0.26 * fh, true);
@@ -204,6 +219,7 @@ void GameScoreboard::Show(const ScoreboardModel& m) {
       f.setFamily(family);
       label->setFont(f);
     }
+    FitName(names_[i], namePixels_);
     fouls_[i]->setText(Q(s.foulsText));
     fouls_[i]->setToolTip(Q(s.foulsTip));
     bonus_[i]->setText(Q(s.bonus));

@@ -49,6 +49,7 @@ class GameScoreboard : public QFrame {
   QLabel* clock_ = nullptr;
   QLabel* shotClock_ = nullptr;
   QLabel* zoom_ = nullptr;
+  double namePixels_ = 12;  // the names' type before a long one is set smaller
   // The logo file each side's picture was read from, with its size and time: a refresh reads
   // the file again only when one of them changed.
   struct LogoSource {

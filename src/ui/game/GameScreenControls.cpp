@@ -18,6 +18,7 @@
 #include "game/plays/PlayChoices.h"
 #include "session/Session.h"
 #include "ui/app/Desktop.h"
+#include "ui/app/WindowTexture.h"
 #include "ui/game/CaptionFit.h"
 #include "ui/game/CourtWidget.h"
 #include "ui/game/CustomPlayPanel.h"
@@ -170,7 +171,8 @@ void GameScreen::BuildControls() {
   narrationPanel_ = new QFrame(this);
   narrationPanel_->setObjectName("PlayByPlayPanel");
   narrationPanel_->setFrameShape(QFrame::Box);
-  narrationPanel_->setStyleSheet("QFrame#PlayByPlayPanel { background-color: rgb(240, 230, 210); }");
+  if (!ApplyWindowTexture(narrationPanel_))
+    narrationPanel_->setStyleSheet("QFrame#PlayByPlayPanel { background-color: rgb(240, 230, 210); }");
   Place(narrationPanel_, 120, 1200, 9000, kPanelHeight);
   replay_ = new ReplayPanel(narrationPanel_);
   for (int row = 0; row < kNarrationRows; ++row) {

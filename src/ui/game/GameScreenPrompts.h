@@ -22,7 +22,8 @@ class GameScreen::Prompts final : public ScreenPrompts {
   static QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
   static Desktop::Icon DesktopIcon(Icon icon) {
     switch (icon) {
-      case Icon::Critical: return Desktop::Icon::Critical;
+      // A question reports no failure: one the game asks with the stop sign warns.
+      case Icon::Critical:
       case Icon::Warning: return Desktop::Icon::Warning;
       case Icon::None: break;
     }

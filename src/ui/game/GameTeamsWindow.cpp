@@ -25,6 +25,7 @@
 #include "session/GameAccess.h"
 #include "ui/app/Desktop.h"
 #include "ui/game/GameScreen.h"
+#include "ui/app/WindowTexture.h"
 
 namespace zo::ui {
 
@@ -53,8 +54,9 @@ QString FolderText(std::string folder) {
 class GameTeamsWindow::Prompts : public GameSetupPrompts {
  public:
   explicit Prompts(GameTeamsWindow& w) : w_(w) {}
+  // The set-up's refusals ("two teams", "a date"): the user is warned, nothing failed.
   void Tell(const std::string& text) override {
-    w_.desktop_.Tell(&w_, Q(text), Q(text), Desktop::Icon::Critical);
+    w_.desktop_.Tell(&w_, Q(text), Q(text), Desktop::Icon::Warning);
   }
   void ShowGamePreferences() override {
     // The watch box here and the preferences' "View Computer vs Computer Plays" are one setting:
@@ -75,6 +77,7 @@ class GameTeamsWindow::Prompts : public GameSetupPrompts {
 GameTeamsWindow::GameTeamsWindow(Session& s, Desktop& desktop, QWidget* parent)
     : QDialog(parent), s_(s), desktop_(desktop), setup_(s) {
   setObjectName("ZoGameTeams2008");
+  ApplyWindowTexture(this);
   setup_.fontCheck = [](const std::string& name) { return QFontDatabase::families().contains(Q(name)); };
   Build();
   // The window's first load: both lists from the active league.

@@ -150,6 +150,15 @@ void PlayerPopupCard::ShowCard(const PlayerCardText& card, const PlayerCardLayou
   header_->setStyleSheet(team + frame);
   SetPoints(header_, font, true);
   header_->setText(Q(card.header));
+  // The "X" stands at the header's right end: the name and number keep clear of it on both
+  // sides (so they stay centred), a long name in smaller type rather than under the mark.
+  const int mark = header_->geometry().right() - closeMark_->geometry().left() + 2;
+  header_->setContentsMargins(std::max(0, mark), 0, std::max(0, mark), 0);
+  for (double points = font; points > 4 && header_->fontMetrics().horizontalAdvance(header_->text()) >
+                                               header_->contentsRect().width() - 6;) {
+    points -= 0.5;
+    SetPoints(header_, points, true);
+  }
   header_->show();
 
   const QRect photoRect = Px(L.photo);

@@ -1,3 +1,4 @@
+#include "ui/app/PathLabel.h"
 #include "ui/league/AddressBookWindow.h"
 
 #include <QCheckBox>
@@ -13,6 +14,7 @@
 
 #include "session/Session.h"
 #include "ui/app/Desktop.h"
+#include "ui/app/WindowTexture.h"
 
 namespace zo::ui {
 
@@ -23,6 +25,7 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 AddressBookWindow::AddressBookWindow(Session& session, Desktop& desktop, QWidget* parent)
     : QDialog(parent), s_(session), desktop_(desktop), model_(session.league) {
   setObjectName("ZOADDRESSBOOK");
+  ApplyWindowTexture(this);
   setWindowTitle(QStringLiteral("League Address Book"));
   if (parent) setWindowIcon(parent->windowIcon());
   auto* layout = new QVBoxLayout(this);
@@ -32,7 +35,7 @@ AddressBookWindow::AddressBookWindow(Session& session, Desktop& desktop, QWidget
   leagueName_->setMaxLength(static_cast<int>(kLeagueNameLength));
   top->addRow(QStringLiteral("League Name"), leagueName_);
   layout->addLayout(top);
-  folder_ = new QLabel(this);
+  folder_ = new PathLabel(this);
   folder_->setObjectName("Label1");
   layout->addWidget(folder_);
 

@@ -20,6 +20,7 @@
 #include "rosters/TeamTableLoad.h"
 #include "session/Session.h"
 #include "ui/app/Desktop.h"
+#include "ui/app/WindowTexture.h"
 
 namespace zo::ui {
 
@@ -56,6 +57,7 @@ void Fill(QComboBox* list, const std::vector<std::string>& items) {
 DashboardWindow::DashboardWindow(Session& session, Desktop& desktop, DashboardHooks hooks, QWidget* parent)
     : QDialog(parent), s_(session), desktop_(desktop), hooks_(std::move(hooks)) {
   setObjectName("ZoGeneralManagerDashboard");
+  ApplyWindowTexture(this);
   setWindowTitle(L(kDashboardCaption));
   Build();
 }
@@ -308,10 +310,10 @@ void DashboardWindow::ExecuteRosterTools() {
   tools.applyTo = static_cast<ApplyTo>(std::max(0, rosterApply_->currentIndex()));
   const std::string question = RosterToolsQuestion(tools);
   if (question == kNoRosterToolsText) {
-    desktop_.Ask(this, L(kNoRosterToolsText), L(kNoRosterToolsText), Desktop::Icon::None);
+    desktop_.Ask(this, L(kNoRosterToolsText), L(kNoRosterToolsText), Desktop::Icon::Warning);
     return;
   }
-  if (!question.empty() && !desktop_.Ask(this, Q(question), L(kReduceRostersTitle), Desktop::Icon::Critical)) return;
+  if (!question.empty() && !desktop_.Ask(this, Q(question), L(kReduceRostersTitle), Desktop::Icon::Warning)) return;
   const ToolRunResult r = RunWithProgress([&](const ToolRunProgress& p) { return RunRosterTools(s_, tools, p); });
   DisplayTeams();
   if (r.status == ToolRunResult::Status::Cancelled) return;

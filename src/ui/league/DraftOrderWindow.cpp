@@ -19,6 +19,7 @@
 #include "league/DraftState.h"
 #include "session/Session.h"
 #include "ui/app/Desktop.h"
+#include "ui/app/WindowTexture.h"
 
 namespace zo::ui {
 
@@ -30,6 +31,7 @@ constexpr int kRoundColumnWidth = 2200 / 15;  // twips to pixels
 DraftOrderWindow::DraftOrderWindow(Session& session, Desktop& desktop, QWidget* parent)
     : QDialog(parent), s_(session), desktop_(desktop) {
   setObjectName("ZODRAFTORDER");
+  ApplyWindowTexture(this);
   setWindowTitle("Zandor! PC Basketball Draft Order");
   auto* top = new QVBoxLayout(this);
   auto* menuBar = new QMenuBar(this);

@@ -33,6 +33,7 @@
 #include "ui/league/DraftOrderWindow.h"
 #include "ui/league/GeneralManagersWindow.h"
 #include "ui/reports/CsvExportDialog.h"
+#include "ui/app/WindowTexture.h"
 
 namespace zo::ui {
 
@@ -60,6 +61,7 @@ struct ProgressLine : DraftObserver {
 DraftWindow::DraftWindow(Session& session, Desktop& desktop, QWidget* parent)
     : QDialog(parent), s_(session), desktop_(desktop), draft_(session) {
   setObjectName("ZODRAFTFORM");
+  ApplyWindowTexture(this);
   setWindowTitle("Zandor! PC Basketball Draft");
   Build();
   // The stored view and columns, when they are valid entries.
@@ -527,9 +529,9 @@ void DraftWindow::PressDelete() {
   }
   PlayerRecord& p = s_.league.PlayerDatabase.at(static_cast<std::size_t>(selected_));
   const QString name = Q(Trim(p.ShortName));
-  if (!desktop_.Ask(this, "Delete " + name + "?", "Delete " + name + "?", Desktop::Icon::Critical)) return;
+  if (!desktop_.Ask(this, "Delete " + name + "?", "Delete " + name + "?", Desktop::Icon::Warning)) return;
   if (!desktop_.Ask(this, "Please Confirm..Delete " + name + "?", "Please Confirm..Delete " + name + "?",
-                    Desktop::Icon::Critical))
+                    Desktop::Icon::Warning))
     return;
   try {
     DeleteDraftAgent(s_, draft_.pool(), selected_);

@@ -146,7 +146,7 @@ void EraAveragesWindow::OkCommandClick() {
   if (QWidget* focused = focusWidget()) focused->clearFocus();
   finishing_ = true;
   const bool save = desktop_.Ask(this, QString::fromLatin1(kSaveEraQuestion), QString::fromLatin1(kSaveEraQuestion),
-                                 Desktop::Icon::Critical);
+                                 Desktop::Icon::Question);
   const std::string problem = FinishEraWindow(s_.league, s_.settings.EditionYear, save);
   if (!problem.empty()) desktop_.Tell(this, Q(problem), Q(problem), Desktop::Icon::Critical);
   QDialog::done(QDialog::Accepted);

@@ -1,3 +1,4 @@
+#include "ui/app/PathLabel.h"
 #include "ui/league/FolderChooser.h"
 
 #include <QDir>
@@ -6,6 +7,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStandardPaths>
 #include <QTreeView>
 #include <QVBoxLayout>
@@ -33,6 +35,9 @@ QTreeView* NewFolderTree(QWidget* parent, QFileSystemModel*& model) {
   tree->setModel(model);
   for (int c = 1; c < model->columnCount(); ++c) tree->hideColumn(c);
   tree->header()->hide();
+  // As wide as its folders' names: a folder deep under a long home folder is scrolled to, not cut.
+  tree->header()->setStretchLastSection(false);
+  tree->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
   tree->setExpandsOnDoubleClick(false);
   return tree;
 }
@@ -45,6 +50,10 @@ QModelIndex ScrollTreeToFolder(QTreeView& tree, QFileSystemModel& model, const Q
   index = model.index(folder);
   tree.setCurrentIndex(index);
   tree.scrollTo(index, QAbstractItemView::PositionAtCenter);
+  // Its name is brought into view when it lies right of the tree's width.
+  const QRect shown = tree.visualRect(index);
+  if (shown.left() < 0 || shown.right() > tree.viewport()->width())
+    tree.horizontalScrollBar()->setValue(tree.horizontalScrollBar()->value() + shown.left() - tree.indentation());
   return index;
 }
 
@@ -53,9 +62,8 @@ FolderChooser::FolderChooser(FolderWindow window, Session& session, Desktop& des
   setObjectName("FolderChooser");
   auto* outer = new QHBoxLayout(this);
   auto* left = new QVBoxLayout;
-  label_ = new QLabel(this);
+  label_ = new PathLabel(this);
   label_->setObjectName("FolderLabel");
-  label_->setWordWrap(true);
   left->addWidget(label_);
 
   tree_ = NewFolderTree(this, model_);

@@ -18,6 +18,7 @@
 #include "league/DraftState.h"
 #include "session/Session.h"
 #include "ui/app/Desktop.h"
+#include "ui/app/WindowTexture.h"
 
 namespace zo::ui {
 
@@ -29,6 +30,7 @@ QColor ColorOf(std::int32_t rgb) { return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, 
 GeneralManagersWindow::GeneralManagersWindow(Session& session, Desktop& desktop, QWidget* parent)
     : QDialog(parent), s_(session), desktop_(desktop) {
   setObjectName("ZODRAFTGENERALMANAGERS");
+  ApplyWindowTexture(this);
   setWindowTitle("Zandor! PC Basketball General Managers");
   auto* top = new QHBoxLayout(this);
   auto* menuBar = new QMenuBar(this);

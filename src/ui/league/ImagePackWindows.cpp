@@ -1,3 +1,4 @@
+#include "ui/app/PathLabel.h"
 #include "ui/league/ImagePackWindows.h"
 
 #include <QCheckBox>
@@ -49,9 +50,8 @@ CreateImagePacksWindow::CreateImagePacksWindow(Session& session, Desktop& deskto
   auto* left = new QVBoxLayout;
   chooser_ = new FolderChooser(FolderWindow::CreateZips, session, desktop, this);
   chooser_->setObjectName("Frame1");
-  folderLabel_ = new QLabel(this);
+  folderLabel_ = new PathLabel(this);
   folderLabel_->setObjectName("ModFolderLabel");
-  folderLabel_->setWordWrap(true);
   left->addWidget(folderLabel_);
   left->addWidget(chooser_, 1);
   // The label names the folder the packs go to, however it was opened.
@@ -162,9 +162,8 @@ InstallImagePacksWindow::InstallImagePacksWindow(Session& session, Desktop& desk
   layout->addWidget(files, 1);
 
   auto* right = new QVBoxLayout;
-  folderLabel_ = new QLabel(this);
+  folderLabel_ = new PathLabel(this);
   folderLabel_->setObjectName("ModFolderLabel");
-  folderLabel_->setWordWrap(true);
   right->addWidget(folderLabel_);
   chooser_ = new FolderChooser(FolderWindow::InstallZips, session, desktop, this);
   chooser_->setObjectName("Frame1");

@@ -1,3 +1,4 @@
+#include "ui/app/PathLabel.h"
 #include "ui/league/ImportTeamIdentityWindow.h"
 
 #include <QDir>
@@ -15,6 +16,7 @@
 #include "session/Session.h"
 #include "ui/app/Desktop.h"
 #include "ui/league/FolderChooser.h"
+#include "ui/app/WindowTexture.h"
 
 namespace zo::ui {
 
@@ -25,13 +27,14 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 ImportTeamIdentityWindow::ImportTeamIdentityWindow(Session& session, Desktop& desktop, QWidget* parent)
     : QDialog(parent), s_(session), desktop_(desktop) {
   setObjectName("ZoImportTeamColorsNicknamesLogos");
+  ApplyWindowTexture(this);
   setWindowTitle(QStringLiteral("Import Team Colors, Nicknames and Logos"));
   if (parent) setWindowIcon(parent->windowIcon());
   auto* layout = new QVBoxLayout(this);
   auto* currentRow = new QHBoxLayout;
   auto* label = new QLabel(QStringLiteral("Current League:"), this);
   label->setObjectName("Label1");
-  current_ = new QLabel(this);
+  current_ = new PathLabel(this);
   current_->setObjectName("CurrentLeagueLabel");
   currentRow->addWidget(label);
   currentRow->addWidget(current_, 1);
@@ -40,7 +43,7 @@ ImportTeamIdentityWindow::ImportTeamIdentityWindow(Session& session, Desktop& de
       QStringLiteral("Double-click a folder to import team nicknames, abbreviations, colors, and logos."), this);
   hint->setObjectName("Label2");
   layout->addWidget(hint);
-  openLabel_ = new QLabel(this);
+  openLabel_ = new PathLabel(this);
   openLabel_->setObjectName("FolderLabel");
   layout->addWidget(openLabel_);
 

@@ -1,3 +1,4 @@
+#include "ui/app/PathLabel.h"
 #include "ui/league/LeagueFolderWindows.h"
 
 #include <QComboBox>
@@ -19,6 +20,7 @@
 #include "league/LeagueFolders.h"
 #include "session/Session.h"
 #include "ui/app/Desktop.h"
+#include "ui/app/WindowTexture.h"
 
 namespace zo::ui {
 
@@ -163,6 +165,7 @@ void DraftLeagueWindow::Create() {
 CopyDatabaseWindow::CopyDatabaseWindow(Session& session, Desktop& desktop, QWidget* parent)
     : QDialog(parent), s_(session), desktop_(desktop) {
   setObjectName("ZOCOPYDATABASE");
+  ApplyWindowTexture(this);
   setWindowTitle(QStringLiteral("Copy Database"));
   if (parent) setWindowIcon(parent->windowIcon());
   auto* layout = new QVBoxLayout(this);
@@ -170,7 +173,7 @@ CopyDatabaseWindow::CopyDatabaseWindow(Session& session, Desktop& desktop, QWidg
   title->setObjectName("Label4");
   layout->addWidget(title);
   auto* form = new QFormLayout;
-  current_ = new QLabel(this);
+  current_ = new PathLabel(this);
   current_->setObjectName("Label1");
   form->addRow(QStringLiteral("Current Folder:"), current_);
   target_ = new QLineEdit(this);
@@ -200,7 +203,7 @@ void CopyDatabaseWindow::Copy() {
   const std::string text = target_->text().toStdString();
   FolderCommandResult r = CopyLeagueFolder(s_, text, false);
   if (r.Result == FolderCommandResult::Outcome::NeedsOverwrite) {
-    if (!desktop_.Ask(this, Q(r.Message), Q(r.Message), Desktop::Icon::Critical)) return;
+    if (!desktop_.Ask(this, Q(r.Message), Q(r.Message), Desktop::Icon::Warning)) return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     r = CopyLeagueFolder(s_, text, true);
     QApplication::restoreOverrideCursor();
@@ -227,7 +230,7 @@ DeleteLeagueFolderWindow::DeleteLeagueFolderWindow(Session& session, Desktop& de
   for (int column = 1; column < model_->columnCount(); ++column) tree_->hideColumn(column);
   tree_->header()->hide();
   layout->addWidget(tree_);
-  openedLabel_ = new QLabel(this);
+  openedLabel_ = new PathLabel(this);
   openedLabel_->setObjectName("OpenedFolderLabel");
   layout->addWidget(openedLabel_);
   auto* buttons = new QHBoxLayout;
@@ -262,7 +265,7 @@ void DeleteLeagueFolderWindow::Delete() {
     return;
   }
   for (const std::string& question : DeleteLeagueFolderQuestions(opened_))
-    if (!desktop_.Ask(this, Q(question), Q(kDeleteSeasonFolderTitle), Desktop::Icon::Critical)) return;
+    if (!desktop_.Ask(this, Q(question), Q(kDeleteSeasonFolderTitle), Desktop::Icon::Warning)) return;
   const FolderCommandResult r = DeleteLeagueFolder(s_, opened_);
   if (!r.Done()) desktop_.Tell(this, Q(r.Message), Q(r.Title), Desktop::Icon::Critical);
   OpenFolder(fs::path(SeasonsFolder()));

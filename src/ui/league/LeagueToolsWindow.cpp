@@ -15,6 +15,7 @@
 #include "league/LeagueTools.h"
 #include "session/Session.h"
 #include "ui/app/Desktop.h"
+#include "ui/app/WindowTexture.h"
 
 namespace zo::ui {
 
@@ -40,8 +41,8 @@ QListWidget* MakeList(QWidget* parent, const char* name, const QStringList& entr
 class DesktopEncyclopediaPrompt : public EncyclopediaPrompt {
  public:
   DesktopEncyclopediaPrompt(QWidget* owner, Desktop& desktop) : owner_(owner), desktop_(desktop) {}
-  bool Ask(const std::string& text, const std::string& title, bool critical) override {
-    return desktop_.Ask(owner_, Q(text), Q(title), critical ? Desktop::Icon::Critical : Desktop::Icon::Question);
+  bool Ask(const std::string& text, const std::string& title, bool warns) override {
+    return desktop_.Ask(owner_, Q(text), Q(title), warns ? Desktop::Icon::Warning : Desktop::Icon::Question);
   }
   void Tell(const std::string& text, const std::string& title) override {
     desktop_.Tell(owner_, Q(text), Q(title), Desktop::Icon::Warning);
@@ -57,6 +58,7 @@ class DesktopEncyclopediaPrompt : public EncyclopediaPrompt {
 LeagueToolsWindow::LeagueToolsWindow(Session& session, Desktop& desktop, QWidget* parent)
     : QDialog(parent), s_(session), desktop_(desktop) {
   setObjectName("ZOLEAGUETOOLS");
+  ApplyWindowTexture(this);
   setWindowTitle(QString::fromLatin1(kLeagueToolsCaption));
 
   // Draft tools.
@@ -195,7 +197,8 @@ void LeagueToolsWindow::Activate() {
 }
 
 bool LeagueToolsWindow::Ask(const char* text) {
-  return desktop_.Ask(this, QString::fromLatin1(text), QString::fromLatin1(text), Desktop::Icon::Critical);
+  // Each tool rewrites the league's files.
+  return desktop_.Ask(this, QString::fromLatin1(text), QString::fromLatin1(text), Desktop::Icon::Warning);
 }
 
 template <class F>

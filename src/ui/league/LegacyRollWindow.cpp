@@ -14,6 +14,7 @@
 #include "league/PlayoffFolder.h"
 #include "session/Session.h"
 #include "ui/app/Desktop.h"
+#include "ui/app/WindowTexture.h"
 
 namespace zo::ui {
 
@@ -32,6 +33,7 @@ constexpr const char* kDescription =
 LegacyRollWindow::LegacyRollWindow(Session& session, Desktop& desktop, QWidget* parent)
     : QDialog(parent), s_(session), desktop_(desktop) {
   setObjectName("ZoLegacyLeague");
+  ApplyWindowTexture(this);
   setWindowTitle(QString::fromLatin1(kLegacyRollTitle));
   if (parent) setWindowIcon(parent->windowIcon());
 
@@ -119,7 +121,7 @@ LegacyRollOptions LegacyRollWindow::Options() const {
 void LegacyRollWindow::RollClick() {
   const LegacyRollOptions options = Options();
   if (auto problem = RookieSourceProblem(s_, options.Season)) {
-    desktop_.Tell(this, Q(problem->Message), Q(problem->Title), Desktop::Icon::Critical);
+    desktop_.Tell(this, Q(problem->Message), Q(problem->Title), Desktop::Icon::Warning);
     return;
   }
   if (s_.league.RulesRecord.PlayoffMode == 1) {
@@ -133,7 +135,7 @@ void LegacyRollWindow::RollClick() {
     if (hooks_.leagueChanged) hooks_.leagueChanged();
   }
   if (!desktop_.Ask(this, Q(LegacyRollQuestion(s_.league.RulesRecord)), QString::fromLatin1(kLegacyConfirmTitle),
-                    Desktop::Icon::Critical))
+                    Desktop::Icon::Question))
     return;
 
   RunWithStepProgress(this,
@@ -161,7 +163,7 @@ void LegacyRollWindow::RollClick() {
       desktop_.Tell(this, Lines(last_.Message), Q(last_.Title), Desktop::Icon::Critical);
       return;
     case LegacyRollOutcome::Refused:
-      desktop_.Tell(this, Lines(last_.Message), Q(last_.Title), Desktop::Icon::Critical);
+      desktop_.Tell(this, Lines(last_.Message), Q(last_.Title), Desktop::Icon::Warning);
       return;
   }
 }

@@ -1,3 +1,4 @@
+#include "ui/app/PathLabel.h"
 #include "ui/league/ModToolsWindow.h"
 
 #include <QButtonGroup>
@@ -84,8 +85,8 @@ ModToolsWindow::ModToolsWindow(Session& session, Desktop& desktop, ReportPresent
   auto* left = new QVBoxLayout;
   chooser_ = new FolderChooser(FolderWindow::ModTools, session, desktop, this);
   chooser_->setObjectName("Frame1");
-  folderLabel_ = Label("ModFolderLabel", QString(), this);
-  folderLabel_->setWordWrap(true);
+  folderLabel_ = new PathLabel(this);
+  folderLabel_->setObjectName("ModFolderLabel");
   auto* hint = Label("Label7", QStringLiteral("Select a folder to use for exporting and importing MOD files."), this);
   hint->setWordWrap(true);
   left->addWidget(chooser_, 1);
@@ -430,7 +431,7 @@ void ModToolsWindow::DeleteMod() {
     return;
   }
   const std::string name = picked.front()->text().toStdString();
-  if (!desktop_.Ask(this, Q(DeleteModQuestion(name)), Q(kDeleteModTitle), Desktop::Icon::Critical)) return;
+  if (!desktop_.Ask(this, Q(DeleteModQuestion(name)), Q(kDeleteModTitle), Desktop::Icon::Warning)) return;
   const std::string problems = DeleteMods(ModFolder(), {name});
   UpdateModFolder();
   if (!problems.empty()) desktop_.Tell(this, Q(problems), windowTitle(), Desktop::Icon::Warning);
@@ -443,7 +444,7 @@ void ModToolsWindow::DeleteAllMods() {
     return;
   }
   const QString question = Q(DeleteAllModsQuestion(QDir::toNativeSeparators(chooser_->Folder()).toStdString()));
-  if (!desktop_.Ask(this, question, question, Desktop::Icon::Critical)) return;
+  if (!desktop_.Ask(this, question, question, Desktop::Icon::Warning)) return;
   const std::string problems = DeleteMods(ModFolder(), names);
   // The window goes back to the league folder, whichever folder the files went from.
   const QString before = chooser_->Folder();

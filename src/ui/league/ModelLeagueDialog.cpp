@@ -17,6 +17,7 @@
 #include "league/NewLeague.h"
 #include "session/Session.h"
 #include "ui/app/Desktop.h"
+#include "ui/app/WindowTexture.h"
 
 namespace zo::ui {
 
@@ -34,6 +35,7 @@ QString ChooseWithDialog(QWidget* parent, const QString& caption, const QString&
 ModelLeagueDialog::ModelLeagueDialog(Session& session, Desktop& desktop, QWidget* parent)
     : QDialog(parent), s_(session), desktop_(desktop), chooser_(ChooseWithDialog) {
   setObjectName("ZOMODEL");
+  ApplyWindowTexture(this);
   setWindowTitle(QString::fromLatin1(kModelLeagueCaption));
   if (parent) setWindowIcon(parent->windowIcon());
 
@@ -109,7 +111,7 @@ void ModelLeagueDialog::BeginModelClick() {
   if (!target.empty() && target.back() != '/') new_->setText(Q(target += '/'));
   if (FolderHoldsPlainFiles(std::filesystem::path(target))) {
     const QString question = Q(ModelOverwriteQuestion(target));
-    if (!desktop_.Ask(this, question, question, Desktop::Icon::Critical)) {
+    if (!desktop_.Ask(this, question, question, Desktop::Icon::Warning)) {
       s_.app.RebuildNews = true;
       return;
     }

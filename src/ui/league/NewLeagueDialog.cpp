@@ -1,3 +1,4 @@
+#include "ui/app/PathLabel.h"
 #include "ui/app/StepProgress.h"
 #include "ui/league/NewLeagueDialog.h"
 
@@ -60,7 +61,7 @@ NewLeagueDialog::NewLeagueDialog(Session& session, Desktop& desktop, QWidget* pa
   setWindowTitle(kTitle);
   if (parent) setWindowIcon(parent->windowIcon());
 
-  seasons_ = new QLabel(this);
+  seasons_ = new PathLabel(this);
   seasons_->setObjectName("Label1");
   folder_ = new QLineEdit(this);
   folder_->setObjectName("BlankFolderText");
@@ -189,7 +190,7 @@ void NewLeagueDialog::CreateCommandClick() {
     if (last_.Outcome == NewLeagueOutcome::NeedsOverwrite) {
       const auto questions = NewLeagueOverwriteQuestions(last_.LeagueFolder);
       for (const auto& question : questions)
-        if (!desktop_.Ask(this, Lines(question), QString::fromLatin1(kInvalidChoiceTitle), Desktop::Icon::Critical))
+        if (!desktop_.Ask(this, Lines(question), QString::fromLatin1(kInvalidChoiceTitle), Desktop::Icon::Warning))
           return;
       o.OverwriteConfirmed = true;
     } else if (last_.Outcome == NewLeagueOutcome::Refused) {

@@ -1,3 +1,4 @@
+#include "ui/app/PathLabel.h"
 #include "ui/league/RulesWindow.h"
 
 #include <QButtonGroup>
@@ -28,6 +29,7 @@
 #include "ui/app/ScreenRoom.h"
 #include "ui/league/FrameColumns.h"
 #include "ui/league/OptionGroup.h"
+#include "ui/app/WindowTexture.h"
 
 namespace zo::ui {
 
@@ -58,6 +60,7 @@ void ShowPicture(QLabel* label, const std::filesystem::path& path) {
 RulesWindow::RulesWindow(Session& session, Desktop& desktop, QWidget* parent)
     : QDialog(parent), s_(session), desktop_(desktop), model_(std::make_unique<RulesWindowModel>(session)) {
   setObjectName("ZORULESFORM");
+  ApplyWindowTexture(this);
   setWindowTitle(kRulesWindowCaption);
   setModal(true);
 
@@ -92,7 +95,7 @@ RulesWindow::RulesWindow(Session& session, Desktop& desktop, QWidget* parent)
   layout->addLayout(notes);
 
   auto* bottom = new QHBoxLayout;
-  currentLabel_ = new QLabel(this);
+  currentLabel_ = new PathLabel(this);
   currentLabel_->setObjectName("CurrentLabel");
   currentLabel_->setTextFormat(Qt::PlainText);
   auto* save = new QPushButton(QStringLiteral("Save"), this);

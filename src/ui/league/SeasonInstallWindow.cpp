@@ -1,3 +1,4 @@
+#include "ui/app/PathLabel.h"
 #include "ui/league/SeasonInstallWindow.h"
 
 #include <QAbstractFileIconProvider>
@@ -25,6 +26,7 @@
 #include "session/Session.h"
 #include "ui/app/Desktop.h"
 #include "ui/league/FolderChooser.h"
+#include "ui/app/WindowTexture.h"
 
 namespace zo::ui {
 
@@ -51,6 +53,7 @@ class FolderIcons : public QAbstractFileIconProvider {
 SeasonInstallWindow::SeasonInstallWindow(Session& session, Desktop& desktop, QWidget* parent)
     : QDialog(parent), s_(session), desktop_(desktop) {
   setObjectName("ZOINSTALLFORM");
+  ApplyWindowTexture(this);
   setWindowTitle(QStringLiteral("Zandor! PC Basketball Season Installation"));
   if (parent) setWindowIcon(parent->windowIcon());
   auto* layout = new QVBoxLayout(this);
@@ -70,10 +73,12 @@ SeasonInstallWindow::SeasonInstallWindow(Session& session, Desktop& desktop, QWi
   tree_->setModel(folders_);
   for (int c = 1; c < folders_->columnCount(); ++c) tree_->hideColumn(c);
   tree_->header()->hide();
+  // As wide as its folders' names: the seasons folder under a long home folder is scrolled to.
+  tree_->header()->setStretchLastSection(false);
+  tree_->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
   tree_->setMinimumSize(280, 240);
-  folderLabel_ = new QLabel(from);
+  folderLabel_ = new PathLabel(from);
   folderLabel_->setObjectName("FolderLabel");
-  folderLabel_->setWordWrap(true);
   auto* seasons = new QPushButton(QStringLiteral("Look In Seasons Folder"), from);
   seasons->setObjectName("LookInSeasonFolderCommand");
   auto* downloads = new QPushButton(QStringLiteral("Look In Downloads Folder"), from);
@@ -99,7 +104,7 @@ SeasonInstallWindow::SeasonInstallWindow(Session& session, Desktop& desktop, QWi
 
   auto* to = new QLabel(QStringLiteral("Install To:"), this);
   to->setObjectName("Label1");
-  target_ = new QLabel(this);
+  target_ = new PathLabel(this);
   target_->setObjectName("GameDirLabel");
   name_ = new QLineEdit(this);
   name_->setObjectName("NewFolderText");
@@ -217,7 +222,7 @@ void SeasonInstallWindow::BeginInstall() {
     last_ = InstallSeason(s_, request);
     QApplication::restoreOverrideCursor();
     if (last_.Outcome != SeasonInstallOutcome::NeedsOverwrite) break;
-    if (!desktop_.Ask(this, Q(last_.Message), Q(last_.Title), Desktop::Icon::Critical)) return;
+    if (!desktop_.Ask(this, Q(last_.Message), Q(last_.Title), Desktop::Icon::Warning)) return;
     request.OverwriteConfirmed = true;
   }
   for (const std::string& note : last_.Notes) desktop_.Tell(this, Q(note), Q(note), Desktop::Icon::Warning);

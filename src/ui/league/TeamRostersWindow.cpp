@@ -453,7 +453,7 @@ void TeamRostersWindow::OpenSchedule() {
     return;
   }
   if (ScheduleHasPlayedGame(s_.league) &&
-      !desktop_.Ask(this, kRostersGamesPlayedQuestion, kRostersGamesPlayedQuestion, Desktop::Icon::Critical))
+      !desktop_.Ask(this, kRostersGamesPlayedQuestion, kRostersGamesPlayedQuestion, Desktop::Icon::Warning))
     return;
   OpenByName("ZOSCHEDULE");
   BuildTeamList();
@@ -572,7 +572,7 @@ void TeamRostersWindow::DeleteSingle(int team) {
   if (record.Wins + record.Losses != 0) return TellSame(kPlayedTeamsMessage);
   const QString city = Q(Trim(record.City));
   for (const QString& question : {"Delete " + city + "?", "Please Confirm! Delete " + city + "?"})
-    if (!desktop_.AskDefaultNo(this, question, question, Desktop::Icon::Critical)) return;
+    if (!desktop_.AskDefaultNo(this, question, question, Desktop::Icon::Warning)) return;
   const TeamSlotResult r = zo::DeleteTeams(s_, {team}, {}, true);
   TellSame(r.message);
   AfterTeamChange();

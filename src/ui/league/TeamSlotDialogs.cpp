@@ -257,7 +257,7 @@ void DeleteTeamsDialog::PressDelete() {
   const int n = static_cast<int>(teams.size());
   for (const bool confirm : {false, true}) {
     const QString question = Q(DeleteQuestion(n, confirm));
-    if (!desktop_.AskDefaultNo(this, question, question, Desktop::Icon::Critical)) return;
+    if (!desktop_.AskDefaultNo(this, question, question, Desktop::Icon::Warning)) return;
   }
   QApplication::setOverrideCursor(Qt::WaitCursor);
   const TeamSlotResult r = DeleteTeams(s_, teams);

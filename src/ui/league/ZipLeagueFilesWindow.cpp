@@ -1,3 +1,4 @@
+#include "ui/app/PathLabel.h"
 #include "ui/league/ZipLeagueFilesWindow.h"
 
 #include <QCheckBox>
@@ -80,7 +81,7 @@ ZipLeagueFilesWindow::ZipLeagueFilesWindow(Session& session, Desktop& desktop, Q
   auto* saveRow = new QHBoxLayout;
   auto* saveLabel = new QLabel(QStringLiteral("Save To:"), this);
   saveLabel->setObjectName("Label2");
-  saveTo_ = new QLabel(this);
+  saveTo_ = new PathLabel(this);
   saveTo_->setObjectName("Label1");
   saveRow->addWidget(saveLabel);
   saveRow->addWidget(saveTo_, 1);
@@ -245,7 +246,7 @@ void ZipLeagueFilesWindow::BeginZip() {
   const std::string where = folder.toStdString();
   if (LeagueZipAsksToOverwrite(fs::path(where), archive) &&
       !desktop_.AskDefaultNo(this, Q(LeagueZipOverwriteQuestion(where, archive)), QStringLiteral("Overwrite"),
-                             Desktop::Icon::Critical))
+                             Desktop::Icon::Warning))
     return;
   LeagueZipChoice choice;
   choice.players = Group("PlayerCheck")->isChecked();

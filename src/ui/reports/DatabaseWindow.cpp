@@ -31,6 +31,7 @@
 #include "ui/app/ScreenRoom.h"
 #include "ui/reports/CsvExportDialog.h"
 #include "ui/reports/ReportLayoutWindow.h"
+#include "ui/app/WindowTexture.h"
 
 namespace zo::ui {
 
@@ -96,6 +97,7 @@ DatabaseWindow::DatabaseWindow(Session& session, Desktop& desktop, DatabaseListS
                                QWidget* parent)
     : QDialog(parent), s_(session), desktop_(desktop), list_(list), hooks_(std::move(hooks)) {
   setObjectName(QStringLiteral("ZOVIEWDATAPLAYER"));
+  ApplyWindowTexture(this);
   setWindowTitle(QString::fromLatin1(kCaption));
   setModal(true);
   Build();

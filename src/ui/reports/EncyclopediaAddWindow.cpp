@@ -40,8 +40,8 @@ QString FolderPath(const std::string& folder) {
 
 }  // namespace
 
-bool EncyclopediaDesktopPrompt::Ask(const std::string& text, const std::string& title, bool critical) {
-  return desktop_.Ask(parent_, Q(text), Q(title), critical ? Desktop::Icon::Critical : Desktop::Icon::Question);
+bool EncyclopediaDesktopPrompt::Ask(const std::string& text, const std::string& title, bool warns) {
+  return desktop_.Ask(parent_, Q(text), Q(title), warns ? Desktop::Icon::Warning : Desktop::Icon::Question);
 }
 
 void EncyclopediaDesktopPrompt::Tell(const std::string& text, const std::string& title) {

@@ -14,6 +14,7 @@
 #include "data/Scores.h"
 #include "session/Session.h"
 #include "ui/reports/GameLogGrid.h"
+#include "ui/app/WindowTexture.h"
 
 namespace zo::ui {
 
@@ -21,6 +22,7 @@ GameLogsWindow::GameLogsWindow(Session& session, Desktop& desktop, ReportPresent
                                const char* objectName, const char* title, int widthTwips, int heightTwips, int columns)
     : QDialog(parent), s_(session), desktop_(desktop), reports_(reports) {
   setObjectName(objectName);
+  ApplyWindowTexture(this);
   setWindowTitle(title);
   if (parent) setWindowIcon(parent->windowIcon());
   resize(widthTwips / 15, heightTwips / 15);

@@ -20,6 +20,8 @@
 #include "reports/league/LeagueRankings.h"
 #include "session/Session.h"
 #include "ui/app/Desktop.h"
+#include "ui/app/GridFit.h"
+#include "ui/app/WindowTexture.h"
 
 namespace zo::ui {
 
@@ -43,6 +45,7 @@ LeagueReportsWindow::LeagueReportsWindow(Session& session, Desktop& desktop,
                                          std::function<void(std::function<TextReport()>)> showReport, QWidget* parent)
     : QDialog(parent), s_(session), desktop_(desktop), showReport_(std::move(showReport)) {
   setObjectName("ZOLEAGUEREPORTS");
+  ApplyWindowTexture(this);
   setWindowTitle(Q(kLeagueReportsCaption));
   resize(Pixels(16320), Pixels(9450));
 
@@ -259,6 +262,8 @@ void LeagueReportsWindow::ShowGrid(int sortedColumn) {
     grid_->setColumnWidth(c, width);
     leagueRow_->setColumnWidth(c, width);
   }
+  // A long city or a season's totals ("3441.2") widen their column rather than show "344...".
+  WidenColumnsToTheirTexts({grid_, leagueRow_});
 }
 
 void LeagueReportsWindow::SortOn(int row, int column) {

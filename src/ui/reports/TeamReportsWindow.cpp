@@ -26,8 +26,10 @@
 #include "data/SettingsFile.h"
 #include "session/Session.h"
 #include "ui/app/Desktop.h"
+#include "ui/app/GridFit.h"
 #include "ui/app/ScreenRoom.h"
 #include "ui/app/TeamColor.h"
+#include "ui/app/WindowTexture.h"
 
 namespace zo::ui {
 
@@ -64,6 +66,7 @@ TeamReportsWindow::TeamReportsWindow(Session& session, Desktop& desktop,
       showReport_(std::move(showReport)),
       model_(session, [](const std::string& name) { return QFontDatabase::hasFamily(Q(name)); }) {
   setObjectName("ZOTEAMREPORTS");
+  ApplyWindowTexture(this);
   setWindowTitle(Q(kTeamReportsCaption));
   resize(SizeOnScreen(*this, QSize(1280, 800)));
 
@@ -415,6 +418,8 @@ void TeamReportsWindow::ShowGrid(QTableView* view, QStandardItemModel* cells, co
     view->setColumnHidden(c, width == 0);
     if (width > 0) view->setColumnWidth(c, Pixels(width));
   }
+  // A long city heading the first column ("Detroit Rouge Valley") widens it.
+  WidenColumnsToTheirTexts({view});
 }
 
 void TeamReportsWindow::ShowModel() {

@@ -17,6 +17,7 @@
 #include "reports/GameLogs.h"
 #include "session/Session.h"
 #include "ui/app/Desktop.h"
+#include "ui/app/GridFit.h"
 #include "ui/reports/GameLogGrid.h"
 #include "ui/teams/RosterWindow.h"
 
@@ -137,6 +138,9 @@ void TeamVsTeamWindow::SizeColumns() {
     sumGrid_->setColumnHidden(c, kSumWidths[c] == 0);
     if (kSumWidths[c] > 0) sumGrid_->setColumnWidth(c, static_cast<int>(sw * kSumWidths[c]));
   }
+  // A share of a grid not yet laid out is a sliver: no heading or figure is cut to it.
+  WidenColumnsToTheirTexts({grid_});
+  WidenColumnsToTheirTexts({sumGrid_});
 }
 
 void TeamVsTeamWindow::resizeEvent(QResizeEvent* event) {

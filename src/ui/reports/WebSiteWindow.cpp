@@ -15,6 +15,7 @@
 #include "reports/web/ReportPages.h"
 #include "session/Session.h"
 #include "ui/app/Desktop.h"
+#include "ui/app/WindowTexture.h"
 
 namespace zo::ui {
 
@@ -27,6 +28,7 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 WebSiteWindow::WebSiteWindow(Session& session, Desktop& desktop, QWidget* parent)
     : QDialog(parent), s_(session), desktop_(desktop) {
   setObjectName("ZOCREATEWEBSITE");
+  ApplyWindowTexture(this);
   setWindowTitle(QStringLiteral("Create Website"));
   if (parent) setWindowIcon(parent->windowIcon());
 

@@ -17,12 +17,14 @@
 #include "season/ScheduleCsv.h"
 #include "season/ScheduleGenerator.h"
 #include "ui/app/Desktop.h"
+#include "ui/app/WindowTexture.h"
 
 namespace zo::ui {
 
 ComputerScheduleDialog::ComputerScheduleDialog(Session& session, Desktop& desktop, QWidget* parent)
     : QDialog(parent), s_(session), desktop_(desktop) {
   setObjectName(QStringLiteral("ZOCOMPUTERSCHEDULE"));
+  ApplyWindowTexture(this);
   setWindowTitle(QStringLiteral("Computer Generate  Schedule"));
   auto* frame = new QGroupBox(QStringLiteral("Computer Scheduler"), this);
   frame->setObjectName(QStringLiteral("Frame1"));
@@ -69,7 +71,7 @@ ComputerScheduleDialog::~ComputerScheduleDialog() = default;
 void ComputerScheduleDialog::Generate() {
   if (run_ != nullptr) return;
   const QString question = QStringLiteral("Overwrite Existing Schedule?");
-  if (!desktop_.Ask(this, question, question, Desktop::Icon::Critical)) return;
+  if (!desktop_.Ask(this, question, question, Desktop::Icon::Warning)) return;
   ScheduleGeneratorSettings settings;
   settings.GamesPerTeam = ReadScheduleSetting(GAMETEXT_->text().toStdString());
   settings.DivisionGames = ReadScheduleSetting(DIVISIONTEXT_->text().toStdString());

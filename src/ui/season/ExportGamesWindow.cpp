@@ -25,7 +25,9 @@
 #include "season/GameBox.h"
 #include "session/Session.h"
 #include "ui/app/Desktop.h"
+#include "ui/app/GridFit.h"
 #include "ui/game/GamePreferencesDialog.h"
+#include "ui/app/WindowTexture.h"
 
 namespace zo::ui {
 
@@ -43,6 +45,7 @@ constexpr int kResultColumn = 0, kMarkColumn = 1;
 ExportGamesWindow::ExportGamesWindow(Session& session, Desktop& desktop, QWidget* parent)
     : QDialog(parent), s_(session), desktop_(desktop) {
   setObjectName(QStringLiteral("ZOEXPORTGAMES"));
+  ApplyWindowTexture(this);
   setWindowTitle(QStringLiteral("Export Games"));
   openPreferences_ = [this] { ShowGamePreferences(this, s_, desktop_, 3); };
   chooseFolder_ = [this](const QString& start) {
@@ -60,6 +63,7 @@ ExportGamesWindow::ExportGamesWindow(Session& session, Desktop& desktop, QWidget
   grid_->setColumnWidth(2, Twips(2700));
   grid_->setColumnWidth(3, Twips(900));
   grid_->setColumnWidth(4, Twips(1100));
+  WidenColumnsToTheirTexts({grid_});
   grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   grid_->setSelectionMode(QAbstractItemView::NoSelection);
   grid_->verticalHeader()->hide();
@@ -183,6 +187,7 @@ void ExportGamesWindow::FillGrid() {
     grid_->resizeColumnToContents(c);
     grid_->setColumnWidth(c, std::max(grid_->columnWidth(c), Twips(widths[c])));
   }
+  WidenColumnsToTheirTexts({grid_});
 }
 
 void ExportGamesWindow::ClickCell(int row, int column) {

@@ -20,6 +20,7 @@
 #include "ui/app/TeamColor.h"
 #include "ui/game/GameFilmsWindows.h"
 #include "ui/reports/StatReportWindow.h"
+#include "ui/app/WindowTexture.h"
 
 namespace zo::ui {
 
@@ -59,6 +60,7 @@ QImage ReadPhoto(const std::string& path) {
 GameDoneDialog::GameDoneDialog(Session& session, Desktop& desktop, ReportPresenter* reports, QWidget* parent)
     : QDialog(parent), s_(session), desktop_(desktop), reports_(reports) {
   setObjectName(QStringLiteral("ZOGAMEDONE"));
+  ApplyWindowTexture(this);
   setWindowTitle(QStringLiteral("Game Finished"));
   setModal(true);
   Build();

@@ -19,6 +19,8 @@
 #include "season/GameImportRun.h"
 #include "session/Session.h"
 #include "ui/app/Desktop.h"
+#include "ui/app/GridFit.h"
+#include "ui/app/WindowTexture.h"
 
 namespace zo::ui {
 
@@ -42,6 +44,7 @@ QString Lines(const std::string& text) {
 ImportGamesWindow::ImportGamesWindow(Session& session, Desktop& desktop, QWidget* parent)
     : QDialog(parent), s_(session), desktop_(desktop) {
   setObjectName(QStringLiteral("ZOIMPORTGAMES"));
+  ApplyWindowTexture(this);
   setWindowTitle(QStringLiteral("Import Games"));
   chooseFolder_ = [this](const QString& start) {
     return QFileDialog::getExistingDirectory(this, QStringLiteral("Import Folder:"), start, QFileDialog::ShowDirsOnly);
@@ -52,6 +55,7 @@ ImportGamesWindow::ImportGamesWindow(Session& session, Desktop& desktop, QWidget
   grid_->setHorizontalHeaderLabels({QStringLiteral("Import?"), QStringLiteral("ZOx File Name"), QStringLiteral("Games")});
   grid_->setColumnWidth(kMarkColumn, Twips(720));
   grid_->setColumnWidth(kGamesColumn, Twips(720));
+  WidenColumnsToTheirTexts({grid_});
   grid_->horizontalHeader()->setSectionResizeMode(kNameColumn, QHeaderView::Stretch);
   grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   grid_->setSelectionMode(QAbstractItemView::NoSelection);
@@ -126,6 +130,7 @@ void ImportGamesWindow::DisplayImportGrid() {
     grid_->setItem(r, kNameColumn, new QTableWidgetItem(Q(f.name)));
     grid_->setItem(r, kGamesColumn, new QTableWidgetItem(QString::number(f.games)));
   }
+  WidenColumnsToTheirTexts({grid_});
 }
 
 void ImportGamesWindow::ClickCell(int row, int column) {

@@ -54,7 +54,7 @@ void NewScheduleDialog::Ok() {
     const QString question = mode_ == ScheduleNameMode::New
                                  ? file + QStringLiteral(" already holds a schedule. Empty it?")
                                  : file + QStringLiteral(" already holds a schedule. Replace it with this one?");
-    if (!desktop_.Ask(this, question, question, Desktop::Icon::Critical)) return;
+    if (!desktop_.Ask(this, question, question, Desktop::Icon::Warning)) return;
   }
   const ScheduleNameResult result = ApplyScheduleName(s_.league, mode_, typed, s_.rng());
   if (!result.Error.empty()) {

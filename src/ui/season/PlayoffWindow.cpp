@@ -35,6 +35,7 @@
 #include "ui/app/ScreenRoom.h"
 #include "ui/app/TitleRoom.h"
 #include "ui/game/GameScreen.h"
+#include "ui/app/WindowTexture.h"
 
 namespace zo::ui {
 
@@ -67,7 +68,8 @@ class PlayoffWindow::Prompts : public PlayoffPrompts {
   }
   bool Ask(const std::string& text, const std::string& title, Icon icon) override {
     AwayFromProgress();
-    return desktop_.Ask(&window_, Q(text), Q(title), icon == Icon::None ? Desktop::Icon::Question : IconOf(icon));
+    // A question is no failure: one asked with the stop sign warns.
+    return desktop_.Ask(&window_, Q(text), Q(title), icon == Icon::None ? Desktop::Icon::Question : Desktop::Icon::Warning);
   }
   void ShowReport(const std::vector<std::string>& lines, const std::string& kind) override {
     WriteReportFile(s_.league, lines);
@@ -92,6 +94,7 @@ PlayoffWindow::PlayoffWindow(Session& session, Desktop& desktop, ReportPresenter
     : QDialog(parent), s_(session), desktop_(desktop) {
   setObjectName(QStringLiteral("ZoPlayoffs2011"));
   setWindowTitle(QString::fromLatin1(kPlayoffWindowCaption));
+  ApplyWindowTexture(this);
   prompts_ = std::make_unique<Prompts>(*this, session, desktop, reports);
   model_ = std::make_unique<zo::PlayoffWindow>(session, *prompts_);
   games_ = std::make_unique<PlayoffGames>(session, *model_, *prompts_);

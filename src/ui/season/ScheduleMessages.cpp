@@ -7,7 +7,7 @@ namespace zo::ui {
 bool AskScheduleQuestions(QWidget* parent, Desktop& desktop, const std::vector<ScheduleMessage>& questions) {
   for (const ScheduleMessage& q : questions)
     if (!desktop.Ask(parent, QString::fromStdString(q.Text), QString::fromStdString(q.Title),
-                     q.Stop ? Desktop::Icon::Critical : Desktop::Icon::None))
+                     q.Stop ? Desktop::Icon::Warning : Desktop::Icon::Question))
       return false;
   return true;
 }
@@ -15,7 +15,7 @@ bool AskScheduleQuestions(QWidget* parent, Desktop& desktop, const std::vector<S
 bool PassScheduleCheck(QWidget* parent, Desktop& desktop, const ScheduleGameCheck& check) {
   if (check.Refused) {
     desktop.Tell(parent, QString::fromStdString(check.Refusal.Text), QString::fromStdString(check.Refusal.Title),
-                 check.Refusal.Stop ? Desktop::Icon::Critical : Desktop::Icon::None);
+                 check.Refusal.Stop ? Desktop::Icon::Warning : Desktop::Icon::None);
     return false;
   }
   return AskScheduleQuestions(parent, desktop, check.Questions);

@@ -37,11 +37,13 @@
 #include "data/ScheduleTables.h"
 #include "season/TournamentSetup.h"
 #include "ui/app/Desktop.h"
+#include "ui/app/GridFit.h"
 #include "ui/app/ScreenRoom.h"
 #include "ui/season/EditGameDialog.h"
 #include "ui/season/ScheduleMessages.h"
 #include "ui/season/ScheduleTools.h"
 #include "ui/season/TournamentSetupWindow.h"
+#include "ui/app/WindowTexture.h"
 
 namespace zo::ui {
 
@@ -70,6 +72,7 @@ QTableWidgetItem* Cell(const std::string& text) {
 ScheduleWindow::ScheduleWindow(Session& session, Desktop& desktop, ReportPresenter& reports, QWidget* parent)
     : QDialog(parent), s_(session), desktop_(desktop), reports_(reports) {
   setObjectName(QStringLiteral("ZOSCHEDULE"));
+  ApplyWindowTexture(this);
   setWindowTitle(QStringLiteral("Zandor! PC Basketball Schedule"));
   setMouseTracking(true);
   runEditDialog = [](EditGameDialog& dialog) { return dialog.exec(); };
@@ -409,6 +412,7 @@ void ScheduleWindow::DisplayTeamGrid() {
   TeamGrid_->setRowCount(static_cast<int>(rows.size()) - 1);
   for (std::size_t r = 1; r < rows.size(); ++r)
     for (int c = 0; c < 8; ++c) TeamGrid_->setItem(static_cast<int>(r) - 1, c, Cell(rows[r][static_cast<std::size_t>(c)]));
+  WidenColumnsToTheirTexts({TeamGrid_});
 }
 
 void ScheduleWindow::ColumnWidths() {
@@ -474,6 +478,7 @@ void ScheduleWindow::ColumnWidths() {
   const int figures = QFontMetrics(TeamGrid_->font()).horizontalAdvance(QStringLiteral("999")) + kCellTextRoom;
   for (int c = 0; c < 8; ++c)
     TeamGrid_->setColumnWidth(c, std::max(static_cast<int>(tw * kTeamGridShares[c] + 0.5), figures));
+  WidenColumnsToTheirTexts({TeamGrid_});
 }
 
 void ScheduleWindow::resizeEvent(QResizeEvent* event) {
@@ -537,7 +542,7 @@ void ScheduleWindow::EditGame(int index) {
                       QStringLiteral("Editing games after the season has begun can impact leagues with multiple users. "
                                      "Changes should only be made by the commissoner prior to sending league file!\n\n"
                                      "Continue?"),
-                      QStringLiteral("WARNING: Editing Games During Season!"), Desktop::Icon::Critical))
+                      QStringLiteral("WARNING: Editing Games During Season!"), Desktop::Icon::Warning))
       return;
   }
   EditGameDialog dialog(s_, desktop_, index, this);
@@ -643,7 +648,7 @@ void ScheduleWindow::Save() {
 
 void ScheduleWindow::Cancel() {
   if (!desktop_.Ask(this, QStringLiteral("Cancel without saving?"), QStringLiteral("Cancel without saving?"),
-                    Desktop::Icon::None))
+                    Desktop::Icon::Warning))
     return;
   s_.league.ScheduleTable = keptTable_;
   s_.league.ScheduleCount = keptCount_;
@@ -655,10 +660,10 @@ void ScheduleWindow::reject() { Cancel(); }
 
 void ScheduleWindow::DeleteAllGames() {
   if (!desktop_.Ask(this, QStringLiteral("Delete All Games From The Schedule?"),
-                    QStringLiteral("Delete All Games From The Schedule?"), Desktop::Icon::Critical))
+                    QStringLiteral("Delete All Games From The Schedule?"), Desktop::Icon::Warning))
     return;
   if (!desktop_.Ask(this, QStringLiteral("Please confirm! Delete All Games From The Schedule?"),
-                    QStringLiteral("Please confirm! Delete All Games From The Schedule?"), Desktop::Icon::Critical))
+                    QStringLiteral("Please confirm! Delete All Games From The Schedule?"), Desktop::Icon::Warning))
     return;
   s_.league.ScheduleCount = 0;
   try {
@@ -674,7 +679,7 @@ void ScheduleWindow::DeleteAllGames() {
 
 void ScheduleWindow::ShuffleCommand() {
   if (!desktop_.Ask(this, QStringLiteral("Create new schedule by shuffling the current schedule?"),
-                    QStringLiteral("Create New Schedule?"), Desktop::Icon::Critical))
+                    QStringLiteral("Create New Schedule?"), Desktop::Icon::Warning))
     return;
   QApplication::setOverrideCursor(Qt::WaitCursor);
   ShuffleSchedule(s_.league, s_.rng());
@@ -707,7 +712,7 @@ void ScheduleWindow::SetupTournament() {
 
 void ScheduleWindow::DeleteTournament() {
   if (!desktop_.Ask(this, QStringLiteral("Delete In-Season Tournament?"), QStringLiteral("Please Confirm"),
-                    Desktop::Icon::Critical))
+                    Desktop::Icon::Warning))
     return;
   try {
     TellNotes(RemoveInSeasonTournament(s_.league));

@@ -1,6 +1,7 @@
 #include "ui/season/ScheduledGamesWindow.h"
 
 #include "ui/season/ScheduledGamesParts.h"
+#include "ui/app/WindowTexture.h"
 
 namespace zo::ui {
 
@@ -19,6 +20,7 @@ ScheduledGamesWindow::ScheduledGamesWindow(Session& session, Desktop& desktop, R
       developer_(developer),
       bulkObserver_(std::make_unique<BulkObserver>(this)) {
   setObjectName(QStringLiteral("ZOAUTOPLAY"));
+  ApplyWindowTexture(this);
   setWindowTitle(QString::fromLatin1(kTitle));
   setMouseTracking(true);
   BuildWindow();

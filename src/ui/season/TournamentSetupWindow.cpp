@@ -29,6 +29,7 @@
 #include "data/ScheduleTables.h"
 #include "season/TournamentSetup.h"
 #include "ui/app/Desktop.h"
+#include "ui/app/GridFit.h"
 #include "ui/season/ChangeGameTypeDialog.h"
 #include "ui/season/ScheduleMessages.h"
 #include "ui/app/ScreenRoom.h"
@@ -303,7 +304,7 @@ void TournamentSetupWindow::ChangeGameType() {
   const ScheduleDay date = Chosen();
   if (date.Day < 1) return;
   if (const auto question = PlayedDateQuestion(s_.league, date)) {
-    if (!desktop_.Ask(this, Q(question->Text), Q(question->Title), Desktop::Icon::Critical)) return;
+    if (!desktop_.Ask(this, Q(question->Text), Q(question->Title), Desktop::Icon::Warning)) return;
   }
   ChangeGameTypeDialog dialog(s_.league, desktop_, date, this);
   runChangeTypeDialog(dialog);
@@ -331,7 +332,7 @@ void TournamentSetupWindow::Save() {
 
 void TournamentSetupWindow::Cancel() {
   if (!desktop_.Ask(this, QStringLiteral("Exit Without Saving?"), QStringLiteral("Exit Without Saving?"),
-                    Desktop::Icon::Critical))
+                    Desktop::Icon::Warning))
     return;
   s_.league.RulesCalendarRecord = kept_;
   CountGameTypeDates(s_.league);
@@ -342,7 +343,7 @@ void TournamentSetupWindow::reject() { Cancel(); }
 
 void TournamentSetupWindow::DeleteTournament() {
   if (!desktop_.Ask(this, QStringLiteral("Delete In-Season Tournament?"), QStringLiteral("Please Confirm"),
-                    Desktop::Icon::Critical))
+                    Desktop::Icon::Warning))
     return;
   try {
     for (const auto& note : RemoveInSeasonTournament(s_.league)) Tell(note, QStringLiteral("Schedule"));
@@ -416,6 +417,7 @@ void TournamentSetupWindow::ColumnWidths() {
   const int tw = TeamGrid_->viewport()->width();
   TeamGrid_->setColumnWidth(0, static_cast<int>(tw * 0.70 + 0.5));
   TeamGrid_->setColumnWidth(1, static_cast<int>(tw * 0.30 * 0.60 + 0.5));
+  WidenColumnsToTheirTexts({TeamGrid_});
 }
 
 void TournamentSetupWindow::resizeEvent(QResizeEvent* event) {

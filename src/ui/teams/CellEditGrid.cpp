@@ -5,6 +5,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
+#include "ui/app/GridFit.h"
+
 namespace zo::ui {
 namespace {
 
@@ -34,6 +36,8 @@ void ShowEditGrid(QTableWidget* table, const EditGrid& grid) {
       item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
       table->setItem(r - 1, c - 1, item);
     }
+  // A long entry ("Shooting Guard") widens its column rather than being cut.
+  WidenColumnsToTheirTexts({table});
 }
 
 CellEditGrid::CellEditGrid(QWidget* parent) : QTableWidget(parent) {

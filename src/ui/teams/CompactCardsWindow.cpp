@@ -7,7 +7,6 @@
 #include <QHBoxLayout>
 #include <QImageReader>
 #include <QLabel>
-#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QPushButton>
@@ -21,6 +20,7 @@
 #include "session/Session.h"
 #include "teams/PlayerCardModel.h"
 #include "teams/RosterView.h"
+#include "ui/app/Desktop.h"
 #include "ui/app/TeamColor.h"
 #include "ui/game/CourtWidget.h"
 #include "ui/teams/PlayerCardWindow.h"
@@ -102,7 +102,10 @@ CompactCardsWindow::CompactCardsWindow(Session& session, Desktop& desktop, QWidg
     Fill();
   });
   connect(close_, &QPushButton::clicked, this, &QDialog::accept);
-  showTip_ = [this] { QMessageBox::information(this, kCompactCardsTipTitle, kCompactCardsTip); };
+  showTip_ = [this] {
+    desktop_.Tell(this, QString::fromLatin1(kCompactCardsTip), QString::fromLatin1(kCompactCardsTipTitle),
+                  Desktop::Icon::Information);
+  };
   openCard_ = [this](int side, int slot) { OpenPlayerCard(this, s_, desktop_, side, slot); };
 }
 

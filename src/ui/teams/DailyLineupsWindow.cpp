@@ -20,6 +20,7 @@
 #include "ui/app/Desktop.h"
 #include "ui/teams/NamedWidgets.h"
 #include "ui/teams/PlayerCardWindow.h"
+#include "ui/app/WindowTexture.h"
 
 namespace zo::ui {
 namespace {
@@ -33,6 +34,7 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 DailyLineupsWindow::DailyLineupsWindow(Session& session, Desktop& desktop, int side, int team, QWidget* parent)
     : QDialog(parent), s_(session), desktop_(desktop), side_(side), model_(session, side, team) {
   setObjectName("ZoDailyLineups");
+  ApplyWindowTexture(this);
   setWindowTitle("Daily Lineups");
   if (parent) setWindowIcon(parent->windowIcon());
   auto* outer = new QHBoxLayout(this);

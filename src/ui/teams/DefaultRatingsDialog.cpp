@@ -129,9 +129,9 @@ DefaultRatingChoices DefaultRatingsDialog::Choices() const {
 void DefaultRatingsDialog::GenerateData() {
   if (mode_ == kRateOneTeam) messageText_ = QStringLiteral("Generate Default Ratings?");
   if (mode_ == kRateAllTeams) messageText_ = QStringLiteral("Generate Default Ratings For All Players?");
-  if (!desktop_.Ask(this, messageText_, messageText_, Desktop::Icon::Critical)) return;
+  if (!desktop_.Ask(this, messageText_, messageText_, Desktop::Icon::Warning)) return;
   messageText_ = QStringLiteral("Please Confirm..") + messageText_;
-  if (!desktop_.Ask(this, messageText_, messageText_, Desktop::Icon::Critical)) return;
+  if (!desktop_.Ask(this, messageText_, messageText_, Desktop::Icon::Warning)) return;
 
   const DefaultRatingChoices choices = Choices();
   if (mode_ == kRateOneTeam) {

@@ -12,9 +12,9 @@ namespace zo::ui {
 class DesktopRosterPrompt : public RosterPrompt {
  public:
   DesktopRosterPrompt(Desktop& desktop, QWidget* parent) : desktop_(desktop), parent_(parent) {}
-  bool Ask(const std::string& text, const std::string& title, bool critical) override {
+  bool Ask(const std::string& text, const std::string& title, bool warns) override {
     return desktop_.Ask(parent_, QString::fromStdString(text), QString::fromStdString(title),
-                        critical ? Desktop::Icon::Critical : Desktop::Icon::Question);
+                        warns ? Desktop::Icon::Warning : Desktop::Icon::Question);
   }
   void Tell(const std::string& text, const std::string& title) override {
     desktop_.Tell(parent_, QString::fromStdString(text), QString::fromStdString(title), Desktop::Icon::None);

@@ -25,6 +25,7 @@
 #include "ui/app/Desktop.h"
 #include "ui/league/ImportCoachesWindow.h"
 #include "ui/teams/GamePlanTeamChooser.h"
+#include "ui/app/WindowTexture.h"
 
 namespace zo::ui {
 
@@ -42,6 +43,7 @@ constexpr int kTwipsPerPixel = 15;
 GamePlanWindow::GamePlanWindow(Session& session, Desktop& desktop, QWidget* parent)
     : QDialog(parent), s_(session), desktop_(desktop), model_(session) {
   setObjectName("ZOGAMEPLAN");
+  ApplyWindowTexture(this);
   setWindowTitle(kGamePlanWindowCaption);
   if (parent != nullptr) setWindowIcon(parent->window()->windowIcon());
   model_.SetFontCheck([](const std::string& name) { return QFontDatabase::families().contains(Q(name)); });

@@ -15,6 +15,7 @@
 #include "session/Session.h"
 #include "ui/app/Desktop.h"
 #include "ui/teams/DesktopRosterPrompt.h"
+#include "ui/app/WindowTexture.h"
 
 namespace zo::ui {
 
@@ -40,6 +41,7 @@ QLabel* Caption(QWidget* parent, const char* name, const char* text) {
 ImportPlayerDialog::ImportPlayerDialog(Session& session, Desktop& desktop, int side, int team, QWidget* parent)
     : QDialog(parent), s_(session), desktop_(desktop) {
   setObjectName("ZoImportPlayer");
+  ApplyWindowTexture(this);
   if (parent != nullptr) setWindowIcon(parent->window()->windowIcon());
   prompt_ = std::make_unique<DesktopRosterPrompt>(desktop, this);
   import_ = std::make_unique<PlayerImport>(session, side, team);

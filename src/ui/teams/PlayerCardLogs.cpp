@@ -24,6 +24,7 @@
 #include "session/Session.h"
 #include "teams/PlayerInjuryHistory.h"
 #include "ui/app/Desktop.h"
+#include "ui/app/GridFit.h"
 #include "ui/app/TeamColor.h"
 #include "ui/reports/StatReportWindow.h"
 #include "ui/teams/PlayerCardWindow.h"
@@ -297,6 +298,7 @@ void PlayerCardWindow::DisplayHistory() {
       item->setTextAlignment((c <= 1 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
       historyGrid_->setItem(r, c, item);
     }
+  WidenColumnsToTheirTexts({historyGrid_});
 }
 
 }  // namespace zo::ui

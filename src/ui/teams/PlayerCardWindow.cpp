@@ -35,6 +35,7 @@
 #include "ui/teams/PlayerCardParts.h"
 #include "ui/teams/PlayerPhotoAssignment.h"
 #include "ui/teams/RosterWindow.h"
+#include "ui/app/WindowTexture.h"
 
 namespace zo::ui {
 
@@ -99,6 +100,7 @@ QPixmap StockPicture(int position) {
 PlayerCardWindow::PlayerCardWindow(Session& session, Desktop& desktop, QWidget* parent)
     : QDialog(parent), s_(session), desktop_(desktop) {
   setObjectName(QStringLiteral("ZOPLAYERCARD"));
+  ApplyWindowTexture(this);
   setModal(true);
   Build();
   tabs_->setCurrentIndex(0);

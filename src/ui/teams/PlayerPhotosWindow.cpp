@@ -1,3 +1,4 @@
+#include "ui/app/PathLabel.h"
 #include "ui/teams/PlayerPhotosWindow.h"
 
 #include <QApplication>
@@ -21,6 +22,7 @@
 #include "session/Session.h"
 #include "ui/app/Desktop.h"
 #include "ui/teams/NamedWidgets.h"
+#include "ui/app/WindowTexture.h"
 
 namespace zo::ui {
 namespace {
@@ -48,6 +50,7 @@ QLabel* Picture(const char* name, QWidget* parent) {
 PlayerPhotosWindow::PlayerPhotosWindow(Session& session, Desktop& desktop, int side, int team, QWidget* parent)
     : QDialog(parent), s_(session), desktop_(desktop), team_(team), model_(session, side, team) {
   setObjectName("ZOPHOTOS");
+  ApplyWindowTexture(this);
   setWindowTitle("Player Photos");
   if (parent) setWindowIcon(parent->windowIcon());
   auto* outer = new QHBoxLayout(this);
@@ -100,8 +103,8 @@ PlayerPhotosWindow::PlayerPhotosWindow(Session& session, Desktop& desktop, int s
   suggested_ = new QListWidget(this);
   suggested_->setObjectName("SuggestedList");
   middle->addWidget(suggested_, 1);
-  folderLabel_ = NamedLabel("FolderLabel", "Photo Folder: ", this);
-  folderLabel_->setWordWrap(true);
+  folderLabel_ = new PathLabel("Photo Folder: ", this);
+  folderLabel_->setObjectName("FolderLabel");
   middle->addWidget(folderLabel_);
   outer->addLayout(middle, 5);
 

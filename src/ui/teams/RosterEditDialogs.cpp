@@ -13,6 +13,7 @@
 #include "ui/app/Desktop.h"
 #include "ui/teams/DesktopRosterPrompt.h"
 #include "ui/teams/CellEditGrid.h"
+#include "ui/app/WindowTexture.h"
 
 namespace zo::ui {
 namespace {
@@ -81,6 +82,7 @@ PositionsDialog::PositionsDialog(Session& session, Desktop& desktop, int side, s
                                  QWidget* parent)
     : QDialog(parent), s_(session), desktop_(desktop), side_(side), slots_(std::move(listed)) {
   setObjectName("ZOPOSITIONS");
+  ApplyWindowTexture(this);
   setWindowTitle("Real Life Positions Played");
   if (parent) setWindowIcon(parent->windowIcon());
   grid_ = new QTableWidget(this);
@@ -121,7 +123,7 @@ void PositionsDialog::ClickCell(int row, int column) {
 
 void PositionsDialog::ClearAll() {
   const QString question = "Clear all positions?";
-  if (!desktop_.Ask(this, question, question, Desktop::Icon::Critical)) return;
+  if (!desktop_.Ask(this, question, question, Desktop::Icon::Warning)) return;
   ClearPositions(s_, side_);
   DisplayGrid();
 }

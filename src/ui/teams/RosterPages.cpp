@@ -14,6 +14,7 @@
 #include <cmath>
 
 #include "teams/GridSort.h"
+#include "ui/app/GridFit.h"
 #include "ui/app/TeamColor.h"
 #include "ui/game/CourtWidget.h"
 
@@ -100,8 +101,6 @@ RosterTeamPage::RosterTeamPage(QWidget* parent) : QWidget(parent) {
   layout->addWidget(recent_, 5);
   layout->addWidget(upcoming_, 3);
   layout->addWidget(ranks_, 3);
-  // Their columns share the grid's width: no sideways scrolling.
-  for (QTableWidget* grid : {recent_, upcoming_, ranks_}) grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   SetHeadings(recent_, kRecentGamesColumns);
   SetHeadings(upcoming_, kUpcomingGamesColumns);
   SetHeadings(ranks_, kRankColumns);
@@ -142,6 +141,11 @@ void RosterTeamPage::SizeColumns() {
   SizeByShares(recent_, kRecentGamesColumns);
   SizeByShares(upcoming_, kUpcomingGamesColumns);
   SizeByShares(ranks_, kRankColumns);
+  // A game between two long names widens its column; the list then scrolls sideways.
+  for (QTableWidget* grid : {recent_, upcoming_, ranks_}) {
+    WidenColumnsToTheirTexts({grid});
+    grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  }
 }
 
 void RosterTeamPage::resizeEvent(QResizeEvent* event) {

@@ -27,11 +27,12 @@
 #include "data/NumText.h"
 #include "ui/app/ScreenRoom.h"
 #include "ui/app/Desktop.h"
+#include "ui/app/GridFit.h"
 #include "ui/teams/DesktopRosterPrompt.h"
 #include "ui/app/TeamColor.h"
-#include "ui/teams/CompactCardsWindow.h"
 #include "ui/teams/PlayerCardWindow.h"
 #include "ui/teams/RosterPages.h"
+#include "ui/app/WindowTexture.h"
 
 namespace zo::ui {
 
@@ -69,6 +70,7 @@ void SetCell(QTableWidget* grid, int row, int col, const std::string& text) {
 RosterWindow::RosterWindow(Session& session, Desktop& desktop, const RosterOpening& opening, QWidget* parent)
     : QDialog(parent), s_(session), desktop_(desktop) {
   setObjectName("ZOROSTER");
+  ApplyWindowTexture(this);
   setWindowTitle("Roster");
   prompt_ = std::make_unique<DesktopRosterPrompt>(desktop, this);
   roster_ = std::make_unique<RosterSession>(session, *prompt_, opening);
@@ -301,9 +303,7 @@ void RosterWindow::BuildButtons(QHBoxLayout* bottom) {
     }
     if (std::string_view(b.name) == "CardCommand") {
       button->setEnabled(true);
-      connect(button, &QPushButton::clicked, this, [this] {
-        ShowCompactCards(this, s_, desktop_, CardsMode::Team, roster_->side(), &roster_->view());
-      });
+      connect(button, &QPushButton::clicked, this, [this] { RunOpener("CardCommand"); });
     }
   }
   buttons->addStretch();
@@ -537,6 +537,8 @@ void RosterWindow::SizeColumns() {
     const int caption = metrics.horizontalAdvance(Q(col.caption)) + 10;
     grid_->setColumnWidth(static_cast<int>(c), std::max(proportional, caption));
   }
+  // Nor a figure or a name ("2021" under "Year"): the grid scrolls sideways instead.
+  WidenColumnsToTheirTexts({grid_});
 }
 
 void RosterWindow::PaintDepth() {

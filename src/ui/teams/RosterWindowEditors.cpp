@@ -8,6 +8,7 @@
 #include "teams/RosterMoves.h"
 #include "teams/RosterOpeners.h"
 #include "ui/app/Desktop.h"
+#include "ui/teams/CompactCardsWindow.h"
 #include "ui/teams/DailyLineupsWindow.h"
 #include "ui/teams/DefaultRatingsDialog.h"
 #include "ui/teams/GamePlanWindow.h"
@@ -131,6 +132,8 @@ void RosterWindow::RunOpener(const char* control) {
     ShowPrintPlayerCards(this, s_, desktop_, team, side, listed);
   } else if (window == "ZoModifyPlayer") {
     OpenPlayerEditor(roster_->selectedSlot());
+  } else if (window == "ZoPlayerCardsALL") {
+    ShowCompactCards(this, s_, desktop_, CardsMode::Team, side, &view);
   }
   // The roster keeps its block and team whatever the window did; it shows them afresh.
   if (o->redraws) Repaint(roster_->SelectTab(roster_->tab()));

@@ -36,6 +36,7 @@
 #include "ui/reports/StatReportWindow.h"
 #include "ui/teams/MoveTeamWindow.h"
 #include "ui/app/ScreenRoom.h"
+#include "ui/app/WindowTexture.h"
 
 namespace zo::ui {
 
@@ -99,8 +100,8 @@ std::optional<std::string> Highlighted(const QListWidget* list) {
 class TeamEditorWindow::Host : public TeamEditorHost {
  public:
   explicit Host(TeamEditorWindow& w) : w_(w) {}
-  bool Ask(const std::string& text, const std::string& title, bool critical) override {
-    return w_.desktop_.Ask(&w_, Q(text), Q(title), critical ? Desktop::Icon::Critical : Desktop::Icon::Question);
+  bool Ask(const std::string& text, const std::string& title, bool warns) override {
+    return w_.desktop_.Ask(&w_, Q(text), Q(title), warns ? Desktop::Icon::Warning : Desktop::Icon::Question);
   }
   void Tell(const std::string& text, const std::string& title) override { w_.desktop_.Tell(&w_, Q(text), Q(title)); }
   void Beep() override { w_.desktop_.Beep(); }
@@ -121,6 +122,7 @@ TeamEditorWindow::TeamEditorWindow(Session& s, Desktop& desktop, TeamEditScope s
       host_(std::make_unique<Host>(*this)),
       player_(std::make_unique<MediaChannel>(this)) {
   setObjectName("ZOMODIFYTEAM");
+  ApplyWindowTexture(this);
   setModal(true);
   chooseColour_ = [this](const QColor& start) -> std::optional<QColor> {
     const QColor c = QColorDialog::getColor(start, this);

@@ -16,6 +16,7 @@
 #include "league/LeagueReset.h"
 #include "session/Session.h"
 #include "ui/app/Desktop.h"
+#include "ui/app/WindowTexture.h"
 
 namespace zo::ui {
 
@@ -45,6 +46,7 @@ UsageWindow::UsageWindow(Session& session, Desktop& desktop, int side, int team,
     : QDialog(parent), s_(session), desktop_(desktop), side_(side), team_(team), rows_(std::move(rows)),
       selected_(selected) {
   setObjectName("ZOAVAIL");
+  ApplyWindowTexture(this);
   setWindowTitle("Player Usage and Availability");
   if (parent != nullptr) setWindowIcon(parent->window()->windowIcon());
   Build();

@@ -91,6 +91,28 @@ TEST_F(BoxScorePanelTest, FullLineMatchesTheHeaderColumns) {
   EXPECT_EQ(panel.columnStarts, (std::array<int, 10>{21, 36, 28, 43, 46, 49, 52, 55, 58, 61}));
 }
 
+// A city longer than the names' column reaches over the position and fatigue columns and keeps
+// the statistics' headings over their columns: with the names' usual 12 characters a city of
+// its field's 20 shows whole.
+TEST_F(BoxScorePanelTest, ALongCityShowsWholeOverTheNames) {
+  AllColumns();
+  s->settings.SettingsRecord.NameLength[0] = 12;
+  const BoxPanel shortCity = BuildBoxScorePanel(*s, 1, 30);
+  EXPECT_EQ(shortCity.rows[0].substr(0, 20), "        Riverton    ");
+  struct Case {
+    const char* city;
+    const char* heading;  // what stands before the minutes' "M"
+  };
+  for (const Case& c : {Case{"Fort Lauderdale", "     Fort Lauderdale"}, Case{"West Palm Beach Isle", "West Palm Beach Isle"},
+                        Case{"Lauderdale Lakes Bay", "Lauderdale Lakes Bay"}}) {
+    SideTeam(*s, 1).City = c.city;
+    const BoxPanel panel = BuildBoxScorePanel(*s, 1, 30);
+    EXPECT_EQ(panel.rows[0].substr(0, 20), c.heading) << c.city;
+    EXPECT_EQ(panel.rows[0].substr(20), shortCity.rows[0].substr(20)) << c.city;
+    EXPECT_EQ(panel.columnStarts, shortCity.columnStarts) << c.city;
+  }
+}
+
 TEST_F(BoxScorePanelTest, StatusColumnMarks) {
   FewColumns();
   s->league.RulesRecord.UsagePenaltyGames = {10, 20, 30};

@@ -162,7 +162,7 @@ TEST(TimeoutClicked, RefusalsInTheirOrder) {
       {"DEFENSE-CALL", 7200, 0, "", "You must have the ball to call time! | You must have the ball to call time!"},
       {"OFFENSE", 7200, 0, "Can't call time at the start of a period! | Can't call time at the start of a period!", ""},
       {"OFFENSE", 7199, 0, "Ashbury is out of timeouts! | Ashbury is out of timeouts!", ""},
-      {"OFFENSE", 7199, 1, "", "Call Time? | Confirm Timeout Selection! !"},
+      {"OFFENSE", 7199, 1, "", "Call Time? | Confirm Timeout Selection!"},
   };
   for (const Case& c : cases) {
     ControllerFixture f;

@@ -119,7 +119,7 @@ TEST(ManualEntrySwap, YesSwapsNoKeeps) {
     f.prompts.answer = yes;
     EXPECT_EQ(f.P().SwapClicked(), yes);
     EXPECT_EQ(f.prompts.asked,
-              std::vector<std::string>{"Swap Offensive and Defensive Teams? | Swap Offensive and Defensive Teams? !"});
+              std::vector<std::string>{"Swap Offensive and Defensive Teams? | Swap Offensive and Defensive Teams?"});
     EXPECT_EQ(f.g.OffenseSide, yes ? 2 : 1);
     EXPECT_EQ(f.g.DefenseSide, yes ? 1 : 2);
     EXPECT_EQ(f.view.Called("RefreshGameScreen"), yes);

@@ -507,11 +507,11 @@ TEST(ContinueClicked, RosterLimitQuestion) {
   const Case cases[] = {
       {15, 0, ""},  // 12 players under a maximum of 15
       {30, 0, ""},  // 30 is no limit
-      {10, 0, "Alphaville is 2 over the TOTAL roster limit!\n\nAllow? | Allow? !"},
-      {0, 9, "Alphaville is 3 over the ACTIVE roster limit!\n\nAllow? | Allow? !"},
+      {10, 0, "Alphaville is 2 over the TOTAL roster limit!\n\nAllow? | Allow? (warns)"},
+      {0, 9, "Alphaville is 3 over the ACTIVE roster limit!\n\nAllow? | Allow? (warns)"},
       {11, 8,
        "Alphaville is 1 over the TOTAL roster limit!\n\nAlphaville is 4 over the ACTIVE roster limit!\n\nAllow? | "
-       "Allow? !"},
+       "Allow? (warns)"},
   };
   for (const Case& c : cases) {
     ControllerFixture f;
@@ -644,7 +644,7 @@ TEST(CloseGameScreen, NoKeepsEverythingYesEndsTheSession) {
 
   f.prompts.answer = false;
   EXPECT_FALSE(f.C().ConfirmClose());
-  EXPECT_EQ(f.prompts.asked, std::vector<std::string>{"Are you sure? | End The Game In Progress?"});
+  EXPECT_EQ(f.prompts.asked, std::vector<std::string>{"Are you sure? | End The Game In Progress? (warns)"});
   EXPECT_TRUE(f.g.GameSessionOpen);
   EXPECT_TRUE(std::filesystem::is_empty(folder));
 

@@ -93,14 +93,16 @@ class ScreenView : public RecordingView {
 class ScriptedPrompts : public ScreenPrompts {
  public:
   std::vector<std::string> told;   // "text | title"
-  std::vector<std::string> asked;  // "text | title" (+ " !" with the critical icon)
+  std::vector<std::string> asked;  // "text | title" (+ " !" with the critical icon, " (warns)" with the warning)
   bool answer = true;
   int beeps = 0;
   void Tell(std::string_view text, std::string_view title) override {
     told.push_back(std::string(text) + " | " + std::string(title));
   }
   bool Ask(std::string_view text, std::string_view title, Icon icon) override {
-    asked.push_back(std::string(text) + " | " + std::string(title) + (icon == Icon::Critical ? " !" : ""));
+    asked.push_back(std::string(text) + " | " + std::string(title) + (icon == Icon::Critical  ? " !"
+                                                                      : icon == Icon::Warning ? " (warns)"
+                                                                                              : ""));
     return answer;
   }
   void Beep() override { ++beeps; }

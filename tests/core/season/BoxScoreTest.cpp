@@ -382,6 +382,35 @@ TEST(BoxScore, NamesFillTheirColumnByCharacters) {
   }
 }
 
+// A team's city stands whole in the line score, a blank before its record, and over its
+// players: one of up to 14 characters beside the headings, a longer one on a line of its own
+// above them ("Fort Lauderdale21-20" and "Fort Lauderda" were what the names' columns left).
+TEST(BoxScore, TheCityStandsWholeInTheLineScoreAndOverItsPlayers) {
+  struct Case {
+    const char* city;
+    const char* lineScore;             // the line score's row up to the record
+    std::vector<std::string> heading;  // the lines from the city to the headings
+  };
+  const std::string headings = "Min     FG    3PT     FT    Reb  Ast To St Bk PF Pts";
+  const Case cases[] = {
+      {"Ames", " Ames           ", {" Ames           " + headings}},
+      {"Lauderdale Bay", " Lauderdale Bay ", {" Lauderdale Bay " + headings}},
+      {"Fort Lauderdale", " Fort Lauderdale ", {" Fort Lauderdale", std::string(16, ' ') + headings}},
+      {"West Palm Beach Isle", " West Palm Beach Isle ", {" West Palm Beach Isle", std::string(16, ' ') + headings}},
+  };
+  for (const Case& c : cases) {
+    auto s = HandGame();
+    s->league.TeamTable[static_cast<std::size_t>(s->SideTeams[1])].City = c.city;
+    const std::vector<std::string> lines = BoxScoreLines(*s, kToday);
+    const auto score = std::find_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.starts_with(c.lineScore); });
+    ASSERT_NE(score, lines.end()) << c.city;
+    EXPECT_TRUE(std::isdigit(static_cast<unsigned char>((*score)[std::string(c.lineScore).size()]))) << *score;
+    const auto at = std::find(score + 1, lines.end(), c.heading.front());
+    ASSERT_GE(lines.end() - at, static_cast<std::ptrdiff_t>(c.heading.size())) << c.city;
+    EXPECT_EQ(std::vector<std::string>(at, at + static_cast<std::ptrdiff_t>(c.heading.size())), c.heading) << c.city;
+  }
+}
+
 // Bench, paint and second-chance points are stored back; the incident notes are trimmed.
 TEST(BoxScore, StoresTheFiguresItCounts) {
   auto s = HandGame();

@@ -59,7 +59,7 @@ TEST(PlayoffGames, TheChecksOfBothPathsTellTheirOwnMessages) {
     c.games.AutoPlayCommand(9);
     EXPECT_EQ(c.f.prompts.ToldTexts(), (std::vector<std::string>{kPreviousRoundPlay, kPreviousRoundAuto}));
     ASSERT_EQ(c.f.prompts.asked.size(), 1u);
-    EXPECT_EQ(c.f.prompts.asked[0], (test::PlayoffMessage{kQuickPlaySeries, kQuickPlaySeries, PlayoffPrompts::Icon::Stop}));
+    EXPECT_EQ(c.f.prompts.asked[0], (test::PlayoffMessage{kQuickPlaySeries, kQuickPlaySeries, PlayoffPrompts::Icon::None}));
     EXPECT_EQ(c.f.s->game.PlayoffAutoPlay, 0);
   }
   {

@@ -465,7 +465,8 @@ TEST(RosterEditingTest, OpenersCheckTheirRequirements) {
   EXPECT_EQ(FindRosterOpener("nothing"), nullptr);
   for (const char* built : {"DEFAULTRATINGS", "EDITGENERAL", "EDITSTATS", "POSITIONS", "REALTEAMSTATS",
                             "PLAYERPHOTOSMENU", "PLAYERRATINGSMENU", "GamePlanMenu2", "MODIFYTEAMMENU",
-                            "ModifyPlayerMenu", "DailyLineupsMenu", "PlayerUsageCommand", "PrintPlayerCards"})
+                            "ModifyPlayerMenu", "DailyLineupsMenu", "PlayerUsageCommand", "PrintPlayerCards",
+                            "CardCommand"})
     EXPECT_TRUE(FindRosterOpener(built)->built) << built;
   EXPECT_TRUE(FindRosterOpener("ModifyPlayerMenu")->warnsRosterChange);
   EXPECT_TRUE(FindRosterOpener("GamePlanMenu2")->writesGamePlan);

@@ -1,6 +1,7 @@
 #pragma once
 // A desktop for window tests: it records every message, answers questions from a script
-// (failing the test on an unscripted one) and opens nothing.
+// (failing the test on an unscripted one) and opens nothing. Every question is checked for the
+// icon of its kind: a question asks or warns, it never shows the icon of a failure.
 #include <gtest/gtest.h>
 
 #include <QString>
@@ -12,18 +13,44 @@
 
 namespace zo::test {
 
+// Questions whose kind is easily mistaken, with the icon they take; `text` is the question or a
+// part of it.
+struct QuestionKind {
+  const char* text;
+  zo::ui::Desktop::Icon icon;
+};
+inline constexpr QuestionKind kQuestionKinds[] = {
+    {"A playoff module does not exist for this league. Create it now?", zo::ui::Desktop::Icon::Question},
+    {"Quick Play Entire Bracket?", zo::ui::Desktop::Icon::Question},
+    {"Quick Play Current Round?", zo::ui::Desktop::Icon::Question},
+    {"Create Season ", zo::ui::Desktop::Icon::Question},
+    {"Call Time?", zo::ui::Desktop::Icon::Question},
+    {" over the ACTIVE roster limit!", zo::ui::Desktop::Icon::Warning},
+    {" over the TOTAL roster limit!", zo::ui::Desktop::Icon::Warning},
+    {"Warning: Games have already been played! Continue?", zo::ui::Desktop::Icon::Warning},
+    {"Clear all positions?", zo::ui::Desktop::Icon::Warning},
+    {"Overwrite Existing Schedule?", zo::ui::Desktop::Icon::Warning},
+};
+
 class ScriptedDesktop : public zo::ui::Desktop {
  public:
   ScriptedDesktop& Answer(bool yes) {
     answers.push_back(yes);
     return *this;
   }
-  void Tell(QWidget*, const QString& text, const QString& title, Icon) override {
+  void Tell(QWidget*, const QString& text, const QString& title, Icon icon) override {
     told.push_back(text);
     titles.push_back(title);
+    toldIcons.push_back(icon);
   }
-  bool Ask(QWidget*, const QString& text, const QString&, Icon) override {
+  bool Ask(QWidget*, const QString& text, const QString&, Icon icon) override {
     asked.push_back(text);
+    askedIcons.push_back(icon);
+    EXPECT_TRUE(icon == Icon::Question || icon == Icon::Warning)
+        << "a question asked with the icon of a failure, or none: " << text.toStdString();
+    for (const QuestionKind& kind : kQuestionKinds)
+      if (text.contains(QString::fromLatin1(kind.text)))
+        EXPECT_EQ(static_cast<int>(icon), static_cast<int>(kind.icon)) << "the icon of " << text.toStdString();
     if (answers.empty()) {
       ADD_FAILURE() << "unscripted question: " << text.toStdString();
       return false;
@@ -61,6 +88,7 @@ class ScriptedDesktop : public zo::ui::Desktop {
   std::vector<MailMessage> mails;
   std::deque<bool> answers;
   std::vector<QString> told, titles, asked, opened;
+  std::vector<Icon> toldIcons, askedIcons;
   // The questions asked with No as their default (also in `asked`).
   std::vector<QString> askedDefaultNo;
   int ended = 0;

@@ -17,6 +17,7 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -215,9 +216,10 @@ void CloseWindow(QWidget* w) {
   else w->close();
 }
 
-// Triggers `entry` and surveys the modal window it opens, closing it from inside its own event
-// loop. The poll is a timer of its own: the one that found `owner` is still in its handler.
-void SurveyOpenedBy(Survey& survey, QWidget* owner, QAction* entry) {
+// Runs `open` (an entry's trigger or a button's click) and surveys the modal window it opens,
+// closing it from inside its own event loop. The poll is a timer of its own: the one that found
+// `owner` is still in its handler.
+void SurveyOpenedBy(Survey& survey, QWidget* owner, const std::function<void()>& open) {
   QTimer catcher;
   catcher.setInterval(5);
   QObject::connect(&catcher, &QTimer::timeout, [&] {
@@ -229,16 +231,21 @@ void SurveyOpenedBy(Survey& survey, QWidget* owner, QAction* entry) {
     if (w && w->isVisible()) CloseWindow(w);
   });
   catcher.start();
-  entry->trigger();
+  open();
 }
 
-// The roster's editors are windows of their own (the game plan, the photos, ...), opened only
-// from the roster: each entry of its openers' table that is enabled is followed.
+// The roster's editors are windows of their own (the game plan, the photos, the cards, ...),
+// opened only from the roster: each menu entry or button of its openers' table that is enabled
+// is followed.
 void SurveyRosterEditors(Survey& survey, QWidget* roster) {
   for (const RosterOpener& o : kRosterOpeners) {
     if (!o.built) continue;
-    QPointer<QAction> entry = roster->findChild<QAction*>(QString::fromLatin1(o.control));
-    if (entry && entry->isEnabled()) SurveyOpenedBy(survey, roster, entry);
+    const QString control = QString::fromLatin1(o.control);
+    if (QPointer<QAction> entry = roster->findChild<QAction*>(control); entry && entry->isEnabled())
+      SurveyOpenedBy(survey, roster, [entry] { entry->trigger(); });
+    else if (QPointer<QAbstractButton> button = roster->findChild<QAbstractButton*>(control);
+             button && button->isEnabled())
+      SurveyOpenedBy(survey, roster, [button] { button->click(); });
   }
 }
 

@@ -488,5 +488,27 @@ TEST(GameScreen, CloseDuringThePostGameUpdateWaitsForItAndCountsTheGameOnce) {
   EXPECT_EQ(s.view, nullptr);
 }
 
+// A side over its roster limits is asked about at the tip, with the warning icon (no failure is
+// told); a No leaves the game at the tip.
+TEST(GameScreen, ASideOverItsRosterLimitIsWarnedOfAtTheTip) {
+  ScreenGame f;
+  Session& s = f.Prepare("H", "C");
+  s.league.RulesRecord.ActiveRosterLimit = 9;
+  QPointer<GameScreen> screen = GameScreen::Open(s, f.desktop);
+  DeleteScreenWhenLeaving leaving{screen};
+  ASSERT_TRUE(zo::test::WaitUntilReady(*screen));
+  screen->pacer().SetTimeScale(0);
+  f.desktop.Answer(false);
+  screen->Button(PlayButton::Continue)->click();
+  ASSERT_EQ(f.desktop.asked.size(), 1u);
+  EXPECT_TRUE(f.desktop.asked[0].contains(" over the ACTIVE roster limit!")) << f.desktop.asked[0].toStdString();
+  EXPECT_EQ(f.desktop.askedIcons[0], zo::ui::Desktop::Icon::Warning);
+  EXPECT_EQ(s.game.GameState, "JUMPBALL-1");
+  f.desktop.Answer(true);
+  screen->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 }  // namespace
 }  // namespace zo::test
+

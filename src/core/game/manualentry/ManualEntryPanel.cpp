@@ -136,7 +136,7 @@ std::string ManualEntryController::DefaultPlayTime() const { return Trim(Rules(s
 
 bool ManualEntryController::SwapClicked() {
   Game& g = s_.game;
-  if (!prompts_.Ask(kSwap, kSwap, ScreenPrompts::Icon::Critical)) return false;
+  if (!prompts_.Ask(kSwap, kSwap)) return false;
   std::swap(g.OffenseSide, g.DefenseSide);
   GameView& view = s_.gameView();
   view.RefreshGameScreen(s_);

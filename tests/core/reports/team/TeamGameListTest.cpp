@@ -107,6 +107,11 @@ TEST(TeamGameList, TotalsWithAndWithoutTheThreeAndAnOverflowedByte) {
   TeamGameList list = BuildTeamGameList(f.s->league, kTeam, 1);
   EXPECT_EQ(list.lines[0], "Dec 25 @Lakeside Harbor      W   1-0   101-99   .500 .480  .350 .333  .560 .700  44-40  22-20 13-15  9-8   5-4  19-21");
   EXPECT_EQ(list.lines[1], "Dec 27  Lakeside Harbor      W   2-0    95-90 ");
+  // A perfect percentage keeps a blank before it: ".6471.000" ran two figures together.
+  SetTotals(f.Result(kTeam, 6, 88, 80, 12, 29), {17, 11, 4, 4, 6, 6, 44, 22, 13, 9, 5, 19},
+            {36, 36, 18, 6, 30, 21, 40, 20, 15, 8, 4, 21});
+  list = BuildTeamGameList(f.s->league, kTeam, 1);
+  EXPECT_NE(list.lines[2].find("   .647 1.00  1.00 .333  1.00 .700  44-40"), std::string::npos) << list.lines[2];
   f.s->league.RulesRecord.ThreePointShot = 0;
   list = BuildTeamGameList(f.s->league, kTeam, 1);
   EXPECT_EQ(list.lines[0], "Dec 25 @Lakeside Harbor      W   1-0   101-99   .500 .480  .560 .700  44-40  22-20 13-15  9-8   5-4  19-21");
