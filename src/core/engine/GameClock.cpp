@@ -144,10 +144,9 @@ void ChargeTimeAndEnergy(Session& s) {
       notCharged &= ~(1u << slot);
       GamePlayer& gp = gs.Players[static_cast<std::size_t>(slot)];
       if (inactive[static_cast<std::size_t>(slot)] == 0) {
-        gp.PlayingTimes = AddHeld(gp.PlayingTimes, t);
+        gp.PlayingTimes += t;
         gp.FatigueTimes = AddHeld(gp.FatigueTimes, t);
-        std::int16_t& atPosition = gp.PeriodPlayingTimes[static_cast<std::size_t>(p)];
-        atPosition = AddHeld(atPosition, t);
+        gp.PeriodPlayingTimes[static_cast<std::size_t>(p)] += t;
         if (pressed) gp.FatigueTimes = StoreRounded<std::int16_t>(gp.FatigueTimes + t * pressureRate);
         gp.BenchTimes = 0;
       } else {

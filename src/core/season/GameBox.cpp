@@ -254,9 +254,10 @@ void FillGameBox(Session& s, GameBoxRecord& box, std::string_view reportText, co
     for (int side = 1; side <= kSides; ++side)
       for (int slot = 1; slot <= kSlots; ++slot) {
         GamePlayer& gp = g.Player(side, slot);
-        std::int16_t& time = gp.PeriodPlayingTimes[At(p)];
-        if (time > kMaxPeriodPlayingTime) time = kMaxPeriodPlayingTime;
-        box.PeriodPlayingTimes[Index(p)][Index(side)][Index(slot)] = time;
+        // The field holds 16 bits, at most 32000 by the format: a longer time at one position
+        // is stored as 32000 and the game keeps counting its own.
+        box.PeriodPlayingTimes[Index(p)][Index(side)][Index(slot)] =
+            static_cast<std::int16_t>(std::min<std::int32_t>(gp.PeriodPlayingTimes[At(p)], kMaxPeriodPlayingTime));
         box.PeriodPoints[Index(p)][Index(side)][Index(slot)] = n.U8(gp.PeriodPoints[At(p)], "PeriodPoints");
       }
 
