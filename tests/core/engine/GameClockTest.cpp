@@ -122,6 +122,30 @@ TEST(RunGameClock, ACourtPlayersTimeCountsPastSixteenBits) {
   }
 }
 
+// A play that takes longer than the clock has left (a tip with 0.6 seconds to go takes 1.3):
+// the court's minutes gain what the clock ran, so a side's time is five times the period's.
+TEST(RunGameClock, MinutesCountOnlyTheTimeTheClockRan) {
+  struct Case {
+    int clock, playTime, counted;
+  };
+  const Case cases[] = {{6, 13, 6}, {20, 35, 20}, {0, 31, 0}, {40, 40, 40}, {50, 30, 30}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.clock) + " left, " + std::to_string(c.playTime) + " played");
+    auto s = ClockGame();
+    Game& g = s->game;
+    g.Period = 2;
+    g.GameClock = static_cast<std::int16_t>(c.clock);
+    g.PlayTime = static_cast<std::int16_t>(c.playTime);
+    RunGameClock(*s);
+    for (int side = 1; side <= 2; ++side) {
+      int total = 0;
+      for (int slot = 1; slot <= 30; ++slot) total += g.Player(side, slot).PlayingTimes;
+      EXPECT_EQ(total, 5 * c.counted);
+    }
+    EXPECT_EQ(g.Player(2, 3).PeriodPlayingTimes[3], c.counted);
+  }
+}
+
 // The defence's players tire faster by its pressure: a quarter again under pressures 1 and 3,
 // half again under 2 and 4, nothing under a code outside 0..4; the offence's own pressure adds
 // nothing to its players.
