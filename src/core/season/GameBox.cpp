@@ -551,9 +551,15 @@ BoxLoadResult LoadGameBox(Session& s, std::string_view boxFileName, BoxLoadMode 
     result.Message = e.what();
     return result;
   }
+  // Copied first: the name may be the game's own `BoxFileName`, which a view load replaces.
+  const std::string name(boxFileName);
   s.box.GameBox = DecodeGameBox(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
   result.Message = ApplyGameBox(s, mode);
   result.Loaded = result.Message.empty();
+  // Outside a game the box on screen is known by its name as well as its record: the film page
+  // finds an older film through it.
+  if (result.Loaded && mode != BoxLoadMode::Resume && mode != BoxLoadMode::Import && !s.game.GameSessionOpen)
+    s.game.BoxFileName = name;
   return result;
 }
 

@@ -100,7 +100,8 @@ struct BoxLoadResult {
 
 // Reads record 1 of `boxFileName` (default: the game's `BoxFileName`) in the league folder
 // into the session's box record and puts it back into the game by `mode`. A missing file is
-// refused and changes nothing; a short one reads as zeros past its end.
+// refused and changes nothing; a short one reads as zeros past its end. A view read outside a
+// game also makes `boxFileName` the game's `BoxFileName`, the name of the box on screen.
 BoxLoadResult LoadGameBox(Session& s, BoxLoadMode mode);
 BoxLoadResult LoadGameBox(Session& s, std::string_view boxFileName, BoxLoadMode mode);
 
