@@ -192,6 +192,7 @@ void PlayerCardWindow::ViewLogBox(int row) {
     return;
   }
   ShowCardReport(view.lines, "BOX");
+  EndGameLogBoxView(s_);
 }
 
 void PlayerCardWindow::ShowInjuryHistory() {
