@@ -118,12 +118,31 @@ void StopSimulateAtTarget(Session& s) {
   gp.BenchTimes = std::min<std::int16_t>(gp.BenchTimes, 4800);
 }
 
+// A player ejected during the play was on the court for its time: he is charged it at the
+// position he left, unless someone already stands there.
+[[gnu::noinline]] void ChargeSentOffPlayers(Session& s, std::int16_t counted) {
+  Game& g = s.game;
+  PlayState& play = g.Play;
+  play.PlayerSentOff = false;
+  for (int side = 1; side <= 2; ++side)
+    for (int p = 1; p <= 5; ++p) {
+      const int slot = play.SentOffSlots[static_cast<std::size_t>(side)][static_cast<std::size_t>(p)];
+      if (slot < 1 || slot > 30 || g.Side(side).OnCourtLineups[static_cast<std::size_t>(p)] != 0) continue;
+      GamePlayer& gp = g.Player(side, slot);
+      gp.PlayingTimes += counted;
+      gp.PeriodPlayingTimes[static_cast<std::size_t>(p)] += counted;
+    }
+}
+
 // Charges the play's time to every player (on the court or on the bench) and then updates
 // his energy; one player's charge and energy touch no other player, so they may go in any
-// order: the five on the court of each side first, then its bench.
-void ChargeTimeAndEnergy(Session& s) {
+// order: the five on the court of each side first, then its bench. The court's playing times
+// gain `counted`, the time the clock ran; fatigue and rest the play's whole time.
+void ChargeTimeAndEnergy(Session& s, std::int16_t counted) {
   Game& g = s.game;
   const std::int16_t t = g.PlayTime;
+  if (g.Play.PlayerSentOff) [[unlikely]]
+    ChargeSentOffPlayers(s, counted);
   // The defence's extra fatigue a tenth of play by its pressure: the same for each defender.
   const int defense = g.DefenseSide;
   // By the pressure's code (0 none .. 4): codes 1 and 3 tire at a quarter, 2 and 4 at a half.
@@ -144,10 +163,9 @@ void ChargeTimeAndEnergy(Session& s) {
       notCharged &= ~(1u << slot);
       GamePlayer& gp = gs.Players[static_cast<std::size_t>(slot)];
       if (inactive[static_cast<std::size_t>(slot)] == 0) {
-        gp.PlayingTimes = AddHeld(gp.PlayingTimes, t);
+        gp.PlayingTimes += counted;
         gp.FatigueTimes = AddHeld(gp.FatigueTimes, t);
-        std::int16_t& atPosition = gp.PeriodPlayingTimes[static_cast<std::size_t>(p)];
-        atPosition = AddHeld(atPosition, t);
+        gp.PeriodPlayingTimes[static_cast<std::size_t>(p)] += counted;
         if (pressed) gp.FatigueTimes = StoreRounded<std::int16_t>(gp.FatigueTimes + t * pressureRate);
         gp.BenchTimes = 0;
       } else {
@@ -367,13 +385,16 @@ void RunGameClock(Session& s) {
       g.Side(side).TimeoutsLeft = std::min<std::int16_t>(g.Side(side).TimeoutsLeft, rules.LastThreeMinutesTimeouts);
   WriteEventScore(s);
 
+  // The players' minutes count only the time the clock ran: a tip at the end of a period may
+  // take longer than the clock has left.
+  const std::int16_t counted = std::min<std::int16_t>(g.PlayTime, std::max<std::int16_t>(g.GameClock, 0));
   g.GameClock = Saturate<std::int16_t>(g.GameClock - g.PlayTime);
   g.ShotClock = Saturate<std::int16_t>(std::max(g.ShotClock - g.PlayTime, 10));
   if (g.PlayKind == "OFFREB" && g.Play.AirBall == 0 && !g.Play.ShotBlocked)
     g.ShotClock = Saturate<std::int16_t>(rules.ShotClockSeconds * 10);
 
   StopSimulateAtTarget(s);
-  ChargeTimeAndEnergy(s);
+  ChargeTimeAndEnergy(s, counted);
   if (g.GameClock < 0) g.GameClock = 0;
 
   if (PeriodEnds(s)) EndPeriod(s);

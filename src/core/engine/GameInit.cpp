@@ -297,7 +297,10 @@ void InitializeGame(Session& s) {
   g.MixedSeasonLeague = 0;
   for (int side = 1; side <= 2; ++side) {
     GameSide& gs = g.Side(side);
-    for (auto& gp : gs.Players) gp.PeriodPoints.fill(0);
+    for (auto& gp : gs.Players) {
+      gp.PeriodPoints.fill(0);
+      gp.PeriodPlayingTimes.fill(0);
+    }
     gs.TimeSinceLastScore = 0;
   }
 

@@ -19,6 +19,18 @@ namespace {
 // A long game's log grows by a row now and then: out of line, away from every play's path.
 [[gnu::cold]] [[gnu::noinline]] void GrowEventLog(Game& g, std::size_t row) { g.GameEventLog.resize(row + 1); }
 
+// A watched play keeps the court's game lines as it begins (Game::CourtLinesBeforePlay).
+[[gnu::noinline]] void KeepCourtLinesBeforePlay(Session& s) {
+  Game& g = s.game;
+  for (int side = 1; side <= 2; ++side)
+    for (int p = 1; p <= 5; ++p) {
+      Game::CourtLineBefore& kept = g.CourtLinesBeforePlay[static_cast<std::size_t>(side)][static_cast<std::size_t>(p)];
+      const int slot = OnCourt(s, side, p);
+      kept.Slot = static_cast<std::int16_t>(slot >= 1 && slot <= 30 ? slot : 0);
+      if (kept.Slot != 0) static_cast<StatLine&>(kept.Line) = SidePlayer(s, side, slot).Stats[2];
+    }
+}
+
 }  // namespace
 
 GameEventRecord& AddEventRow(Game& g) {
@@ -84,6 +96,7 @@ void RunPlay(Session& s) {
     if (g.InternetClient || g.GameOver || g.GameResultsProcessed) return;  // the host, or nobody, runs this play
     if (sv.InjuryStoppages && sv.InjuryStoppages(s)) return;
     if (sv.PrePlayStoppages && sv.PrePlayStoppages(s)) return;
+    if (g.QuickPlayMode != 1) KeepCourtLinesBeforePlay(s);
     SetUpPlay(s);
     if (!DrawOutcome(s)) return;
     ApplyClockBurning(s);

@@ -84,6 +84,7 @@ void ResetPlayState(Game& g) {
   p.ReactionToCallDue = 0;
   p.FoulNarrated = 0;
   p.FlagrantFoulLevel = 0;
+  p.PlayerSentOff = false;
   p.RebounderPosition = 0;
   p.RebounderSlot = 0;
   p.ReboundCode = 0;

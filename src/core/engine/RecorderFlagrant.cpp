@@ -76,10 +76,16 @@ void Eject(Session& s, int side, int slot, PlayerRecord& fouler) {
   std::string notes = g.EjectionNotes;
   notes.append(RTrimView(fouler.ShortName)).append(" ");
   g.EjectionNotes = Trim(notes) + ", ";
-  // The position stays empty until the substitutions fill it.
+  // The position stays empty until the substitutions fill it; the play's time is his all the
+  // same (RunGameClock).
+  PlayState& play = g.Play;
+  if (!play.PlayerSentOff) play.SentOffSlots = {};
+  play.PlayerSentOff = true;
   for (int position = 1; position <= 5; ++position)
-    if (g.Side(side).OnCourtLineups[static_cast<std::size_t>(position)] == slot)
+    if (g.Side(side).OnCourtLineups[static_cast<std::size_t>(position)] == slot) {
       g.Side(side).OnCourtLineups[static_cast<std::size_t>(position)] = 0;
+      play.SentOffSlots[static_cast<std::size_t>(side)][static_cast<std::size_t>(position)] = static_cast<std::int16_t>(slot);
+    }
   InactiveFlag(s, side, slot) = 1;
   g.Player(side, slot).EjectedFlags = 1;
 }

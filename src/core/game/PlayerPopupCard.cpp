@@ -186,6 +186,16 @@ std::string StatRow(const StatLine& line, int k, int playingTimes) {
   return row;
 }
 
+// The "Game" row's line: while a shot waits for its click, the line the player had as the play
+// began, so the card tells nothing of the shot's result before it is seen.
+const StatLine& GameLineShown(const Session& s, int side, int slot) {
+  const StatLine& now = SidePlayer(s, side, slot).Stats[2];
+  if (s.view == nullptr || !s.view->ClickToShootShown()) return now;
+  for (const Game::CourtLineBefore& kept : s.game.CourtLinesBeforePlay[static_cast<std::size_t>(side)])
+    if (kept.Slot == slot) return kept.Line;
+  return now;
+}
+
 std::string Percent(int made, int attempts) {
   if (attempts < 1) return "    - ";
   return Field5(Format(static_cast<double>(made) / attempts, "#.000"), 6);
@@ -243,7 +253,10 @@ PlayerCardText BuildPlayerCard(Session& s, int side, int position, int slot, Car
 
   card.statsHeading = "       Min  Reb  Ast  St  Bk  Pts";
   const int played = s.game.Side(side).Players[static_cast<std::size_t>(slot)].PlayingTimes;
-  for (int k = 0; k < 3; ++k) card.statRows[k] = StatRow(p.Stats[static_cast<std::size_t>(k)], k, played);
+  for (int k = 0; k < 3; ++k) {
+    const StatLine& line = k == 2 ? GameLineShown(s, side, slot) : p.Stats[static_cast<std::size_t>(k)];
+    card.statRows[k] = StatRow(line, k, played);
+  }
   card.pctHeading = "        FG%  3PT%   FT%     PER";
   const PerValues per = CalculatePlayerPer(s, "PLAYER", side, slot);
   for (int k = 0; k < 2; ++k) card.pctRows[k] = PctRow(p.Stats[static_cast<std::size_t>(k)], k, per[static_cast<std::size_t>(k + 1)]);

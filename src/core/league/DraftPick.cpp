@@ -300,7 +300,7 @@ SigningResult PutPlayerOnTeam(Session& s, DraftPool& pool, const DraftSigning& s
     round = league.DraftRegister[static_cast<std::size_t>(signing.round)];
     round.Players[static_cast<std::size_t>(signing.pick)] = static_cast<std::int16_t>(player);
     commit.WriteRecord(kDraftRegisterFile, kDraftRegisterRecordLength, signing.round, round);
-  } else {
+  } else if (signing.logged) {
     for (int k = 1; k <= kDraftLogEntries && entry == 0; ++k)
       if (league.DraftPicks.Teams[static_cast<std::size_t>(k)] == 0) entry = k;
     if (entry > 0) {

@@ -39,6 +39,7 @@ struct DraftSigning {
   int team = 0, player = 0;
   int round = 0, pick = 0;  // the pick on the clock; 0 for a manual pick
   bool withSettings = false;  // the draft's settings (its seed) written in the same commit
+  bool logged = true;       // a manual pick goes into the draft's log
 };
 
 // `PutPlayerOnTeam`: the player takes the team's lowest free roster slot (empty, a deleted

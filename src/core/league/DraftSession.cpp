@@ -112,11 +112,16 @@ std::string DraftSession::Draft(int team, int player, DraftObserver* observer, D
   const bool roundByRound = league.DraftSettings.DraftOption == 2;
   if (roundByRound) {
     clock_ = PickOnTheClock(league);
-    if (!clock_.found()) return kNoRoundsMessage;
-    team = clock_.team;
+    if (clock_.found()) team = clock_.team;
   }
   if (team == 0) return kNoDraftTeamMessage;
   if (player == 0) return kNoDraftPlayerMessage;
+  if (roundByRound && !clock_.found()) {
+    // No pick on the clock: the team chosen signs the player all the same, as no pick of the
+    // draft, and the user is told how to set up a round-by-round draft.
+    const SigningResult result = PutPlayerOnTeam(s_, pool_, DraftSigning{.team = team, .player = player, .logged = false}, options_);
+    return result == SigningResult::Signed ? kNoRoundsMessage : SigningMessage(result);
+  }
   const bool keepSeed = roundByRound && SeedToKeep();
   const DraftSigning signing =
       roundByRound ? DraftSigning{team, player, clock_.round, clock_.pick, keepSeed} : DraftSigning{team, player};

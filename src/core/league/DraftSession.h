@@ -69,8 +69,9 @@ class DraftSession {
   DraftStop Continue(DraftObserver* observer = nullptr);
 
   // "&Draft" with `player` for `team` (the manual draft's chosen team; round by round the team
-  // on the clock). Round by round: with no pick on the clock it says so and signs nothing;
-  // otherwise the player is signed at that pick and the loop goes on (its stop in `*stop`).
+  // on the clock). Round by round: with no pick on the clock the player joins `team` all the
+  // same, in no pick and no log, and the return says how to set up the draft; otherwise the
+  // player is signed at that pick and the loop goes on (its stop in `*stop`).
   // A full team's pick is recorded with the player left a free agent and the loop goes on
   // likewise; the return is then "This team is full!", shown before the stop's own message.
   // Manual: signed and logged. Returns the message to show ("" when none).

@@ -343,6 +343,7 @@ void BuildNewSeason(Session& w, const RollPlan& plan, const LegacyRollOptions& o
   step(6, "Creating rookies...");
   const RookieResult rookies = CreateRookies(context);
   r.Rookies = static_cast<int>(rookies.Records.size());
+  r.PlayersBeforeRookies = rookies.PlayersBefore;
   r.Notes.insert(r.Notes.end(), rookies.Notes.begin(), rookies.Notes.end());
   // The teams' development works from the files too, and the emptying reads the players again.
   std::vector<PlayerRecord>().swap(league.PlayerDatabase);
@@ -578,6 +579,9 @@ LegacyRollResult RollLeague(Session& session, const LegacyRollOptions& options, 
                     " but could not be opened: " + opened.message);
   }
   LoadOpenedLeague(session, opened.message, r.Notes);
+  // The statistics import checks the players it adds against those the new season had before
+  // its rookies.
+  if (r.PlayersBeforeRookies > 0) session.devTools.OriginalPlayerCount = r.PlayersBeforeRookies;
   return Stop(r, LegacyRollOutcome::Rolled, "Season " + std::to_string(plan.newSeasonNumber) + " is ready!");
 }
 

@@ -59,6 +59,7 @@ struct LegacyRollResult {
   int NewSeasonYear = 0;
   int Retired = 0;
   int Rookies = 0;
+  int PlayersBeforeRookies = 0;  // the new season's player count before its rookies
   std::vector<std::string> Notes;
 };
 

@@ -122,6 +122,7 @@ PlayerRecord MakeFictionalRookie(NewSeasonContext& context, const PlayerRecord& 
 struct RookieResult {
   std::vector<int> Records;          // the record numbers given to the new players, in order
   std::vector<std::string> Notes;    // what the roll should tell (creation stopped, file short)
+  int PlayersBefore = 0;             // the player count found on entry, before any rookie
 };
 
 // Adds the new season's rookies to the working league's player file as free agents (team 999).

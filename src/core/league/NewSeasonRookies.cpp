@@ -348,6 +348,7 @@ RookieResult CreateRookies(NewSeasonContext& context) {
   if (context.Options.Rookies == RookieSource::Fictional) {
     const int fileRecords = LoadRookieDatabase(league);
     const int original = league.PlayerCount;  // the passes look at the records counted on entry
+    result.PlayersBefore = original;
     RecordPlacer placer(league, original, fileRecords);
     for (int pass = 1; pass <= 2 && !stopped; ++pass) {
       for (int k = 1; k <= original; ++k) {
@@ -377,6 +378,7 @@ RookieResult CreateRookies(NewSeasonContext& context) {
     }
     const auto rookies = ReadRecords<PlayerRecord>(path, PlayerRecord::kFileLength, kRookieCountRounding);
     const int fileRecords = LoadRookieDatabase(league);
+    result.PlayersBefore = league.PlayerCount;
     RecordPlacer placer(league, fileRecords, fileRecords);
     const std::string excluded = Trim(context.Options.ExcludedRookieFirstName);
     for (const PlayerRecord& read : rookies) {

@@ -23,7 +23,7 @@ const char* YesNo(int flag) { return flag != 0 ? "Yes" : "No"; }
 bool BoxInfoAvailable(const GameBoxRecord& box) { return box.VersionMarker == GameBoxRecord::kMarker; }
 
 std::string BoxInfoText(const Session& s) {
-  const GameBoxRecord& box = s.box.GameBox;
+  const GameBoxRecord& box = s.box.BoxShown();
   std::string text = "Game Date: " + RTrim(box.SavedDateShort) + "\n\n";
   for (std::size_t i = 0; i < 2; ++i)
     text += Trim(TeamOf(s, box.Teams[i]).City) + " Coach: " + CoachText(box.CoachTypes[i]) + "\n";

@@ -263,9 +263,10 @@ void FillBoxPeriodTallies(Game& g, GameBoxRecord& box, Narrow& n) {
     for (int side = 1; side <= kSides; ++side)
       for (int slot = 1; slot <= kSlots; ++slot) {
         GamePlayer& gp = g.Player(side, slot);
-        std::int16_t& time = gp.PeriodPlayingTimes[At(p)];
-        if (time > kMaxPeriodPlayingTime) time = kMaxPeriodPlayingTime;
-        box.PeriodPlayingTimes[Index(p)][Index(side)][Index(slot)] = time;
+        // The field holds 16 bits, at most 32000 by the format: a longer time at one position
+        // is stored as 32000 and the game keeps counting its own.
+        box.PeriodPlayingTimes[Index(p)][Index(side)][Index(slot)] =
+            static_cast<std::int16_t>(std::min<std::int32_t>(gp.PeriodPlayingTimes[At(p)], kMaxPeriodPlayingTime));
         box.PeriodPoints[Index(p)][Index(side)][Index(slot)] = n.U8(gp.PeriodPoints[At(p)], "PeriodPoints");
       }
 }
@@ -622,9 +623,15 @@ BoxLoadResult LoadGameBox(Session& s, std::string_view boxFileName, BoxLoadMode 
     result.Message = e.what();
     return result;
   }
+  // Copied first: the name may be the game's own `BoxFileName`, which a view load replaces.
+  const std::string name(boxFileName);
   s.box.GameBox = DecodeGameBox(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
   result.Message = ApplyGameBox(s, mode);
   result.Loaded = result.Message.empty();
+  // Outside a game the box on screen is known by its name as well as its record: the film page
+  // finds an older film through it.
+  if (result.Loaded && mode != BoxLoadMode::Resume && mode != BoxLoadMode::Import && !s.game.GameSessionOpen)
+    s.game.BoxFileName = name;
   return result;
 }
 

@@ -51,10 +51,10 @@ BoxSaveStamp CurrentBoxSaveStamp(const Session& s);
 
 // Copies the game into `box` (the writer's steps, in order). `reportText` is the report file's
 // bytes: from 100 bytes on its lines become the record's text (at most 65 lines of 85
-// characters; from the 65th on, the 65th holds the last). Changes the game too: period playing
-// times above 32000 are lowered to it, each roster player's current-game minutes are set from
-// his playing time (half a minute or more counts, and a minute played counts a game), and
-// current-game shot counts above 100 or below 0 are reset. A value too big for its field is
+// characters; from the 65th on, the 65th holds the last); a time at one position above 32000 is
+// stored as 32000, the game's own count kept. Changes the game too: each roster player's
+// current-game minutes are set from his playing time (half a minute or more counts, and a
+// minute played counts a game), and current-game shot counts above 100 or below 0 are reset. A value too big for its field is
 // stored as the largest it holds and noted in `notes`.
 void FillGameBox(Session& s, GameBoxRecord& box, std::string_view reportText, const BoxSaveStamp& stamp,
                  std::vector<std::string>& notes);
@@ -100,7 +100,8 @@ struct BoxLoadResult {
 
 // Reads record 1 of `boxFileName` (default: the game's `BoxFileName`) in the league folder
 // into the session's box record and puts it back into the game by `mode`. A missing file is
-// refused and changes nothing; a short one reads as zeros past its end.
+// refused and changes nothing; a short one reads as zeros past its end. A view read outside a
+// game also makes `boxFileName` the game's `BoxFileName`, the name of the box on screen.
 BoxLoadResult LoadGameBox(Session& s, BoxLoadMode mode);
 BoxLoadResult LoadGameBox(Session& s, std::string_view boxFileName, BoxLoadMode mode);
 

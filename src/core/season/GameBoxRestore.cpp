@@ -208,7 +208,7 @@ void RestoreGameState(Session& s, GameBoxRecord& box) {
       GamePlayer& gp = gs.Players[At(slot)];
       PlayerRecord& player = roster[slot];
       const std::size_t k = Index(slot);
-      gp.PlayingTimes = Saturate<std::int16_t>(box.PlayingTimes[i][k]);
+      gp.PlayingTimes = box.PlayingTimes[i][k];
       gp.FatigueTimes = Saturate<std::int16_t>(box.FatigueTimes[i][k]);
       gp.BenchTimes = Saturate<std::int16_t>(box.BenchTimes[i][k]);
       gp.EjectedFlags = box.EjectedFlags[i][k];

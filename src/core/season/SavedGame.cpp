@@ -238,7 +238,9 @@ std::string SavedGameTallyText(const Game& g) {
     for (int slot = 1; slot <= kTallySlots; ++slot)
       for (int p = 1; p <= kTallyPeriods; ++p) {
         const GamePlayer& gp = g.Player(side, slot);
-        out += std::to_string(gp.PeriodPlayingTimes[At(p)]) + "," + std::to_string(gp.PeriodPoints[At(p)]) + "\r\n";
+        // The file's values are 16-bit: a longer time at one position is written as 32767.
+        out += std::to_string(Saturate<std::int16_t>(gp.PeriodPlayingTimes[At(p)])) + "," +
+               std::to_string(gp.PeriodPoints[At(p)]) + "\r\n";
       }
   return out;
 }

@@ -331,6 +331,15 @@ struct Game {
   // ---- play-by-play presentation, film and play history, announcements ----
   // The presentation of the play being shown (rebuilt in place for every shown play).
   PresentationPlan Presentation;
+  // The current-game lines of the ten on the court as the watched play being shown began, by
+  // side and court position (slot 0: nobody): a card shown while a shot waits for its click
+  // reads these, so nothing of the shot's result shows before the click.
+  struct CourtLineBefore {
+    std::int16_t Slot = 0;
+    TeamGameLine Line;
+    bool operator==(const CourtLineBefore&) const = default;
+  };
+  std::array<std::array<CourtLineBefore, kCourtPositions>, 3> CourtLinesBeforePlay{};
   std::int16_t ShownLineIndex = 0;       // the line being shown
   std::int16_t SkipGameInfoPanel = 0;    // 1 while the announcer's refresh redraws the screen
   std::int16_t ReboundOrStealOnPlay = 0;  // the full court lays out a rebound or steal anew

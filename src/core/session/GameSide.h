@@ -26,7 +26,8 @@ struct TeamGameLine : StatLine {
 struct GamePlayer {
   // ---- time and fatigue (tenths of a second) ----
   std::int16_t PlayerEnergy = 100;  // percent, 100 fresh
-  std::int16_t PlayingTimes = 0;
+  // 32-bit: a player can be on the court past 54.6 minutes of a long overtime game.
+  std::int32_t PlayingTimes = 0;
   std::int16_t BenchTimes = 0;
   std::int16_t FatigueTimes = 0;
   std::int16_t PlayingStretches = 0;  // how long he plays before he tires
@@ -90,7 +91,7 @@ struct GamePlayer {
   std::int16_t CourtSpots = 0;  // floor spot while running a fast break (3xx beyond the arc)
 
   // ---- game loop: clocks ----
-  std::array<std::int16_t, kCourtPositions> PeriodPlayingTimes{};  // [court position] tenths played there
+  std::array<std::int32_t, kCourtPositions> PeriodPlayingTimes{};  // [court position] tenths played there
 
   // ---- game loop: computer substitutions ----
   // Why the current substitution call took him off the court (cleared at each call).

@@ -165,6 +165,11 @@ struct PlayState {
   std::int16_t InjuredPlayerSlot = 0;
   std::int16_t EjectedPlayerSide = 0;
   std::int16_t EjectedPlayerSlot = 0;
+  // A player ejected in the middle of the play leaves his court position empty before the
+  // clock charges the play's time: by side and court position the slot he left there (0 none),
+  // so that time is still his. Read only while `PlayerSentOff` is set.
+  std::array<std::array<std::int16_t, kCourtPositions>, 3> SentOffSlots{};
+  bool PlayerSentOff = false;
   std::int16_t TechnicalPlayerSide = 0;
   std::int16_t TechnicalPlayerSlot = 0;
   std::int16_t FoulerPosition = 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <memory>
 
 #include "data/NameTables.h"
 #include "data/NumText.h"
@@ -166,13 +167,18 @@ GameLogBoxView BuildGameLogBoxView(Session& s, int scoreIndex) {
   const bool scoring = !s.game.GameSessionOpen && s.settings.SettingsRecord.BoxScoringPlays == 1;
   view.lines = BoxViewLines(box, scoring, s.league.RulesRecord.DisplayTenths != 0);
   // The box pages draw their tables, photos and teams from the session's box: outside a game
-  // it becomes this one, as any box view's does. A game being played keeps its own record.
+  // it becomes this one, as any box view's does. A game being played keeps its own record,
+  // and the pages are given this one beside it until the view ends.
   if (!s.game.GameSessionOpen) {
     s.box.GameBox = box;
     s.game.BoxFileName = name;
     ApplyGameBox(s, BoxLoadMode::LogView);
+  } else {
+    s.box.StoredBoxShown = std::make_shared<const GameBoxRecord>(box);
   }
   return view;
 }
+
+void EndGameLogBoxView(Session& s) { s.box.StoredBoxShown.reset(); }
 
 }  // namespace zo

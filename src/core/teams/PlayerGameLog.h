@@ -68,7 +68,10 @@ struct GameLogBoxView {
 // The box view of the results entry `scoreIndex`: the box's text lines and, when no game is
 // open and the settings ask for scoring plays, the scoring list. Outside a game the box
 // becomes the session's box, read as a log view (its side teams, scoring log and inactive
-// flags), so the box pages show this game; while a game is open nothing of it changes.
+// flags), so the box pages show this game; while a game is open nothing of the game changes
+// and the box is the one the pages show (`BoxFileState::StoredBoxShown`) until
+// EndGameLogBoxView.
 GameLogBoxView BuildGameLogBoxView(Session& session, int scoreIndex);
+void EndGameLogBoxView(Session& session);
 
 }  // namespace zo

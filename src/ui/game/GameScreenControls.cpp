@@ -94,9 +94,11 @@ void GameScreen::OpenRoster(int side) {
 }
 
 // A box line or a line-up row: the card of the side's player. On the other coach's turn of an
-// internet game nothing opens.
+// internet game nothing opens, nor while a shot waits for its click (the card's game line
+// would tell its result).
 void GameScreen::OpenPlayerCard(int side, int slot) {
   if (side != 1 && side != 2) return;
+  if (ClickToShootShown()) return;
   if (s_.game.LocalSide > 0 && s_.game.LocalSide != s_.game.PromptedSide) return;
   ui::OpenPlayerCard(this, s_, desktop_, side, slot);
   if (display_ != nullptr && display_->tabs != nullptr && display_->boxPanels[1] != nullptr && display_->boxPanels[2] != nullptr)

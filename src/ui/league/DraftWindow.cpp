@@ -505,7 +505,8 @@ void DraftWindow::PressDraft() {
   }
   if (!message.empty()) {
     desktop_.Tell(this, Q(message), Q(message));
-    return;
+    // Round by round with no pick on the clock the player has joined the team all the same.
+    if (message != kNoRoundsMessage) return;
   }
   SaveDraftLog(s_.league);
   DisplayAgents();

@@ -221,7 +221,7 @@ void StatReportWindow::ShowReport() {
   box_->setVisible(graphic);
   const bool boxKind = IsBoxReportKind(s_.game.ReportKind);
   // The game information of the box shown, when its record carries it.
-  boxInfo_->setEnabled(boxKind && BoxInfoAvailable(s_.box.GameBox));
+  boxInfo_->setEnabled(boxKind && BoxInfoAvailable(s_.box.BoxShown()));
   ShowTeamImages(!graphic && boxKind);
   if (s_.game.ReportKind == kTeamReportKind) ShowTeamReportHeader();
   // The text stays filled under the graphic box score: printing and saving read the same lines.

@@ -193,6 +193,7 @@ void PlayerCardWindow::ViewLogBox(int row) {
     return;
   }
   ShowCardReport(view.lines, "BOX");
+  EndGameLogBoxView(s_);
 }
 
 void PlayerCardWindow::ShowInjuryHistory() {

@@ -396,6 +396,8 @@ void PlayerCardWindow::Activate(const PlayerCardRequest& request) {
   frame2_->setEnabled(dates);
   frame5_->setEnabled(dates);
   // While the draft window shows, the card is a free agent's: black and white, no player list.
+  // Every showing starts from that alone, however many players the league holds: a view kept
+  // from an earlier free agent's card would head a club's player "Free Agent".
   request_.draftWindowShown = DraftWindowShowing();
   noTeamView_ = request_.draftWindowShown;
   if (rules.PlayoffMode == 1) {

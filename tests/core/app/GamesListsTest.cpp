@@ -9,6 +9,10 @@
 #include "session/Session.h"
 #include "data/League.h"
 #include "data/NumText.h"
+#include "engine/GameTools.h"
+#include "game/setup/PreferencesModel.h"
+#include "reports/league/LeagueRankings.h"
+#include "season/ScheduledGamesModel.h"
 
 using namespace zo;
 
@@ -161,4 +165,53 @@ TEST(UpcomingGames, CalendarOrderWithAugustAndSeptemberAndTheLimits) {
   FillUpcomingGames(*s);
   EXPECT_EQ(news->UpcomingGamesGrid.Rows(), 1);
   EXPECT_EQ(news->UpcomingGameRows.size(), 1u);
+}
+
+// The betting line of one game, after the day's games and the front page's power rankings: the
+// front page, the scheduled games window and the game's preferences read the same line from
+// the ratings the teams' games keep, whatever the ranking makes of them or their sign.
+TEST(UpcomingGames, TheLineReadsTheSameInEveryWindow) {
+  auto s = std::make_unique<Session>();
+  League& league = s->league;
+  const auto team = [&](int t, const char* city, const char* abbr, double rating, int pointsFor) {
+    TeamRecord& r = league.TeamTable[static_cast<std::size_t>(t)];
+    r.InLeague = 1;
+    r.City = FixedText(city, 20);
+    r.Abbreviation = abbr;
+    r.TeamType = "P";
+    r.Wins = 1;
+    r.Losses = 1;
+    r.HomeWins = 1;
+    r.Stats[0].FieldGoalsMade = static_cast<std::int16_t>(pointsFor / 2);
+    r.Stats[1].FieldGoalsMade = 100;
+    r.PowerRating = rating;
+  };
+  team(1, "Seattle", "SEA", 1.4, 230);
+  team(2, "Dover", "DOV", -0.9, 170);
+  team(3, "Akron", "AKR", -0.3, 200);
+  SetTable(league.ScheduleTable, league.ScheduleCount, {Sked(11, 5, 2, 1), Sked(11, 5, 3, 2), Sked(11, 6, 1, 3)});
+  (void)RankPowerRatings(league, league.TeamTable, {.StandingsOnly = true});
+  FillUpcomingGames(*s);
+  const GridTable& grid = s->frontPage.UpcomingGamesGrid;
+  struct Case {
+    int row;
+    const char* front;
+    const char* scheduled;
+    const char* preferences;
+  };
+  // Dover at Seattle: -0.9 - 1.4 - 3.5 = -5.8, a line of 6; Akron at Dover: -0.3 + 0.9 - 3.5 =
+  // -2.9, 3; Seattle at Akron: 1.4 + 0.3 - 3.5 = -1.8, 2.
+  for (const Case& c : {Case{1, "SEA by 6", "SEA by 6", "Seattle by 6"}, Case{2, "DOV by 3", "DOV by 3", "Dover by 3"},
+                        Case{3, "AKR by 2", "AKR by 2", "Akron by 2"}}) {
+    const ScheduleGameRecord& game = league.ScheduleTable[static_cast<std::size_t>(c.row)];
+    EXPECT_EQ(grid.Text(c.row, 2), c.front);
+    const TeamRecord& visitor = league.TeamTable[static_cast<std::size_t>(game.Teams[0])];
+    const TeamRecord& home = league.TeamTable[static_cast<std::size_t>(game.Teams[1])];
+    EXPECT_EQ(EnterPointSpread(game, visitor, home).text, c.scheduled);
+    s->SideTeams[1] = game.Teams[0];
+    s->SideTeams[2] = game.Teams[1];
+    s->game.NeutralCourt = false;
+    CalculatePointSpread(*s);
+    EXPECT_EQ(PointSpreadCaption(*s), c.preferences);
+  }
 }

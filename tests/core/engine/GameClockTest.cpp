@@ -100,25 +100,49 @@ TEST(RunGameClock, ChargesPlayingFatigueAndBenchTime) {
   EXPECT_EQ(g.Player(2, 9).BenchTimes, 0);  // inactive players gain nothing
 }
 
-// A court player's times are held within their fields' range, whichever way the play's time
-// would take them past it.
-TEST(RunGameClock, ACourtPlayersTimesStayWithinTheirFields) {
+// A court player's playing times count on past the 16-bit range (a player on the court for
+// 60.9 minutes of a triple-overtime game).
+TEST(RunGameClock, ACourtPlayersTimeCountsPastSixteenBits) {
   struct Case {
     int before, playTime, after;
   };
-  const Case cases[] = {{32666, 100, 32766}, {32667, 100, 32767}, {32700, 100, 32767},
-                        {32767, 32767, 32767}, {-32600, -100, -32700}, {-32700, -100, -32768}};
+  const Case cases[] = {{32666, 100, 32766}, {32700, 100, 32800}, {36500, 40, 36540}, {32767, 20000, 52767}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.before) + " + " + std::to_string(c.playTime));
     auto s = ClockGame();
     Game& g = s->game;
+    g.GameClock = 32767;
     GamePlayer& gp = g.Player(2, 3);
-    gp.PlayingTimes = static_cast<std::int16_t>(c.before);
-    gp.PeriodPlayingTimes[3] = static_cast<std::int16_t>(c.before);
+    gp.PlayingTimes = c.before;
+    gp.PeriodPlayingTimes[3] = c.before;
     g.PlayTime = static_cast<std::int16_t>(c.playTime);
     RunGameClock(*s);
     EXPECT_EQ(gp.PlayingTimes, c.after);
     EXPECT_EQ(gp.PeriodPlayingTimes[3], c.after);
+  }
+}
+
+// A play that takes longer than the clock has left (a tip with 0.6 seconds to go takes 1.3):
+// the court's minutes gain what the clock ran, so a side's time is five times the period's.
+TEST(RunGameClock, MinutesCountOnlyTheTimeTheClockRan) {
+  struct Case {
+    int clock, playTime, counted;
+  };
+  const Case cases[] = {{6, 13, 6}, {20, 35, 20}, {0, 31, 0}, {40, 40, 40}, {50, 30, 30}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.clock) + " left, " + std::to_string(c.playTime) + " played");
+    auto s = ClockGame();
+    Game& g = s->game;
+    g.Period = 2;
+    g.GameClock = static_cast<std::int16_t>(c.clock);
+    g.PlayTime = static_cast<std::int16_t>(c.playTime);
+    RunGameClock(*s);
+    for (int side = 1; side <= 2; ++side) {
+      int total = 0;
+      for (int slot = 1; slot <= 30; ++slot) total += g.Player(side, slot).PlayingTimes;
+      EXPECT_EQ(total, 5 * c.counted);
+    }
+    EXPECT_EQ(g.Player(2, 3).PeriodPlayingTimes[3], c.counted);
   }
 }
 

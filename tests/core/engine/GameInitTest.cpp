@@ -165,6 +165,7 @@ TEST(InitializeGame, ResetsEveryPerGameValue) {
         GamePlayer& p = x.game.Player(2, 1);
         p.DefensiveReboundChances = 4; p.OffensiveReboundChances = 3; p.OnCourtAssists = 2;
         p.DefensivePossessionCounts = 40; p.OffensivePossessionCounts = 41; p.PeriodPoints[2] = 7;
+        p.PeriodPlayingTimes[5] = 28800;  // the last game's minutes at center
       },
       [](Session& x) {
         GamePlayer& p = x.game.Player(1, 4);

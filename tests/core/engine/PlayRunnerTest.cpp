@@ -69,6 +69,32 @@ TEST_F(PlayRunner, MadeTwoIsRecordedAndGivesTheBallAway) {
   EXPECT_EQ(g.Play.TimeoutCalledFlag, 0);
 }
 
+// A watched play keeps the ten's game lines as it began (a card shown while the shot waits
+// for its click reads them); an instant game keeps nothing.
+TEST_F(PlayRunner, AWatchedPlayKeepsTheCourtsLinesAsItBegan) {
+  for (const int quick : {0, 1}) {
+    SCOPED_TRACE(quick);
+    SetUp();
+    rng->ThenAlways(0.5f);
+    Game& g = game();
+    g.QuickPlayMode = static_cast<std::int16_t>(quick);
+    const int position = 5;
+    ASSERT_EQ(OnCourt(*s, 2, position), 5);
+    const int before = player(2, 5).Stats[2].Points();
+    RunPlay(*s);
+    ASSERT_EQ(g.ResultCode, "G");
+    EXPECT_EQ(player(2, 5).Stats[2].Points(), before + 2);
+    const Game::CourtLineBefore& kept = g.CourtLinesBeforePlay[2][position];
+    if (quick == 1) {
+      EXPECT_EQ(kept.Slot, 0);
+      continue;
+    }
+    EXPECT_EQ(kept.Slot, 5);
+    EXPECT_EQ(kept.Line.Points(), before);
+    EXPECT_EQ(g.CourtLinesBeforePlay[1][1].Slot, OnCourt(*s, 1, 1));
+  }
+}
+
 TEST_F(PlayRunner, ResultFamiliesLeaveTheStateOfTheNextDecision) {
   struct Case {
     const char* name;

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "session/GameAccess.h"
+#include "engine/GameClock.h"
 #include "engine/RecorderStages.h"
 #include "RecorderFixture.h"
 
@@ -93,6 +94,33 @@ TEST(RecorderFlagrant, ASecondFlagrantOrAFlagrantTwoEjects) {
     EXPECT_EQ(s->game.Player(1, 4).EjectedFlags, 1);
     rng.ExpectAllUsed();
   }
+}
+
+// The ejected player leaves his position empty before the clock charges the play: the play's
+// time is still his, so his side's minutes add up; a later play's is not.
+TEST(RecorderFlagrant, TheEjectedPlayerKeepsThePlaysTime) {
+  auto s = HardFoulGame("MF");
+  Game& g = s->game;
+  g.Period = 1;
+  g.GameClock = 5000;
+  ScriptedRandom& rng = ScriptRandom(*s);
+  FlagrantDraws(rng, 1, 0.9f, 2, 1, 1, std::make_pair(0.9f, 5), 9);
+  DecideFlagrantFoul(*s);
+  ASSERT_EQ(g.Side(1).OnCourtLineups[4], 0);
+  rng.ExpectAllUsed();
+
+  g.PlayTime = 120;
+  RunGameClock(*s);
+  EXPECT_EQ(g.Player(1, 4).PlayingTimes, 120);
+  EXPECT_EQ(g.Player(1, 4).PeriodPlayingTimes[4], 120);
+  int side = 0;
+  for (int slot = 1; slot <= 30; ++slot) side += g.Player(1, slot).PlayingTimes;
+  EXPECT_EQ(side, 5 * 120);
+
+  // The next play, his position still empty: nobody gains its time there.
+  g.PlayTime = 80;
+  RunGameClock(*s);
+  EXPECT_EQ(g.Player(1, 4).PlayingTimes, 120);
 }
 
 TEST(RecorderFlagrant, NothingWithoutTheRuleAndNoDrawsOnAMadeBasket) {

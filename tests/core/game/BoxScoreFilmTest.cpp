@@ -121,6 +121,36 @@ TEST(BoxScoreFilm, TheOldNameThroughScores) {
     EXPECT_EQ(OldFilmGameNumber(text), n) << text;
 }
 
+// A box opened from a list (the front page, a team's game list, the schedules) is read by its
+// name: the film page looks its older film up through that box's result, not through the box
+// the session showed before.
+TEST(BoxScoreFilm, ABoxFromAListFindsItsOwnOldNamedFilm) {
+  FilmFixture f;
+  f.s.box.GameBox.Teams = {1, 2};
+  const std::vector<std::uint8_t> bytes = EncodeGameBox(f.s.box.GameBox);
+  f.Write("BOX21.BOX", std::string(bytes.begin(), bytes.end()));
+  f.Write("21 Akron @ Dover.flm", Bytes(std::vector<LegacyFilmRecord>{OldFrame(1), OldFrame(2), OldFrame(3)}));
+  f.Write("8 Akron @ Dover.flm", Bytes(std::vector<LegacyFilmRecord>{OldFrame(9)}));
+  f.s.league.ScoresTable.resize(3);
+  f.s.league.ScoresTable[1].BoxFileName = "BOX8.BOX";
+  f.s.league.ScoresTable[1].WinLossRecords = {"1-1", "5-3"};
+  f.s.league.ScoresTable[2].BoxFileName = "BOX21.BOX";
+  f.s.league.ScoresTable[2].WinLossRecords = {"1-1", "9-12"};
+  f.s.league.ScoresCount = 2;
+  f.s.game.BoxFileName = "BOX8.BOX";  // the box viewed before
+
+  ASSERT_TRUE(BuildBoxViewReport(f.s, "BOX21.BOX").Loaded);
+  const BoxScoreFilm film = LoadBoxScoreFilm(f.s);
+  EXPECT_EQ(film.FilmFileName, "21 Akron @ Dover.flm");
+  EXPECT_EQ(film.FilmPlayCount, 3);
+
+  // While a game is played its own box keeps its name (its film is the one being recorded).
+  f.s.game.GameSessionOpen = true;
+  f.s.game.BoxFileName = "Akron at Dover.HAL";
+  ASSERT_TRUE(BuildBoxViewReport(f.s, "BOX21.BOX").Loaded);
+  EXPECT_EQ(f.s.game.BoxFileName, "Akron at Dover.HAL");
+}
+
 TEST(BoxScoreFilm, DuringAGameTheFramesRecordedSoFar) {
   FilmFixture f;
   f.Write("0207 Oct 7 Akron 98 Dover 101.flm", Bytes(std::vector<FilmRecord>{Frame(1), Frame(2), Frame(3)}));

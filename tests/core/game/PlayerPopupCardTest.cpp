@@ -194,6 +194,29 @@ TEST_F(PlayerCardTest, TheHeaderHasTheScoreboardColoursWhileAPlayIsShown) {
   }
 }
 
+// While a shot waits for its click the "Game" row is the line the player had as the play
+// began: 11 points, not the 14 his three already gave him; once the shot is seen, 14.
+TEST_F(PlayerCardTest, WhileTheShotAwaitsItsClickTheGameRowIsTheLineBeforeThePlay) {
+  struct ShootView : GameView {
+    bool waiting = true;
+    bool ClickToShootShown() const override { return waiting; }
+  } view;
+  s->view = &view;
+  const int position = 4;
+  Game::CourtLineBefore& kept = s->game.CourtLinesBeforePlay[2][position];
+  kept.Slot = 3;
+  static_cast<StatLine&>(kept.Line) = SidePlayer(*s, 2, 3).Stats[2];
+  StatLine& now = SidePlayer(*s, 2, 3).Stats[2];
+  ++now.FieldGoalsMade;
+  ++now.FieldGoalsAttempted;
+  ++now.ThreesMade;
+  ++now.ThreesAttempted;
+  EXPECT_EQ(BuildPlayerCard(*s, 2, 3, 3, nullptr).statRows[2], " Game   20    6    3   1   2   11");
+  view.waiting = false;
+  EXPECT_EQ(BuildPlayerCard(*s, 2, 3, 3, nullptr).statRows[2], " Game   20    6    3   1   2   14");
+  s->view = nullptr;
+}
+
 TEST_F(PlayerCardTest, ReplaySeasonWithoutGamesShowsTheLabelAlone) {
   const PlayerCardText card = BuildPlayerCard(*s, 2, 3, 3, nullptr);
   EXPECT_EQ(card.statRows[1], " Rep ");

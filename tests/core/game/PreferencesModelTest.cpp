@@ -605,7 +605,7 @@ TEST(PreferencesModel, PointSpreadCaption) {
   const Case cases[] = {
       {50, 40, -4, 1, "Denver by 4"},  {40, 50, 6, 2, "Boston by 6"},   {50, 40, 4.4, 1, "Denver by 4"},
       {50, 40, 0.4, 1, "No Line"},      {0, 40, -4, 1, "No Line"},       {50, 0, -4, 1, "No Line"},
-      {50, 40, -4, 0, "No Line"},       {nan, 40, -4, 1, "No Line"},
+      {50, 40, -4, 0, "No Line"},       {nan, 40, -4, 1, "No Line"},     {-0.9, 1.4, -6, 2, "Boston by 6"},
   };
   for (const auto& c : cases) {
     auto s = Fixture();

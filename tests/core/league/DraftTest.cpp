@@ -628,8 +628,14 @@ TEST(DraftLoop, NoRoundsCompletesAtOnceAndTooFewAgentsDeplete) {
     DraftSession draft(l.s);
     draft.Activate();
     EXPECT_EQ(draft.Continue(), DraftStop::Complete);
-    EXPECT_EQ(draft.Draft(0, l.agents[0]), kNoRoundsMessage);
-    EXPECT_EQ(l.Players().at(static_cast<std::size_t>(l.agents[0] - 1)).TeamNumber, 999) << "checked before signing";
+    // No pick on the clock: the team chosen (before the draft turned round by round) signs the
+    // player all the same, outside the draft's log, and the user is told why no pick was made.
+    EXPECT_EQ(draft.Draft(0, l.agents[0]), kNoDraftTeamMessage);
+    const int team = l.league.teams[1];
+    EXPECT_EQ(draft.Draft(team, l.agents[0]), kNoRoundsMessage);
+    EXPECT_EQ(l.Players().at(static_cast<std::size_t>(l.agents[0] - 1)).TeamNumber, team);
+    EXPECT_EQ(l.s.league.DraftPicks.Teams[1], 0);
+    for (int k = 1; k <= 720; ++k) EXPECT_EQ(l.s.league.DraftRegister[1].Players[static_cast<std::size_t>(k)], 0);
   }
   DraftLeague few(5);
   DraftSession draft(few.s);

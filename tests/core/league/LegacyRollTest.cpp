@@ -159,6 +159,9 @@ TEST(LegacyRoll, APlayedSeasonBecomesTheNextSeasonsLeague) {
   }
   EXPECT_EQ(rookies, r.Rookies);
   EXPECT_GT(rookies, 0) << (r.Notes.empty() ? "" : r.Notes[0]);
+  // The statistics import's duplicate check looks at the records the season had before its
+  // rookies.
+  EXPECT_EQ(s.devTools.OriginalPlayerCount, static_cast<int>(oldPlayers.size()));
   // The free-agent copy took his team copy's roster place.
   const auto teams = ReadRecords<TeamRecord>(ResolveInFolder(next, "ZOTEAMS"), TeamRecord::kFileLength, 0.5);
   ASSERT_EQ(teams.size(), 720u);

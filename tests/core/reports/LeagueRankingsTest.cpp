@@ -328,7 +328,6 @@ TEST(PowerRankings, ReportAndTables) {
   EXPECT_EQ(r.PowerRankTexts, (std::vector<std::string>{" 8-2", "10-0", " 9-1", " 1-9", " 0-0"}));
   EXPECT_DOUBLE_EQ(r.PowerRankValues[0], 92);
   EXPECT_DOUBLE_EQ(r.PowerRankValues[4], 0);
-  EXPECT_DOUBLE_EQ(p.league.TeamTable[1].PowerRating, 75);
   EXPECT_EQ(r.report.kind, "POWER");
   EXPECT_EQ(r.report.lines[1].find("SOS"), std::string::npos);
   ExpectGolden("power", r.report);
@@ -346,6 +345,20 @@ TEST(PowerRankings, CollegeLeagueHasTheScheduleStrengthColumn) {
   EXPECT_EQ(r.report.lines[3].substr(r.report.lines[3].size() - 15), "          77.0 ");
 }
 
+// The ranking leaves each team's own rating, which its games keep and every betting line reads,
+// as it was: a front page ranked after a day's games gives a game the line the scheduled games
+// window gives it.
+TEST(PowerRankings, TheTeamsKeepTheirOwnRatings) {
+  PowerLeague p;
+  p.Add(1, "Seattle", 5, 2).PowerRating = 1.4;
+  p.Add(2, "Dover", 5, -2).PowerRating = -0.9;
+  const PowerRankingResult r = p.Rank({.StandingsOnly = true});
+  EXPECT_EQ(r.PowerRankTeams, (std::vector<int>{1, 2}));
+  EXPECT_DOUBLE_EQ(r.PowerRankValues[0], 82);
+  EXPECT_DOUBLE_EQ(p.league.TeamTable[1].PowerRating, 1.4);
+  EXPECT_DOUBLE_EQ(p.league.TeamTable[2].PowerRating, -0.9);
+}
+
 TEST(PowerRankings, RequestFlagsStopBeforeTheReport) {
   for (LeagueReportRequest request : {LeagueReportRequest{.ComputeOnly = true}, LeagueReportRequest{.StandingsOnly = true}}) {
     PowerLeague p;
@@ -354,7 +367,6 @@ TEST(PowerRankings, RequestFlagsStopBeforeTheReport) {
     const PowerRankingResult r = p.Rank(request);
     EXPECT_TRUE(r.report.lines.empty());
     EXPECT_EQ(r.PowerRankTeams, (std::vector<int>{2, 1}));
-    EXPECT_DOUBLE_EQ(p.league.TeamTable[2].PowerRating, 82);
   }
   EXPECT_EQ(PowerRecordText(9, 1), " 9-1");
   EXPECT_EQ(PowerRecordText(10, 0), "10-0");

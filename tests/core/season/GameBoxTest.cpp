@@ -272,12 +272,14 @@ TEST(GameBoxMapper, MinutesAndGamesFromThePlayingTime) {
   }
 }
 
-// What the save changes in the game: period playing times above 32000, shot counts no game
-// reaches; and what does not fit a byte.
-TEST(GameBoxMapper, SaveLowersPeriodTimesResetsShotCountsAndStoresBytesAt255) {
+// What the save stores of the game: a time at one position above 32000 as 32000 (the game
+// counts on), a player's whole time past the 16-bit range as it is (its field is 32-bit);
+// what it changes in the game: shot counts no game reaches; and what does not fit a byte.
+TEST(GameBoxMapper, SaveHoldsPositionTimesResetsShotCountsAndStoresBytesAt255) {
   auto s = test::MakeTestGame();
   Game& g = s->game;
-  g.Player(1, 2).PeriodPlayingTimes[5] = 32767;
+  g.Player(1, 2).PeriodPlayingTimes[5] = 36540;
+  g.Player(1, 2).PlayingTimes = 36540;  // 60.9 minutes of a triple-overtime game
   g.Player(1, 3).PeriodPlayingTimes[1] = 32000;
   PlayerRecord& player = s->Rosters[2][4];
   player.ShotCounts[1][0] = 120;   // inside attempts: reset
@@ -291,8 +293,16 @@ TEST(GameBoxMapper, SaveLowersPeriodTimesResetsShotCountsAndStoresBytesAt255) {
   FillGameBox(*s, s->box.GameBox, {}, kStamp, notes);
   const GameBoxRecord& box = s->box.GameBox;
   EXPECT_EQ(box.PeriodPlayingTimes[4][0][1], 32000);
-  EXPECT_EQ(g.Player(1, 2).PeriodPlayingTimes[5], 32000);
+  EXPECT_EQ(g.Player(1, 2).PeriodPlayingTimes[5], 36540);
   EXPECT_EQ(box.PeriodPlayingTimes[0][0][2], 32000);
+  EXPECT_EQ(box.PlayingTimes[0][1], 36540);
+  EXPECT_EQ(box.PlayerStats[0][1].Minutes, 61);
+  // A resumed game takes the whole time back.
+  auto resumed = test::MakeTestGame();
+  resumed->game.GameSessionOpen = true;
+  resumed->box.GameBox = box;
+  ASSERT_EQ(ApplyGameBox(*resumed, BoxLoadMode::Resume), "");
+  EXPECT_EQ(resumed->game.Player(1, 2).PlayingTimes, 36540);
   EXPECT_EQ(box.ShotCounts[0][1][3], 120);
   EXPECT_EQ(player.ShotCounts[1][0], 0);
   EXPECT_EQ(player.ShotCounts[1][13], 0);

@@ -11,6 +11,7 @@
 #include "data/GameBoxRecord.h"
 #include "data/RecordFile.h"
 #include "data/Scores.h"
+#include "reports/boxscore/BoxScorePage.h"
 #include "session/Session.h"
 #include "teams/PlayerGameLog.h"
 #include "support/TestEnv.h"
@@ -296,6 +297,47 @@ TEST_F(LogFixture, BoxViewBecomesTheBoxThePagesDraw) {
   EXPECT_EQ(s.SideTeams[1], kChicago);
   EXPECT_EQ(s.SideTeams[2], kBoston);
   EXPECT_EQ(s.game.BoxFileName, "BOX1.BOX");
+}
+
+// During a game the pages of a game log's box show that game: its teams, its final score and
+// its players, beside the game being played, whose record and sides stay as they are; once the
+// view ends they show the game again.
+TEST_F(LogFixture, DuringAGameTheBoxViewShowsTheStoredGameBesideIt) {
+  s.league.TeamTable[kChicago].City = "Chicago";
+  s.league.TeamTable[kBoston].City = "Boston";
+  s.league.TeamTable[kNewYork].City = "New York";
+  GameBoxRecord box = Box({11, 5, kChicago, kBoston, false, 0});
+  box.FinalPeriod = 4;
+  box.PeriodScores[0][3] = 30;
+  AddGame({11, 5, kChicago, kBoston, false, 0});
+  WriteBox("BOX1.BOX", box);
+  Save();
+  s.game.GameSessionOpen = true;  // New York at Boston, 0-0 at the start
+  s.SideTeams = {0, kNewYork, kBoston, 0};
+  s.game.Period = 1;
+  s.box.GameBox = Box({12, 1, kNewYork, kBoston, false, 1});
+  const std::vector<std::uint8_t> game = EncodeGameBox(s.box.GameBox);
+
+  ASSERT_TRUE(BuildGameLogBoxView(s, 1).loaded);
+  const BoxScoreSource shown = BoxScoreSourceFromSession(s, {});
+  EXPECT_EQ(shown.Teams[1].City, "Chicago");
+  EXPECT_EQ(shown.Teams[2].City, "Boston");
+  EXPECT_EQ(shown.LineScoreNames[1], "Chicago");
+  EXPECT_EQ(shown.FinalScores[1], 99);
+  EXPECT_EQ(shown.FinalScores[2], 101);
+  EXPECT_EQ(shown.PeriodScores[1][4], 30);
+  EXPECT_EQ(shown.FinalPeriod, 4);
+  EXPECT_FALSE(shown.Live);
+  EXPECT_EQ(shown.PlayerIds[1][4], box.PlayerIds[0][3]);
+  EXPECT_EQ(shown.PlayingTimes[1][1], 9000);
+  EXPECT_EQ(EncodeGameBox(s.box.GameBox), game);
+  EXPECT_EQ(s.SideTeams[1], kNewYork);
+
+  EndGameLogBoxView(s);
+  const BoxScoreSource live = BoxScoreSourceFromSession(s, {});
+  EXPECT_EQ(live.Teams[1].City, "New York");
+  EXPECT_EQ(live.FinalScores[1], 0);
+  EXPECT_TRUE(live.Live);
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "session/Session.h"
 #include "support/HeadlessGame.h"
 #include "ui/game/CourtWidget.h"
+#include "ui/game/GameBoxPanels.h"
 #include "ui/game/GamePopups.h"
 #include "ui/game/PlayerPopupCard.h"
 #include "ui/game/GameScreen.h"
@@ -330,6 +331,51 @@ TEST(GameScreenAnimation, TheShotsResultLineWaitsForTheClickToShoot) {
   EXPECT_TRUE(resultRow.isEmpty()) << resultRow.toStdString();
   EXPECT_EQ(screen->NarrationRow(2)->text().toStdString(), " GOOD!");
   EXPECT_EQ(screen->Court()->Animation().ClickToShootActive, 1);
+  delete screen;
+}
+
+// While the green button waits, a click on a box line or a line-up row opens no player card
+// (its game line would tell the shot's result); once the shot is seen it opens.
+TEST(GameScreenAnimation, NoPlayerCardOpensWhileTheShotWaitsForItsClick) {
+  HalfCourtScreenGame f;
+  Session& s = f.Prepare("H", "C", 9);
+  auto* screen = ClickToShootScreen(f, s, s.settings.EditionYear + 1);  // no tip
+  ASSERT_TRUE(WaitUntilReady(*screen));
+  Game& g = s.game;
+  SetUpTheThree(g, "G3");
+  g.Lines.BallPosition(1) = 6;
+  g.Lines.PlayByPlayAnimationCodes[1] = 0;
+  screen->Court()->Animation().BeginPlay(g);
+  const QList<ui::GameBoxPanel*> panels = screen->findChildren<ui::GameBoxPanel*>();
+  ASSERT_FALSE(panels.isEmpty());
+
+  // A card that opens is modal: it is seen and closed by the next turn of its own loop.
+  int cardsOpened = 0;
+  auto clickALine = [&] {
+    QTimer::singleShot(0, [&] {
+      if (QWidget* modal = QApplication::activeModalWidget()) {
+        ++cardsOpened;
+        modal->close();
+      }
+    });
+    emit panels.front()->playerClicked(1, 3);
+    QApplication::processEvents();
+  };
+  bool clickedDuringTheWait = false;
+  QTimer wait;
+  QObject::connect(&wait, &QTimer::timeout, [&] {
+    if (!screen->ClickToShootShown() || clickedDuringTheWait) return;
+    clickedDuringTheWait = true;
+    clickALine();
+    screen->ClickToShootButton()->click();
+  });
+  wait.start(5);
+  screen->Animate(s, PlayPresenter::Animation::Shot, 1);
+  wait.stop();
+  ASSERT_TRUE(clickedDuringTheWait);
+  EXPECT_EQ(cardsOpened, 0);
+  clickALine();
+  EXPECT_EQ(cardsOpened, 1);
   delete screen;
 }
 

@@ -17,7 +17,11 @@ constexpr int kMostShown = 99;
 // Players with this much playing time (tenths) or more are listed first.
 constexpr int kRegularTime = 4200;
 
-std::int16_t Add(std::int16_t v, int delta) { return static_cast<std::int16_t>(std::max(0, v + delta)); }
+// In the field's own type: the playing time is 32-bit, the statistics 16-bit.
+template <class T>
+T Add(T v, int delta) {
+  return static_cast<T>(std::max(0, v + delta));
+}
 
 }  // namespace
 

@@ -92,7 +92,9 @@ std::string PointSpreadCaption(Session& s) {
     return "No Line";
   }
   const int favourite = s.game.SpreadFavorite;
-  if (v.PowerRating <= 0 || h.PowerRating <= 0 || (favourite != 1 && favourite != 2)) return "No Line";
+  // A team rated 0 has no rating yet; one rated below 0 has a rating all the same (the front
+  // page and the scheduled games give it a line).
+  if (v.PowerRating == 0 || h.PowerRating == 0 || (favourite != 1 && favourite != 2)) return "No Line";
   const long long points = CInt(std::fabs(spread));
   if (points == 0) return "No Line";
   const TeamRecord& fav = favourite == 1 ? v : h;

@@ -75,9 +75,9 @@ BoxRatedPlayer RatedPlayer(const PlayerRecord& p) {
 // The figures of the pages past the player tables. While a game is open they are the game's
 // own tallies, which it always keeps; a stored box shows what its record kept.
 void FillPageFigures(BoxScoreSource& src, const Session& s) {
-  const GameBoxRecord& box = s.box.GameBox;
+  const GameBoxRecord& box = s.box.BoxShown();
   const Game& g = s.game;
-  const bool open = g.GameSessionOpen;
+  const bool open = g.GameSessionOpen && !s.box.StoredBoxShown;
   src.PeriodsPerGame = Rules(s).PeriodsPerGame;
   src.MinutesPerPeriod = Rules(s).MinutesPerPeriod;
   src.FormatMark = box.FormatMark;
@@ -132,9 +132,10 @@ BoxCell& BoxPageDraw::NextCell() {
 BoxScoreSource BoxScoreSourceFromSession(const Session& s, std::vector<std::string> lines) {
   BoxScoreSource src;
   src.ReportLines = std::move(lines);
-  const GameBoxRecord& box = s.box.GameBox;
+  const GameBoxRecord& box = s.box.BoxShown();
   const Game& g = s.game;
-  const bool open = g.GameSessionOpen;
+  // A finished game's box shown beside the game being played is drawn as a stored box.
+  const bool open = g.GameSessionOpen && !s.box.StoredBoxShown;
   const bool exhibitionOpen = open && g.GameMode == "E";
   for (int side = 1; side <= 2; ++side) {
     // A game under way shows its sides' teams; a finished game's box its own record's, whatever

@@ -31,10 +31,14 @@ PowerRankingResult RankPowerRatings(League& league, std::span<TeamRecord> teams,
     TeamRecord& team = teams[static_cast<std::size_t>(t)];
     if (team.InLeague != 1) continue;
     int current = t;
+    // The ranking's rating is its own: the team keeps the rating its games keep, which the
+    // betting line of every window reads (no other team's rating goes into this one's).
+    const double kept = team.PowerRating;
     CalculateTeamPowerRatings(league, teams, current);
     r.PowerRankTeams.push_back(t);
     r.PowerRankTexts.push_back(PowerRecordText(team.Wins, team.Losses));
     r.PowerRankValues.push_back(team.PowerRating);
+    team.PowerRating = kept;
   }
   ExchangeSortDescending(
       r.PowerRankCount(), [&](int i) { return r.PowerRankValues[static_cast<std::size_t>(i)]; },
