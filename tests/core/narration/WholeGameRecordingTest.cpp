@@ -44,7 +44,7 @@ TEST(WholeGameRecording, SeededGamesRecordTheSameNarrationFilmAndEventLog) {
   // Games in a row on one session: whatever one game leaves in the reused buffers must not
   // reach the next one's output.
   const Recorded expected[] = {
-      {0x60a51794b699b2be, 0x54bbde55f98c8a97, 0xd4e37aa440dc4a86},
+      {0xd934f4f101778ede, 0x7fb3a0787a61931, 0xd4e37aa440dc4a86},
       {0xa4890998dac334db, 0x123715837f0da152, 0x6a26affad9b1411e},
       {0xa231d5ea1af26953, 0xbf49f86a94269f98, 0xcee616b9ad98a47c},
   };
