@@ -279,6 +279,10 @@ void NarrationReader::ReadClock(const ReadPlay& play) {
       gameOverTold_ = gameOverTold_ || gameOver;
     }
   }
+  // A play whose first line ends the period told nothing of the seconds it took. An easy inbound
+  // from the backcourt goes untold as a rule, and may take the last few seconds with it.
+  const bool backcourtInbound = play.result == "IN-EZ" && play.clock <= 100;
+  if (end == 0 && play.clock > 30 && !backcourtInbound) Fault(kUntoldPeriodEnd, play, "the period's last seconds untold");
   // After the end line comes the summary of the period, never the play.
   for (std::size_t i = end + 1; i < play.lines.size(); ++i) {
     const std::string& line = play.lines[i];
