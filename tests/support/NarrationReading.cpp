@@ -530,7 +530,8 @@ void NarrationReader::ReadCounts(const ReadPlay& play) {
       if (said < 0 || city.empty() || FindWord(line, city) == std::string_view::npos) continue;
       const int tenths = play.elapsed - lastScoreElapsed_[static_cast<std::size_t>(side)];
       const int seconds = (10 * tenths + 49) / 100;
-      if (std::abs(said - seconds) > 1)
+      // The drought counts the plays' time: a jump ball's tip (up to 4 seconds) is left out.
+      if (said > seconds || said < seconds - 4)
         Fault(kDroughtMiscounted, play, "\"" + line + "\": the last points came " + std::to_string(seconds) + " s before");
     }
   }
