@@ -248,12 +248,20 @@ void NarrationReader::Fault(Stumble kind, const ReadPlay& play, std::string_view
 }
 
 void NarrationReader::Read(const ReadPlay& play) {
+  // The time from a jump ball's toss to the next play is its tip's.
+  if (jumpElapsed_ >= 0 && play.period == lastPlay_.period)
+    for (int& tips : tipsSinceScore_) tips += play.elapsed - jumpElapsed_;
+  jumpElapsed_ = -1;
+  if (std::any_of(play.lines.begin(), play.lines.end(), [](const std::string& l) { return Has(l, "tosses it up"); }))
+    jumpElapsed_ = play.elapsed;
   ReadClock(play);
   ReadLines(play);
   ReadCounts(play);
   for (int side = 1; side <= 2; ++side)
-    if (play.scoreAfter[static_cast<std::size_t>(side)] > play.scoreBefore[static_cast<std::size_t>(side)])
+    if (play.scoreAfter[static_cast<std::size_t>(side)] > play.scoreBefore[static_cast<std::size_t>(side)]) {
       lastScoreElapsed_[static_cast<std::size_t>(side)] = play.elapsed + play.playTime;
+      tipsSinceScore_[static_cast<std::size_t>(side)] = 0;
+    }
   if (!play.lines.empty()) lastPlay_ = play;
 }
 
@@ -528,10 +536,11 @@ void NarrationReader::ReadCounts(const ReadPlay& play) {
     for (int side = 1; side <= 2; ++side) {
       const std::string& city = play.cities[static_cast<std::size_t>(side)];
       if (said < 0 || city.empty() || FindWord(line, city) == std::string_view::npos) continue;
-      const int tenths = play.elapsed - lastScoreElapsed_[static_cast<std::size_t>(side)];
+      // The drought counts the plays' time: a jump ball's tip is left out.
+      const int tenths = play.elapsed - lastScoreElapsed_[static_cast<std::size_t>(side)] -
+                         tipsSinceScore_[static_cast<std::size_t>(side)];
       const int seconds = (10 * tenths + 49) / 100;
-      // The drought counts the plays' time: a jump ball's tip (up to 4 seconds) is left out.
-      if (said > seconds || said < seconds - 4)
+      if (std::abs(said - seconds) > 1)
         Fault(kDroughtMiscounted, play, "\"" + line + "\": the last points came " + std::to_string(seconds) + " s before");
     }
   }

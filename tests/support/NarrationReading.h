@@ -113,6 +113,8 @@ class NarrationReader {
   bool gameOverTold_ = false;
   ReadPlay lastPlay_;         // the last play with lines
   std::array<int, 3> lastScoreElapsed_{};  // [side] when the side last scored
+  std::array<int, 3> tipsSinceScore_{};    // [side] tenths of jump-ball tips since then
+  int jumpElapsed_ = -1;                   // when the jump ball of the last play was tossed
   int saidVisitor_ = -1, saidHome_ = -1;   // the score last said
 };
 
