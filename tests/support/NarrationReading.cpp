@@ -559,10 +559,10 @@ ReadPlay TakePlay(const Session& s, BoxLines& box) {
   const std::string_view kind = g.PlayKind.view();
   const bool freeThrow = kind.starts_with("SHOOT") || g.GameState.view().starts_with("FREETHROW");
   play.playTime = freeThrow ? 0 : std::max(0, static_cast<int>(g.PlayTime));
-  // The play's lines take the colours of the side that had the ball when it began; the game has
-  // handed the ball on by now when the play ended in a change of possession.
-  const int colours = g.Lines.LineSides[1];
-  play.offense = colours == 1 || colours == 2 ? colours : g.OffenseSide;
+  // The side that had the ball when the play began: the game has handed the ball on by now when
+  // the play ended in a change of possession.
+  const int began = g.Play.PreviousOffenseSide;
+  play.offense = began == 1 || began == 2 ? began : g.OffenseSide;
   play.result = std::string(g.ResultCode.view());
   const PlayByPlayBuffer& lines = g.Lines;
   for (int i = 1; i <= lines.PlayByPlayLineCount; ++i) {

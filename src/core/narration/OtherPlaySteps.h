@@ -26,6 +26,9 @@ std::string_view CourtName(NarrationContext& n, int side, int position);
 int CourtSlot(const NarrationContext& n, int side, int position);
 // The court position (1..5) of roster slot `slot` on the court of `side`; 0 when he is not on it.
 int CourtPosition(const NarrationContext& n, int side, int slot);
+// Whether `line` says `name` as a name of its own: not inside a longer word, and a bare surname
+// not as the start of a short name with an initial ("Ellis" is not in "Ellis,H").
+bool LineNames(std::string_view line, std::string_view name);
 
 // The last `count` characters of `s` (all of it when shorter).
 std::string_view RightView(std::string_view s, long long count);

@@ -44,8 +44,8 @@ TEST(WholeGameRecording, SeededGamesRecordTheSameNarrationFilmAndEventLog) {
   // Games in a row on one session: whatever one game leaves in the reused buffers must not
   // reach the next one's output.
   const Recorded expected[] = {
-      {0xd934f4f101778ede, 0x7fb3a0787a61931, 0xd4e37aa440dc4a86},
-      {0xa4890998dac334db, 0x123715837f0da152, 0x6a26affad9b1411e},
+      {0xfc38078ce42868a4, 0x3ab7371566767ddb, 0xd4e37aa440dc4a86},
+      {0xe1e4b5e9a70789a0, 0x9ab234cd64da0e3, 0x6a26affad9b1411e},
       {0xa231d5ea1af26953, 0xbf49f86a94269f98, 0xcee616b9ad98a47c},
   };
   for (unsigned seed = 1; seed <= 3; ++seed) EXPECT_EQ(Record(games, seed), expected[seed - 1]) << "seed " << seed;
