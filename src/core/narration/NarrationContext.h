@@ -76,8 +76,12 @@ inline std::string_view FavoriteShotIfChosen(const PlayerRecord& p, int kind, bo
 // The surname that follows a first name: the short name without the initial a shared surname
 // carries ("Hayes,O" after "Otis" is "Hayes").
 std::string_view SurnameAfterFirstName(const PlayerRecord& p);
-// What the narration calls a player by his surname: the bare surname, or, when another player
-// on the court (either side) has the same one, the short name the plays use ("Ellis,H").
+// Whether a short name carries an initial after its surname ("Ellis,H"): the records mark so a
+// player with a namesake.
+bool ShortNameHasInitial(std::string_view shortName);
+// What the narration calls a player by his surname: the bare surname, or the short name the
+// plays use ("Ellis,H") when it carries an initial or another player on the court (either
+// side) has the same surname, so one player has one name all game.
 std::string_view CourtSurname(const Session& s, int side, int slot);
 // A blank-padded field of the records (names, cities, nicknames) without its blanks at both
 // ends, the trailing ones looked at eight at a time (RTrimPaddedView): the same as TrimView.

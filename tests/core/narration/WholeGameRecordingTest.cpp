@@ -44,9 +44,9 @@ TEST(WholeGameRecording, SeededGamesRecordTheSameNarrationFilmAndEventLog) {
   // Games in a row on one session: whatever one game leaves in the reused buffers must not
   // reach the next one's output.
   const Recorded expected[] = {
-      {0xfc38078ce42868a4, 0x3ab7371566767ddb, 0xd4e37aa440dc4a86},
-      {0xe1e4b5e9a70789a0, 0x9ab234cd64da0e3, 0x6a26affad9b1411e},
-      {0xa231d5ea1af26953, 0xbf49f86a94269f98, 0xcee616b9ad98a47c},
+      {0xb6abc695856ef72a, 0xd913b5c645a453ed, 0x51c820c395bad8fa},
+      {0x565497b67af2941c, 0x7922539fe1b2ca43, 0x83b9463f56ea126},
+      {0x252ea57a6847b7ba, 0xbfc587e7f823d1db, 0x1394d96b24d2dc87},
   };
   for (unsigned seed = 1; seed <= 3; ++seed) EXPECT_EQ(Record(games, seed), expected[seed - 1]) << "seed " << seed;
   // The same seed again after other games records the same game.
