@@ -161,7 +161,11 @@ TEST_F(ResultStages, MadeBasketsScoreRunsLeadChangesAndCredits) {
     EXPECT_EQ(line(1, 4).PersonalFouls, c.fouled ? 1 : 0) << c.code;
     EXPECT_EQ(g.Side(1).TeamFouls, c.fouled ? 3 : 2) << c.code;
     EXPECT_EQ(g.PlayKind, "") << c.code;
-    EXPECT_EQ(lines(), 0) << c.code;
+    // No line of the play named the passer credited: a line names him.
+    EXPECT_EQ(lines(), c.points ? 1 : 0) << c.code;
+    if (c.points) {
+      EXPECT_EQ(text(1), name(2, 1) + " with the assist") << c.code;
+    }
   }
 }
 
@@ -214,6 +218,7 @@ TEST_F(ResultStages, PointQuarterLineOnlyInGamesOfQuarters) {
     SetUp();
     s->league.RulesRecord.PeriodsPerGame = static_cast<std::uint8_t>(c.periods);
     game().ResultCode = "G";
+    game().Play.AssistedShot = false;
     game().Player(2, 5).CurrentPeriodPoints = static_cast<std::int16_t>(c.before);
     Script(c.draws);
     RecordResultBranches(*s);
