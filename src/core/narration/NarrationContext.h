@@ -42,6 +42,11 @@ constexpr std::string_view ArticleBefore(long long n) {
   return vowel ? "an" : "a";
 }
 
+// "a" or "an" before a name: "an" before one that starts with a vowel ("an Upton screen").
+constexpr std::string_view ArticleBeforeName(std::string_view name) {
+  return !name.empty() && std::string_view("AEIOUaeiou").find(name.front()) != std::string_view::npos ? "an" : "a";
+}
+
 inline void AppendPiece(std::string& out, std::string_view piece) { out.append(piece); }
 inline void AppendPiece(std::string& out, const std::string& piece) { out += piece; }
 inline void AppendPiece(std::string& out, const char* piece) { out += piece; }

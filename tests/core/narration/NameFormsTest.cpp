@@ -27,6 +27,8 @@ TEST(NameForms, ArticleBeforeANumberFollowsItsSpokenSound) {
   } cases[] = {{1, "a"},   {7, "a"},   {8, "an"},  {10, "a"},  {11, "an"}, {12, "a"},  {18, "an"}, {19, "a"},
                {28, "a"},  {80, "an"}, {88, "an"}, {89, "an"}, {90, "a"},  {110, "a"}, {800, "an"}, {900, "a"}};
   for (const auto& c : cases) EXPECT_EQ(ArticleBefore(c.n), c.article) << c.n;
+  for (const char* name : {"Upton", "Ellis,I", "Irwin", "Oakes", "Abernath"}) EXPECT_EQ(ArticleBeforeName(name), "an") << name;
+  for (const char* name : {"Keller", "Hayes,O", ""}) EXPECT_EQ(ArticleBeforeName(name), "a") << name;
 }
 
 TEST(NameForms, AFirstNameGoesWithThePlainSurname) {
