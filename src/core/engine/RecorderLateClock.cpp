@@ -127,9 +127,12 @@ void NarrateBeforeResult(Session& s) {
     n.Run(&NarrationRoutines::DescribeCharge);
 
   // Each test reads the result afresh: a kick-out replaces the result and the play kind.
-  if (p.PlayOptionHandler == 0 && p.LobReceiverPosition == 0)
+  if (p.PlayOptionHandler == 0 && p.LobReceiverPosition == 0) {
     for (std::string_view kind : {"DRIVE", "INSIDE", "OUTSIDE", "THREE"})
       if (g.ResultCode == "PASS" && g.PlayKind == kind) Call(s.services.TryKickOutPass, s);
+    // Too late in the period for a kick-out, the drive still ends in its pass.
+    if (g.ResultCode == "PASS" && g.PlayKind == "DRIVE") n.Open("and kicks it back out");
+  }
 
   if (g.PlayKind == "FASTBREAK") {
     std::int16_t& points = g.Side(offense).FastbreakPoints;

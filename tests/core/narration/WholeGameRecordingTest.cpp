@@ -44,9 +44,9 @@ TEST(WholeGameRecording, SeededGamesRecordTheSameNarrationFilmAndEventLog) {
   // Games in a row on one session: whatever one game leaves in the reused buffers must not
   // reach the next one's output.
   const Recorded expected[] = {
-      {0x779e993f1aaf0e7e, 0x86661ffead77b658, 0x51c820c395bad8fa},
+      {0xf110c0a851ad3026, 0x798e462152aa2f53, 0x51c820c395bad8fa},
       {0xadc30c924baa48ed, 0x6ec608f2309619af, 0x83b9463f56ea126},
-      {0x99ac6690d2effb6d, 0x86792e0ff258d561, 0x1394d96b24d2dc87},
+      {0x200192e8ecad354d, 0x74f3b9de5e45234a, 0x1394d96b24d2dc87},
   };
   for (unsigned seed = 1; seed <= 3; ++seed) EXPECT_EQ(Record(games, seed), expected[seed - 1]) << "seed " << seed;
   // The same seed again after other games records the same game.
