@@ -51,6 +51,8 @@ void NarrateForcedTimeout(Session& s) {
   if (trapDraw <= 2) n.Set(g.Side(g.DefenseSide).NarrationTeamNames, " ", n.Phrase(86));
   else if (trapDraw == 3) n.Set("he's trapped");
   else n.Set(n.Phrase(31));
+  // The pressure on the ball may have said it already ("in trouble" twice).
+  if (n.Count() >= 2 && n.lines.Text(n.Count() - 1) == n.Line()) n.lines.DropLastLine();
 
   const int looseDraw = n.R(5);
   if (looseDraw == 1) {
