@@ -497,35 +497,45 @@ void NarrationReader::ReadCounts(const ReadPlay& play) {
     if (!kept) Fault(kCountTakenBack, play, "\"" + line + "\": the box keeps no such count");
   }
 
-  for (const std::string& line : play.lines) {
-    // "9 threes for Boston": the team's threes.
-    if (const std::size_t at = line.find(" threes for "); at != std::string::npos) {
-      std::string_view number = std::string_view(line).substr(0, at);
-      const int said = TakeNumber(number);
-      std::string_view team = std::string_view(line).substr(at + 12);
-      if (team.ends_with('!')) team.remove_suffix(1);
-      for (int side = 1; side <= 2; ++side) {
-        if (said < 0 || !number.empty() || team != play.cities[static_cast<std::size_t>(side)]) continue;
-        int threes = 0;
-        for (const ReadPlayer& p : play.players)
-          if (p.side == side) threes += p.after.ThreesMade;
-        if (threes != said) Fault(kCountTakenBack, play, "\"" + line + "\": the team has " + std::to_string(threes));
+  // The threes of a player or a team: "5 threes for Upton", "Chicago is 5 for 10 from three".
+  // Each team and each player of the name (two teams may each have an Upton) is a reading.
+  const auto threesOf = [&play](std::string_view who) {
+    std::vector<std::pair<int, int>> readings;  // made, tried
+    for (int side = 1; side <= 2; ++side) {
+      std::pair<int, int> team{};
+      for (const ReadPlayer& p : play.players) {
+        if (p.side != side) continue;
+        team.first += p.after.ThreesMade;
+        team.second += p.after.ThreesAttempted;
+        if (p.shortName == who) readings.emplace_back(p.after.ThreesMade, p.after.ThreesAttempted);
       }
+      if (who == play.cities[static_cast<std::size_t>(side)]) readings.push_back(team);
     }
-    // "Keller is 3 for 5 from three": the player's threes.
-    for (const ReadPlayer& p : play.players) {
-      const std::string lead = p.shortName + " is ";
-      const std::size_t at = line.find(lead);
-      if (p.shortName.empty() || at == std::string::npos || (at > 0 && line[at - 1] != ' ')) continue;
-      std::string_view rest = std::string_view(line).substr(at + lead.size());
+    return readings;
+  };
+  for (const std::string& line : play.lines) {
+    const std::string_view text = line.ends_with('!') ? std::string_view(line).substr(0, line.size() - 1) : std::string_view(line);
+    if (const std::size_t at = text.find(" threes for "); at != std::string_view::npos) {
+      std::string_view number = text.substr(0, at);
+      const int said = TakeNumber(number);
+      const auto readings = threesOf(text.substr(at + 12));
+      if (said >= 0 && number.empty() && !readings.empty() &&
+          std::none_of(readings.begin(), readings.end(), [said](const auto& r) { return r.first == said; }))
+        Fault(kCountTakenBack, play, "\"" + line + "\": the box has " + std::to_string(readings.front().first));
+    }
+    if (const std::size_t at = text.find(" is "); at != std::string_view::npos) {
+      std::string_view rest = text.substr(at + 4);
       const int made = TakeNumber(rest);
       if (made < 0 || !rest.starts_with(" for ")) continue;
       rest.remove_prefix(5);
       const int tried = TakeNumber(rest);
       if (tried < 0 || !(rest == " from three" || rest == " on threes" || rest == " on three attempts")) continue;
-      if (made != p.after.ThreesMade || tried != p.after.ThreesAttempted)
-        Fault(kCountTakenBack, play, "\"" + line + "\": the box has " + std::to_string(p.after.ThreesMade) + " for " +
-                                         std::to_string(p.after.ThreesAttempted));
+      const auto readings = threesOf(text.substr(0, at));
+      if (!readings.empty() && std::none_of(readings.begin(), readings.end(), [&](const auto& r) {
+            return r.first == made && r.second == tried;
+          }))
+        Fault(kCountTakenBack, play, "\"" + line + "\": the box has " + std::to_string(readings.front().first) +
+                                         " for " + std::to_string(readings.front().second));
     }
   }
 

@@ -48,6 +48,18 @@ bool LineNames(std::string_view line, std::string_view name) {
   return false;
 }
 
+void RetellFigure(NarrationContext& n, int code, int figure) {
+  for (int line = n.Count(); line >= 1; --line) {
+    if (n.lines.LineEventCodes[static_cast<std::size_t>(line)] != code) continue;
+    std::string& text = n.lines.PlayByPlayLines[static_cast<std::size_t>(line)];
+    const std::size_t open = text.rfind(" (");
+    if (open == std::string::npos || !text.ends_with(')')) return;
+    text.erase(open);
+    if (figure >= 0) text += " (" + std::to_string(figure) + ")";
+    return;
+  }
+}
+
 int CourtPosition(const NarrationContext& n, int side, int slot) {
   for (int position = 1; position <= 5; ++position)
     if (slot > 0 && CourtSlot(n, side, position) == slot) return position;

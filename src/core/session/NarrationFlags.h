@@ -77,6 +77,9 @@ struct NarrationPlayFlags {
   std::int16_t ShotGoodNarrated = 0;      // a line said the shot went in
   // ---- what the rebound and made-shot narration leave for the recorder ----
   std::int16_t PeriodPointsNarrated = 0;  // a remark on the scorer's points in the period was written
+  // The lines that counted the three just made: the shooter's threes, his side's (0 none).
+  std::int16_t ThreesCountLine = 0;
+  std::int16_t SideThreesLine = 0;
 
   // ---- the other plays: fouls, reactions, results, turnovers, loose balls, passes ----
   std::int16_t ChargeNarrated = 0;        // the drive was told as a charge into the defender

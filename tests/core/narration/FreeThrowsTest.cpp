@@ -103,6 +103,29 @@ TEST_F(FreeThrows, MissedFirstRetakenAfterALaneViolationThenMade) {
   EXPECT_EQ(g.Play.DefensiveLaneViolation, 0);
 }
 
+// A make wiped away by the shooting side's lane violation: the point told with it goes too.
+TEST_F(FreeThrows, AMakeWipedAwayTakesItsPointBack) {
+  g.ResultCode = "FTG";
+  Script(rng, {{3, 10},                       // "made the"
+               {2, 2},                        // no swish
+               {2, 2}});                      // no step to the line
+  rng.U(0.5f);
+  Script(rng, {{3, 500},
+               {2, 3}, {5, 20},               // no season percentage
+               {1, 20}, {2, 2}, {2, 3},
+               {5, 10},
+               {5, 10},                       // the spoken make
+               {30, 50},                      // "good"...
+               {1, 3}, {2, 10}, {1, 3},       // ...folded: "knocks down the first one"
+               {1, 200}, {1, 2}, {1, 20},     // a lane violation on the shooting side
+               {2, 2}, {5, 10}});             // at position 5: "a lane violation is called on"
+  DescribeFreeThrows(*s);
+
+  EXPECT_EQ(PlayLines(*s), (Lines{"Dunmore knocks down the first one  [ev 1, sp 55, snd 7]", "there's a whistle  [snd 2]",
+                                  "..", "a lane violation is called on Lasko", "that one will be wiped away"}));
+  EXPECT_EQ(g.Play.OffensiveLaneViolation, 1);
+}
+
 TEST_F(FreeThrows, SummaryReplacesTheLineAtTheCountInTheShortStyle) {
   s->settings.SettingsRecord.PlayByPlayStyle = 1;
   g.ResultCode = "FTG";
