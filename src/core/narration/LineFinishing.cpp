@@ -1,6 +1,9 @@
 #include "narration/LineFinishing.h"
 
 #include <algorithm>
+#include <array>
+#include <cctype>
+#include <iterator>
 #include <string_view>
 
 #include "session/GameAccess.h"
@@ -50,6 +53,20 @@ void FemaleLine(std::string& line) {
   Trim(line);
 }
 
+// Where a line shows its first word's player with the ball.
+constexpr std::string_view kHolding[] = {
+    " with the ball outside", " with the ball", " outside", " on the perimeter", " top of the key", " on the wing",
+    " in the corner", " at the foul line", " beyond the arc", " in the lane", " in the low post", " on the baseline",
+    " deep in the corner", " in the paint", " foul line extended", " under the hoop"};
+constexpr std::string_view kBringing[] = {" brings it up", " brings the ball up", " bringing it up", " bringing the ball up",
+                                          " takes it into the frontcourt", " dribbles into the frontcourt"};
+
+bool NamedAt(std::string_view line, std::size_t at, std::string_view name) {
+  const std::size_t end = at + name.size();
+  return line.substr(at, name.size()) == name &&
+         (end == line.size() || !(std::isalpha(static_cast<unsigned char>(line[end])) || line[end] == ','));
+}
+
 bool Spoken(const SettingsRecord& setup, int speechClass) {
   switch (speechClass) {
     case 0: return false;
@@ -69,6 +86,77 @@ bool TakesEndings(int speechClass) {
 }
 
 }  // namespace
+
+void TellPassesBetweenHolders(Session& s) {
+  Game& g = s.game;
+  PlayByPlayBuffer& lines = g.Lines;
+  const int count = lines.PlayByPlayLineCount;
+  if (count < 2) return;
+  const int side = g.Play.PreviousOffenseSide == 1 || g.Play.PreviousOffenseSide == 2 ? g.Play.PreviousOffenseSide : g.OffenseSide;
+  std::array<std::string_view, 5> names{};
+  for (int position = 1; position <= 5; ++position) {
+    const int slot = OnCourt(s, side, position);
+    if (slot > 0 && slot <= 30) names[static_cast<std::size_t>(position - 1)] = TrimPaddedView(SidePlayer(s, side, slot).ShortName);
+  }
+  // The name a line starts with, and whether the rest shows him with the ball.
+  const auto startingName = [&names](std::string_view line) -> std::string_view {
+    for (std::string_view name : names)
+      if (!name.empty() && line[0] == name[0] && NamedAt(line, 0, name)) return name;
+    return {};
+  };
+  const auto holding = [](std::string_view rest) {
+    return std::find(std::begin(kHolding), std::end(kHolding), rest) != std::end(kHolding);
+  };
+  const auto bringing = [](std::string_view rest) {
+    return std::find(std::begin(kBringing), std::end(kBringing), rest) != std::end(kBringing) ||
+           rest.starts_with(" brings the ball up for ");
+  };
+  // Most plays hold no such line after their first: nothing to look at.
+  bool candidate = false;
+  for (int i = 2; i <= count && !candidate; ++i) {
+    const std::string_view line = lines.PlayByPlayLines[static_cast<std::size_t>(i)];
+    const std::string_view name = line.empty() ? std::string_view() : startingName(line);
+    candidate = !name.empty() && (holding(line.substr(name.size())) || bringing(line.substr(name.size())));
+  }
+  if (!candidate) return;
+
+  std::string_view holder;
+  for (int i = 1; i <= count; ++i) {
+    std::string& line = lines.PlayByPlayLines[static_cast<std::size_t>(i)];
+    if (line.empty()) continue;
+    if (line[0] == '.') {  // a pause: the ball may have gone round
+      holder = {};
+      continue;
+    }
+    // A line that starts with a name: the ball with him, or his bring-up.
+    if (const std::string_view name = startingName(line); !name.empty()) {
+      const std::string_view rest = std::string_view(line).substr(name.size());
+      if (bringing(rest)) {
+        // "Norton dribbles into the frontcourt" after a team-mate had it: he got it from him.
+        if (!holder.empty() && holder != name) {
+          line.insert(name.size(), rest.starts_with(" bringing") ? "," : ", who");
+          line.insert(0, "to ");
+        }
+        holder = name;
+        continue;
+      }
+      if (holding(rest)) {
+        if (!holder.empty() && holder != name) {
+          // "Keller with the ball" after a team-mate had it is the pass "to Keller".
+          if (rest.starts_with(" with the ball")) line.erase(name.size(), std::string_view(" with the ball").size());
+          line.insert(0, "to ");
+        }
+        holder = name;
+        continue;
+      }
+    }
+    // A pass line: the ball with its receiver.
+    if (const std::size_t to = line.find("to "); to != std::string::npos && (to == 0 || line[to - 1] == ' ')) {
+      for (std::string_view name : names)
+        if (!name.empty() && NamedAt(line, to + 3, name)) holder = name;
+    }
+  }
+}
 
 void ApplyFemalePronouns(Session& s) {
   PlayByPlayBuffer& lines = s.game.Lines;
