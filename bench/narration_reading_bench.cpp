@@ -2,7 +2,8 @@
 // both reads them, and prints how often each kind of stumble comes up. Usage:
 // narration_reading_bench [games per era] [--examples | --all-examples] [--tenths on|off|league]
 // (default 200 games an era, the league's own "Display Tenths" rule). --examples prints the
-// first plays of each kind found, --all-examples every one.
+// first plays of each kind found, --all-examples every one. It exits with 1 when a kind that the
+// rules of the narration do not write came up.
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -59,12 +60,7 @@ int main(int argc, char** argv) {
         NarrationReader reader(setup, std::string(era.name) + " teams " + std::to_string(pairing) + "-" +
                                           std::to_string(pairing + 2) + " seed " + std::to_string(seed));
         if (allExamples) reader.KeepExamples(1000);
-        BoxLines box{};
-        HeadlessGameOptions options;
-        options.eachPlay = [&](Session& s) { reader.Read(TakePlay(s, box)); };
-        const HeadlessGameResult r = league.Play(static_cast<unsigned>(seed), options);
-        reader.EndGame(r.exit == DriverExit::GameOver);
-        periods[e] += r.periods;
+        periods[e] += PlayAndRead(league, static_cast<unsigned>(seed), reader).periods;
         for (int k = 0; k < kStumbleKinds; ++k) {
           counts[e][static_cast<std::size_t>(k)] += reader.counts()[static_cast<std::size_t>(k)];
           if (allExamples || shown[static_cast<std::size_t>(k)].size() < 4000) shown[static_cast<std::size_t>(k)] += reader.examples()[static_cast<std::size_t>(k)];
@@ -82,10 +78,14 @@ int main(int argc, char** argv) {
                 StumblePrescribed(static_cast<Stumble>(k)) ? "  (as written)" : "");
   }
   std::printf("periods played: %d %d %d\n", periods[0], periods[1], periods[2]);
+  bool stumbled = false;
+  for (int k = 0; k < kStumbleKinds; ++k)
+    for (std::size_t e = 0; e < std::size(kEras); ++e)
+      stumbled = stumbled || (counts[e][static_cast<std::size_t>(k)] > 0 && !StumblePrescribed(static_cast<Stumble>(k)));
   if (examples)
     for (int k = 0; k < kStumbleKinds; ++k)
       if (!shown[static_cast<std::size_t>(k)].empty())
         std::printf("\n== %s\n%s", StumbleName(static_cast<Stumble>(k)), shown[static_cast<std::size_t>(k)].c_str());
   TearDownTestDataRoot();
-  return 0;
+  return stumbled ? 1 : 0;  // a kind the rules do not write came up
 }

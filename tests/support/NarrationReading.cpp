@@ -9,6 +9,7 @@
 #include "data/NumText.h"
 #include "session/GameAccess.h"
 #include "session/Session.h"
+#include "support/HeadlessGame.h"
 
 namespace zo::test {
 
@@ -603,6 +604,15 @@ ReadPlay TakePlay(const Session& s, BoxLines& box) {
     }
   }
   return play;
+}
+
+HeadlessGameResult PlayAndRead(HeadlessGames& games, unsigned seed, NarrationReader& reader) {
+  BoxLines box{};
+  HeadlessGameOptions options;
+  options.eachPlay = [&](Session& s) { reader.Read(TakePlay(s, box)); };
+  HeadlessGameResult result = games.Play(seed, options);
+  reader.EndGame(result.exit == DriverExit::GameOver);
+  return result;
 }
 
 }  // namespace zo::test

@@ -123,4 +123,9 @@ class NarrationReader {
 using BoxLines = std::array<std::array<StatLine, 31>, 3>;
 ReadPlay TakePlay(const Session& s, BoxLines& box);
 
+class HeadlessGames;
+struct HeadlessGameResult;
+// Plays seeded game `seed` of `games` and reads every play of it as the screen gets it.
+HeadlessGameResult PlayAndRead(HeadlessGames& games, unsigned seed, NarrationReader& reader);
+
 }  // namespace zo::test
