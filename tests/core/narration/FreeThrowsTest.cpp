@@ -46,6 +46,21 @@ struct FreeThrows : ::testing::Test {
     g.QuickPassTarget = 3;  // a leftover of the last play call
   }
   void TearDown() override { rng.ExpectAllUsed(); }
+
+  // The first of two made, told folded into the shot line: "Dunmore knocks down the first one".
+  void ScriptFoldedMake() {
+    Script(rng, {{3, 10},                       // "made the"
+                 {2, 2},                        // no swish
+                 {2, 2}});                      // no step to the line: the wrong man is not drawn...
+    rng.U(0.5f);
+    Script(rng, {{3, 500},                      // ...the shooter is too good for that
+                 {2, 3}, {5, 20},               // no season percentage
+                 {1, 20}, {2, 2}, {2, 3},
+                 {5, 10},
+                 {5, 10},                       // the spoken make
+                 {30, 50},                      // "good"...
+                 {1, 3}, {2, 10}, {1, 3}});     // ...folded: "knocks down the first one"
+  }
 };
 
 TEST_F(FreeThrows, MissedFirstRetakenAfterALaneViolationThenMade) {
@@ -80,18 +95,8 @@ TEST_F(FreeThrows, MissedFirstRetakenAfterALaneViolationThenMade) {
   g.Play.Narration = {};
   g.ResultCode = "FTG";
   shooter.FreeThrowStreak = 14;
-  Script(rng, {{3, 10},                       // "made the"
-               {2, 2},                        // no swish
-               {2, 2}});                      // no step to the line: the wrong man is not drawn...
-  rng.U(0.5f);
-  Script(rng, {{3, 500},                      // ...the shooter is too good for that
-               {2, 3}, {5, 20},               // no season percentage
-               {1, 20}, {2, 2}, {2, 3},
-               {5, 10},
-               {5, 10},                       // the spoken make
-               {30, 50},                      // "good"...
-               {1, 3}, {2, 10}, {1, 3},       // ...folded: "knocks down the first one"
-               {5, 200},                      // no lane violation
+  ScriptFoldedMake();
+  Script(rng, {{5, 200},                      // no lane violation
                {1, 10}, {7, 10}});            // 14 straight
   DescribeFreeThrows(*s);
 
@@ -106,18 +111,8 @@ TEST_F(FreeThrows, MissedFirstRetakenAfterALaneViolationThenMade) {
 // A make wiped away by the shooting side's lane violation: the point told with it goes too.
 TEST_F(FreeThrows, AMakeWipedAwayTakesItsPointBack) {
   g.ResultCode = "FTG";
-  Script(rng, {{3, 10},                       // "made the"
-               {2, 2},                        // no swish
-               {2, 2}});                      // no step to the line
-  rng.U(0.5f);
-  Script(rng, {{3, 500},
-               {2, 3}, {5, 20},               // no season percentage
-               {1, 20}, {2, 2}, {2, 3},
-               {5, 10},
-               {5, 10},                       // the spoken make
-               {30, 50},                      // "good"...
-               {1, 3}, {2, 10}, {1, 3},       // ...folded: "knocks down the first one"
-               {1, 200}, {1, 2}, {1, 20},     // a lane violation on the shooting side
+  ScriptFoldedMake();
+  Script(rng, {{1, 200}, {1, 2}, {1, 20},     // a lane violation on the shooting side
                {2, 2}, {5, 10}});             // at position 5: "a lane violation is called on"
   DescribeFreeThrows(*s);
 
