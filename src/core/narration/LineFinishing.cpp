@@ -92,69 +92,71 @@ void TellPassesBetweenHolders(Session& s) {
   PlayByPlayBuffer& lines = g.Lines;
   const int count = lines.PlayByPlayLineCount;
   if (count < 2) return;
+  // The five with the ball's short names, trimmed only when a line starts with a name's first
+  // letter (a record's name starts with its first letter).
   const int side = g.Play.PreviousOffenseSide == 1 || g.Play.PreviousOffenseSide == 2 ? g.Play.PreviousOffenseSide : g.OffenseSide;
+  std::array<const std::string*, 5> fields{};
   std::array<std::string_view, 5> names{};
   for (int position = 1; position <= 5; ++position) {
     const int slot = OnCourt(s, side, position);
-    if (slot > 0 && slot <= 30) names[static_cast<std::size_t>(position - 1)] = TrimPaddedView(SidePlayer(s, side, slot).ShortName);
+    if (slot > 0 && slot <= 30) fields[static_cast<std::size_t>(position - 1)] = &SidePlayer(s, side, slot).ShortName;
   }
-  // The name a line starts with, and whether the rest shows him with the ball.
-  const auto startingName = [&names](std::string_view line) -> std::string_view {
-    for (std::string_view name : names)
-      if (!name.empty() && line[0] == name[0] && NamedAt(line, 0, name)) return name;
+  const auto name = [&](std::size_t k) {
+    if (names[k].empty() && fields[k] != nullptr) names[k] = TrimPaddedView(*fields[k]);
+    return names[k];
+  };
+  const auto startingName = [&](std::string_view line) -> std::string_view {
+    const char first = line.empty() ? '\0' : line[0];
+    if (first < 'A' || first > 'Z') return {};
+    for (std::size_t k = 0; k < 5; ++k)
+      if (fields[k] != nullptr && !fields[k]->empty() && ((*fields[k])[0] == first || (*fields[k])[0] == ' ') &&
+          NamedAt(line, 0, name(k)) && !name(k).empty())
+        return name(k);
     return {};
   };
-  const auto holding = [](std::string_view rest) {
-    return std::find(std::begin(kHolding), std::end(kHolding), rest) != std::end(kHolding);
+  enum class Shows { Nothing, Holding, Bringing };
+  const auto shows = [](std::string_view rest) {
+    if (std::find(std::begin(kHolding), std::end(kHolding), rest) != std::end(kHolding)) return Shows::Holding;
+    if (std::find(std::begin(kBringing), std::end(kBringing), rest) != std::end(kBringing) ||
+        rest.starts_with(" brings the ball up for "))
+      return Shows::Bringing;
+    return Shows::Nothing;
   };
-  const auto bringing = [](std::string_view rest) {
-    return std::find(std::begin(kBringing), std::end(kBringing), rest) != std::end(kBringing) ||
-           rest.starts_with(" brings the ball up for ");
+  // Who the lines before line `i` last showed with the ball: the man of a line that shows him
+  // with it or bringing it up, or the receiver of a pass; nobody across a pause.
+  const auto holderBefore = [&](int i) -> std::string_view {
+    for (int j = i - 1; j >= 1; --j) {
+      const std::string_view line = lines.PlayByPlayLines[static_cast<std::size_t>(j)];
+      if (line.empty()) continue;
+      if (line[0] == '.') return {};
+      if (const std::string_view name = startingName(line); !name.empty() && shows(line.substr(name.size())) != Shows::Nothing)
+        return name;
+      for (std::size_t to = line.find("to "); to != std::string_view::npos; to = line.find("to ", to + 1))
+        if (to == 0 || line[to - 1] == ' ')
+          for (std::size_t k = 0; k < 5; ++k)
+            if (fields[k] != nullptr && !name(k).empty() && NamedAt(line, to + 3, name(k))) return name(k);
+    }
+    return {};
   };
-  // Most plays hold no such line after their first: nothing to look at.
-  bool candidate = false;
-  for (int i = 2; i <= count && !candidate; ++i) {
-    const std::string_view line = lines.PlayByPlayLines[static_cast<std::size_t>(i)];
-    const std::string_view name = line.empty() ? std::string_view() : startingName(line);
-    candidate = !name.empty() && (holding(line.substr(name.size())) || bringing(line.substr(name.size())));
-  }
-  if (!candidate) return;
 
-  std::string_view holder;
-  for (int i = 1; i <= count; ++i) {
+  for (int i = 2; i <= count; ++i) {
     std::string& line = lines.PlayByPlayLines[static_cast<std::size_t>(i)];
-    if (line.empty()) continue;
-    if (line[0] == '.') {  // a pause: the ball may have gone round
-      holder = {};
-      continue;
+    const std::string_view who = startingName(line);
+    if (who.empty()) continue;
+    const std::string_view rest = std::string_view(line).substr(who.size());
+    const Shows what = shows(rest);
+    if (what == Shows::Nothing) continue;
+    const std::string_view holder = holderBefore(i);
+    if (holder.empty() || holder == who) continue;
+    const std::size_t length = who.size();
+    if (what == Shows::Bringing) {
+      // "Norton dribbles into the frontcourt" after a team-mate had it: he got it from him.
+      line.insert(length, rest.starts_with(" bringing") ? "," : ", who");
+    } else if (rest.starts_with(" with the ball")) {
+      // "Keller with the ball" after a team-mate had it is the pass "to Keller".
+      line.erase(length, std::string_view(" with the ball").size());
     }
-    // A line that starts with a name: the ball with him, or his bring-up.
-    if (const std::string_view name = startingName(line); !name.empty()) {
-      const std::string_view rest = std::string_view(line).substr(name.size());
-      if (bringing(rest)) {
-        // "Norton dribbles into the frontcourt" after a team-mate had it: he got it from him.
-        if (!holder.empty() && holder != name) {
-          line.insert(name.size(), rest.starts_with(" bringing") ? "," : ", who");
-          line.insert(0, "to ");
-        }
-        holder = name;
-        continue;
-      }
-      if (holding(rest)) {
-        if (!holder.empty() && holder != name) {
-          // "Keller with the ball" after a team-mate had it is the pass "to Keller".
-          if (rest.starts_with(" with the ball")) line.erase(name.size(), std::string_view(" with the ball").size());
-          line.insert(0, "to ");
-        }
-        holder = name;
-        continue;
-      }
-    }
-    // A pass line: the ball with its receiver.
-    if (const std::size_t to = line.find("to "); to != std::string::npos && (to == 0 || line[to - 1] == ' ')) {
-      for (std::string_view name : names)
-        if (!name.empty() && NamedAt(line, to + 3, name)) holder = name;
-    }
+    line.insert(0, "to ");
   }
 }
 
