@@ -703,6 +703,7 @@ void PresentPlayByPlay(Session& s) {
   bool shown = false, failed = false;
   g.ClientViewedPbpSent = false;
   try {
+    TellPassesBetweenHolders(s);
     shown = PreparePlayDisplay(s);
     if (shown) {
       StorePlayHistory(s);

@@ -212,10 +212,20 @@ TEST(PassChosen, UsesTimeOrRunsThePeriodOut) {
   EXPECT_TRUE(time.view.Called("DisplayScoreboard"));  // after the driver
   EXPECT_EQ(time.g.PassCommandUsed, 0);
 
-  // 0.1 second left after the play time: the period's end is told on its own.
+  // A tenth left after the play time leaves a play: the clock goes on.
+  ControllerFixture tenth;
+  tenth.g.GameClock = 700;
+  tenth.playTime = 699;
+  tenth.Draws({{10, 10}, {10, 10}, {120, 120}, {200, 200}, {100, 100}, {2, 2}});
+  const PassResult goesOn = PassChosen(tenth.s, tenth.r);
+  tenth.rng.ExpectAllUsed();
+  EXPECT_FALSE(goesOn.periodEnded);
+  EXPECT_EQ(tenth.log, (std::vector<std::string>{"CalculatePlayTime", "RunGameClock"}));
+
+  // The play time takes the rest of the period: its end is told on its own.
   ControllerFixture end;
   end.g.GameClock = 700;
-  end.playTime = 699;
+  end.playTime = 700;
   end.g.Lines.OpenLine();
   end.Draws({{10, 10}, {10, 10}, {120, 120}, {200, 200}, {100, 100}});
   const PassResult result = PassChosen(end.s, end.r);

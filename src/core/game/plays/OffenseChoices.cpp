@@ -16,8 +16,6 @@ using choices::Run;
 
 namespace {
 
-bool BothComputer(const Game& g) { return g.Side(1).CoachTypes == "C" && g.Side(2).CoachTypes == "C"; }
-
 bool AnyHuman(const Game& g) { return g.Side(1).CoachTypes == "H" || g.Side(2).CoachTypes == "H"; }
 
 int FullPeriod(const Session& s) { return Rules(s).MinutesPerPeriod * 600; }
@@ -162,7 +160,8 @@ PassResult PassChosen(Session& s, const ChoiceRoutines& r) {
   g.ResultCode = "";
   Run(r.CalculatePlayTime, s);
   play.DefenseResponseDue = 1;
-  if (g.GameClock - g.PlayTime > 1) {
+  // A reset that leaves a tenth leaves a play: the clock ends the period only at 0.
+  if (g.GameClock - g.PlayTime >= 1) {
     if (!breakState) g.AnimateOffensiveSet = 1;
     if (g.GameState == "OFFENSE") {
       const int used = rng.RandomNumber(2);
@@ -176,14 +175,12 @@ PassResult PassChosen(Session& s, const ChoiceRoutines& r) {
     return result;
   }
 
-  // The period runs out during the reset: its end is told on its own.
+  // The period runs out during the reset: its end is told on its own, in an instant game too
+  // (its film and play-by-play tell it like a watched one).
   g.Lines.ClearAll();
   Run(r.AnnounceEndOfPeriod, s);
-  const bool unwatched = BothComputer(g) && Setup(s).ViewComputerGames == 0;
-  if (!unwatched && g.QuickPlayMode != 1) {
-    g.ResultCode = "";
-    Run(r.ShowPlayByPlay, s);
-  }
+  g.ResultCode = "";
+  Run(r.ShowPlayByPlay, s);
   Run(r.RunGameClock, s);
   result.periodEnded = true;
   return result;
