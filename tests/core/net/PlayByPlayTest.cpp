@@ -383,12 +383,14 @@ TEST(PlayByPlay, TheChecksRefuseAValueThatCannotIndexTheGame) {
 // The answers of a shown play, on a program with no screen (the play is only recorded there).
 struct Recorder : Pacer {
   int waits = 0;
+  bool cancelled = false;
   std::function<void()> onWait;
   void Wait(int) override {
     ++waits;
     if (onWait) onWait();
   }
   void WaitWhile(const std::function<bool()>&) override {}
+  bool Cancelled() const override { return cancelled; }
 };
 
 TEST(PlayByPlay, TheHostWaitsForBothAnswersAndNoLongerThanItsLimit) {
@@ -396,9 +398,13 @@ TEST(PlayByPlay, TheHostWaitsForBothAnswersAndNoLongerThanItsLimit) {
     const char* what;
     int answerAfterWaits;  // the client answers after this many waits (-1 never)
     bool sessionEnds;      // the connection closes at the first wait instead
+    bool screenGoes;       // the host's screen closes at the first wait instead
     int waitedOut;
   };
-  const Case cases[] = {{"answered", 2, false, 0}, {"never answered", -1, false, 2}, {"session ends", -1, true, 0}};
+  const Case cases[] = {{"answered", 2, false, false, 0},
+                        {"never answered", -1, false, false, 2},
+                        {"session ends", -1, true, false, 0},
+                        {"the host's screen goes", -1, false, true, 0}};
   for (const Case& c : cases) {
     auto s = test::MakeTestGame();
     Game& g = s->game;
@@ -411,6 +417,7 @@ TEST(PlayByPlay, TheHostWaitsForBothAnswersAndNoLongerThanItsLimit) {
     pacer.onWait = [&] {
       ++sinceSent;
       if (c.sessionEnds) g.InternetHost = false;
+      if (c.screenGoes) pacer.cancelled = true;
       if (sinceSent == c.answerAfterWaits) {
         // Each answer comes a little while after the host starts to wait for it.
         if (g.ClientReceivedPbp == 0) g.ClientReceivedPbp = 1;
@@ -429,7 +436,7 @@ TEST(PlayByPlay, TheHostWaitsForBothAnswersAndNoLongerThanItsLimit) {
     if (c.waitedOut > 0) {
       EXPECT_EQ(pacer.waits, 2 * kClientAnswerWaitMs / 100) << c.what;
     }
-    if (c.sessionEnds) {
+    if (c.sessionEnds || c.screenGoes) {
       EXPECT_EQ(pacer.waits, 1) << c.what;
     }
     s->pacer = nullptr;
