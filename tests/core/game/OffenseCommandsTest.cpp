@@ -667,6 +667,35 @@ TEST(CloseGameScreen, NoKeepsEverythingYesEndsTheSession) {
   EXPECT_TRUE(f.view.Called("TurnOffAllSounds"));
 }
 
+// The internet client's screen shows the host's game: closing it saves nothing and writes no
+// film in the client's league, also once the host has gone (the session's end has cleared the
+// client's flags and put its own teams back in its tables). The session's own close is what
+// drops the connection.
+TEST(CloseGameScreen, TheHostsGameOnTheClientLeavesNothingBehind) {
+  for (const bool hostGone : {false, true}) {
+    ScopedDataRoot root;
+    ControllerFixture f;
+    f.s.league.LeagueFolder = root.Root().string() + "/";
+    SideTeam(f.s, 1).City = "Denver";
+    SideTeam(f.s, 2).City = "Houston";
+    f.g.FilmFrames.resize(2);
+    f.g.FilmPlayCount = 1;
+    f.MakeClient();
+    f.C().MirrorHostGame();
+    if (hostGone) {
+      f.g.InternetClient = false;
+      f.g.LocalSide = 0;
+    }
+    int closes = 0;
+    f.s.app.CloseInternetGame = [&closes](Session&) { ++closes; };
+    const CloseResult closed = f.C().EndGameSession();
+    EXPECT_FALSE(closed.saved) << hostGone;
+    EXPECT_TRUE(closed.filmPath.empty()) << hostGone;
+    EXPECT_TRUE(std::filesystem::is_empty(root.Root())) << hostGone;
+    EXPECT_EQ(closes, 1) << hostGone;
+  }
+}
+
 TEST(CloseGameScreen, FilmFramesAndCrossFolderExhibition) {
   ScopedDataRoot root;
   ControllerFixture f;
