@@ -122,6 +122,8 @@ std::unique_ptr<Session> HostPlay() {
   p.ShownPlayKind = "THREE";
   p.BlockerSlot = 7;
   p.StealerSlot = 8;
+  p.PreviousOffenseSide = 2;
+  p.PreviousDefenseSide = 1;
   return owned;
 }
 
@@ -265,6 +267,9 @@ TEST(PlayByPlay, TheClientStoresThePlayAsTheHostSendsIt) {
   c.ScoringLogCount = 16;  // one basket behind: this play's comes with it
   c.Lines.OpenLine("an old line");
   c.Lines.LineSoundCodes[40] = 3;
+  // What an earlier game left (the client prepares no play of its own).
+  c.Play.PreviousOffenseSide = 1;
+  c.Play.PlayBallHandler = {9, 5};
   const std::string payload = PlayByPlayFrame(*host).substr(20);
   ASSERT_TRUE(ValidPlayByPlay(payload));
   ReceivePlayByPlay(*client, payload);
@@ -279,6 +284,13 @@ TEST(PlayByPlay, TheClientStoresThePlayAsTheHostSendsIt) {
   EXPECT_EQ(c.Player(2, 3).CourtSpots, 305);
   EXPECT_EQ(c.Player(2, 1).ShotSpots, 207);
   EXPECT_EQ(c.Lines.LineCrowdVolumes[3], 0.75f);
+  // The play's offense and the player it began with (whom the click to shoot names), placed
+  // by the client's own line-up.
+  EXPECT_EQ(c.Play.PreviousOffenseSide, 2);
+  EXPECT_EQ(c.Play.PreviousDefenseSide, 1);
+  EXPECT_EQ(c.Play.PlayBallHandler[1], 3);
+  EXPECT_EQ(c.Play.PlayBallHandler[0], OnCourt(*client, 2, 3));
+  EXPECT_NE(c.Play.PlayBallHandler[0], 0);
   // Sent again from the client's copy, the bytes are the host's.
   EXPECT_EQ(PlayByPlayFrame(*client), PlayByPlayFrame(*host));
 }
