@@ -481,10 +481,12 @@ void GameScreen::OfferChoices() {
   const DecisionPrompt& prompt = controller_.LastPrompt();
   // Timeout and Q-Pass go with the decision's state; the play commands come from the play box.
   const std::vector<PlayButton> offered = OfferedButtons(s_, stop);
+  // The other coach's decision in an internet game: this screen's buttons would refuse it.
+  const bool mine = !controller_.NotMyTurn();
   for (auto& [b, button] : buttons_) {
     const bool extra = (b == PlayButton::Timeout || b == PlayButton::QuickPass) &&
                        std::find(offered.begin(), offered.end(), b) != offered.end();
-    const bool on = prompt.Enabled(b) || extra;
+    const bool on = (prompt.Enabled(b) || extra) && mine;
     button->setEnabled(on);
     Paint(button, on && prompt.markGreen);
   }

@@ -190,9 +190,11 @@ TEST(GameStartLoopback, TheClientsScreenShowsTheHostsDecisions) {
     })) << "stop " << stops << " " << h.game.GameState.str();
     QApplication::processEvents();
     const bool clientDecides = h.game.PromptedSide == h.game.RemoteClientSide;
+    // The client's buttons are the host's for the client's own decision, and all off for the
+    // host's (they would refuse the click).
     for (PlayButton b : {PlayButton::Shoot, PlayButton::Drive, PlayButton::Pass, PlayButton::Fastbreak,
                          PlayButton::FreeThrow, PlayButton::Continue, PlayButton::Computer, PlayButton::Timeout})
-      EXPECT_EQ(clientScreen->Button(b)->isEnabled(), HostShows(h, hc, b))
+      EXPECT_EQ(clientScreen->Button(b)->isEnabled(), HostShows(h, hc, b) && clientDecides)
           << static_cast<int>(b) << " at stop " << stops << " " << h.game.GameState.str();
     // Green only for the client's own decision.
     const QPushButton* go = clientScreen->Button(PlayButton::Continue);
@@ -340,6 +342,10 @@ TEST(GameStartLoopback, AfterTheClientsCallTheHostsScreenOffersTheNextDecision) 
       press(hostScreen);
       continue;
     }
+    // The host's buttons are off while the client's coach decides.
+    for (PlayButton b : {PlayButton::Shoot, PlayButton::Drive, PlayButton::Pass, PlayButton::Fastbreak,
+                         PlayButton::FreeThrow, PlayButton::Continue, PlayButton::Computer, PlayButton::Timeout})
+      EXPECT_FALSE(hostScreen->Button(b)->isEnabled()) << static_cast<int>(b) << " at stop " << stop;
     const GameCode before = h.game.GameState;
     const std::int16_t clock = h.game.GameClock;
     press(clientScreen);
