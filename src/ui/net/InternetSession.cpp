@@ -8,6 +8,7 @@
 #include "net/GameStart.h"
 #include "net/PlayCall.h"
 #include "session/Session.h"
+#include "ui/app/WindowPlacement.h"
 #include "ui/game/GameScreen.h"
 #include "ui/net/ChooseTeamDialog.h"
 #include "ui/net/ClientWindow.h"
@@ -183,14 +184,20 @@ InternetSession::~InternetSession() {
 }
 
 HostWindow* InternetSession::ShowHostWindow() {
-  if (!host_ || host_->Dropped()) host_ = new HostWindow(*core_, port_, owner_);
+  if (!host_ || host_->Dropped()) {
+    host_ = new HostWindow(*core_, port_, owner_);
+    CentreOverParent(host_);
+  }
   host_->show();
   host_->raise();
   return host_;
 }
 
 ClientWindow* InternetSession::ShowClientWindow() {
-  if (!client_ || client_->Dropped()) client_ = new ClientWindow(*core_, port_, owner_);
+  if (!client_ || client_->Dropped()) {
+    client_ = new ClientWindow(*core_, port_, owner_);
+    CentreOverParent(client_);
+  }
   client_->show();
   client_->raise();
   client_->activateWindow();
