@@ -8,7 +8,9 @@
 
 #include "net/HeadToHead.h"
 #include "net/Records.h"
+#include "data/NumText.h"
 #include "session/Session.h"
+#include "support/TestLeague.h"
 
 namespace zo::net {
 namespace {
@@ -324,6 +326,22 @@ TEST(HeadToHead, TheClientTakesNothingWhileItsLoopIsHeld) {
   client.net.ReleaseClientLoop();
   client.net.Dispatch(Role::Client);
   EXPECT_EQ(client.log, (std::vector<std::string>{"UPDATE", "LINEUP"}));
+}
+
+// The host's team records the client took for a game go when the session ends, also when the
+// client's flags were cleared before the connection went: its tables are its own league's
+// again (its exhibition list showed the host's teams).
+TEST(HeadToHead, TheClientsOwnTeamsComeBackAtTheSessionsEnd) {
+  Copy client(Role::Client);
+  test::OpenTestLeague(*client.s, test::BuildTestLeague({.teams = 2, .seed = 5}));
+  client.InSession();
+  TeamRecord& team = client.s->league.TeamTable[1];
+  const std::string own = team.City;
+  ASSERT_FALSE(Trim(own).empty());
+  team.City = "Host City";
+  SetInternetClient(*client.s, false);
+  client.net.LinkClosed(Role::Client);
+  EXPECT_EQ(client.s->league.TeamTable[1].City, own);
 }
 
 // The next game may start while the game-finished window of the last one is up (its GAMEDATA
