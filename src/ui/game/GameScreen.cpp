@@ -31,6 +31,7 @@
 #include "ui/game/GameDisplayWidgets.h"
 #include "ui/game/GameScreenCommands.h"
 #include "ui/game/GameScreenCourt.h"
+#include "ui/game/GameScreenPlayByPlay.h"
 #include "ui/game/GameScreenLook.h"
 #include "ui/game/GameScreenPrompts.h"
 #include "ui/game/GameScoreboard.h"
@@ -382,7 +383,7 @@ void GameScreen::ShowHostPlayBox(const DriverStop& stop, const DecisionPrompt& p
     bench_->teamBench->setText(Q(Trim(SideTeam(s_, g.RemoteClientSide == 2 ? 2 : 1).City) + " Bench"));
     OfferChoices();
     // The host is running a play: its question is no longer asked here.
-    if (!prompt.shown) playLabel_->hide();
+    if (!prompt.shown) playByPlay_->HidePrompt();
   });
 }
 
@@ -439,11 +440,11 @@ QLabel* GameScreen::ExtraKeyPlayerImage() const {
 
 QPushButton* GameScreen::PauseButton() const { return commands_ != nullptr ? commands_->PauseButton() : nullptr; }
 
-QLabel* GameScreen::NarrationRow(int row) const {
-  return row >= 0 && row < kNarrationRows ? rows_[static_cast<std::size_t>(row)] : nullptr;
-}
+QLabel* GameScreen::NarrationRow(int row) const { return playByPlay_ != nullptr ? playByPlay_->Row(row) : nullptr; }
 
-QString GameScreen::Prompt() const { return playLabel_ != nullptr ? playLabel_->text() : QString(); }
+QString GameScreen::Prompt() const { return playByPlay_ != nullptr ? playByPlay_->Prompt() : QString(); }
+
+ReplayPanel* GameScreen::Replay() const { return playByPlay_ != nullptr ? playByPlay_->Replay() : nullptr; }
 
 void GameScreen::Drive(const std::function<void()>& step) {
   if (closed_) return;
@@ -517,12 +518,11 @@ void GameScreen::ShowDecisionPrompt(const DecisionPrompt& prompt) {
   playBox_->Show(prompt, layout_->Court());
   // Without a human decision the captions go back to their plain words.
   commands_->ShowCaptions(prompt);
-  ballLabel_->setVisible(!prompt.ballHidden);
+  playByPlay_->SetBallVisible(!prompt.ballHidden);
   if (!prompt.shown) return;
   // Before the opening tip the pre-game line stays.
   if (!s_.game.GameStarted) return;
-  playLabel_->setVisible(prompt.playLabelVisible);
-  ShowColored(playLabel_, prompt.playLabel);
+  playByPlay_->ShowQuestion(prompt.playLabelVisible, prompt.playLabel);
 }
 
 void GameScreen::Activate() {
@@ -546,7 +546,7 @@ void GameScreen::Activate() {
   } else if (g.SimulateToTarget != "NONE") {
     ball = "background-color: rgb(192, 64, 0); border: 2px solid white;";
   }
-  SetStyleSheetIfChanged(ballLabel_, ball);
+  playByPlay_->SetBallStyle(ball);
   if (g.GameOver) return;
   sounds_->Activated();
   if (!g.GameStarted) {

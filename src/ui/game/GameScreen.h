@@ -17,11 +17,13 @@
 #include "narration/Presentation.h"
 #include "season/SavedGame.h"
 #include "ui/game/GameScreenLayout.h"
+#include "ui/game/GameScreenLook.h"
 #include "ui/game/QtPacer.h"
 #include "ui/app/WindowDeclarations.h"
 
 namespace zo::ui::game_screen {
 class CourtPanel;
+class PlayByPlayPanel;
 class PlayCommandsPanel;
 }
 
@@ -52,7 +54,7 @@ class ReplayPanel;
 class GameScreen : public QWidget, public GameView, public PlayPresenter, public ReplayListSource {
   Q_OBJECT
  public:
-  static constexpr int kNarrationRows = 51;  // rows 0..50
+  static constexpr int kNarrationRows = game_screen::kNarrationRows;  // rows 0..50
   // The design size of the window, in twips (15 twips to a pixel at the design size).
   static constexpr int kDesignWidth = GameScreenLayout::kDesignWidth;
   static constexpr int kDesignHeight = GameScreenLayout::kDesignHeight;
@@ -152,7 +154,7 @@ class GameScreen : public QWidget, public GameView, public PlayPresenter, public
   // team editor changed a team during the game).
   void ReloadCourtPictures();
   // The replay list over the play-by-play panel ("Replay", the "R" key, "Hide").
-  ReplayPanel* Replay() const { return replay_; }
+  ReplayPanel* Replay() const;
   void ShowReplay();
   // ---- ReplayListSource: the lines a saved game keeps ----
   std::vector<std::string> ReplayListLines() const override;
@@ -325,14 +327,11 @@ class GameScreen : public QWidget, public GameView, public PlayPresenter, public
   GameView* previousView_;
   Pacer* previousPacer_;
 
-  game_screen::PlayCommandsPanel* commands_ = nullptr;
-  QLabel* playLabel_ = nullptr;
-  QLabel* ballLabel_ = nullptr;
+  // The panels, in their layout order.
   std::unique_ptr<GameDisplayWidgets> display_;
   game_screen::CourtPanel* courtPanel_ = nullptr;
-  QFrame* narrationPanel_ = nullptr;
-  std::array<QLabel*, kNarrationRows> rows_{};
-  ReplayPanel* replay_ = nullptr;
+  game_screen::PlayByPlayPanel* playByPlay_ = nullptr;
+  game_screen::PlayCommandsPanel* commands_ = nullptr;
   CustomPlayPanel* custom_ = nullptr;
   DeadBallBenchPanel* bench_ = nullptr;
   std::unique_ptr<ManualEntryController> manualEntry_;
@@ -366,7 +365,6 @@ class GameScreen : public QWidget, public GameView, public PlayPresenter, public
   bool closing_ = false;
   bool closeWithoutQuestion_ = false;
   bool closed_ = false;
-  bool fixedPitchLines_ = false;  // the play's lines line up in a fixed-pitch font
   bool watchedStartQueued_ = false;
   std::int16_t stopFlagBeforeClose_ = 0;
 };

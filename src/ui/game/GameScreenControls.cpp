@@ -1,16 +1,14 @@
-// The game window's controls: the play and command buttons, the play-by-play rows, the check
-// boxes and menus, the play box's panels, and their design places laid out for the window.
+// The game window's wiring: each panel built in its layout order (the scoreboard, box panels and
+// tabs, the court, the play-by-play, the commands, the play box's panels), its signals connected
+// to the controller's commands, and every control's design place laid out for the window.
 #include "ui/game/GameScreen.h"
 
-#include <QCheckBox>
 #include <QFrame>
 #include <QLabel>
 #include <QListWidget>
-#include <QMenu>
 #include <QPushButton>
 #include <algorithm>
 #include <cmath>
-#include <iterator>
 
 #include "app/ProgramStartUp.h"
 #include "game/GameScreenMenus.h"
@@ -18,7 +16,6 @@
 #include "game/plays/PlayChoices.h"
 #include "session/Session.h"
 #include "ui/app/Desktop.h"
-#include "ui/app/WindowTexture.h"
 #include "ui/game/CaptionFit.h"
 #include "ui/game/CourtWidget.h"
 #include "ui/game/CustomPlayPanel.h"
@@ -31,12 +28,12 @@
 #include "ui/game/GameScoreboard.h"
 #include "ui/game/GameScreenCommands.h"
 #include "ui/game/GameScreenCourt.h"
+#include "ui/game/GameScreenPlayByPlay.h"
 #include "ui/game/GameScreenLook.h"
 #include "ui/game/GameScreenPrompts.h"
 #include "ui/game/ManualEntryPanel.h"
 #include "ui/game/ManualEntryResetDialog.h"
 #include "ui/game/PlayBoxPanels.h"
-#include "ui/game/ReplayPanel.h"
 #include "ui/game/TeamStrategyWindow.h"
 #include "game/plays/TeamStrategy.h"
 #include "ui/league/RulesWindow.h"
@@ -132,34 +129,11 @@ void GameScreen::BuildControls() {
   connect(courtPanel_, &CourtPanel::ShotTaken, this, [this] {
     if (popups_ != nullptr) popups_->CloseCard();
   });
-  ballLabel_ = new QLabel(this);
-  ballLabel_->setObjectName("ZoBall");
-  Place(ballLabel_, 13500, 120, 480, 480);
-
-  playLabel_ = new QLabel(this);
-  playLabel_->setObjectName("PlayLabel");
-  Place(playLabel_, 120, 720, 14160, 420);
-
-  narrationPanel_ = new QFrame(this);
-  narrationPanel_->setObjectName("PlayByPlayPanel");
-  narrationPanel_->setFrameShape(QFrame::Box);
-  if (!ApplyWindowTexture(narrationPanel_))
-    narrationPanel_->setStyleSheet("QFrame#PlayByPlayPanel { background-color: rgb(240, 230, 210); }");
-  Place(narrationPanel_, 120, 1200, 9000, kPanelHeight);
-  replay_ = new ReplayPanel(narrationPanel_);
-  for (int row = 0; row < kNarrationRows; ++row) {
-    auto* label = new QLabel(narrationPanel_);
-    label->setObjectName(QString("PBPlabel%1").arg(row));
-    label->setVisible(row == 0);
-    rows_[static_cast<std::size_t>(row)] = label;
-    // Each line lies 7 twips over the one above it.
-    Place(label, 60, 80 + row * (kRowHeight - 7), 9000 - 126, kRowHeight);
-  }
-
+  const auto place = [this](QWidget* w, int l, int t, int wd, int h) { Place(w, l, t, wd, h); };
+  playByPlay_ = new PlayByPlayPanel(this, place);
   std::vector<QString> zoomCaptions;
   for (int item = 0; item < kZoomItems; ++item) zoomCaptions.push_back(Q(ZoomMenuCaption(item)));
-  commands_ = new PlayCommandsPanel(
-      this, [this](QWidget* w, int l, int t, int wd, int h) { Place(w, l, t, wd, h); }, zoomCaptions);
+  commands_ = new PlayCommandsPanel(this, place, zoomCaptions);
   connect(commands_, &PlayCommandsPanel::PlayClicked, this, [this](PlayButton b) { Drive([this, b] { PlayClicked(b); }); });
   connect(commands_, &PlayCommandsPanel::ReplayClicked, this, &GameScreen::ShowReplay);
   connect(commands_, &PlayCommandsPanel::BurnClicked, this, [this, &c] { Drive([&c] { c.BurnClicked(); }); });
@@ -233,9 +207,9 @@ void GameScreen::BuildPlayBox() {
   manualPanel_->OpenEditStats = [this](int side) { ShowEditGameStats(this, s_, desktop_, side); };
   manualPanel_->PlayBoxRect = [this] {
     // The play box: its prompt line and its play buttons.
-    return playLabel_->geometry() | commands_->PlayButtonsRect();
+    return playByPlay_->PromptLine()->geometry() | commands_->PlayButtonsRect();
   };
-  manualPanel_->PlayByPlayRect = [this] { return narrationPanel_->geometry(); };
+  manualPanel_->PlayByPlayRect = [this] { return playByPlay_->Frame()->geometry(); };
   manualPanel_->ShowPlayerCard = [this](int position, int side) {
     if (popups_) popups_->DisplayMouseOverPicture(position, side, true);
   };

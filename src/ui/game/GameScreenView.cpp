@@ -1,12 +1,11 @@
-// The game window as the engine's view: its refreshes, the labels and pictures on the court,
-// the prompt line, the pause button, the box report, and the play-by-play as it is presented.
+// The game window as the engine's view: its refreshes and the box report, and the models it
+// works out through core for its panels (the court's labels and pictures, the prompt line, the
+// play commands and Pause, the play-by-play as it is presented).
 #include "ui/game/GameScreen.h"
 
-#include <QFontDatabase>
 #include <QFrame>
 #include <QImage>
 #include <QLabel>
-#include <QMenu>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
@@ -21,7 +20,6 @@
 #include "session/PresentationPlan.h"
 #include "session/Session.h"
 #include "ui/app/Desktop.h"
-#include "ui/app/TeamColor.h"
 #include "ui/game/CourtWidget.h"
 #include "ui/game/CustomPlayPanel.h"
 #include "ui/game/DeadBallBenchPanel.h"
@@ -33,13 +31,12 @@
 #include "ui/game/GameScoreboard.h"
 #include "ui/game/GameScreenCommands.h"
 #include "ui/game/GameScreenCourt.h"
+#include "ui/game/GameScreenPlayByPlay.h"
 #include "ui/game/GameScreenLook.h"
 #include "ui/game/GameScreenMenus.h"
 #include "ui/game/GameSoundPlayers.h"
 #include "ui/game/ManualEntryPanel.h"
 #include "ui/game/PlayBoxPanels.h"
-#include "ui/game/PromptLine.h"
-#include "ui/game/ReplayPanel.h"
 #include "ui/game/StyleSheet.h"
 #include "ui/reports/ReportPrinter.h"
 #include "ui/reports/StatReportWindow.h"
@@ -65,8 +62,6 @@ void WarmFontGlyphs(const QFont& font) {
   painter.setFont(emphasised);
   painter.drawText(0, 0, printable);
 }
-
-QColor ColorOf(std::int32_t rgb) { return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF); }
 
 }  // namespace
 
@@ -129,7 +124,7 @@ void GameScreen::ShowKeyPictures() {
   const QPushButton* box = commands_ != nullptr ? commands_->BoxButton() : nullptr;
   const QPushButton* pass = Button(PlayButton::Pass);
   if (box == nullptr || pass == nullptr || playBox_ == nullptr) return;
-  const QRect play = playLabel_->geometry();
+  const QRect play = playByPlay_->PromptLine()->geometry();
   const int margin = std::max(0, playBox_->offenseFrame->x() - play.left());
   const auto file = [](const std::string& path) { return QPixmap::fromImage(ReadPictureFile(path)); };
   const int panelWidth = (play.left() + play.width()) * kTwips;
@@ -182,21 +177,11 @@ void GameScreen::MoveShooterTowardBasket(const Session&) {
   Court()->MoveShooterTowardBasket(s_, pacer_, [this] { return !closed_ && !pacer_.Cancelled(); });
 }
 
-void GameScreen::SetPrompt(std::string_view text) {
-  SetStyleSheetIfChanged(playLabel_, "");
-  playLabel_->setText(Q(text));
-  playLabel_->show();
-  playLabel_->update();
-}
+void GameScreen::SetPrompt(std::string_view text) { playByPlay_->SetPrompt(Q(text)); }
 
-void GameScreen::SetPromptInverse(std::string_view text) {
-  SetStyleSheetIfChanged(playLabel_, "background-color: black; color: white;");
-  playLabel_->setText(Q(text));
-  playLabel_->show();
-  playLabel_->update();
-}
+void GameScreen::SetPromptInverse(std::string_view text) { playByPlay_->SetPromptInverse(Q(text)); }
 
-void GameScreen::ShowComputerCall(const Session&) { ShowPromptLine(playLabel_, ComputerCallPrompt(s_)); }
+void GameScreen::ShowComputerCall(const Session&) { playByPlay_->ShowPromptText(ComputerCallPrompt(s_)); }
 
 void GameScreen::SetContinueEnabled(bool on) { Button(PlayButton::Continue)->setEnabled(on); }
 
@@ -334,42 +319,14 @@ void GameScreen::BeginPlayDisplay(const Session&, const PresentationPlan& plan) 
   const auto probe = pacer_.Probe("play display");
   sounds_->Core().BeginPlay();
   if (Court() != nullptr) Court()->Animation().BeginPlay(s_.game);
-  fixedPitchLines_ = plan.ManualEntryFont;
-  if (!plan.ClearPanel) return;
-  for (int row = 1; row < kNarrationRows; ++row) {
-    rows_[static_cast<std::size_t>(row)]->clear();
-    rows_[static_cast<std::size_t>(row)]->hide();
-  }
+  playByPlay_->BeginPlay(plan.ManualEntryFont, plan.ClearPanel);
 }
 
-int GameScreen::VisibleNarrationRows() const {
-  const int rowsThatFit = (kPanelHeight - 80) / (kRowHeight - 7);
-  return std::clamp(rowsThatFit - 1, 1, kNarrationRows - 1);
-}
+int GameScreen::VisibleNarrationRows() const { return PlayByPlayPanel::VisibleRows(); }
 
 void GameScreen::ShowNarrationLine(const Session&, const PresentedLine& line) {
   const auto probe = pacer_.Probe("narration line");
-  if (line.ScrollFirst) {
-    for (int row = 1; row + 1 < kNarrationRows; ++row) {
-      QLabel* to = rows_[static_cast<std::size_t>(row)];
-      const QLabel* from = rows_[static_cast<std::size_t>(row + 1)];
-      to->setText(from->text());
-      SetStyleSheetIfChanged(to, from->styleSheet());
-      to->setVisible(from->isVisible());
-    }
-  }
-  const int row = std::clamp<int>(line.Row, 0, kNarrationRows - 1);
-  QLabel* label = rows_[static_cast<std::size_t>(row)];
-  const QColor text = ColorOf(line.TextColor), back = ColorOf(line.BackColor);
-  QString style = QString("color: %1; background-color: %2;").arg(text.name(), back.name());
-  // The short lines of an entered play keep their labels in one column.
-  if (fixedPitchLines_)
-    style += QString(" font-family: \"%1\";").arg(QFontDatabase::systemFont(QFontDatabase::FixedFont).family());
-  SetStyleSheetIfChanged(label, style);
-  label->setText(Q(line.Caption));
-  label->setToolTip(Q(line.Tooltip));
-  label->show();
-  if (replay_ != nullptr) replay_->AddLine(Q(line.Caption));
+  playByPlay_->ShowLine(line);
 }
 
 void GameScreen::SetClockText(std::string_view text) { display_->SetClockText(Q(text)); }
