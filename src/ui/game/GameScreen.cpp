@@ -29,6 +29,9 @@
 #include "ui/game/CourtWidget.h"
 #include "ui/game/GameBoxPanels.h"
 #include "ui/game/GameDisplayWidgets.h"
+#include "ui/game/GameScreenCommands.h"
+#include "ui/game/GameScreenCourt.h"
+#include "ui/game/GameScreenPlayByPlay.h"
 #include "ui/game/GameScreenLook.h"
 #include "ui/game/GameScreenPrompts.h"
 #include "ui/game/GameScoreboard.h"
@@ -198,7 +201,7 @@ GameScreen::GameScreen(Session& s, Desktop& desktop, QWidget* parent, unsigned d
     const auto probe = pacer_.Probe("refresh: court pictures");
     layout_->Refresh();
     layout_->ShowCourtPicture();
-    court_->SetBackground(layout_->Court()->pixmap());
+    Court()->SetBackground(layout_->Court()->pixmap());
   });
   // Shown and painted in five parts, each in its own turn: the scoreboard, the tabs, the box
   // panels, the court, the rest.
@@ -380,7 +383,7 @@ void GameScreen::ShowHostPlayBox(const DriverStop& stop, const DecisionPrompt& p
     bench_->teamBench->setText(Q(Trim(SideTeam(s_, g.RemoteClientSide == 2 ? 2 : 1).City) + " Bench"));
     OfferChoices();
     // The host is running a play: its question is no longer asked here.
-    if (!prompt.shown) playLabel_->hide();
+    if (!prompt.shown) playByPlay_->HidePrompt();
   });
 }
 
@@ -424,20 +427,24 @@ void GameScreen::ShowOnItsScreen() {
   showMaximized();
 }
 
-QPushButton* GameScreen::Button(PlayButton b) const {
-  const auto it = buttons_.find(b);
-  return it == buttons_.end() ? nullptr : it->second;
+QPushButton* GameScreen::Button(PlayButton b) const { return commands_ != nullptr ? commands_->Button(b) : nullptr; }
+
+CourtWidget* GameScreen::Court() const { return courtPanel_ != nullptr ? courtPanel_->Court() : nullptr; }
+QLabel* GameScreen::PaceLabel(int side) const { return courtPanel_ != nullptr ? courtPanel_->Pace(side) : nullptr; }
+QLabel* GameScreen::DeadballLabel() const { return courtPanel_ != nullptr ? courtPanel_->Deadball() : nullptr; }
+QLabel* GameScreen::DefenseLabel() const { return courtPanel_ != nullptr ? courtPanel_->Defense() : nullptr; }
+QLabel* GameScreen::KeyPlayerImage() const { return courtPanel_ != nullptr ? courtPanel_->KeyPicture() : nullptr; }
+QLabel* GameScreen::ExtraKeyPlayerImage() const {
+  return courtPanel_ != nullptr ? courtPanel_->ExtraKeyPicture() : nullptr;
 }
 
-QLabel* GameScreen::NarrationRow(int row) const {
-  return row >= 0 && row < kNarrationRows ? rows_[static_cast<std::size_t>(row)] : nullptr;
-}
+QPushButton* GameScreen::PauseButton() const { return commands_ != nullptr ? commands_->PauseButton() : nullptr; }
 
-QString GameScreen::Prompt() const { return playLabel_ != nullptr ? playLabel_->text() : QString(); }
+QLabel* GameScreen::NarrationRow(int row) const { return playByPlay_ != nullptr ? playByPlay_->Row(row) : nullptr; }
 
-void GameScreen::Paint(QPushButton* b, bool green) {
-  if (b != nullptr) SetStyleSheetIfChanged(b, green ? kGreen : "");
-}
+QString GameScreen::Prompt() const { return playByPlay_ != nullptr ? playByPlay_->Prompt() : QString(); }
+
+ReplayPanel* GameScreen::Replay() const { return playByPlay_ != nullptr ? playByPlay_->Replay() : nullptr; }
 
 void GameScreen::Drive(const std::function<void()>& step) {
   if (closed_) return;
@@ -483,13 +490,13 @@ void GameScreen::OfferChoices() {
   const std::vector<PlayButton> offered = OfferedButtons(s_, stop);
   // The other coach's decision in an internet game: this screen's buttons would refuse it.
   const bool mine = !controller_.NotMyTurn();
-  for (auto& [b, button] : buttons_) {
-    const bool extra = (b == PlayButton::Timeout || b == PlayButton::QuickPass) &&
-                       std::find(offered.begin(), offered.end(), b) != offered.end();
-    const bool on = (prompt.Enabled(b) || extra) && mine;
-    button->setEnabled(on);
-    Paint(button, on && prompt.markGreen);
-  }
+  commands_->OfferPlays(
+      [&](PlayButton b) {
+        const bool extra = (b == PlayButton::Timeout || b == PlayButton::QuickPass) &&
+                           std::find(offered.begin(), offered.end(), b) != offered.end();
+        return (prompt.Enabled(b) || extra) && mine;
+      },
+      prompt.markGreen);
   ShowDecisionPrompt(prompt);
   const bool offenseGrid = prompt.shown && prompt.grid && prompt.grid->built && prompt.offenseFrameShown;
   custom_->EnableOpeners(offenseGrid, offenseGrid && prompt.grid->customThreeEnabled);
@@ -507,20 +514,15 @@ void GameScreen::OfferChoices() {
 
 // The play box of a human decision: the question, the captions, the panels.
 void GameScreen::ShowDecisionPrompt(const DecisionPrompt& prompt) {
-  defenseButton_->setEnabled(!prompt.shown || prompt.strategyEnabled);
+  commands_->SetStrategyEnabled(!prompt.shown || prompt.strategyEnabled);
   playBox_->Show(prompt, layout_->Court());
   // Without a human decision the captions go back to their plain words.
-  Button(PlayButton::Shoot)->setText(Q(prompt.shootCaption));
-  Button(PlayButton::Drive)->setText(Q(prompt.driveCaption));
-  Button(PlayButton::Pass)->setText(Q(prompt.passCaption));
-  Button(PlayButton::FreeThrow)->setText(Q(prompt.freeThrowCaption));
-  Button(PlayButton::Continue)->setText(Q(prompt.continueCaption));
-  ballLabel_->setVisible(!prompt.ballHidden);
+  commands_->ShowCaptions(prompt);
+  playByPlay_->SetBallVisible(!prompt.ballHidden);
   if (!prompt.shown) return;
   // Before the opening tip the pre-game line stays.
   if (!s_.game.GameStarted) return;
-  playLabel_->setVisible(prompt.playLabelVisible);
-  ShowColored(playLabel_, prompt.playLabel);
+  playByPlay_->ShowQuestion(prompt.playLabelVisible, prompt.playLabel);
 }
 
 void GameScreen::Activate() {
@@ -544,12 +546,12 @@ void GameScreen::Activate() {
   } else if (g.SimulateToTarget != "NONE") {
     ball = "background-color: rgb(192, 64, 0); border: 2px solid white;";
   }
-  SetStyleSheetIfChanged(ballLabel_, ball);
+  playByPlay_->SetBallStyle(ball);
   if (g.GameOver) return;
   sounds_->Activated();
   if (!g.GameStarted) {
     RefreshGameScreen(s_);
-    offenseFrame_->hide();
+    commands_->OffenseFrame()->hide();
   }
   const bool watched =
       g.Side(1).CoachTypes == "C" && g.Side(2).CoachTypes == "C" && Setup(s_).ViewComputerGames == 1;

@@ -17,8 +17,15 @@
 #include "narration/Presentation.h"
 #include "season/SavedGame.h"
 #include "ui/game/GameScreenLayout.h"
+#include "ui/game/GameScreenLook.h"
 #include "ui/game/QtPacer.h"
 #include "ui/app/WindowDeclarations.h"
+
+namespace zo::ui::game_screen {
+class CourtPanel;
+class PlayByPlayPanel;
+class PlayCommandsPanel;
+}
 
 namespace zo::ui {
 class CustomPlayPanel;
@@ -47,7 +54,7 @@ class ReplayPanel;
 class GameScreen : public QWidget, public GameView, public PlayPresenter, public ReplayListSource {
   Q_OBJECT
  public:
-  static constexpr int kNarrationRows = 51;  // rows 0..50
+  static constexpr int kNarrationRows = game_screen::kNarrationRows;  // rows 0..50
   // The design size of the window, in twips (15 twips to a pixel at the design size).
   static constexpr int kDesignWidth = GameScreenLayout::kDesignWidth;
   static constexpr int kDesignHeight = GameScreenLayout::kDesignHeight;
@@ -107,7 +114,7 @@ class GameScreen : public QWidget, public GameView, public PlayPresenter, public
   // The engine is running a choice or a watched game (clicks are ignored meanwhile).
   bool EngineRunning() const { return engineRunning_; }
   QPushButton* Button(PlayButton b) const;
-  QPushButton* PauseButton() const { return pauseButton_; }
+  QPushButton* PauseButton() const;
   // The human coach's play box: the offense and defense panels and the coaching dialogs.
   PlayBoxPanels* PlayBox() const { return playBox_; }
   GamePopups* Popups() const { return popups_; }
@@ -132,22 +139,22 @@ class GameScreen : public QWidget, public GameView, public PlayPresenter, public
   void RefreshGameScreen(const Session&) override;
   // The pace labels, the dead-ball notice, the defence label and the window's caption.
   void ShowGameLabels();
-  QLabel* PaceLabel(int side) const { return paceLabels_[static_cast<std::size_t>(side - 1)]; }
-  QLabel* DeadballLabel() const { return deadballLabel_; }
-  QLabel* DefenseLabel() const { return defenseLabel_; }
+  QLabel* PaceLabel(int side) const;
+  QLabel* DeadballLabel() const;
+  QLabel* DefenseLabel() const;
   // The pictures beside the play commands: the key player or logo, and the extra one.
   void ShowKeyPictures();
-  QLabel* KeyPlayerImage() const { return keyPicture_; }
-  QLabel* ExtraKeyPlayerImage() const { return extraKeyPicture_; }
+  QLabel* KeyPlayerImage() const;
+  QLabel* ExtraKeyPlayerImage() const;
   void DisplayScoreboard(const Session&) override;
   void DisplayCourtPlayers(const Session&) override;
   void MoveShooterTowardBasket(const Session&) override;
-  CourtWidget* Court() const { return court_; }
+  CourtWidget* Court() const;
   // The home team's court and arena pictures read again and the screen redrawn (after the
   // team editor changed a team during the game).
   void ReloadCourtPictures();
   // The replay list over the play-by-play panel ("Replay", the "R" key, "Hide").
-  ReplayPanel* Replay() const { return replay_; }
+  ReplayPanel* Replay() const;
   void ShowReplay();
   // ---- ReplayListSource: the lines a saved game keeps ----
   std::vector<std::string> ReplayListLines() const override;
@@ -168,7 +175,7 @@ class GameScreen : public QWidget, public GameView, public PlayPresenter, public
   // window has closed.
   bool WaitForShotClick(int position, int side);
   bool ClickToShootShown() const override;
-  QPushButton* ClickToShootButton() const { return clickToShoot_; }
+  QPushButton* ClickToShootButton() const;
   void SetGameScreenEnabled(bool on) override;
   void ShowPauseButton() override;
   void HidePauseButton() override;
@@ -286,10 +293,9 @@ class GameScreen : public QWidget, public GameView, public PlayPresenter, public
   bool BenchDueAtThisStop(const DriverStop& stop);
   void ShowDecisionPrompt(const DecisionPrompt& prompt);
   void FinishClose();
-  QPushButton* AddButton(PlayButton b, const char* name, const QString& caption);
-  QPushButton* AddCommand(const char* name, const QString& caption, const std::function<void()>& click);
+  // A play button's click, run through the controller.
+  void PlayClicked(PlayButton b);
   void Place(QWidget* w, int left, int top, int width, int height);
-  void Paint(QPushButton* b, bool green);
   // The one-letter keys press the offered buttons; true when the key acted.
   bool PlayKey(QKeyEvent* e);
 
@@ -321,31 +327,15 @@ class GameScreen : public QWidget, public GameView, public PlayPresenter, public
   GameView* previousView_;
   Pacer* previousPacer_;
 
-  std::map<PlayButton, QPushButton*> buttons_;
-  QPushButton* pauseButton_ = nullptr;
-  QPushButton* zoomButton_ = nullptr;
-  QPushButton* defenseButton_ = nullptr;
-  QMenu* zoomMenu_ = nullptr;
-  QLabel* playLabel_ = nullptr;
-  QLabel* ballLabel_ = nullptr;
-  std::array<QLabel*, 2> paceLabels_{};
-  QLabel* deadballLabel_ = nullptr;
-  QLabel* defenseLabel_ = nullptr;
-  QLabel* keyPicture_ = nullptr;       // the ball handler, point guard or a logo (jump balls: the visitor's jumper)
-  QLabel* extraKeyPicture_ = nullptr;  // a logo or the uniform (jump balls: the home team's jumper)
+  // The panels, in their layout order.
   std::unique_ptr<GameDisplayWidgets> display_;
-  CourtWidget* court_ = nullptr;
-  QFrame* narrationPanel_ = nullptr;
-  std::array<QLabel*, kNarrationRows> rows_{};
-  ReplayPanel* replay_ = nullptr;
-  QFrame* offenseFrame_ = nullptr;
+  game_screen::CourtPanel* courtPanel_ = nullptr;
+  game_screen::PlayByPlayPanel* playByPlay_ = nullptr;
+  game_screen::PlayCommandsPanel* commands_ = nullptr;
   CustomPlayPanel* custom_ = nullptr;
   DeadBallBenchPanel* bench_ = nullptr;
   std::unique_ptr<ManualEntryController> manualEntry_;
   ManualEntryPanel* manualPanel_ = nullptr;
-  QCheckBox* lastShotCheck_ = nullptr;
-  QCheckBox* noFoulCheck_ = nullptr;
-  QCheckBox* missFtCheck_ = nullptr;
   std::vector<Placed> placed_;
   PlayBoxPanels* playBox_ = nullptr;
   TeamStrategyWindow* strategy_ = nullptr;  // `ZODEFENSE`, kept for the game
@@ -354,7 +344,6 @@ class GameScreen : public QWidget, public GameView, public PlayPresenter, public
   std::unique_ptr<GameScreenLayout> layout_;
   GameScreenMenus* menus_ = nullptr;
   GameChatPanel* chat_ = nullptr;
-  QPushButton* clickToShoot_ = nullptr;  // on the court, shown only during the wait
   GamePopups* popups_ = nullptr;  // the player card, the box pop-up, the in-game reports
   GameSoundPlayers* sounds_ = nullptr;
 
@@ -376,7 +365,6 @@ class GameScreen : public QWidget, public GameView, public PlayPresenter, public
   bool closing_ = false;
   bool closeWithoutQuestion_ = false;
   bool closed_ = false;
-  bool fixedPitchLines_ = false;  // the play's lines line up in a fixed-pitch font
   bool watchedStartQueued_ = false;
   std::int16_t stopFlagBeforeClose_ = 0;
 };

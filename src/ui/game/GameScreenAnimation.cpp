@@ -31,22 +31,22 @@ void GameScreen::ConnectCourtAnimation() {
     if (sounds_ != nullptr) sounds_->Core().PlayWhistle(path, volume);
   };
   hooks.waitForShotClick = [this](int position, int side) { return WaitForShotClick(position, side); };
-  court_->SetAnimationHooks(std::move(hooks));
+  Court()->SetAnimationHooks(std::move(hooks));
 }
 
 void GameScreen::Animate(Session&, Animation a, int line) {
-  if (court_ == nullptr || closed_) return;
+  if (Court() == nullptr || closed_) return;
   const auto probe = pacer_.Probe("animation");
   if (a == Animation::HalfCourtPlay) {
-    court_->AnimateHalfCourtPlay(s_, line);
+    Court()->AnimateHalfCourtPlay(s_, line);
     return;
   }
-  if (!court_->FullCourtShown()) {
+  if (!Court()->FullCourtShown()) {
     // The closing-in decision's draws are made whatever the court shows.
-    if (a == Animation::Steal) DefendersCloseInDue(s_.game, line, *court_->DisplayState().random);
+    if (a == Animation::Steal) DefendersCloseInDue(s_.game, line, *Court()->DisplayState().random);
     return;
   }
-  court_->AnimateFullCourt(s_, [&](AnimationWork& w) {
+  Court()->AnimateFullCourt(s_, [&](AnimationWork& w) {
     w.ShownLineIndex = line;
     switch (a) {
       case Animation::FastBreakTransition: AnimateFastBreakTransition(w); break;
@@ -61,15 +61,15 @@ void GameScreen::Animate(Session&, Animation a, int line) {
 }
 
 void GameScreen::AwaitShotClick(Session&, int line) {
-  if (court_ == nullptr || closed_ || !court_->FullCourtShown()) return;
-  court_->AnimateFullCourt(s_, [line](AnimationWork& w) { zo::AwaitShotClick(w, line); });
+  if (Court() == nullptr || closed_ || !Court()->FullCourtShown()) return;
+  Court()->AnimateFullCourt(s_, [line](AnimationWork& w) { zo::AwaitShotClick(w, line); });
 }
 
 // The full court as a play starts: the name labels and (unless they are the markers) the
 // photos hidden.
 void GameScreen::HideCourtDetails(const Session&) {
-  if (court_ == nullptr || closed_ || !court_->FullCourtShown()) return;
-  court_->AnimateFullCourt(s_, [](AnimationWork& w) {
+  if (Court() == nullptr || closed_ || !Court()->FullCourtShown()) return;
+  Court()->AnimateFullCourt(s_, [](AnimationWork& w) {
     for (int k = 1; k <= 5; ++k) {
       const auto i = static_cast<std::size_t>(k);
       w.scene.OStatLabel[i].Visible = w.scene.DStatLabel[i].Visible = false;
@@ -83,8 +83,8 @@ void GameScreen::HideCourtDetails(const Session&) {
 // The court redrawn for the play's first state in the chalkboard's icons has laid out the
 // formation of that state; it is shown at once, with the players in their drawing order.
 void GameScreen::PlaceFormation(const Session&, Formation) {
-  if (court_ == nullptr || closed_ || !court_->FullCourtShown()) return;
-  court_->AnimateFullCourt(s_, [](AnimationWork& w) {
+  if (Court() == nullptr || closed_ || !Court()->FullCourtShown()) return;
+  Court()->AnimateFullCourt(s_, [](AnimationWork& w) {
     CourtWork cw(w.session, w.sizes, w.display, FullCourtServices());
     BringPlayersToFront(cw);
     w.canvas.ShowFrame(w.scene);
@@ -92,14 +92,14 @@ void GameScreen::PlaceFormation(const Session&, Formation) {
 }
 
 void GameScreen::PlaceBallWithHandler(const Session&) {
-  if (court_ == nullptr || closed_ || !court_->FullCourtShown()) return;
+  if (Court() == nullptr || closed_ || !Court()->FullCourtShown()) return;
   const auto probe = pacer_.Probe("ball to handler");
-  court_->PlaceBallWithHandler(s_);
+  Court()->PlaceBallWithHandler(s_);
 }
 
 // Centred on the court, in the fixed colours or in those of a side's score label.
 void GameScreen::ShowResultPopup(const ResultPopup& popup) {
-  if (court_ == nullptr) return;
+  if (Court() == nullptr) return;
   std::int32_t fore = popup.Text, back = popup.Back;
   if (popup.ColorSide == 1 || popup.ColorSide == 2) {
     const ScoreboardModel board = BuildScoreboard(s_);
@@ -107,29 +107,29 @@ void GameScreen::ShowResultPopup(const ResultPopup& popup) {
     fore = side.fore;
     back = side.back;
   }
-  court_->ShowResultCaption(popup.Caption, fore, back);
+  Court()->ShowResultCaption(popup.Caption, fore, back);
 }
 
 void GameScreen::HideResultPopup() {
-  if (court_ != nullptr) court_->HideResultCaption();
+  if (Court() != nullptr) Court()->HideResultCaption();
 }
 
-bool GameScreen::ResultPopupVisible() const { return court_ != nullptr && court_->ResultCaptionVisible(); }
+bool GameScreen::ResultPopupVisible() const { return Court() != nullptr && Court()->ResultCaptionVisible(); }
 
 void GameScreen::ClearPlayResultPopup() {
-  if (court_ != nullptr) court_->ClearResultCaption();
+  if (Court() != nullptr) Court()->ClearResultCaption();
 }
 
 // An offensive foul: red with a white border until the ball is reset.
 void GameScreen::SetBallRed() {
-  if (court_ != nullptr) court_->SetBallColors(kBallRed, kBallWhite, 2);
+  if (Court() != nullptr) Court()->SetBallColors(kBallRed, kBallWhite, 2);
 }
 
 // Red for a team of type "A", else the ball's own colour.
 void GameScreen::ResetBall() {
-  if (court_ == nullptr) return;
+  if (Court() == nullptr) return;
   const bool red = Trim(SideTeam(s_, s_.game.OffenseSide).TeamType) == "A";
-  court_->SetBallColors(red ? kBallRed : kBallShapeColor, kBallBorderColor, 1);
+  Court()->SetBallColors(red ? kBallRed : kBallShapeColor, kBallBorderColor, 1);
 }
 
 }  // namespace zo::ui

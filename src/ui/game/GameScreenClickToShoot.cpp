@@ -10,42 +10,26 @@
 #include "ui/game/CourtWidget.h"
 #include "ui/game/GamePopups.h"
 #include "ui/game/GameScreen.h"
+#include "ui/game/GameScreenCourt.h"
 
 namespace zo::ui {
 
-bool GameScreen::ClickToShootShown() const { return clickToShoot_ != nullptr && clickToShoot_->isVisible(); }
+bool GameScreen::ClickToShootShown() const { return courtPanel_ != nullptr && courtPanel_->ShotOffered(); }
+
+QPushButton* GameScreen::ClickToShootButton() const { return courtPanel_ != nullptr ? courtPanel_->ShootButton() : nullptr; }
 
 bool GameScreen::WaitForShotClick(int position, int side) {
-  if (court_ == nullptr || closed_) return false;
-  if (clickToShoot_ == nullptr) {
-    clickToShoot_ = new QPushButton(QStringLiteral(" Shoot"), court_);
-    clickToShoot_->setObjectName(QStringLiteral("ClickToShootCommand"));
-    clickToShoot_->setFocusPolicy(Qt::StrongFocus);
-    clickToShoot_->installEventFilter(this);
-    connect(clickToShoot_, &QPushButton::clicked, this, [this] {
-      if (!clickToShoot_->isVisible()) return;
-      if (popups_ != nullptr) popups_->CloseCard();
-      clickToShoot_->hide();
-    });
-  }
+  if (Court() == nullptr || closed_) return false;
+  courtPanel_->MakeShootButton();
   // The window is disabled while a play is shown; the wait takes clicks.
   const bool wasEnabled = isEnabled();
   setEnabled(true);
   unsetCursor();
-  QPushButton* b = clickToShoot_;
-  b->setStyleSheet(QStringLiteral("background-color: rgb(0, 255, 0);"));
-  b->setText(QStringLiteral(" Shoot").trimmed());
-  b->adjustSize();
-  b->move(court_->width() / 2 - b->width() / 2, court_->height() - static_cast<int>(b->height() * 1.05));
-  b->setEnabled(true);
-  b->setDefault(true);
-  b->show();
-  b->raise();
-  b->setFocus();
+  courtPanel_->OfferShot();
   if (Setup(s_).ShooterCard == 1 && popups_ != nullptr) popups_->DisplayMouseOverPicture(position, side, true);
-  pacer_.WaitWhile([this] { return !closed_ && clickToShoot_->isVisible(); });
+  pacer_.WaitWhile([this] { return !closed_ && courtPanel_->ShotOffered(); });
   if (closed_) return false;
-  b->hide();
+  courtPanel_->HideShootButton();
   setCursor(Qt::WaitCursor);
   setEnabled(wasEnabled);
   // The wait ended by the window closing or the program quitting: no shot taken, no tip.

@@ -1,16 +1,14 @@
-// The game window's controls: the play and command buttons, the play-by-play rows, the check
-// boxes and menus, the play box's panels, and their design places laid out for the window.
+// The game window's wiring: each panel built in its layout order (the scoreboard, box panels and
+// tabs, the court, the play-by-play, the commands, the play box's panels), its signals connected
+// to the controller's commands, and every control's design place laid out for the window.
 #include "ui/game/GameScreen.h"
 
-#include <QCheckBox>
 #include <QFrame>
 #include <QLabel>
 #include <QListWidget>
-#include <QMenu>
 #include <QPushButton>
 #include <algorithm>
 #include <cmath>
-#include <iterator>
 
 #include "app/ProgramStartUp.h"
 #include "game/GameScreenMenus.h"
@@ -18,7 +16,6 @@
 #include "game/plays/PlayChoices.h"
 #include "session/Session.h"
 #include "ui/app/Desktop.h"
-#include "ui/app/WindowTexture.h"
 #include "ui/game/CaptionFit.h"
 #include "ui/game/CourtWidget.h"
 #include "ui/game/CustomPlayPanel.h"
@@ -29,13 +26,16 @@
 #include "ui/game/GameInfoTabs.h"
 #include "ui/game/GamePopups.h"
 #include "ui/game/GameScoreboard.h"
+#include "ui/game/GameScreenCommands.h"
+#include "ui/game/GameScreenCourt.h"
+#include "ui/game/GameScreenPlayByPlay.h"
 #include "ui/game/GameScreenLook.h"
 #include "ui/game/GameScreenPrompts.h"
 #include "ui/game/ManualEntryPanel.h"
 #include "ui/game/ManualEntryResetDialog.h"
 #include "ui/game/PlayBoxPanels.h"
-#include "ui/game/ReplayPanel.h"
 #include "ui/game/TeamStrategyWindow.h"
+#include "game/plays/TeamStrategy.h"
 #include "ui/league/RulesWindow.h"
 #include "ui/teams/CompactCardsWindow.h"
 #include "ui/teams/PlayerCardWindow.h"
@@ -50,20 +50,6 @@ QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_
 }  // namespace
 
 using namespace game_screen;
-
-QPushButton* GameScreen::AddButton(PlayButton b, const char* name, const QString& caption) {
-  auto* button = new QPushButton(caption, this);
-  button->setObjectName(name);
-  buttons_[b] = button;
-  return button;
-}
-
-QPushButton* GameScreen::AddCommand(const char* name, const QString& caption, const std::function<void()>& click) {
-  auto* button = new QPushButton(caption, this);
-  button->setObjectName(name);
-  connect(button, &QPushButton::clicked, this, [this, click] { Drive(click); });
-  return button;
-}
 
 void GameScreen::Place(QWidget* w, int left, int top, int width, int height) {
   placed_.push_back({w, left, top, width, height});
@@ -130,125 +116,33 @@ void GameScreen::BuildDisplayTabs() {
 
 void GameScreen::BuildControls() {
   GameScreenController& c = controller_;
-  // The court scene: laid over the court picture by the layout.
-  court_ = new CourtWidget(this);
-  court_->installEventFilter(this);  // a click on the court opens the compact cards
+  courtPanel_ = new CourtPanel(this, [this] { return engineRunning_; });
   ConnectCourtAnimation();
-  // The labels drawn on the court by every refresh.
-  for (int side = 1; side <= 2; ++side) {
-    QLabel*& pace = paceLabels_[static_cast<std::size_t>(side - 1)];
-    pace = new QLabel(court_);
-    pace->setObjectName(QString("PaceLabel%1").arg(side));
-    pace->hide();
-  }
-  deadballLabel_ = new QLabel(court_);
-  deadballLabel_->setObjectName("DeadballLabel");
-  deadballLabel_->hide();
-  defenseLabel_ = new QLabel(court_);
-  defenseLabel_->setObjectName("DefenseLabel");
-  defenseLabel_->setCursor(Qt::PointingHandCursor);
-  defenseLabel_->installEventFilter(this);  // a click opens the team strategy window
-  defenseLabel_->hide();
-  keyPicture_ = new QLabel(this);
-  keyPicture_->setObjectName("KeyPlayerImage");
-  extraKeyPicture_ = new QLabel(this);
-  extraKeyPicture_->setObjectName("ExtraKeyPlayerImage");
-  for (QLabel* l : {keyPicture_, extraKeyPicture_}) {
-    l->setScaledContents(true);
-    l->hide();
-  }
-  for (QLabel* l : {paceLabels_[0], paceLabels_[1], deadballLabel_, defenseLabel_}) {
-    QFont bold = l->font();
-    bold.setBold(true);
-    l->setFont(bold);
-  }
-  ballLabel_ = new QLabel(this);
-  ballLabel_->setObjectName("ZoBall");
-  Place(ballLabel_, 13500, 120, 480, 480);
-
-  playLabel_ = new QLabel(this);
-  playLabel_->setObjectName("PlayLabel");
-  Place(playLabel_, 120, 720, 14160, 420);
-
-  narrationPanel_ = new QFrame(this);
-  narrationPanel_->setObjectName("PlayByPlayPanel");
-  narrationPanel_->setFrameShape(QFrame::Box);
-  if (!ApplyWindowTexture(narrationPanel_))
-    narrationPanel_->setStyleSheet("QFrame#PlayByPlayPanel { background-color: rgb(240, 230, 210); }");
-  Place(narrationPanel_, 120, 1200, 9000, kPanelHeight);
-  replay_ = new ReplayPanel(narrationPanel_);
-  for (int row = 0; row < kNarrationRows; ++row) {
-    auto* label = new QLabel(narrationPanel_);
-    label->setObjectName(QString("PBPlabel%1").arg(row));
-    label->setVisible(row == 0);
-    rows_[static_cast<std::size_t>(row)] = label;
-    // Each line lies 7 twips over the one above it.
-    Place(label, 60, 80 + row * (kRowHeight - 7), 9000 - 126, kRowHeight);
-  }
-
-  offenseFrame_ = new QFrame(this);
-  offenseFrame_->setObjectName("OffenseFrame");
-  Place(offenseFrame_, 9300, 1200, 4980, 200);
-
-  // The play buttons in two columns.
-  const struct {
-    PlayButton b;
-    const char* name;
-    const char* caption;
-  } plays[] = {
-      {PlayButton::Continue, "ContinueCommand", "Continue"}, {PlayButton::Computer, "ComputerCommand", "CPU"},
-      {PlayButton::Shoot, "ShootCommand", "Shoot"},         {PlayButton::Drive, "DriveCommand", "Drive"},
-      {PlayButton::Pass, "PASSCommand", "Pass"},            {PlayButton::Fastbreak, "FastbreakCommand", "Fastbreak"},
-      {PlayButton::FreeThrow, "FreeThrowCommand", "Free Throw"},
-      {PlayButton::QuickPass, "QuickPassCommand", "Q-Pass"}, {PlayButton::Timeout, "TimeoutCommand", "Timeout"},
-  };
-  int index = 0;
-  for (const auto& p : plays) {
-    QPushButton* button = AddButton(p.b, p.name, p.caption);
-    Place(button, 9300 + (index % 2) * 2520, 1500 + (index / 2) * 480, 2460, 420);
-    ++index;
-  }
-  connect(Button(PlayButton::Continue), &QPushButton::clicked, this, [this, &c] { Drive([&c] { c.ContinueClicked(); }); });
-  connect(Button(PlayButton::Computer), &QPushButton::clicked, this, [this, &c] { Drive([&c] { c.ComputerClicked(); }); });
-  connect(Button(PlayButton::Shoot), &QPushButton::clicked, this, [this, &c] { Drive([&c] { c.ShootClicked(); }); });
-  connect(Button(PlayButton::Drive), &QPushButton::clicked, this, [this, &c] { Drive([&c] { c.DriveClicked(); }); });
-  connect(Button(PlayButton::Pass), &QPushButton::clicked, this, [this, &c] { Drive([&c] { c.PassClicked(); }); });
-  connect(Button(PlayButton::Fastbreak), &QPushButton::clicked, this,
-          [this, &c] { Drive([&c] { c.FastbreakClicked(); }); });
-  connect(Button(PlayButton::FreeThrow), &QPushButton::clicked, this,
-          [this, &c] { Drive([this, &c] { c.FreeThrowClicked(missFtCheck_->isChecked()); }); });
-  connect(Button(PlayButton::QuickPass), &QPushButton::clicked, this,
-          [this, &c] { Drive([&c] { c.QuickPassClicked(); }); });
-  connect(Button(PlayButton::Timeout), &QPushButton::clicked, this, [this, &c] { Drive([&c] { c.TimeoutClicked(); }); });
-  // "Replay": the game's narration so far, over the play-by-play panel.
-  auto* replay = new QPushButton("Replay", this);
-  replay->setObjectName("ReplayCommand");
-  replay->setToolTip(" Replay The Play-By-Play. ");
-  connect(replay, &QPushButton::clicked, this, &GameScreen::ShowReplay);
-  Place(replay, 9300 + (index % 2) * 2520, 1500 + (index / 2) * 480, 2460, 420);
-
-  const int commandsTop = kCommandsTop;
-  static_assert(kCommandsTop == 1500 + ((std::size(plays) + 1) / 2) * 480 + 120, "the commands lie under the play buttons");
-  Place(AddCommand("BurnCommand", "Burn", [&c] { c.BurnClicked(); }), 9300, commandsTop, 1620, 420);
-  Place(AddCommand("Force3Command", "Force 3", [&c] { c.ForceThreeClicked(); }), 10980, commandsTop, 1620, 420);
-  Place(AddCommand("HoldBallCommand", "Hold", [&c] { c.HoldClicked(); }), 12660, commandsTop, 1620, 420);
-  // "Strategy": the prompted side's strategy (the defense calls on the play box's own panel).
-  defenseButton_ = new QPushButton("Strategy", this);
-  defenseButton_->setObjectName("DefenseCommand");
-  Place(defenseButton_, 9300, commandsTop + 480, 2460, 420);
-  // "Box": the box score of the game so far, in the report viewer.
-  auto* box = new QPushButton("Box", this);
-  box->setObjectName("BoxCommand");
-  box->setToolTip(" View Boxscore. ");
-  connect(box, &QPushButton::clicked, this, [this] {
+  // The label is made before the play box: its clicks come here from the start.
+  connect(courtPanel_, &CourtPanel::DefenseLabelClicked, this, [this] {
+    if (!engineRunning_)
+      TeamStrategyWindow::OpenForSide(strategy_, s_, desktop_, this, DefenseLabelStrategySide(s_),
+                                      [this] { AfterStrategyWindow(); });
+  });
+  connect(courtPanel_, &CourtPanel::PlayerMarkerClicked, this, &GameScreen::CourtPlayerClicked);
+  connect(courtPanel_, &CourtPanel::PictureClicked, this, &GameScreen::CourtPictureClicked);
+  connect(courtPanel_, &CourtPanel::ShotTaken, this, [this] {
+    if (popups_ != nullptr) popups_->CloseCard();
+  });
+  const auto place = [this](QWidget* w, int l, int t, int wd, int h) { Place(w, l, t, wd, h); };
+  playByPlay_ = new PlayByPlayPanel(this, place);
+  std::vector<QString> zoomCaptions;
+  for (int item = 0; item < kZoomItems; ++item) zoomCaptions.push_back(Q(ZoomMenuCaption(item)));
+  commands_ = new PlayCommandsPanel(this, place, zoomCaptions);
+  connect(commands_, &PlayCommandsPanel::PlayClicked, this, [this](PlayButton b) { Drive([this, b] { PlayClicked(b); }); });
+  connect(commands_, &PlayCommandsPanel::ReplayClicked, this, &GameScreen::ShowReplay);
+  connect(commands_, &PlayCommandsPanel::BurnClicked, this, [this, &c] { Drive([&c] { c.BurnClicked(); }); });
+  connect(commands_, &PlayCommandsPanel::ForceThreeClicked, this, [this, &c] { Drive([&c] { c.ForceThreeClicked(); }); });
+  connect(commands_, &PlayCommandsPanel::HoldClicked, this, [this, &c] { Drive([&c] { c.HoldClicked(); }); });
+  connect(commands_, &PlayCommandsPanel::BoxClicked, this, [this] {
     if (popups_ != nullptr && !engineRunning_) popups_->BoxCommand();
   });
-  Place(box, 9300, commandsTop + 2300, 2460, 420);
-  // "Cards": the compact cards of the ten players on the court.
-  auto* cards = new QPushButton("Cards", this);
-  cards->setObjectName("PbpCommand");
-  cards->setToolTip(" View Player Cards. ");
-  connect(cards, &QPushButton::clicked, this, [this] {
+  connect(commands_, &PlayCommandsPanel::CardsClicked, this, [this] {
     if (engineRunning_) return;
     if (controller_.CardsCommandClicked() == GameScreenController::CardsAnswer::Beep) {
       desktop_.Beep();
@@ -256,42 +150,29 @@ void GameScreen::BuildControls() {
     }
     ShowCompactCards(this, s_, desktop_, CardsMode::Court, controller_.CardsSide(), nullptr);
   });
-  Place(cards, 11820, commandsTop + 2300, 2460, 420);
+  connect(commands_, &PlayCommandsPanel::PauseClicked, this, [&c] { c.PauseClicked(); });
+  connect(commands_, &PlayCommandsPanel::StrategyBoxesClicked, this, [this, &c](bool lastShot, bool noFouls) {
+    if (!engineRunning_) c.LastShotOrNoFoulsClicked(lastShot, noFouls);
+  });
+  connect(commands_, &PlayCommandsPanel::ZoomChosen, this, [this, &c](int item) {
+    if (!engineRunning_) c.ZoomClicked(item);
+  });
+}
 
-  // Pause and Start stay live while the engine runs (they only change the caption it waits on).
-  pauseButton_ = new QPushButton(this);
-  pauseButton_->setObjectName("PauseCommand");
-  pauseButton_->hide();
-  connect(pauseButton_, &QPushButton::clicked, this, [&c] { c.PauseClicked(); });
-  Place(pauseButton_, 11820, commandsTop + 480, 2460, 420);
-
-  lastShotCheck_ = new QCheckBox("Last Shot", this);
-  lastShotCheck_->setObjectName("LastShotCheck");
-  noFoulCheck_ = new QCheckBox("No Fouls", this);
-  noFoulCheck_->setObjectName("NoFoulCheck");
-  missFtCheck_ = new QCheckBox("Intentionally Miss FT", this);
-  missFtCheck_->setObjectName("IntentionalMissCheck");
-  const auto strategyBoxes = [this, &c] {
-    if (!engineRunning_) c.LastShotOrNoFoulsClicked(lastShotCheck_->isChecked(), noFoulCheck_->isChecked());
-  };
-  connect(lastShotCheck_, &QCheckBox::clicked, this, strategyBoxes);
-  connect(noFoulCheck_, &QCheckBox::clicked, this, strategyBoxes);
-  Place(lastShotCheck_, 9300, commandsTop + 1000, 2400, 360);
-  Place(noFoulCheck_, 11820, commandsTop + 1000, 2400, 360);
-  Place(missFtCheck_, 9300, commandsTop + 1400, 3300, 360);
-
-  zoomButton_ = new QPushButton("Zoom", this);
-  zoomButton_->setObjectName("ZoomCommand");
-  zoomMenu_ = new QMenu(zoomButton_);
-  for (int item = 0; item < kZoomItems; ++item) {
-    QAction* action = zoomMenu_->addAction(Q(ZoomMenuCaption(item)));
-    action->setObjectName(QString("ZoomMenu%1").arg(item));
-    connect(action, &QAction::triggered, this, [this, &c, item] {
-      if (!engineRunning_) c.ZoomClicked(item);
-    });
+// A play button's click, run through the controller.
+void GameScreen::PlayClicked(PlayButton b) {
+  GameScreenController& c = controller_;
+  switch (b) {
+    case PlayButton::Continue: c.ContinueClicked(); break;
+    case PlayButton::Computer: c.ComputerClicked(); break;
+    case PlayButton::Shoot: c.ShootClicked(); break;
+    case PlayButton::Drive: c.DriveClicked(); break;
+    case PlayButton::Pass: c.PassClicked(); break;
+    case PlayButton::Fastbreak: c.FastbreakClicked(); break;
+    case PlayButton::FreeThrow: c.FreeThrowClicked(commands_->MissFreeThrowChecked()); break;
+    case PlayButton::QuickPass: c.QuickPassClicked(); break;
+    case PlayButton::Timeout: c.TimeoutClicked(); break;
   }
-  zoomButton_->setMenu(zoomMenu_);
-  Place(zoomButton_, 9300, commandsTop + 1800, 2460, 420);
 }
 
 void GameScreen::BuildPlayBox() {
@@ -302,7 +183,7 @@ void GameScreen::BuildPlayBox() {
   playBox_->AfterDialog = [this] { RefreshGameScreen(s_); };
   constexpr int commandsTop = kCommandsTop;
   Place(playBox_->coachButton, 11820, commandsTop + 1800, 2460, 420);
-  connect(defenseButton_, &QPushButton::clicked, this, [this] {
+  connect(commands_, &PlayCommandsPanel::StrategyClicked, this, [this] {
     if (!engineRunning_) TeamStrategyWindow::Open(strategy_, s_, desktop_, this, true, [this] { AfterStrategyWindow(); });
   });
 
@@ -326,11 +207,9 @@ void GameScreen::BuildPlayBox() {
   manualPanel_->OpenEditStats = [this](int side) { ShowEditGameStats(this, s_, desktop_, side); };
   manualPanel_->PlayBoxRect = [this] {
     // The play box: its prompt line and its play buttons.
-    QRect box = playLabel_->geometry();
-    for (const auto& [kind, button] : buttons_) box |= button->geometry();
-    return box;
+    return playByPlay_->PromptLine()->geometry() | commands_->PlayButtonsRect();
   };
-  manualPanel_->PlayByPlayRect = [this] { return narrationPanel_->geometry(); };
+  manualPanel_->PlayByPlayRect = [this] { return playByPlay_->Frame()->geometry(); };
   manualPanel_->ShowPlayerCard = [this](int position, int side) {
     if (popups_) popups_->DisplayMouseOverPicture(position, side, true);
   };
@@ -364,13 +243,14 @@ void GameScreen::CourtLayout() {
   // The scene fills the court picture and paints it under the players, so a pop-up card
   // opened over the court (a child of the picture) stays above the scene.
   QLabel* picture = layout_->Court();
-  if (court_->parentWidget() != picture) court_->setParent(picture);
-  court_->setGeometry(picture->rect());
+  CourtWidget* court = Court();
+  if (court->parentWidget() != picture) court->setParent(picture);
+  court->setGeometry(picture->rect());
   const TwipRect& courtTwips = layout_->Last().court;
-  court_->SetDesignSize(static_cast<int>(std::lround(courtTwips.width)), static_cast<int>(std::lround(courtTwips.height)));
-  court_->SetScreenFontSize(layout_->Last().ScreenFontSize);
-  court_->SetBackground(picture->pixmap());
-  court_->show();
+  court->SetDesignSize(static_cast<int>(std::lround(courtTwips.width)), static_cast<int>(std::lround(courtTwips.height)));
+  court->SetScreenFontSize(layout_->Last().ScreenFontSize);
+  court->SetBackground(picture->pixmap());
+  court->show();
   QFont f = font();
   f.setPointSize(std::max(4, static_cast<int>(std::lround(width() * 15 * 0.00058))));
   setFont(f);

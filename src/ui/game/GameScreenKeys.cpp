@@ -12,6 +12,7 @@
 #include "session/GameAccess.h"
 #include "ui/game/GameDisplayWidgets.h"
 #include "ui/game/GameScreen.h"
+#include "ui/game/GameScreenCommands.h"
 #include "ui/app/Desktop.h"
 #include "ui/game/CourtWidget.h"
 #include "ui/game/GameScreenMenus.h"
@@ -50,7 +51,7 @@ bool GameScreen::PlayKey(QKeyEvent* e) {
   const char key = KeyOf(e);
   if (key == 0 || engineRunning_ || closed_) return false;
   OfferedKeys offered;
-  for (const auto& [b, button] : buttons_)
+  for (const auto& [b, button] : commands_->PlayButtons())
     if (Green(button)) offered.Offer(b);
   // Enter or space runs a complete manual entry, unless the key is meant for the Continue,
   // CPU or Free Throw button that has the focus.
@@ -80,11 +81,10 @@ bool GameScreen::PlayKey(QKeyEvent* e) {
       case KeyAction::Continue: target = Button(PlayButton::Continue); break;
       case KeyAction::Computer: target = Button(PlayButton::Computer); break;
       case KeyAction::Box:
-        if (QPushButton* box = findChild<QPushButton*>("BoxCommand"); box != nullptr && box->isEnabled()) box->click();
+        if (QPushButton* box = commands_->BoxButton(); box->isEnabled()) box->click();
         break;
       case KeyAction::Replay:
-        if (QPushButton* replay = findChild<QPushButton*>("ReplayCommand"); replay != nullptr && replay->isEnabled())
-          replay->click();
+        if (QPushButton* replay = commands_->ReplayButton(); replay->isEnabled()) replay->click();
         break;
     }
     if (target != nullptr && target->isEnabled()) target->click();
@@ -96,7 +96,7 @@ void GameScreen::CourtPlayerClicked(bool offense, int k) {
   std::optional<CourtLabelPlayer> player = controller_.CourtLabelClicked(offense, k);
   if (!player) return;
   // The full court's jump-ball formation draws each side's five by position, not by matchup.
-  if (const auto drawn = JumpFormationMarker(s_.game.GameState.view(), court_->FullCourtShown(), offense, k)) {
+  if (const auto drawn = JumpFormationMarker(s_.game.GameState.view(), Court()->FullCourtShown(), offense, k)) {
     player->side = drawn->side;
     player->position = drawn->position;
     player->slot = OnCourt(s_, drawn->side, drawn->position);
@@ -126,17 +126,6 @@ void GameScreen::keyPressEvent(QKeyEvent* e) {
 }
 
 bool GameScreen::eventFilter(QObject* watched, QEvent* e) {
-  // Space, Enter and Esc on the click-to-shoot button act as its click.
-  if (watched == clickToShoot_ && e->type() == QEvent::KeyPress) {
-    const int key = static_cast<QKeyEvent*>(e)->key();
-    const bool shootKey = key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape;
-    if (shootKey && clickToShoot_->isVisible() && clickToShoot_->isEnabled() &&
-        clickToShoot_->styleSheet().contains("rgb(0, 255, 0)")) {
-      clickToShoot_->hide();
-      if (popups_ != nullptr) popups_->CloseCard();
-    }
-    if (shootKey) return true;
-  }
   // While the post-game update's thread has the session, the window's input is ignored (the
   // pop-ups and panels read the session); closing stays live.
   if (sessionLent_) {
@@ -160,30 +149,6 @@ bool GameScreen::eventFilter(QObject* watched, QEvent* e) {
       }
       default: break;
     }
-  }
-  if (watched == defenseLabel_) {
-    // The label is made before the play box: its events come here from the start.
-    if (e->type() != QEvent::MouseButtonRelease) return QWidget::eventFilter(watched, e);
-    if (!engineRunning_)
-      TeamStrategyWindow::OpenForSide(strategy_, s_, desktop_, this, DefenseLabelStrategySide(s_),
-                                      [this] { AfterStrategyWindow(); });
-    return true;
-  }
-  if (watched == court_) {
-    // The court is made before the play box: its events come here from the start.
-    if (e->type() != QEvent::MouseButtonPress || engineRunning_) return QWidget::eventFilter(watched, e);
-    // A press on a label over the court (a player, the defense) is that label's: it reaches the
-    // court only when the label does not take it.
-    const auto* press = static_cast<QMouseEvent*>(e);
-    if (court_->childAt(press->position().toPoint()) != nullptr) return QWidget::eventFilter(watched, e);
-    // A player's marker drawn on the court takes the left click as his label would: his card.
-    if (const std::optional<CourtPlayerHit> hit = court_->PlayerAt(press->position());
-        press->button() == Qt::LeftButton && hit && hit->item != CourtItem::PlayerImage) {
-      CourtPlayerClicked(hit->item == CourtItem::Olab, hit->index);
-      return true;
-    }
-    CourtPictureClicked(press->button());
-    return true;
   }
   if (watched == playBox_->playerChoiceList && e->type() == QEvent::KeyPress)
     return PlayKey(static_cast<QKeyEvent*>(e));

@@ -3,6 +3,7 @@
 // and those that show the game on them.
 namespace zo::ui::game_screen {
 
+constexpr int kNarrationRows = 51;  // the play-by-play rows 0..50
 constexpr int kRowHeight = 260;  // twips; rows overlap by 7
 constexpr int kPanelHeight = 2100;  // the play box, then the box-score panels, lie below
 constexpr int kCommandsTop = 4020;  // twips: the command buttons, under the play buttons' rows

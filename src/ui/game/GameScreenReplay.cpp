@@ -8,27 +8,28 @@
 namespace zo::ui {
 
 void GameScreen::ShowReplay() {
-  if (replay_ != nullptr) replay_->ShowOverPanel();
+  if (ReplayPanel* replay = Replay()) replay->ShowOverPanel();
 }
 
 void GameScreen::EndLines(const Session&) {
-  if (replay_ != nullptr) replay_->AddRule();
+  if (ReplayPanel* replay = Replay()) replay->AddRule();
 }
 
 void GameScreen::ClearReplayList() {
-  if (replay_ != nullptr) replay_->Clear();
+  if (ReplayPanel* replay = Replay()) replay->Clear();
 }
 
 void GameScreen::HideReplayFrame() {
-  if (replay_ != nullptr) replay_->hide();
+  if (ReplayPanel* replay = Replay()) replay->hide();
 }
 
 std::vector<std::string> GameScreen::ReplayListLines() const {
-  return replay_ != nullptr ? replay_->Lines() : std::vector<std::string>{};
+  const ReplayPanel* replay = Replay();
+  return replay != nullptr ? replay->Lines() : std::vector<std::string>{};
 }
 
 void GameScreen::SetReplayLines(const std::vector<std::string>& lines) {
-  if (replay_ != nullptr) replay_->SetLines(lines);
+  if (ReplayPanel* replay = Replay()) replay->SetLines(lines);
 }
 
 }  // namespace zo::ui

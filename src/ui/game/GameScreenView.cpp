@@ -1,12 +1,11 @@
-// The game window as the engine's view: its refreshes, the labels and pictures on the court,
-// the prompt line, the pause button, the box report, and the play-by-play as it is presented.
+// The game window as the engine's view: its refreshes and the box report, and the models it
+// works out through core for its panels (the court's labels and pictures, the prompt line, the
+// play commands and Pause, the play-by-play as it is presented).
 #include "ui/game/GameScreen.h"
 
-#include <QFontDatabase>
 #include <QFrame>
 #include <QImage>
 #include <QLabel>
-#include <QMenu>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
@@ -21,7 +20,6 @@
 #include "session/PresentationPlan.h"
 #include "session/Session.h"
 #include "ui/app/Desktop.h"
-#include "ui/app/TeamColor.h"
 #include "ui/game/CourtWidget.h"
 #include "ui/game/CustomPlayPanel.h"
 #include "ui/game/DeadBallBenchPanel.h"
@@ -31,13 +29,14 @@
 #include "ui/game/GameInfoTabs.h"
 #include "ui/game/GamePopups.h"
 #include "ui/game/GameScoreboard.h"
+#include "ui/game/GameScreenCommands.h"
+#include "ui/game/GameScreenCourt.h"
+#include "ui/game/GameScreenPlayByPlay.h"
 #include "ui/game/GameScreenLook.h"
 #include "ui/game/GameScreenMenus.h"
 #include "ui/game/GameSoundPlayers.h"
 #include "ui/game/ManualEntryPanel.h"
 #include "ui/game/PlayBoxPanels.h"
-#include "ui/game/PromptLine.h"
-#include "ui/game/ReplayPanel.h"
 #include "ui/game/StyleSheet.h"
 #include "ui/reports/ReportPrinter.h"
 #include "ui/reports/StatReportWindow.h"
@@ -64,8 +63,6 @@ void WarmFontGlyphs(const QFont& font) {
   painter.drawText(0, 0, printable);
 }
 
-QColor ColorOf(std::int32_t rgb) { return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF); }
-
 }  // namespace
 
 using namespace game_screen;
@@ -89,16 +86,16 @@ void GameScreen::RefreshGameScreen(const Session&) {
   {
     const auto part = pacer_.Probe("refresh: court pictures");
     layout_->Refresh();
-    court_->SetBackground(layout_->Court()->pixmap());
+    Court()->SetBackground(layout_->Court()->pixmap());
   }
   {
     const auto part = pacer_.Probe("refresh: menus");
     menus_->ShowMarks();
     chat_->Refresh();
   }
-  court_->RedrawIfChanged(s_, Prompt().toStdString(), pacer_, [this] { return !closed_ && !pacer_.Cancelled(); });
+  Court()->RedrawIfChanged(s_, Prompt().toStdString(), pacer_, [this] { return !closed_ && !pacer_.Cancelled(); });
   const MenuMarks marks = BuildMenuMarks(s_);
-  for (int item = 0; item < kZoomItems; ++item) zoomMenu_->actions().at(item)->setEnabled(ZoomItemEnabled(marks, item));
+  for (int item = 0; item < kZoomItems; ++item) commands_->SetZoomItemEnabled(item, ZoomItemEnabled(marks, item));
   ShowGameLabels();
   bench_->RefreshIfShown();
 }
@@ -111,52 +108,11 @@ void GameScreen::ShowGameInfoPanel() {
 void GameScreen::ShowGameLabels() {
   const Game& g = s_.game;
   if (g.OffenseSide == 0 || g.DefenseSide == 0 || g.SimulateToTarget != "NONE" || g.QuickPlayMode == 1) return;
-  const auto colors = [](QLabel* label, const TeamColors& c) {
-    SetStyleSheetIfChanged(label, QStringLiteral("background-color: %1; color: %2; padding: 0 3px;")
-                                      .arg(CssColor(c.back), CssColor(c.fore)));
-  };
-  // Each side's pace, either side of the court's centre line, near its top.
-  const int courtWidth = court_->width(), courtHeight = court_->height();
-  for (int side = 1; side <= 2; ++side) {
-    const zo::PaceLabel pace = BuildPaceLabel(s_, side);
-    QLabel* label = paceLabels_[static_cast<std::size_t>(side - 1)];
-    label->setText(Q(pace.text));
-    label->setToolTip(Q(pace.tip));
-    colors(label, pace.colors);
-    label->adjustSize();
-    const int top = static_cast<int>(CInt(courtHeight * 0.05));
-    const int left = side == 1 ? static_cast<int>(CInt(courtWidth * 0.495 - label->width()))
-                               : static_cast<int>(CInt(courtWidth * 0.505));
-    label->move(left, top);
-    label->setVisible(pace.shown);
-    label->raise();
-  }
-  // The dead-ball or inbound notice, at the top of the court between the pace labels.
-  const DeadBallNotice notice = BuildDeadBallNotice(s_);
-  if (notice.shown) {
-    deadballLabel_->setText(Q(notice.caption));
-    colors(deadballLabel_, notice.colors);
-    deadballLabel_->adjustSize();
-    deadballLabel_->move((courtWidth - deadballLabel_->width()) / 2,
-                         static_cast<int>(CInt(courtHeight * 0.05)) + paceLabels_[0]->height() + 4);
-    deadballLabel_->show();
-    deadballLabel_->raise();
-  } else {
-    deadballLabel_->hide();
-  }
-  // The defending side's defence, in its corner of the court.
+  for (int side = 1; side <= 2; ++side) courtPanel_->ShowPace(side, BuildPaceLabel(s_, side));
+  courtPanel_->ShowDeadBallNotice(BuildDeadBallNotice(s_));
   const DefenseLabelView defenseView = BuildDefenseLabel(s_);
   if (!defenseView.shown) return;
-  if (!defenseView.keepCaption) {
-    defenseLabel_->setText(Q(defenseView.caption));
-    colors(defenseLabel_, defenseView.colors);
-    defenseLabel_->adjustSize();
-  }
-  const int margin = std::max(3, courtWidth / 240);
-  defenseLabel_->move(defenseView.bottomRight ? courtWidth - defenseLabel_->width() - margin : margin,
-                      courtHeight - defenseLabel_->height() - margin);
-  defenseLabel_->setVisible(!defenseLabel_->text().isEmpty());
-  defenseLabel_->raise();
+  courtPanel_->ShowDefense(defenseView);
   setWindowTitle(Q(GameWindowCaption(s_)));
   ShowKeyPictures();
 }
@@ -165,27 +121,20 @@ void GameScreen::ShowKeyPictures() {
   // The two pictures at the "Box" command's height, at the play box's right and left edges
   // inside the offense panel's margin. Sizes are worked out in twips (15 a pixel).
   constexpr int kTwips = 15;
-  const QPushButton* box = findChild<QPushButton*>("BoxCommand", Qt::FindDirectChildrenOnly);
+  const QPushButton* box = commands_ != nullptr ? commands_->BoxButton() : nullptr;
   const QPushButton* pass = Button(PlayButton::Pass);
   if (box == nullptr || pass == nullptr || playBox_ == nullptr) return;
-  const QRect play = playLabel_->geometry();
+  const QRect play = playByPlay_->PromptLine()->geometry();
   const int margin = std::max(0, playBox_->offenseFrame->x() - play.left());
-  const auto picture = [&](QLabel* label, const QPixmap& pixmap, int left, int top, int width, int height, bool shown) {
-    label->setGeometry(left / kTwips, top / kTwips, std::max(1, width / kTwips), std::max(1, height / kTwips));
-    label->setPixmap(pixmap);
-    label->setVisible(shown && !pixmap.isNull());
-    if (label->isVisible()) label->raise();
-  };
   const auto file = [](const std::string& path) { return QPixmap::fromImage(ReadPictureFile(path)); };
   const int panelWidth = (play.left() + play.width()) * kTwips;
   if (s_.game.GameState.starts_with("JUMP")) {
     // The two jumpers: the visitor's on the right, the home team's on the left.
     for (int side = 1; side <= 2; ++side) {
       const JumpBallPhoto photo = BuildJumpBallPhoto(s_, side, pass->height() * kTwips, width() * kTwips, height() * kTwips);
-      QLabel* label = side == 1 ? keyPicture_ : extraKeyPicture_;
       if (!photo.shown) continue;
       const int left = side == 1 ? panelWidth - photo.width - margin * kTwips : (play.left() + margin) * kTwips;
-      picture(label, file(photo.file), left, box->y() * kTwips, photo.width, photo.height, true);
+      courtPanel_->ShowPicture(side != 1, file(photo.file), left, box->y() * kTwips, photo.width, photo.height, true);
     }
     return;
   }
@@ -207,10 +156,10 @@ void GameScreen::ShowKeyPictures() {
     if (p.Kind == KeyPictureKind::Photo || p.Kind == KeyPictureKind::Uniform) return file(p.Path);
     return QPixmap();
   };
-  picture(keyPicture_, pixmapOf(pictures.Key), pictures.Key.Left, pictures.Key.Top, pictures.Key.Width,
-          pictures.Key.Height, pictures.Key.Visible);
-  picture(extraKeyPicture_, pixmapOf(pictures.Extra), pictures.Extra.Left + play.left() * kTwips, pictures.Extra.Top,
-          pictures.Extra.Width, pictures.Extra.Height, pictures.Extra.Visible);
+  courtPanel_->ShowPicture(false, pixmapOf(pictures.Key), pictures.Key.Left, pictures.Key.Top, pictures.Key.Width,
+                           pictures.Key.Height, pictures.Key.Visible);
+  courtPanel_->ShowPicture(true, pixmapOf(pictures.Extra), pictures.Extra.Left + play.left() * kTwips,
+                           pictures.Extra.Top, pictures.Extra.Width, pictures.Extra.Height, pictures.Extra.Visible);
 }
 
 void GameScreen::DisplayScoreboard(const Session&) {
@@ -221,68 +170,41 @@ void GameScreen::DisplayScoreboard(const Session&) {
 
 void GameScreen::DisplayCourtPlayers(const Session&) {
   const auto probe = pacer_.Probe("court redraw");
-  court_->Redraw(s_, Prompt().toStdString(), pacer_, [this] { return !closed_ && !pacer_.Cancelled(); });
+  Court()->Redraw(s_, Prompt().toStdString(), pacer_, [this] { return !closed_ && !pacer_.Cancelled(); });
 }
 
 void GameScreen::MoveShooterTowardBasket(const Session&) {
-  court_->MoveShooterTowardBasket(s_, pacer_, [this] { return !closed_ && !pacer_.Cancelled(); });
+  Court()->MoveShooterTowardBasket(s_, pacer_, [this] { return !closed_ && !pacer_.Cancelled(); });
 }
 
-void GameScreen::SetPrompt(std::string_view text) {
-  SetStyleSheetIfChanged(playLabel_, "");
-  playLabel_->setText(Q(text));
-  playLabel_->show();
-  playLabel_->update();
-}
+void GameScreen::SetPrompt(std::string_view text) { playByPlay_->SetPrompt(Q(text)); }
 
-void GameScreen::SetPromptInverse(std::string_view text) {
-  SetStyleSheetIfChanged(playLabel_, "background-color: black; color: white;");
-  playLabel_->setText(Q(text));
-  playLabel_->show();
-  playLabel_->update();
-}
+void GameScreen::SetPromptInverse(std::string_view text) { playByPlay_->SetPromptInverse(Q(text)); }
 
-void GameScreen::ShowComputerCall(const Session&) { ShowPromptLine(playLabel_, ComputerCallPrompt(s_)); }
+void GameScreen::ShowComputerCall(const Session&) { playByPlay_->ShowPromptText(ComputerCallPrompt(s_)); }
 
 void GameScreen::SetContinueEnabled(bool on) { Button(PlayButton::Continue)->setEnabled(on); }
 
-void GameScreen::SetPlayFramesVisible(bool on) { offenseFrame_->setVisible(on); }
+void GameScreen::SetPlayFramesVisible(bool on) { commands_->OffenseFrame()->setVisible(on); }
 
-void GameScreen::ShowStartButton() {
-  pauseButton_->setText("Start");
-  pauseButton_->setStyleSheet(kGreen);
-  pauseButton_->show();
-}
+void GameScreen::ShowStartButton() { commands_->ShowStart(); }
 
-bool GameScreen::StartButtonShown() const {
-  return pauseButton_ != nullptr && pauseButton_->isVisible() && pauseButton_->text() == "Start";
-}
+bool GameScreen::StartButtonShown() const { return commands_ != nullptr && commands_->StartShown(); }
 
-void GameScreen::ColorPlayButtons(bool markEnabled) {
-  for (auto& [b, button] : buttons_) Paint(button, markEnabled && button->isEnabled());
-}
+void GameScreen::ColorPlayButtons(bool markEnabled) { commands_->ColorPlayButtons(markEnabled); }
 
-void GameScreen::SetGameScreenEnabled(bool on) {
-  // The pause button and closing stay live; the play buttons follow.
-  for (auto& [b, button] : buttons_) button->setEnabled(on && button->isEnabled());
-}
+// The pause button and closing stay live; the play buttons follow.
+void GameScreen::SetGameScreenEnabled(bool on) { commands_->KeepPlayButtonsOnlyIf(on); }
 
-void GameScreen::ShowPauseButton() {
-  pauseButton_->setText("Pause");
-  pauseButton_->setStyleSheet(kRed);
-  pauseButton_->show();
-}
+void GameScreen::ShowPauseButton() { commands_->ShowPause(); }
 
-void GameScreen::HidePauseButton() { pauseButton_->hide(); }
+void GameScreen::HidePauseButton() { commands_->HidePause(); }
 
-std::string GameScreen::PauseCaption() const { return pauseButton_ != nullptr ? pauseButton_->text().toStdString() : ""; }
+std::string GameScreen::PauseCaption() const { return commands_ != nullptr ? commands_->PauseCaption() : ""; }
 
-bool GameScreen::PauseButtonVisible() const { return pauseButton_ != nullptr && pauseButton_->isVisible(); }
+bool GameScreen::PauseButtonVisible() const { return commands_ != nullptr && commands_->PauseVisible(); }
 
-void GameScreen::SetPauseCaption(std::string_view caption, bool green) {
-  pauseButton_->setText(Q(caption));
-  pauseButton_->setStyleSheet(green ? kGreen : "");
-}
+void GameScreen::SetPauseCaption(std::string_view caption, bool green) { commands_->SetPauseCaption(Q(caption), green); }
 
 void GameScreen::HideGameScreen() {
   const auto probe = pacer_.Probe("hide");
@@ -354,25 +276,20 @@ void GameScreen::ShowBoxReport(Session& s) {
 
 void GameScreen::GrayButtons(bool repaintNow) {
   custom_->Withdraw();
-  offenseFrame_->hide();
+  commands_->OffenseFrame()->hide();
   // The play box's panels go with the click too: left up, a panel would stand over the plays
   // that follow, the other side's possession among them, until the next decision.
   playBox_->offenseFrame->hide();
   playBox_->defenseFrame->hide();
-  for (auto& [b, button] : buttons_) Paint(button, false);
+  commands_->GrayPlayButtons();
   if (repaintNow) update();
 }
 
-void GameScreen::SetPlayButtonEnabled(PlayButton b, bool on) {
-  if (QPushButton* button = Button(b)) button->setEnabled(on);
-}
+void GameScreen::SetPlayButtonEnabled(PlayButton b, bool on) { commands_->SetPlayButtonEnabled(b, on); }
 
-bool GameScreen::PlayButtonEnabled(PlayButton b) const {
-  const QPushButton* button = Button(b);
-  return button != nullptr && button->isEnabled();
-}
+bool GameScreen::PlayButtonEnabled(PlayButton b) const { return commands_ != nullptr && commands_->PlayButtonEnabled(b); }
 
-void GameScreen::SetPlayButtonGreen(PlayButton b) { Paint(Button(b), true); }
+void GameScreen::SetPlayButtonGreen(PlayButton b) { commands_->SetPlayButtonGreen(b); }
 
 void GameScreen::ShowCustomPlayerPanel(const CustomPlayerPanel& panel) { custom_->Show(panel); }
 
@@ -401,43 +318,15 @@ void GameScreen::HideManualEntryPanel() { manualPanel_->Hide(); }
 void GameScreen::BeginPlayDisplay(const Session&, const PresentationPlan& plan) {
   const auto probe = pacer_.Probe("play display");
   sounds_->Core().BeginPlay();
-  if (court_ != nullptr) court_->Animation().BeginPlay(s_.game);
-  fixedPitchLines_ = plan.ManualEntryFont;
-  if (!plan.ClearPanel) return;
-  for (int row = 1; row < kNarrationRows; ++row) {
-    rows_[static_cast<std::size_t>(row)]->clear();
-    rows_[static_cast<std::size_t>(row)]->hide();
-  }
+  if (Court() != nullptr) Court()->Animation().BeginPlay(s_.game);
+  playByPlay_->BeginPlay(plan.ManualEntryFont, plan.ClearPanel);
 }
 
-int GameScreen::VisibleNarrationRows() const {
-  const int rowsThatFit = (kPanelHeight - 80) / (kRowHeight - 7);
-  return std::clamp(rowsThatFit - 1, 1, kNarrationRows - 1);
-}
+int GameScreen::VisibleNarrationRows() const { return PlayByPlayPanel::VisibleRows(); }
 
 void GameScreen::ShowNarrationLine(const Session&, const PresentedLine& line) {
   const auto probe = pacer_.Probe("narration line");
-  if (line.ScrollFirst) {
-    for (int row = 1; row + 1 < kNarrationRows; ++row) {
-      QLabel* to = rows_[static_cast<std::size_t>(row)];
-      const QLabel* from = rows_[static_cast<std::size_t>(row + 1)];
-      to->setText(from->text());
-      SetStyleSheetIfChanged(to, from->styleSheet());
-      to->setVisible(from->isVisible());
-    }
-  }
-  const int row = std::clamp<int>(line.Row, 0, kNarrationRows - 1);
-  QLabel* label = rows_[static_cast<std::size_t>(row)];
-  const QColor text = ColorOf(line.TextColor), back = ColorOf(line.BackColor);
-  QString style = QString("color: %1; background-color: %2;").arg(text.name(), back.name());
-  // The short lines of an entered play keep their labels in one column.
-  if (fixedPitchLines_)
-    style += QString(" font-family: \"%1\";").arg(QFontDatabase::systemFont(QFontDatabase::FixedFont).family());
-  SetStyleSheetIfChanged(label, style);
-  label->setText(Q(line.Caption));
-  label->setToolTip(Q(line.Tooltip));
-  label->show();
-  if (replay_ != nullptr) replay_->AddLine(Q(line.Caption));
+  playByPlay_->ShowLine(line);
 }
 
 void GameScreen::SetClockText(std::string_view text) { display_->SetClockText(Q(text)); }
