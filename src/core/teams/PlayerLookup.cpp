@@ -25,8 +25,6 @@ bool SameNameText(std::string_view text, std::string_view lastName, std::string_
          text[lastName.size()] == ',' && text.substr(lastName.size() + 1) == firstName;
 }
 
-double PerGame(double total, double games) { return games < 1 ? 0.0 : total / games; }
-
 // The games a full season gives a player of team `team` (0 for players of no league slot).
 int TeamGames(const League& league, const PlayerRecord& p, int statLine) {
   const int team = p.TeamNumber;
