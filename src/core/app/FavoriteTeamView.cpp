@@ -67,7 +67,7 @@ std::string AverageText(double total, double games) { return Format(total / game
 
 std::string Rate(int made, int tried, bool shown = true) {
   if (!shown || tried < 1) return "--- ";
-  return Format(static_cast<double>(made) / tried, "#.000") + " ";
+  return PercentageText(made, tried) + " ";
 }
 
 
