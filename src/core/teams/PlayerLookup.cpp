@@ -119,7 +119,7 @@ void CreateDataBaseGrid(const League& league, FrontPageState& news) {
                             Format(PerGame(s.Points(), g), "#0.000"), Format(PerGame(s.Rebounds, g), "#0.00000"),
                             Format(PerGame(s.Assists, g), "#0.00000"), Format(PerGame(s.Steals, g), "#0.00000"),
                             Format(PerGame(s.Blocks, g), "#0.00000"), std::to_string(s.ThreesMade),
-                            Format(PerGame(s.FieldGoalsMade + 0.5 * s.ThreesMade, s.FieldGoalsAttempted), "#.000")});
+                            PercentageText(s.FieldGoalsMade + 0.5 * s.ThreesMade, s.FieldGoalsAttempted)});
     }
   });
   if (std::find(women.begin(), women.end(), 1) != women.end()) news.QualifyingGamesFactor = 0.4;
