@@ -3,7 +3,9 @@
 // warm-up game (goal: flat, 5,000 games within 10 % of 500). Usage: game_bench [games] [--check]
 // (default 3000 games).
 // --check also captures the narration and prints a fingerprint of every game's narration and
-// score, so a change meant only to make games faster can show that the games stayed the same.
+// score, so a change meant only to make games faster can show that the games stayed the same,
+// and a fingerprint of the play alone (every player's box line and the score), which a change
+// of the narration's words leaves as it was.
 // game_bench --print SEED [YEAR] prints that one game's whole play-by-play and its score (a
 // league of YEAR, 2010 by default) and plays nothing else.
 #include <sys/resource.h>
@@ -31,8 +33,11 @@ int main(int argc, char** argv) {
       if (i + 1 < argc && std::atoi(argv[i + 1]) >= 1900) printYear = std::atoi(argv[++i]);
     } else games = std::max(1, std::atoi(argv[i]));
   }
-  std::uint64_t fingerprint = zo::kHashSeed;
+  std::uint64_t fingerprint = zo::kHashSeed, playFingerprint = zo::kHashSeed;
   const auto mix = [&fingerprint](const void* data, std::size_t size) { fingerprint = zo::Fnv1a(fingerprint, data, size); };
+  const auto mixPlay = [&playFingerprint](const void* data, std::size_t size) {
+    playFingerprint = zo::Fnv1a(playFingerprint, data, size);
+  };
   zo::test::SetUpTestDataRoot();
   if (printSeed > 0) {
     zo::test::HeadlessGames league({.teams = 4, .college = false, .seasonYear = printYear});
@@ -66,6 +71,16 @@ int main(int argc, char** argv) {
     if (check) {
       mix(r.narration.data(), r.narration.size());
       mix(r.score.data(), sizeof r.score);
+      mixPlay(r.score.data(), sizeof r.score);
+      for (const auto& side : r.players)
+        for (const zo::StatLine& line : side) {
+          const std::int16_t box[] = {line.FieldGoalsAttempted, line.FieldGoalsMade, line.ThreesAttempted,
+                                      line.ThreesMade,          line.FreeThrowsAttempted, line.FreeThrowsMade,
+                                      line.Rebounds,            line.OffensiveRebounds, line.Assists,
+                                      line.Steals,              line.Blocks,          line.Turnovers,
+                                      line.PersonalFouls};
+          mixPlay(box, sizeof box);
+        }
     }
     points += r.score[1] + r.score[2];
     lines += r.narrationLines;
@@ -77,7 +92,10 @@ int main(int argc, char** argv) {
   std::printf("games per second: %.0f (%.3f ms a game)\n", games / seconds, 1000.0 * seconds / games);
   std::printf("processor time a game: %.3f ms\n", 1000.0 * cpuSeconds / games);
   std::printf("points a game: %.1f, narration lines a game: %.1f\n", double(points) / games, double(lines) / games);
-  if (check) std::printf("fingerprint: %016llx\n", static_cast<unsigned long long>(fingerprint));
+  if (check) {
+    std::printf("fingerprint: %016llx\n", static_cast<unsigned long long>(fingerprint));
+    std::printf("play fingerprint: %016llx\n", static_cast<unsigned long long>(playFingerprint));
+  }
   std::printf("peak memory: %.1f MB (%.1f MB after the warm-up game)\n", peakMegabytes(), warmPeak);
   zo::test::TearDownTestDataRoot();
   return 0;

@@ -144,7 +144,7 @@ HeadToHeadGame::HeadToHeadGame(unsigned seed, int clientSide)
                                      [this](const net::ClientPlayBox& box) {
                                        clientScreen_->ShowHostPlayBox(box.stop, box.prompt);
                                      },
-                                     nullptr});
+                                     nullptr, nullptr});
   clientScreen_->links().SendPlayCall = [this](Session& s, std::string_view call) {
     ++clientCalls_;
     net::SendPlayCall(s, clientNet, clientScreen_->state(), call);

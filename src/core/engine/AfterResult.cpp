@@ -157,7 +157,11 @@ void AfterRecording(Session& s) {
   std::uint8_t& lead = g.Side(leader).BiggestLeads;
   if (Margin(g) > lead) lead = Saturate<std::uint8_t>(Margin(g));
 
-  if (g.Lines.PlayByPlayLineCount >= 1) ShowPlayByPlay(s);
+  // Nothing is told after the end of a period: the pass that closes it shows no line, and its
+  // showing ends the play as every play's does.
+  const bool afterTheEnd = g.Play.Narration.PeriodEndToldBefore == 1;
+  if (g.Lines.PlayByPlayLineCount >= 1 && afterTheEnd) g.Lines.ClearLines();
+  if (g.Lines.PlayByPlayLineCount >= 1 || afterTheEnd) ShowPlayByPlay(s);
 }
 
 // A missed put-back gives the ball to the other side at once.

@@ -89,6 +89,18 @@ void LeadingScorers(Session& s, NarrationContext& n, int side) {
   }
 }
 
+// Whether the current line says again the last line before it that is not a pause.
+bool SaidBefore(const PlayByPlayBuffer& lines) {
+  const int current = lines.Current();
+  const std::string& text = lines.Text(current);
+  if (text.empty()) return false;
+  for (int line = current - 1; line >= 1; --line) {
+    const std::string& before = lines.Text(line);
+    if (before.find_first_not_of('.') != std::string::npos) return before == text;
+  }
+  return false;
+}
+
 }  // namespace
 
 void AnnounceEndOfPeriod(Session& s) {
@@ -190,9 +202,15 @@ void AnnounceEndOfPeriod(Session& s) {
       if (g.ResultCode.IsOneOf({"IN-EZ", "BURN", "MOVE-UP"})) {
         if (margin >= 7 || lead > 0) n.Run(&NarrationRoutines::DescribeClockKilling);
         else if (g.LastShotRemarkMade != 1) n.Set(City(s, offense), " won't get a shot off");
-        if (!n.LineIsBlank()) n.Open();
-        n.Set("..");
-        n.Open();
+        // A hold the play has told already ("... is dribbling out the clock", "..") is not told
+        // again.
+        if (SaidBefore(lines)) {
+          n.Set("");
+        } else {
+          if (!n.LineIsBlank()) n.Open();
+          n.Set("..");
+          n.Open();
+        }
       }
       message = score(offense) != score(defense) ? NarrationPhrase(s, 98, "Game Over") : NarrationPhrase(s, 99, "Overtime!");
       const int v = rules.OvertimeTimeouts;

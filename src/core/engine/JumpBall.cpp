@@ -5,6 +5,7 @@
 
 #include "data/NumText.h"
 #include "session/GameAccess.h"
+#include "engine/GameSituation.h"
 #include "engine/PlayCaches.h"
 #include "narration/NarrationContext.h"
 #include "narration/Presentation.h"
@@ -322,8 +323,18 @@ void RunJumpBall(Session& s) {
     const double typed = Val(view.ManualEntryTimeText());
     if (typed > 0) g.PlayTime = static_cast<std::int16_t>(std::min<long long>(Fix(typed) * 10, g.GameClock));
   }
+  // A jump at the horn ends the period: its end is told after the tip, as after a play, and
+  // the clock leaves the next period's state (or the end of the game) as it sets it.
+  const bool periodUsedUp = g.GameClock - g.PlayTime < 1;
+  if (periodUsedUp) {
+    g.Lines.ClearLines();
+    g.Lines.ClearSounds();
+    AnnounceEndOfPeriod(s);
+    if (g.SimulateToTarget == "NONE") PresentPlayByPlay(s);
+  }
   if (s.services.RunGameClock) s.services.RunGameClock(s);
   if (g.QuickPlayMode != 1) view.RefreshGameScreen(s);
+  if (periodUsedUp) return;
 
   // After a held ball the shot clock restarts for a new offense; the same offense keeps at
   // least five seconds.

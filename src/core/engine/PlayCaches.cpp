@@ -84,7 +84,8 @@ static_assert(std::is_same_v<decltype(GameSide::OnCourtLineups), std::array<std:
 static_assert(std::tuple_size_v<decltype(CourtSurnamesMemo::names)::value_type> == RosterBlock::kSlots);
 
 // What CourtSurname calls each of the ten: his surname, or his short name (when it is not
-// empty) if another of the ten, a different player, has the same surname that is not empty.
+// empty) if it carries an initial or another of the ten, a different player, has the same
+// surname that is not empty.
 // Out of line: it runs only when a lineup changes, and the lookup that calls it stays short.
 [[gnu::noinline]] void KeepCourtSurnames(const Session& s, CourtSurnamesMemo& memo) {
   std::array<std::string_view, 10> surnames{};
@@ -110,7 +111,8 @@ static_assert(std::tuple_size_v<decltype(CourtSurnamesMemo::names)::value_type> 
     if (ten[i] <= 0 || ten[i] >= RosterBlock::kSlots) continue;
     const PlayerRecord& player = SidePlayer(s, i < 5 ? 1 : 2, ten[i]);
     CourtSurnamesMemo::Name& entry = memo.names[i / 5][static_cast<std::size_t>(ten[i])];
-    const std::string_view called = shared[i] ? TrimPaddedView(player.ShortName) : std::string_view();
+    const std::string_view shortName = TrimPaddedView(player.ShortName);
+    const std::string_view called = shared[i] || ShortNameHasInitial(shortName) ? shortName : std::string_view();
     if (!called.empty()) entry = {CourtSurnamesMemo::kShortName, FieldPiece::Of(player.ShortName, called)};
     else entry = {CourtSurnamesMemo::kLastName, FieldPiece::Of(player.LastName, surnames[i])};
   }

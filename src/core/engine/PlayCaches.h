@@ -273,7 +273,7 @@ struct FieldPiece {
 };
 
 // What the ten on the court are called (`KeptCourtSurname`): each one's surname, or his short
-// name when another of the ten shares it. Kept with the two sides' court lineups as they stand
+// name when it carries an initial or another of the ten shares the surname. Kept with the two sides' court lineups as they stand
 // (compared whole, as the game holds them: a play asks twice, and the lineups seldom change),
 // by slot, so that a question goes straight to its answer.
 struct CourtSurnamesMemo {
@@ -401,8 +401,8 @@ inline std::span<const std::uint8_t> OwnPlayerSlots(Session& s, int side) {
   const OwnPlayerSlotList& list = OwnPlayerList(s, side);
   return {list.slots.data(), list.count};
 }
-// CourtSurname of the player: for one of the ten on the court, his trimmed surname while no
-// other of the ten shares it, without comparing it with the other nine on every call.
+// CourtSurname of the player: for one of the ten on the court, kept with the lineups, without
+// comparing him with the other nine on every call.
 std::string_view KeptCourtSurname(Session& s, int side, int slot);
 
 }  // namespace zo

@@ -119,6 +119,7 @@ StageExit PreparePlay(Session& s) {
   if (g.PlayKind == "HOLD BALL" && g.ResultCode == "TO" && g.ManualEntryMode != 1) g.ResultCode = "ST";
 
   ResetPlayState(g);
+  p.Narration.PeriodEndToldBefore = g.PeriodEndNarratedFlags[static_cast<std::size_t>(std::clamp<int>(g.Period, 0, 99))];
 
   const RareShotEventTest rareShotEvent(g);
   if (rareShotEvent.Possible(s)) p.ShotStuck = s.rng().RandomNumber(1000) == 1 ? 1 : 0;

@@ -18,6 +18,14 @@ using resolution::Real;
 using resolution::Replay;
 using resolution::Round32;
 
+// Without tenths on the clocks, the possession that starts as the shot clock goes off runs out
+// the period. An inbound or a bring-up is no possession of its own, nor is the pass a pass
+// command times before any result is drawn: the play after them runs the period out, and tells
+// how it ends.
+bool RunsOutThePeriod(const GameCode& result) {
+  return !result.empty() && !result.starts_with("IN-") && !result.starts_with("MOVE-UP");
+}
+
 // `Rng` is the stream the play time draws from: some twenty-five draws a play, nothing else
 // drawing meanwhile, so the stream's place is held in locals (`WithLocalStream`).
 template <class Rng>
@@ -451,7 +459,7 @@ std::int32_t DrawnPlayTime(Ctx<Rng>& c) {
   }
   f = std::max(f, 1);
   if (c.scs > 0) f = std::min<std::int32_t>(f, g.ShotClock);
-  if (rules.DisplayTenths == 0 && g.GameClock - g.ShotClock <= 9) {
+  if (rules.DisplayTenths == 0 && g.GameClock - g.ShotClock <= 9 && RunsOutThePeriod(g.ResultCode)) {
     f = g.GameClock;
     g.ShotClock = g.GameClock;
   }

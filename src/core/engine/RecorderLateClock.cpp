@@ -51,6 +51,8 @@ void NarrateForcedTimeout(Session& s) {
   if (trapDraw <= 2) n.Set(g.Side(g.DefenseSide).NarrationTeamNames, " ", n.Phrase(86));
   else if (trapDraw == 3) n.Set("he's trapped");
   else n.Set(n.Phrase(31));
+  // The pressure on the ball may have said it already ("in trouble" twice).
+  if (n.Count() >= 2 && n.lines.Text(n.Count() - 1) == n.Line()) n.lines.DropLastLine();
 
   const int looseDraw = n.R(5);
   if (looseDraw == 1) {
@@ -127,9 +129,12 @@ void NarrateBeforeResult(Session& s) {
     n.Run(&NarrationRoutines::DescribeCharge);
 
   // Each test reads the result afresh: a kick-out replaces the result and the play kind.
-  if (p.PlayOptionHandler == 0 && p.LobReceiverPosition == 0)
+  if (p.PlayOptionHandler == 0 && p.LobReceiverPosition == 0) {
     for (std::string_view kind : {"DRIVE", "INSIDE", "OUTSIDE", "THREE"})
       if (g.ResultCode == "PASS" && g.PlayKind == kind) Call(s.services.TryKickOutPass, s);
+    // Too late in the period for a kick-out, the drive still ends in its pass.
+    if (g.ResultCode == "PASS" && g.PlayKind == "DRIVE") n.Open("and kicks it back out");
+  }
 
   if (g.PlayKind == "FASTBREAK") {
     std::int16_t& points = g.Side(offense).FastbreakPoints;

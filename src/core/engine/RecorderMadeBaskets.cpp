@@ -8,6 +8,7 @@
 #include "engine/RecorderShared.h"
 #include "engine/RecorderStages.h"
 #include "narration/NarrationContext.h"
+#include "narration/OtherPlaySteps.h"
 
 namespace zo {
 
@@ -47,6 +48,10 @@ bool ToeOnTheLine(Session& s) {
   else if (twoDraw <= 8) n.Open("just a two");
   else n.Open("take a point away");
   n.Event(2);
+  // The three's line told his points with it: one fewer; and it is no three of his.
+  const int points = NarrationContext::GamePoints(n.Shooter()) + 2;
+  if (n.GameStatsShown()) RetellFigure(n, 3, points);
+  UncountTheThree(n);
   return true;
 }
 

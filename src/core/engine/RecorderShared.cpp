@@ -8,6 +8,7 @@
 #include "engine/LocalDraws.h"
 #include "engine/PlayRunner.h"
 #include "narration/NarrationContext.h"
+#include "narration/ShotRemarks.h"
 
 namespace zo::recorder {
 
@@ -104,6 +105,7 @@ void CreditAssist(Session& s, bool leaveOutScorer) {
   const int offense = g.OffenseSide, passer = play.AssisterSlot;
   if (!play.AssistedShot || passer <= 0 || !IsGamePlayer(offense, passer)) return;
   AddGameStat(s, offense, passer, &StatLine::Assists);
+  NameUntoldAssister(s);
   Run(s.services.AnnounceAssistMilestone, s);
   Add(g.Player(offense, passer).CurrentPeriodAssists, 1);
   for (int p = 1; p <= 5; ++p) {

@@ -42,6 +42,9 @@ GameScreenController::GameScreenController(Session& s, ScreenPrompts& prompts, R
   links_.SendStrategy = [](Session& s) {
     if (s.app.SendStrategy) s.app.SendStrategy(s);
   };
+  links_.CloseInternetGame = [](Session& s) {
+    if (s.app.CloseInternetGame) s.app.CloseInternetGame(s);
+  };
   if (displayRandom == nullptr) {
     ownDisplayRandom_ = std::make_unique<SeededRandom>(1);
     displayRandom = ownDisplayRandom_.get();
@@ -207,8 +210,9 @@ CloseResult GameScreenController::EndGameSession() {
   Game& g = s_.game;
   GameView& view = s_.gameView();
   CloseResult result;
-  // An internet client's copy of the game is the host's: the host saves and records it.
-  if (!g.CrossFolderExhibition && !g.InternetClient) {
+  // An internet client's copy of the game is the host's: the host saves and records it (also
+  // once the host has gone, and the client's tables hold its own teams again).
+  if (!g.CrossFolderExhibition && !g.InternetClient && !mirrorsHostGame_) {
     g.SaveGameTag.clear();
     s_.app.RebuildNews = false;
     s_.app.SkipNewsPaint = 1;

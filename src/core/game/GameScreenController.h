@@ -116,6 +116,10 @@ class GameScreenController {
   // The internet client's screen: the decision the host's play box describes, shown as if
   // this copy's driver had stopped there.
   void ShowHostPlayBox(const DriverStop& stop, const DecisionPrompt& prompt);
+  // The screen shows the host's game (an internet client's): closing it saves nothing here.
+  void MirrorHostGame() { mirrorsHostGame_ = true; }
+  // An internet game's decision of the other coach: this screen's play buttons refuse clicks.
+  bool NotMyTurn() const;
 
   // ---- the play buttons ----
   void DriveClicked();
@@ -265,8 +269,6 @@ class GameScreenController {
   std::vector<KeyAction> KeyActions(char key, const OfferedKeys& offered) const;
 
  private:
-  // In an internet game only the coach whose side is prompted may act.
-  bool NotMyTurn() const;
   bool IsClient() const;
   // The side that acts for a command: the prompted side, else the offense, else the visitor.
   int ActingSide() const;
@@ -302,6 +304,7 @@ class GameScreenController {
   DriverStop lastStop_;
   DecisionPrompt lastPrompt_;
   int selectedPlayer_ = 0;
+  bool mirrorsHostGame_ = false;
 };
 
 }  // namespace zo

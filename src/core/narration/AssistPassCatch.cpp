@@ -116,7 +116,7 @@ void PlainPass(AssistPassCall& c) {
   if (screen == 1 && c.BadPassMark != 1 && IsOuterShot(g.PlayKind) && bigsOutOfIt) {
     const int which = n.R(2);
     const std::string_view screener = TrimPaddedView(n.Player(g.OffenseSide, OnCourt(s, g.OffenseSide, 3 + which)).ShortName);
-    n.Set("to ", shooter, " around a ", screener, " screen");
+    n.Set("to ", shooter, " around ", ArticleBeforeName(screener), ' ', screener, " screen");
     const int from = n.R(2);
     if (from == 1) n.Set("to ", shooter, " around a screen from ", screener);
     const int sets = n.R(3);

@@ -195,6 +195,8 @@ void PasserWithTheBall(AssistPassCall& c, int guardSlot) {
       const int form = n.R(10);
       if (form == 1) n.Set("he's looking to make a play");
       else n.Set(n.Phrase(149));
+      // Nor the line before it ("looking to pass" twice).
+      if (n.Count() >= 2 && n.lines.Text(n.Count() - 1) == n.Line()) n.lines.DropLastLine();
     }
   }
   c.BallNext(c.PasserCourtPosition());

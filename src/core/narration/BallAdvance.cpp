@@ -431,6 +431,15 @@ void DescribePassToShooter(Session& s) {
     } else {
       n.Set(handler, ' ', words);
     }
+    // The bring-up may have ended with the pass to him there ("passes to Tate outside"): the
+    // pause and his line would only say it again.
+    if (p.BringUpNarrated == 1 && p.HalfcourtHeave != 1 && n.Count() >= 3 && n.lines.Text(n.Count() - 1) == "..") {
+      const std::string_view told = n.lines.Text(n.Count() - 2), line = n.Line();
+      if (told == line || (told.size() > line.size() && told.ends_with(line) && told[told.size() - line.size() - 1] == ' ')) {
+        n.lines.DropLastLine();
+        n.lines.DropLastLine();
+      }
+    }
     if (p.HalfcourtHeave == 1) {
       if (g.ResultCode == "NOSHOT") {
         const int position = n.R(3);

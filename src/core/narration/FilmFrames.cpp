@@ -147,6 +147,7 @@ void CaptureFilmFrames(Session& s) {
   Game& g = s.game;
   if (g.InternetClient || g.PlayLinesRedisplay) return;
   const int count = g.Lines.PlayByPlayLineCount;
+  if (count == 0) return;  // a play shown with nothing to tell leaves no frame
   FillFrame(s, NextFrame(g), count, 1, static_cast<int>(FilmRecord::kLines));
   if (count >= 31) FillFrame(s, NextFrame(g), count - 30, 31, PlayByPlayBuffer::kMaxLines - 30);
 }

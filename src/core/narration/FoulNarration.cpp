@@ -405,6 +405,28 @@ void DescribeCharge(Session& s) {
   }
 }
 
+// Whether the last line that names one of the ten on the court names the ball handler, called
+// `handler`, and nobody else.
+bool LastNamedIsOnly(NarrationContext& n, std::string_view handler) {
+  const Game& g = n.g;
+  const int handlerSlot = n.play.BallHandlerSlot;
+  for (int line = n.Count(); line >= 1; --line) {
+    const std::string_view text = n.lines.Text(line);
+    const bool him = LineNames(text, handler);
+    bool other = false;
+    for (int side = 1; side <= 2; ++side)
+      for (int position = 1; position <= 5; ++position) {
+        const int slot = CourtSlot(n, side, position);
+        if (side == g.OffenseSide && slot == handlerSlot) continue;
+        const std::string_view name = CourtName(n, side, position);
+        // A player of the other side with the ball handler's name is no other name.
+        if (name != handler && (LineNames(text, name) || LineNames(text, CourtSurname(n.s, side, slot)))) other = true;
+      }
+    if (him || other) return him && !other;
+  }
+  return false;
+}
+
 void DescribeOffensiveFoul(Session& s) {
   NarrationContext n(s);
   Game& g = s.game;
@@ -437,11 +459,9 @@ void DescribeOffensiveFoul(Session& s) {
   }
 
   const std::string& handler = p.BallHandlerName;
-  // "called for the offensive foul" leaves the fouler to the lines before it: with none of
-  // them naming him, the call names him itself.
-  bool handlerNamed = false;
-  for (int line = 1; line <= n.Count() && !handlerNamed; ++line)
-    handlerNamed = !handler.empty() && n.lines.Text(line).find(handler) != std::string::npos;
+  // "called for the offensive foul" leaves the fouler to the lines before it: unless the last
+  // of them to name a player names him alone, the call names him itself.
+  const bool handlerNamed = LastNamedIsOnly(n, handler);
   const int call = n.R(10);
   if (call <= 3 && handlerNamed) n.Open(n.PhraseRTrimmed(158));
   else if (call <= 3) n.Open(n.PhraseRTrimmed(159), ' ', handler);

@@ -6,6 +6,7 @@
 #include "narration/Describers.h"
 #include "narration/GameChanges.h"
 #include "narration/NarrationContext.h"
+#include "narration/OtherPlaySteps.h"
 
 namespace zo {
 
@@ -318,6 +319,7 @@ bool LaneViolation(NarrationContext& n) {
     RetakeFreeThrow(n.s);
   } else if (g.ResultCode == "FTG" && side == g.OffenseSide) {
     n.Open("that one will be wiped away");
+    RetellFigure(n, 1, -1);  // the point told with the make is not his
   }
   return true;
 }

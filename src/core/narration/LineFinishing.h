@@ -8,6 +8,12 @@ namespace zo {
 
 struct Session;
 
+// A line that shows an offensive player with the ball ("Keller outside") or bringing it up right
+// after the lines showed a team-mate with it, no pass told and no pause between, becomes the
+// pass to him ("to Keller outside", "to Norton, who dribbles into the frontcourt"). The
+// presentation calls it once per play, after every describer has read the lines it wrote.
+void TellPassesBetweenHolders(Session& s);
+
 // Rewrites lines 1..count of the play from the "he" wording to the "she" wording (the
 // presentation calls it once per play when the visiting team is a women's team). Each line is
 // trimmed; a few leading and trailing forms are turned, then the first " his " or " him " in

@@ -111,12 +111,19 @@ std::string_view SurnameAfterFirstName(const PlayerRecord& p) {
   return RTrimView(shortName.substr(0, comma));
 }
 
+bool ShortNameHasInitial(std::string_view shortName) {
+  const std::size_t comma = shortName.find(',');
+  return comma != std::string_view::npos && comma > 0 && comma + 1 < shortName.size();
+}
+
 std::string_view CourtSurname(const Session& s, int side, int slot) {
   if (side < 0 || side > 3) side = 0;
   if (slot < 0 || slot >= RosterBlock::kSlots) slot = 0;
   const PlayerRecord& player = SidePlayer(s, side, slot);
   const std::string_view last = TrimPaddedView(player.LastName);
   if (last.empty() || side < 1 || side > 2) return last;
+  // A short name with an initial is the player's name all game: his namesake may come on.
+  if (const std::string_view called = TrimPaddedView(player.ShortName); ShortNameHasInitial(called)) return called;
   for (int other = 1; other <= 2; ++other)
     for (int position = 1; position <= 5; ++position) {
       const int at = OnCourt(s, other, position);

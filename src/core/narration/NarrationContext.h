@@ -42,6 +42,11 @@ constexpr std::string_view ArticleBefore(long long n) {
   return vowel ? "an" : "a";
 }
 
+// "a" or "an" before a name: "an" before one that starts with a vowel ("an Upton screen").
+constexpr std::string_view ArticleBeforeName(std::string_view name) {
+  return !name.empty() && std::string_view("AEIOUaeiou").find(name.front()) != std::string_view::npos ? "an" : "a";
+}
+
 inline void AppendPiece(std::string& out, std::string_view piece) { out.append(piece); }
 inline void AppendPiece(std::string& out, const std::string& piece) { out += piece; }
 inline void AppendPiece(std::string& out, const char* piece) { out += piece; }
@@ -76,8 +81,12 @@ inline std::string_view FavoriteShotIfChosen(const PlayerRecord& p, int kind, bo
 // The surname that follows a first name: the short name without the initial a shared surname
 // carries ("Hayes,O" after "Otis" is "Hayes").
 std::string_view SurnameAfterFirstName(const PlayerRecord& p);
-// What the narration calls a player by his surname: the bare surname, or, when another player
-// on the court (either side) has the same one, the short name the plays use ("Ellis,H").
+// Whether a short name carries an initial after its surname ("Ellis,H"): the records mark so a
+// player with a namesake.
+bool ShortNameHasInitial(std::string_view shortName);
+// What the narration calls a player by his surname: the bare surname, or the short name the
+// plays use ("Ellis,H") when it carries an initial or another player on the court (either
+// side) has the same surname, so one player has one name all game.
 std::string_view CourtSurname(const Session& s, int side, int slot);
 // A blank-padded field of the records (names, cities, nicknames) without its blanks at both
 // ends, the trailing ones looked at eight at a time (RTrimPaddedView): the same as TrimView.

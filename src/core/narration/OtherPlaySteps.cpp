@@ -1,5 +1,7 @@
 #include "narration/OtherPlaySteps.h"
 
+#include <cctype>
+
 #include "session/GameAccess.h"
 #include "narration/Describers.h"
 
@@ -31,6 +33,31 @@ int CourtSlot(const NarrationContext& n, int side, int position) {
 
 std::string_view CourtName(NarrationContext& n, int side, int position) {
   return ShortNameOf(n, side, CourtSlot(n, side, position));
+}
+
+bool LineNames(std::string_view line, std::string_view name) {
+  if (name.empty()) return false;
+  const auto letter = [](char ch) { return std::isalpha(static_cast<unsigned char>(ch)) || ch == '\'' || ch == '-'; };
+  for (std::size_t at = line.find(name); at != std::string_view::npos; at = line.find(name, at + 1)) {
+    const std::size_t end = at + name.size();
+    if (at > 0 && (letter(line[at - 1]) || line[at - 1] == ',')) continue;
+    if (end < line.size() && letter(line[end])) continue;
+    if (end + 1 < line.size() && line[end] == ',' && std::isupper(static_cast<unsigned char>(line[end + 1]))) continue;
+    return true;
+  }
+  return false;
+}
+
+void RetellFigure(NarrationContext& n, int code, int figure) {
+  for (int line = n.Count(); line >= 1; --line) {
+    if (n.lines.LineEventCodes[static_cast<std::size_t>(line)] != code) continue;
+    std::string& text = n.lines.PlayByPlayLines[static_cast<std::size_t>(line)];
+    const std::size_t open = text.rfind(" (");
+    if (open == std::string::npos || !text.ends_with(')')) return;
+    text.erase(open);
+    if (figure >= 0) text += " (" + std::to_string(figure) + ")";
+    return;
+  }
 }
 
 int CourtPosition(const NarrationContext& n, int side, int slot) {

@@ -26,6 +26,9 @@ std::string_view CourtName(NarrationContext& n, int side, int position);
 int CourtSlot(const NarrationContext& n, int side, int position);
 // The court position (1..5) of roster slot `slot` on the court of `side`; 0 when he is not on it.
 int CourtPosition(const NarrationContext& n, int side, int slot);
+// Whether `line` says `name` as a name of its own: not inside a longer word, and a bare surname
+// not as the start of a short name with an initial ("Ellis" is not in "Ellis,H").
+bool LineNames(std::string_view line, std::string_view name);
 
 // The last `count` characters of `s` (all of it when shorter).
 std::string_view RightView(std::string_view s, long long count);
@@ -35,8 +38,16 @@ std::string_view RightView(std::string_view s, long long count);
 // The caller makes the draws.
 std::string_view PossessionTeamName(NarrationContext& n, int side, bool chance, bool other);
 
+// ---- counts ----
+// A count the play told and the box will not keep: the " (n)" figure at the end of the last
+// line with event code `code` becomes `figure`, or goes when `figure` is below 0.
+void RetellFigure(NarrationContext& n, int code, int figure);
+
 // ---- steps of one describer that others call ----
 // The remarks after a made basket (the last step of the made-shot narration).
 void DescribeScoringRemarks(NarrationContext& n);
+// The three just told counts two (a toe on the line): the remarks that counted it among the
+// shooter's and his side's threes count it no more.
+void UncountTheThree(NarrationContext& n);
 
 }  // namespace zo

@@ -41,10 +41,13 @@ void DescribeDriveOrPass(Session& s) {
   // whoever of the two shoots.
   if (g.ResultCode.starts_with("G") && p.AssisterSlot > 0 && p.AssisterSlot == p.BallHandlerSlot) ClearAssister(s);
 
-  if (handlerPosition <= 0 || partnerPosition <= 0) return;
   // A play that ends in a plain pass leaves the ball with whoever starts the next play: a pick
-  // and roll told here would name a partner who never gets it.
-  if (g.ResultCode == "PASS") return;
+  // and roll told here would name a partner who never gets it, and the drive ends in the pass.
+  if (g.ResultCode == "PASS") {
+    n.Open("and kicks it back out");
+    return;
+  }
+  if (handlerPosition <= 0 || partnerPosition <= 0) return;
   n.Open(n.PhraseRTrimmed(168), ' ', partner);
 
   // The handler keeps the ball and shoots himself.

@@ -85,10 +85,11 @@ void KeepLastOnly(Codes& codes, int code) {
   }
 }
 
-// The two calls that wait on the game screen for an answer or a sound; bounded in time.
+// The calls that wait on the game screen for an answer or a sound: bounded in time, and over
+// once the screen is going.
 template <class Condition>
 void WaitWhileFor(Pacer& pacer, int limitMs, int stepMs, Condition&& condition) {
-  for (int waited = 0; waited < limitMs && condition(); waited += stepMs) pacer.Wait(stepMs);
+  for (int waited = 0; waited < limitMs && !pacer.Cancelled() && condition(); waited += stepMs) pacer.Wait(stepMs);
 }
 
 // The spoken form of a shown line: trimmed, one final "!" and a final count of one or two
@@ -307,13 +308,14 @@ constexpr std::array<Sentence, 6> kSentences{{
 }
 
 // An internet host waits for one of its client's answers to the shown play, letting events run:
-// until it comes, the session ends, or the wait has lasted its longest. A play waited out goes
-// on all the same (as if answered), and the game notes it.
+// until it comes, the session ends, the host's screen goes, or the wait has lasted its longest.
+// A play not answered goes on all the same (as if answered); one waited out is noted.
 void WaitForClientAnswer(Session& s, std::int16_t& answer) {
   Game& g = s.game;
-  WaitWhileFor(s.gamePacer(), kClientAnswerWaitMs, 100, [&g, &answer] { return g.InternetHost && answer != 1; });
+  Pacer& pacer = s.gamePacer();
+  WaitWhileFor(pacer, kClientAnswerWaitMs, 100, [&g, &answer] { return g.InternetHost && answer != 1; });
   if (g.InternetHost && answer != 1) {
-    ++g.ClientAnswersWaitedOut;
+    if (!pacer.Cancelled()) ++g.ClientAnswersWaitedOut;
     answer = 1;
   }
 }
@@ -587,40 +589,13 @@ void BuildPresentationPlan(Session& s) {
   plan.ChalkboardRestRounds = set.VideoChalkboard == 1 && !manual && !chalkboardMoved ? 10 : 0;
 }
 
-void PlayPresentation(Session& s) {
+namespace {
+
+// After a play's lines: the clock at zero, the result's pop-up, the redraw before the announcer
+// and the announcer's sentences.
+void ShowAfterLines(Session& s, PlayPresenter& screen, Pacer& pacer) {
   Game& g = s.game;
-  PresentationPlan& plan = g.Presentation;
-  PlayPresenter& screen = PresenterOf(s);
-  Pacer& pacer = s.gamePacer();
-
-  pacer.Wait(plan.PreLinesWaitMs);
-  int shownRow = std::max<int>(g.ShownLineCount, 0) - 1;
-  for (int k = 0; k < plan.LineCount; ++k) {
-    const PresentedLine& line = plan.Lines[static_cast<std::size_t>(k)];
-    g.ShownLineIndex = line.Line;
-    if (!line.FightSongPath.empty()) {
-      screen.StartFightSong(line.FightSongPath, line.FightSongSeconds);
-      // The lines wait for the song, which stops after its seconds; bounded all the same.
-      WaitWhileFor(pacer, (line.FightSongSeconds + 2) * 1000, 100, [&screen] { return screen.FightSongPlaying(); });
-    }
-    shownRow = line.Row;
-    if (line.AnimateShot) screen.AwaitShotClick(s, line.Line);
-    screen.ShowNarrationLine(s, line);
-    if (line.PlayActionSound) screen.PlayActionSound(s, line.Line);
-    if (line.AnimateHalfCourtPlay) screen.Animate(s, PlayPresenter::Animation::HalfCourtPlay, line.Line);
-    if (line.AnimateFastBreakTransition) screen.Animate(s, PlayPresenter::Animation::FastBreakTransition, line.Line);
-    if (line.AnimatePlayersToSet) screen.Animate(s, PlayPresenter::Animation::PlayersToSet, line.Line);
-    if (line.AnimateSteal) screen.Animate(s, PlayPresenter::Animation::Steal, line.Line);
-    if (line.AnimateShot) screen.Animate(s, PlayPresenter::Animation::Shot, line.Line);
-    if (line.PlayCrowdSound) screen.PlayCrowdSound(s, line.Line);
-    pacer.Wait(line.PaceMs);
-    if (!line.Speech.empty()) {
-      if (line.AfterCrowd) WaitWhileFor(pacer, 500, 25, [&screen] { return screen.CrowdSoundPlaying(); });
-      std::string words = line.Speech;
-      SpeakText(s, words, kSpeakPurgeFirst);
-    }
-  }
-
+  const PresentationPlan& plan = g.Presentation;
   if (plan.ClockReadsZero) screen.SetClockText("0.0");
   if (!plan.Popup.Caption.empty()) {
     screen.ShowResultPopup(plan.Popup);
@@ -633,17 +608,59 @@ void PlayPresentation(Session& s) {
     s.gameView().RefreshGameScreen(s);
     g.SkipGameInfoPanel = 0;
   }
-  for (int k = 0; k < plan.AnnouncementCount; ++k) {
+  for (int k = 0; k < plan.AnnouncementCount && !pacer.Cancelled(); ++k) {
     const Announcement& a = plan.Announcements[static_cast<std::size_t>(k)];
     std::string words = a.Text;
     SpeakText(s, words, kSpeakQueued);
     pacer.Wait(a.WaitMs);
   }
+}
+
+}  // namespace
+
+void PlayPresentation(Session& s) {
+  Game& g = s.game;
+  PresentationPlan& plan = g.Presentation;
+  PlayPresenter& screen = PresenterOf(s);
+  Pacer& pacer = s.gamePacer();
+
+  pacer.Wait(plan.PreLinesWaitMs);
+  int shownRow = std::max<int>(g.ShownLineCount, 0) - 1;
+  // A screen that is going shows no more of the play: no further line, sound or word.
+  for (int k = 0; k < plan.LineCount && !pacer.Cancelled(); ++k) {
+    const PresentedLine& line = plan.Lines[static_cast<std::size_t>(k)];
+    g.ShownLineIndex = line.Line;
+    if (!line.FightSongPath.empty()) {
+      screen.StartFightSong(line.FightSongPath, line.FightSongSeconds);
+      // The lines wait for the song, which stops after its seconds; bounded all the same.
+      WaitWhileFor(pacer, (line.FightSongSeconds + 2) * 1000, 100, [&screen] { return screen.FightSongPlaying(); });
+    }
+    if (line.AnimateShot) screen.AwaitShotClick(s, line.Line);
+    if (pacer.Cancelled()) break;
+    shownRow = line.Row;
+    screen.ShowNarrationLine(s, line);
+    if (line.PlayActionSound) screen.PlayActionSound(s, line.Line);
+    if (line.AnimateHalfCourtPlay) screen.Animate(s, PlayPresenter::Animation::HalfCourtPlay, line.Line);
+    if (line.AnimateFastBreakTransition) screen.Animate(s, PlayPresenter::Animation::FastBreakTransition, line.Line);
+    if (line.AnimatePlayersToSet) screen.Animate(s, PlayPresenter::Animation::PlayersToSet, line.Line);
+    if (line.AnimateSteal) screen.Animate(s, PlayPresenter::Animation::Steal, line.Line);
+    if (line.AnimateShot) screen.Animate(s, PlayPresenter::Animation::Shot, line.Line);
+    if (line.PlayCrowdSound) screen.PlayCrowdSound(s, line.Line);
+    pacer.Wait(line.PaceMs);
+    if (!line.Speech.empty()) {
+      if (line.AfterCrowd) WaitWhileFor(pacer, 500, 25, [&screen] { return screen.CrowdSoundPlaying(); });
+      if (pacer.Cancelled()) break;
+      std::string words = line.Speech;
+      SpeakText(s, words, kSpeakPurgeFirst);
+    }
+  }
+
+  if (!pacer.Cancelled()) ShowAfterLines(s, screen, pacer);
   for (const Sentence& sentence : kSentences) (g.*sentence.text).clear();
 
   pacer.Wait(plan.PauseMs);
   for (int round = 0; round < plan.ChalkboardRestRounds; ++round) pacer.Wait(50);
-  if (StarPlayPopupDue(s) && screen.ShowStarPlayPopup(s) && g.InternetClient &&
+  if (!pacer.Cancelled() && StarPlayPopupDue(s) && screen.ShowStarPlayPopup(s) && g.InternetClient &&
       s.services.Presentation.SendClientDoneStarPlay)
     s.services.Presentation.SendClientDoneStarPlay(s);
 
@@ -703,6 +720,7 @@ void PresentPlayByPlay(Session& s) {
   bool shown = false, failed = false;
   g.ClientViewedPbpSent = false;
   try {
+    TellPassesBetweenHolders(s);
     shown = PreparePlayDisplay(s);
     if (shown) {
       StorePlayHistory(s);

@@ -124,7 +124,9 @@ void SetCourtFlagsAfterPlay(Session& s);
 // answer (bounded, see below); the client sends it, once per play.
 void FinishPlayWithPeer(Session& s);
 
-// The longest an internet host waits for its client's answer to a shown play.
-inline constexpr int kClientAnswerWaitMs = 30000;
+// The longest an internet host waits for its client's answer to a shown play. The client's coach
+// may have a shot to click before the play ends there, so it is long; the wait ends sooner when
+// the session ends or the host's screen goes.
+inline constexpr int kClientAnswerWaitMs = 10 * 60 * 1000;
 
 }  // namespace zo

@@ -38,7 +38,8 @@ void SideThreeRemark(NarrationContext& n) {
   if (!streaky || told != 1) return;
   const int r = n.R(10);
   const char* tail = r <= 3 ? " on three attempts" : r <= 5 ? " on threes" : r <= 7 ? " from downtown" : " from three";
-  n.Open(g.Side(g.OffenseSide).NarrationTeamNames, " is", Num{made, true}, " for", Num{attempted, true}, tail);
+  n.flags.SideThreesLine = static_cast<std::int16_t>(
+      n.Open(g.Side(g.OffenseSide).NarrationTeamNames, " is", Num{made, true}, " for", Num{attempted, true}, tail));
 }
 
 void LastGamePoints(NarrationContext& n, const PlayerRecord& shooter, GamePlayer& remarked) {
@@ -153,6 +154,32 @@ void DroughtEnds(NarrationContext& n) {
 
 }  // namespace
 
+void UncountTheThree(NarrationContext& n) {
+  const Game& g = n.g;
+  NarrationPlayFlags& f = n.flags;
+  if (f.ThreesCountLine > 0) {
+    std::string& line = n.lines.PlayByPlayLines[static_cast<std::size_t>(f.ThreesCountLine)];
+    const std::size_t words = line.find(" threes for ");
+    if (words != std::string::npos) line.replace(0, words, std::to_string(n.Shooter().Stats[2].ThreesMade));
+  }
+  if (f.SideThreesLine > 0) {
+    int made = 0, attempted = 0;
+    for (int slot = 1; slot <= 30; ++slot) {
+      if (!IsOwnPlayer(n.s, g.OffenseSide, slot)) continue;
+      made += SidePlayer(n.s, g.OffenseSide, slot).Stats[2].ThreesMade;
+      attempted += SidePlayer(n.s, g.OffenseSide, slot).Stats[2].ThreesAttempted;
+    }
+    // "<team> is <made> for <attempted><tail>", as the remark wrote it.
+    std::string& line = n.lines.PlayByPlayLines[static_cast<std::size_t>(f.SideThreesLine)];
+    const std::size_t is = line.find(" is ");
+    const std::size_t fore = is == std::string::npos ? is : line.find(" for ", is);
+    const std::size_t tail = fore == std::string::npos ? fore : line.find_first_not_of("0123456789", fore + 5);
+    if (tail != std::string::npos)
+      line.replace(is, tail - is, " is " + std::to_string(made) + " for " + std::to_string(attempted));
+  }
+  f.ThreesCountLine = f.SideThreesLine = 0;
+}
+
 void DescribeScoringRemarks(NarrationContext& n) {
   Game& g = n.g;
   PlayState& p = n.play;
@@ -169,7 +196,7 @@ void DescribeScoringRemarks(NarrationContext& n) {
   if (g.PlayKind == "THREE") {
     const int threes = game.ThreesMade + 1;
     const int count = n.R(5);
-    if (threes >= count + 3) n.Open(Num{threes}, " threes for ", name);
+    if (threes >= count + 3) n.flags.ThreesCountLine = static_cast<std::int16_t>(n.Open(Num{threes}, " threes for ", name));
     if (threes == 1 && game.ThreesAttempted > 4) n.Open(name, " finally hit one");
     SideThreeRemark(n);
   }

@@ -171,6 +171,9 @@ void DefenseRemark(NarrationContext& n) {
 void DroughtRemark(NarrationContext& n, const std::string& cityField) {
   Game& g = n.g;
   const int t = std::max(0, static_cast<int>(g.Side(g.OffenseSide).TimeSinceLastScore));
+  // The clock has charged the count with this play's time before the play is told: the
+  // drought said is the time up to this play.
+  const int told = std::max(0, t - static_cast<int>(g.PlayTime));
   const int longA = n.R(1200), chanceA = n.R(3);
   const int longB = n.R(1200), chanceB = n.R(3);
   const int chanceC = n.R(2);
@@ -182,7 +185,7 @@ void DroughtRemark(NarrationContext& n, const std::string& cityField) {
   const std::string_view city = TrimPaddedView(cityField);
 
   // Whole seconds, rounded as the clock shows them: 1250 tenths are 2:05.
-  const int seconds = (10 * t + 49) / 100;
+  const int seconds = (10 * told + 49) / 100;
   const Num minutes{seconds / 60};
   const char tens = static_cast<char>('0' + seconds % 60 / 10), ones = static_cast<char>('0' + seconds % 10);
   const int r = n.R(10);

@@ -2,6 +2,7 @@
 
 #include "narration/GameChanges.h"
 #include "narration/NarrationRoutines.h"
+#include "narration/OtherPlaySteps.h"
 
 namespace zo {
 
@@ -23,6 +24,24 @@ void DescribeAssisterMilestone(NarrationContext& n) {
   if (NarrationContext::GamePoints(assister) >= 10) ++categories;
   if (categories == 2) n.Open(n.PhraseRTrimmed(103), ' ', p.AssisterName);
   else if (categories == 3) n.Open("a triple-double for ", p.AssisterName);
+}
+
+void NameUntoldAssister(Session& s) {
+  NarrationContext n(s);
+  const Game& g = n.g;
+  const PlayState& p = n.play;
+  const int slot = p.AssisterSlot;
+  if (!p.AssistedShot || slot <= 0 || slot > 30) return;
+  const PlayerRecord& passer = n.Player(g.OffenseSide, slot);
+  const std::string_view shortName = TrimPaddedView(passer.ShortName);
+  const std::string_view surname = CourtSurname(s, g.OffenseSide, slot);
+  const std::string_view first = TrimPaddedView(passer.FirstName);
+  for (int line = 1; line <= n.Count(); ++line) {
+    const std::string_view text = n.lines.Text(line);
+    if (LineNames(text, shortName) || LineNames(text, surname) || (passer.UseFirstNameInPbp == 1 && LineNames(text, first)))
+      return;
+  }
+  n.Open(shortName, " with the assist");
 }
 
 void CountMadeDunkOnce(NarrationContext& n) {

@@ -13,6 +13,10 @@ inline bool IsMissed(const GameCode& r) { return r == "M" || r == "MF"; }
 // caller decides by the result code whether the step applies.
 void DescribeAssisterMilestone(NarrationContext& n);
 
+// The assist credited on a made basket: when no line of the play names the passer (a break
+// told from the layup on, a pass told without its passer), a line names him.
+void NameUntoldAssister(Session& s);
+
 // A made dunk is counted once, however many describers tell it.
 void CountMadeDunkOnce(NarrationContext& n);
 

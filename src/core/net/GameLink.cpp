@@ -34,17 +34,21 @@ void InstallClientGame(HeadToHead& link, ClientGameWindows windows) {
                                 s.gameView().RefreshGameScreen(s);
                                 if (windows.ShowUpdate) windows.ShowUpdate();
                               }});
-  InstallClientPlayByPlay(link, [windows] {
-    if (!windows.ShowPlayBox) return;
-    ClientPlayBox none;
-    none.stop.reason = DriverExit::InternetClient;
-    windows.ShowPlayBox(none);
-  });
+  InstallClientPlayByPlay(
+      link,
+      [windows] {
+        if (!windows.ShowPlayBox) return;
+        ClientPlayBox none;
+        none.stop.reason = DriverExit::InternetClient;
+        windows.ShowPlayBox(none);
+      },
+      windows.ShowPlay);
 }
 
-void InstallClientPlayByPlay(HeadToHead& link, std::function<void()> decisionOver) {
+void InstallClientPlayByPlay(HeadToHead& link, std::function<void()> decisionOver,
+                             std::function<void(const std::function<void()>&)> showPlay) {
   link.SetReceiver("PLAYBYPLAY", {[](const Frame& f) { return ValidPlayByPlay(f.Payload()); },
-                                  [&link, decisionOver](Session& s, const Frame& f) {
+                                  [&link, decisionOver, showPlay](Session& s, const Frame& f) {
                                     PresentationRoutines& routines = s.services.Presentation;
                                     routines.SendClientViewedPbp = [&link](Session& session) {
                                       if (session.game.InternetClient) link.Send(BuildFrame("CLIENT-VIEWED-PBP"));
@@ -57,7 +61,10 @@ void InstallClientPlayByPlay(HeadToHead& link, std::function<void()> decisionOve
                                     if (decisionOver) decisionOver();
                                     // Answered before the play is shown: the host shows it meanwhile.
                                     if (!link.Send(BuildFrame("CLIENT-RECEIVED-PBP"))) return;
-                                    PresentPlayByPlay(s);
+                                    const HeadToHead::ClientShowsPlay showing(link);
+                                    const auto show = [&s] { PresentPlayByPlay(s); };
+                                    if (showPlay) showPlay(show);
+                                    else show();
                                   }});
 }
 

@@ -24,6 +24,9 @@ struct ClientGameWindows {
   std::function<void(const ClientPlayBox&)> ShowPlayBox;
   // An update was copied over the game and the game screen redrawn: the information panel.
   std::function<void()> ShowUpdate;
+  // Runs the show of a play (`show`) on the game screen, which must not go while it runs;
+  // empty: the play is shown at once.
+  std::function<void(const std::function<void()>& show)> ShowPlay;
 };
 
 // The receivers of GAMEDATA, TEAMGAMEDATA, PLAYERGAMEDATA, TEAMCOACHDATA, PLAYBOX and UPDATE,
@@ -32,8 +35,11 @@ void InstallClientGame(HeadToHead& link, ClientGameWindows windows);
 
 // The client's play-by-play: each play stored, answered at once, shown by the ordinary
 // presentation and answered again after its last line (and when its star-play pop-up closes).
-// `decisionOver` runs as each play arrives, before it is shown.
-void InstallClientPlayByPlay(HeadToHead& link, std::function<void()> decisionOver = nullptr);
+// `decisionOver` runs as each play arrives, before it is shown; `showPlay` runs the show (see
+// `ClientGameWindows::ShowPlay`). Nothing the host sends meanwhile is taken until the play has
+// been shown.
+void InstallClientPlayByPlay(HeadToHead& link, std::function<void()> decisionOver = nullptr,
+                             std::function<void(const std::function<void()>&)> showPlay = nullptr);
 // The host's: the presentation sends each play it shows (and waits for both answers).
 void InstallHostPlayByPlay(HeadToHead& link, Session& s);
 

@@ -119,6 +119,7 @@ void HeadToHead::Received(Role role, std::string_view bytes) {
 void HeadToHead::CountUntaken(Role role) { s_.app.ReceiveBytesLeft = static_cast<int>(Decoder(role).Untaken()); }
 
 void HeadToHead::Dispatch(Role role) {
+  if (role == Role::Client && clientHeld_ > 0) return;
   FrameDecoder& decoder = Decoder(role);
   bool playBoxTaken = false;
   bool gameDoneTaken = false;
@@ -168,7 +169,10 @@ bool HeadToHead::Act(Role role, const Frame& frame, bool& playBoxTaken, bool& ga
     // their kinds' receivers (net/GameLink.h), the update (UPDATE) too; so do the play-by-play
     // (PLAYBYPLAY), the line-up (LINEUP), the strategy (STRATEGY) and the chat line (CHAT),
     // which need nothing here.
-    if (name == "GAMEDATA") g.GameSessionOpen = true;
+    if (name == "GAMEDATA") {
+      g.GameSessionOpen = true;
+      ++clientGames_;
+    }
     if (name == "PLAYBOX") playBoxTaken = true;
     if (name == "GAMEDONE") gameDoneTaken = true;
   }
@@ -209,7 +213,11 @@ void HeadToHead::GameEndStep() {
   g.GameRunning = 0;
   if (s_.services.WriteBoxScore) s_.services.WriteBoxScore(s_);
   if (s_.settings.SettingsRecord.Narrator == 1 && s_.services.SpeakFinalScore) s_.services.SpeakFinalScore(s_);
+  const int game = clientGames_;
   if (windows.ShowGameDone) windows.ShowGameDone();
+  // The next game may have begun while the window was up (its GAMEDATA closes the window): its
+  // values and the host's teams it brought stay.
+  if (clientGames_ != game) return;
   g.GameDoneFormShown = 0;
   g.GameStarted = false;
   g.GameOver = false;
@@ -223,7 +231,13 @@ void HeadToHead::BadData() {
   if (windows.Tell) windows.Tell(kBadDataMessage);
 }
 
-void HeadToHead::LinkClosed(Role role) { EndSession(); }
+void HeadToHead::LinkClosed(Role role) { PeerGone(role); }
+
+void HeadToHead::PeerGone(Role role) {
+  const bool open = role == Role::Host ? hostState_ == HostState::InSession : clientState_ == ClientState::InSession;
+  EndSession();
+  if (open && windows.Tell) windows.Tell(role == Role::Host ? kClientLeftMessage : kHostLeftMessage);
+}
 
 // ---- the main window ----
 
@@ -241,17 +255,19 @@ void HeadToHead::Exit() {
 }
 
 bool HeadToHead::Send(std::string_view frame) {
-  Link* link = s_.app.InternetHost ? hostLink_ : clientLink_;
+  const Role role = s_.app.InternetHost ? Role::Host : Role::Client;
+  Link* link = role == Role::Host ? hostLink_ : clientLink_;
   if (link && link->Send(frame)) return true;
   // The connection is gone: the session ends and the program goes on.
-  EndSession();
+  PeerGone(role);
   return false;
 }
 
 void HeadToHead::EndSession() {
   if (ending_) return;
   ending_ = true;
-  const bool wasClient = s_.app.InternetClient || s_.game.InternetClient;
+  // (The flags may have been cleared before the connection went.)
+  const bool wasClient = s_.app.InternetClient || s_.game.InternetClient || clientState_ == ClientState::InSession;
   hostDecoder_.Clear();
   clientDecoder_.Clear();
   if (hostLink_) hostLink_->Close();

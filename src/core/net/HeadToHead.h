@@ -29,6 +29,11 @@ inline constexpr int kPort = 1452;
 inline constexpr std::string_view kBadDataMessage =
     "The other program sent data this program cannot use. The connection has been closed.";
 inline constexpr std::string_view kDisconnectChat = "Your opponent has disconnected!";
+// Told when the other copy closes the connection of an open session (it ended, or its
+// program did).
+inline constexpr std::string_view kHostLeftMessage = "The host has closed the connection. The game session has ended.";
+inline constexpr std::string_view kClientLeftMessage =
+    "Your internet opponent has closed the connection. The game session has ended.";
 
 // The connection to the other copy.
 class Link {
@@ -115,8 +120,29 @@ class HeadToHead {
   void Received(Role role, std::string_view bytes);
   // The receive loop of `role`: takes every whole message waiting and acts on it.
   void Dispatch(Role role);
-  // The peer closed the connection on the socket of `role`.
+  // The peer closed the connection on the socket of `role`: the session ends, and the user of
+  // an open session is told.
   void LinkClosed(Role role);
+
+  // While the client's receive loop is held, what arrives waits untaken. It is held while the
+  // client shows a play (its waits let events run): the run of the loop that is showing it takes
+  // what came next, so each play is shown whole and what follows it comes after it. And it is
+  // held while the client's game screen is being made: `Dispatch` takes what came once it is
+  // complete.
+  void HoldClientLoop() { ++clientHeld_; }
+  void ReleaseClientLoop() {
+    if (clientHeld_ > 0) --clientHeld_;
+  }
+  class ClientShowsPlay {
+   public:
+    explicit ClientShowsPlay(HeadToHead& h) : h_(h) { h_.HoldClientLoop(); }
+    ~ClientShowsPlay() { h_.ReleaseClientLoop(); }
+    ClientShowsPlay(const ClientShowsPlay&) = delete;
+    ClientShowsPlay& operator=(const ClientShowsPlay&) = delete;
+
+   private:
+    HeadToHead& h_;
+  };
 
   // The main window's Disconnect, and its Exit (before the program ends).
   void Disconnect();
@@ -143,6 +169,8 @@ class HeadToHead {
   void GameStartStep();
   void GameEndStep();
   void BadData();
+  // The connection of `role` is gone: the session ends, and the user is told when it was open.
+  void PeerGone(Role role);
   void CountUntaken(Role role);
 
   Session& s_;
@@ -154,6 +182,9 @@ class HeadToHead {
   HostState hostState_ = HostState::None;
   ClientState clientState_ = ClientState::None;
   bool ending_ = false;
+  int clientHeld_ = 0;
+  // The client's games so far (each GAMEDATA starts one).
+  int clientGames_ = 0;
 };
 
 // The session's flags as the program reads them (both the main window's and the game's).

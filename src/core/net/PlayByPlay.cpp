@@ -158,7 +158,7 @@ bool ValidPlayByPlay(std::string_view payload) {
   const auto position = [](int v) { return v <= 5; };
   // (The rebounder's side is only compared: the engine marks a team rebound with 99 there.)
   for (std::uint8_t v : {r.Scoring.ScorerSide, r.StarPlayerSide, r.EjectedPlayerSide, r.DeflectorSide, r.TipTouchSide,
-                         r.JumpBallWinner})
+                         r.JumpBallWinner, r.PlayOffenseSide, r.PlayDefenseSide})
     if (!side(v)) return false;
   for (std::uint8_t v : {r.Scoring.ScorerSlot, r.StarPlayerSlot, r.EjectedPlayerSlot, r.BlockerSlot, r.StealerSlot,
                          r.JumpBallPlayers[0], r.JumpBallPlayers[1]})
@@ -225,6 +225,13 @@ void ReceivePlayByPlay(Session& s, std::string_view payload) {
   g.ShownLineCount = r.ShownLineCount;
   g.ShownPlayState = RTrim(r.NarratedPlayState);
   p.PassAnimationPositions[0] = r.PasserPosition;
+  // The sides and the player the play began with (the click to shoot names him), as the host
+  // set them when it prepared the play, with his slot in this copy's line-up.
+  p.PreviousOffenseSide = r.PlayOffenseSide;
+  p.PreviousDefenseSide = r.PlayDefenseSide;
+  const bool offense = r.PlayOffenseSide == 1 || r.PlayOffenseSide == 2;
+  const int handlerSlot = offense && r.PasserPosition >= 1 ? OnCourt(s, r.PlayOffenseSide, r.PasserPosition) : 0;
+  p.PlayBallHandler = {static_cast<std::int16_t>(handlerSlot), r.PasserPosition};
   for (int n = 1; n <= kSoundEntries; ++n) {
     lines.LineSoundCodes[At(n)] = r.LineSoundCodes[At(n)];
     lines.LineCrowdReactions[At(n)] = r.LineCrowdReactions[At(n)];

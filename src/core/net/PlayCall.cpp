@@ -74,9 +74,10 @@ std::string PlayCallFrame(const PlayCallRecord& record) { return BuildFrame(Kind
 void SendPlayCall(Session& s, HeadToHead& link, const ScreenCallState& screen, std::string_view name) {
   Game& g = s.game;
   const std::string frame = PlayCallFrame(PlayCallOf(s, screen, name));
-  // The turn goes to the other side (a handler that grayed the buttons has already left it
-  // to nobody).
-  if (IsSide(g.PromptedSide)) g.PromptedSide = static_cast<std::int16_t>(3 - g.PromptedSide);
+  // The turn goes to the host's side until its next play box (a handler that grayed the
+  // buttons has already left it to nobody). Continue hands it over itself: turned back, it would
+  // offer this coach a second Continue the host has no use for.
+  if (IsSide(g.PromptedSide)) g.PromptedSide = g.RemoteHostSide;
   link.Send(frame);
 }
 

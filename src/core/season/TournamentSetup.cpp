@@ -49,7 +49,7 @@ bool Listed(std::string_view status) { return status == "U" || status == "N" || 
 
 bool OnDate(const ScheduleGameRecord& g, ScheduleDay date) { return g.Month == date.Month && g.Day == date.Day; }
 
-std::string RightAligned(const std::string& text, std::size_t width) {
+std::string PaddedLeft(const std::string& text, std::size_t width) {
   const std::string padded = text.size() >= width ? text : std::string(width - text.size(), ' ') + text;
   return padded.substr(padded.size() - width);
 }
@@ -166,8 +166,8 @@ std::vector<std::string> TournamentDateList(const League& league, int month) {
   const std::string name = ScheduleMonthName(league, month).substr(0, 3);
   std::vector<std::string> lines;
   for (int d = 1; d <= EditDialogDaysIn(month); ++d) {
-    lines.push_back(name + " " + RightAligned(std::to_string(d), 2) + " " +
-                    RightAligned("(" + std::to_string(games[static_cast<std::size_t>(d)]) + ")", 4) +
+    lines.push_back(name + " " + PaddedLeft(std::to_string(d), 2) + " " +
+                    PaddedLeft("(" + std::to_string(games[static_cast<std::size_t>(d)]) + ")", 4) +
                     GameTypeName(league.RulesCalendarRecord.GameTypeAt(month, d)));
   }
   return lines;

@@ -68,6 +68,9 @@ struct AppState {
   std::function<bool(Session&, std::string_view text)> SendChatText;
   // The game screen's Chat menu: shows the chat window. Empty without one.
   std::function<void()> ShowChatWindow;
+  // Closing the game screen ends the internet session: the connection is dropped, so the other
+  // copy hears of it and either copy can start a new session. Empty without a session window.
+  std::function<void(Session&)> CloseInternetGame;
 };
 
 // Background of the game screen's lists: red 245, green 238, blue 218.

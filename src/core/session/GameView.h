@@ -173,6 +173,9 @@ class Pacer {
   virtual void Wait(int milliseconds) = 0;
   // Waits while `condition` holds (a button still shown), keeping the screen responsive.
   virtual void WaitWhile(const std::function<bool()>& condition) = 0;
+  // The screen that waits is going (closed, or the program quits): every wait returns at once
+  // from now on, and a wait that lasts until something happens stops waiting for it.
+  virtual bool Cancelled() const { return false; }
 };
 
 // The headless pacer: every wait returns at once.

@@ -66,6 +66,9 @@ struct NarrationPlayFlags {
   std::int16_t ReboundFirstLine = 0;     // the first line the rebound narration wrote
   std::int16_t ReboundBattedBack = 0;    // a line said the rebound was batted or tipped back
   std::int16_t PlayUnderReview = 0;      // the officials review this play (an out-of-bounds call)
+  // The play began after its period's end was told (the pass that closes a period once free
+  // throws at the horn are shot): nothing of it is shown.
+  std::int16_t PeriodEndToldBefore = 0;
   // ---- the pass to the shooter, drives and the state of the game ----
   std::int16_t OutletReceiverSlot = 0;    // who took the outlet pass of a fast break (0 none)
   std::int16_t PasserLineWritten = 0;     // the passer has had a line of his own
@@ -74,6 +77,9 @@ struct NarrationPlayFlags {
   std::int16_t ShotGoodNarrated = 0;      // a line said the shot went in
   // ---- what the rebound and made-shot narration leave for the recorder ----
   std::int16_t PeriodPointsNarrated = 0;  // a remark on the scorer's points in the period was written
+  // The lines that counted the three just made: the shooter's threes, his side's (0 none).
+  std::int16_t ThreesCountLine = 0;
+  std::int16_t SideThreesLine = 0;
 
   // ---- the other plays: fouls, reactions, results, turnovers, loose balls, passes ----
   std::int16_t ChargeNarrated = 0;        // the drive was told as a charge into the defender

@@ -344,12 +344,10 @@ void MainWindow::RegisterInternetSession(MainCommands& c) {
   internet_ = new InternetSession(s_, this, std::move(internetLinks));
   c.RegisterWindow("ZOINTERNEThost", [this] { internet_->ShowHostWindow(); });
   c.RegisterWindow("ZOINTERNETclient", [this] { internet_->ShowClientWindow(); });
+  // (The session's end turns the menus on again and clears the label.)
   c.RegisterWindow("InternetDisconnect", [this] {
     s_.app.ReceiveBytesLeft = 0;
     internet_->Disconnect();
-    EnableInternetClientMenus(true);
-    WinsockLabel_->clear();
-    WinsockLabel_->hide();
   });
 }
 

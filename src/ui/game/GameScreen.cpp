@@ -367,6 +367,7 @@ GameScreen* GameScreen::OpenResumed(Session& s, Desktop& desktop, QWidget* paren
 GameScreen* GameScreen::OpenClient(Session& s, Desktop& desktop, QWidget* parent) {
   auto* screen = new GameScreen(s, desktop, parent, 1, Opening::InSteps);
   screen->setAttribute(Qt::WA_DeleteOnClose);
+  screen->controller_.MirrorHostGame();
   screen->afterOpening_ = [screen] { screen->RefreshGameScreen(screen->s_); };
   screen->ShowOnItsScreen();
   return screen;
@@ -390,6 +391,31 @@ void GameScreen::RunPeerCall(const std::function<void()>& call) {
     return;
   }
   Drive(call);
+}
+
+void GameScreen::ShowHostPlay(const std::function<void()>& show) {
+  if (closed_) return;
+  if (engineRunning_) {
+    show();
+    return;
+  }
+  // Run as the engine's steps are: a close meanwhile ends the play's waits, and the window
+  // goes once the play has returned.
+  engineRunning_ = true;
+  pacer_.WaitWhile([this] { return !ready_; });
+  if (ready_ && !closePending_) show();
+  engineRunning_ = false;
+  if (closePending_) FinishClose();
+}
+
+void GameScreen::OfferChoicesAgain() {
+  if (ready_ && isVisible() && !engineRunning_ && !Closing()) OfferChoices();
+}
+
+void GameScreen::CloseWithoutQuestion() {
+  if (Closing()) return;
+  closeWithoutQuestion_ = true;
+  close();
 }
 
 // A game takes the whole screen it opens on, as the layout is made for; it can still be resized.
@@ -455,10 +481,12 @@ void GameScreen::OfferChoices() {
   const DecisionPrompt& prompt = controller_.LastPrompt();
   // Timeout and Q-Pass go with the decision's state; the play commands come from the play box.
   const std::vector<PlayButton> offered = OfferedButtons(s_, stop);
+  // The other coach's decision in an internet game: this screen's buttons would refuse it.
+  const bool mine = !controller_.NotMyTurn();
   for (auto& [b, button] : buttons_) {
     const bool extra = (b == PlayButton::Timeout || b == PlayButton::QuickPass) &&
                        std::find(offered.begin(), offered.end(), b) != offered.end();
-    const bool on = prompt.Enabled(b) || extra;
+    const bool on = (prompt.Enabled(b) || extra) && mine;
     button->setEnabled(on);
     Paint(button, on && prompt.markGreen);
   }
@@ -555,10 +583,11 @@ void GameScreen::closeEvent(QCloseEvent* e) {
     e->accept();
     return;
   }
-  if (closePending_ || !controller_.ConfirmClose()) {
+  if (closePending_ || (!closeWithoutQuestion_ && !controller_.ConfirmClose())) {
     e->ignore();
     return;
   }
+  closing_ = true;
   // Closed while still opening: the rest is built at once (an opened game is then not started),
   // so the closing steps find the whole window.
   if (!ready_) {

@@ -81,6 +81,17 @@ class GameScreen : public QWidget, public GameView, public PlayPresenter, public
   // Host: the client's call, run as this screen runs its own user's click, so that the screen
   // then offers the decision that comes next (not the one the call answered).
   void RunPeerCall(const std::function<void()>& call);
+  // The internet client: shows a play of the host's (`show`) once the window is complete; the
+  // window is not torn down while it runs (a close meanwhile is finished after it).
+  void ShowHostPlay(const std::function<void()>& show);
+  // The decision shown again (after the internet session ended: the coach now decides for
+  // both sides).
+  void OfferChoicesAgain();
+  // Closes the window without asking (the host's game it showed has gone: nothing is left to
+  // end or save).
+  void CloseWithoutQuestion();
+  // The window is being closed, or has been.
+  bool Closing() const { return closing_ || closed_; }
   // The information panel (the tabs under the scoreboard) drawn again for the game as it is now.
   void ShowGameInfoPanel();
 
@@ -362,6 +373,8 @@ class GameScreen : public QWidget, public GameView, public PlayPresenter, public
 
   bool engineRunning_ = false;
   bool closePending_ = false;
+  bool closing_ = false;
+  bool closeWithoutQuestion_ = false;
   bool closed_ = false;
   bool fixedPitchLines_ = false;  // the play's lines line up in a fixed-pitch font
   bool watchedStartQueued_ = false;

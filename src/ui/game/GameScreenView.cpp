@@ -74,6 +74,9 @@ using namespace game_screen;
 
 void GameScreen::RefreshGameScreen(const Session&) {
   if (sessionLent_) return;  // the post-game update's thread has the session
+  // A window still being built draws nothing yet (an internet peer's message may come then);
+  // its completion draws it all.
+  if (!ready_) return;
   const auto probe = pacer_.Probe("refresh");
   {
     const auto part = pacer_.Probe("refresh: scoreboard and tabs");

@@ -22,7 +22,7 @@ class QtPacer final : public Pacer {
   void WaitWhileEvery(int pollMs, const std::function<bool()>& condition);
   // Ends the wait under way and makes every later one return at once (the window closes).
   void Cancel();
-  bool Cancelled() const { return cancelled_; }
+  bool Cancelled() const override { return cancelled_; }
   // Called once when a wait finds the application quitting (its loop ended from outside); the
   // pacer is cancelled by then.
   void SetQuitObserver(std::function<void()> observer) { quitObserver_ = std::move(observer); }

@@ -8,6 +8,7 @@
 #include "net/GameStart.h"
 #include "net/PlayCall.h"
 #include "session/Session.h"
+#include "ui/app/WindowPlacement.h"
 #include "ui/game/GameScreen.h"
 #include "ui/net/ChooseTeamDialog.h"
 #include "ui/net/ClientWindow.h"
@@ -34,8 +35,11 @@ InternetSession::InternetSession(Session& s, QWidget* owner, InternetMainWindow 
     if (main_.SetWinsockLabel) main_.SetWinsockLabel(QStringLiteral("Connected To Internet Opponent"));
   };
   w.DropWindows = [this] { DropWindows(); };
+  // Told once the socket's event is over (a message box waits for its OK).
   w.Tell = [this](std::string_view message) {
-    if (main_.Tell) main_.Tell(QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size())));
+    const QString text = QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size()));
+    QMetaObject::invokeMethod(
+        this, [this, text] { if (main_.Tell) main_.Tell(text); }, Qt::QueuedConnection);
   };
   InstallGame();
   InstallCoachingAndChat();
@@ -90,6 +94,11 @@ void InternetSession::InstallGame() {
   client.ShowUpdate = [this] {
     if (clientScreen_) clientScreen_->ShowGameInfoPanel();
   };
+  // The plays the host sends are shown on the client's screen, which stays until each is over.
+  client.ShowPlay = [this](const std::function<void()>& show) {
+    if (clientScreen_) clientScreen_->ShowHostPlay(show);
+    else show();
+  };
   net::InstallClientGame(*core_, std::move(client));
   // The host's play boxes come from the controller of the game screen on show.
   net::InstallHostGame(
@@ -103,6 +112,8 @@ void InternetSession::InstallGame() {
         else call();
       });
   s_.app.ChooseInternetOpponent = [this] { ChooseInternetOpponent(s_, owner_); };
+  // Closing either copy's game screen ends the session.
+  s_.app.CloseInternetGame = [this](Session&) { Disconnect(); };
   s_.app.SendGameToClient = [this] {
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     net::SendGameStart(s_, *core_);
@@ -111,7 +122,10 @@ void InternetSession::InstallGame() {
 }
 
 void InternetSession::OpenClientScreen() {
-  if (!clientScreen_ && main_.OpenClientGameScreen) clientScreen_ = main_.OpenClientGameScreen();
+  if (!clientScreen_ && main_.OpenClientGameScreen) {
+    clientScreen_ = main_.OpenClientGameScreen();
+    if (clientScreen_ && !clientScreen_->Ready()) HoldClientLoopWhileOpening(*clientScreen_);
+  }
   if (!clientScreen_) return;
   // The client's coach's decisions go to the host as play calls.
   clientScreen_->controller().links().SendPlayCall = [this](Session& s, std::string_view call) {
@@ -122,6 +136,21 @@ void InternetSession::OpenClientScreen() {
     clientScreen_->ShowHostPlayBox(pendingBox_->stop, pendingBox_->prompt);
     pendingBox_.reset();
   }
+}
+
+void InternetSession::HoldClientLoopWhileOpening(GameScreen& screen) {
+  // The screen is built in steps on the event loop; what the host sends meanwhile (updates,
+  // plays, line-ups) is shown once it is complete, in the order sent.
+  core_->HoldClientLoop();
+  auto released = std::make_shared<bool>(false);
+  const auto release = [this, released] {
+    if (*released) return;
+    *released = true;
+    core_->ReleaseClientLoop();
+    QMetaObject::invokeMethod(this, [this] { core_->Dispatch(net::Role::Client); }, Qt::QueuedConnection);
+  };
+  connect(&screen, &GameScreen::ready, this, release);
+  connect(&screen, &QObject::destroyed, this, release);
 }
 
 void InternetSession::CloseClientScreen() {
@@ -139,6 +168,7 @@ InternetSession::~InternetSession() {
   core_->windows = {};
   s_.app.ChooseInternetOpponent = nullptr;
   s_.app.SendGameToClient = nullptr;
+  s_.app.CloseInternetGame = nullptr;
   s_.services.SendPlayBox = nullptr;
   s_.services.SendGameDone = nullptr;
   s_.services.SendUpdate = nullptr;
@@ -154,14 +184,20 @@ InternetSession::~InternetSession() {
 }
 
 HostWindow* InternetSession::ShowHostWindow() {
-  if (!host_ || host_->Dropped()) host_ = new HostWindow(*core_, port_, owner_);
+  if (!host_ || host_->Dropped()) {
+    host_ = new HostWindow(*core_, port_, owner_);
+    CentreOverParent(host_);
+  }
   host_->show();
   host_->raise();
   return host_;
 }
 
 ClientWindow* InternetSession::ShowClientWindow() {
-  if (!client_ || client_->Dropped()) client_ = new ClientWindow(*core_, port_, owner_);
+  if (!client_ || client_->Dropped()) {
+    client_ = new ClientWindow(*core_, port_, owner_);
+    CentreOverParent(client_);
+  }
   client_->show();
   client_->raise();
   client_->activateWindow();
@@ -177,6 +213,16 @@ void InternetSession::DropWindows() {
   if (ClientWindow* c = client_) {
     client_ = nullptr;
     c->Drop();
+  }
+  if (main_.EnableGameMenus) main_.EnableGameMenus(true);
+  if (main_.SetWinsockLabel) main_.SetWinsockLabel(QString());
+  // The client's screen showed the host's game, which has gone with the session; the host's
+  // own game goes on, its coach now deciding for both sides.
+  if (GameScreen* screen = clientScreen_) {
+    pendingBox_.reset();
+    if (!screen->Closing()) screen->CloseWithoutQuestion();
+  } else if (auto* screen = dynamic_cast<GameScreen*>(s_.view)) {
+    screen->OfferChoicesAgain();
   }
 }
 

@@ -74,6 +74,7 @@ class InternetSession : public QObject {
   void InstallCoachingAndChat();
   // The client's game: its screen opened (at the first play box) and shown the last one.
   void OpenClientScreen();
+  void HoldClientLoopWhileOpening(GameScreen& screen);
   void CloseClientScreen();
 
   Session& s_;

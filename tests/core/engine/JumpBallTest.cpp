@@ -267,6 +267,42 @@ TEST(JumpBall, HeldBallKeepsOrResetsTheShotClock) {
   }
 }
 
+// A held ball's jump at the horn: the tip's time runs the period out, its end is told after the
+// tip, and the state the clock leaves for the next period stands.
+TEST(JumpBall, AJumpAtTheHornTellsThePeriodsEnd) {
+  RecordingView view;
+  auto s = ReadyForTheTip(view);
+  Game& g = s->game;
+  s->services.RunGameClock = [](Session& x) {  // the clock's change of period, as it leaves it
+    x.game.GameClock = 0;
+    ++x.game.Period;
+    x.game.GameState = "QUARTER-DEFENSE";
+  };
+  SidePlayer(*s, 1, 2).HeightInches = 4;
+  SidePlayer(*s, 2, 3).HeightFeet = 6;
+  SidePlayer(*s, 2, 3).HeightInches = 4;
+  g.GameStarted = true;
+  g.Period = 1;
+  g.GameClock = 3;
+  g.OffenseSide = 1;
+  g.Side(1).JumpBallPlayers = 2;
+  g.Side(2).JumpBallPlayers = 3;
+  ScriptedRandom& rng = Script(*s);
+  rng.N(1, 2).N(2, 2).N(2, 2).N(1, 10)
+      .N(2, 2).N(5, 10).N(2, 2).N(1, 4)
+      .N(1, 100).N(2, 200)
+      .N(2, 2).N(1, 100).N(2, 2)
+      .N(2, 3).N(2, 3).N(1, 5).N(2, 3).N(3, 5)
+      .N(20, 20).N(20, 20)  // the tip takes 4.0 seconds of the 0.3 left
+      .ThenAlways(0.5f);    // the period's end
+  RunJumpBall(*s);
+  ASSERT_FALSE(Lines(*s).empty());
+  EXPECT_EQ(Lines(*s).front(), "end of the 1st quarter");
+  EXPECT_EQ(g.Period, 2);
+  EXPECT_EQ(g.GameState, "QUARTER-DEFENSE");
+  EXPECT_EQ(g.PeriodEndNarratedFlags[1], 1);
+}
+
 TEST(JumpBall, OvertimeBadTossAndLaterPeriodLineups) {
   RecordingView view;
   auto s = ReadyForTheTip(view);

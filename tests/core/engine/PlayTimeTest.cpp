@@ -205,6 +205,34 @@ TEST(CalculatePlayTime, CallsAndResultsThatFixTheTime) {
   }
 }
 
+// Without tenths on the clocks, a possession that starts with the shot clock off takes the rest
+// of the period; a pass command's pass (timed before any result is drawn), an inbound and a
+// bring-up take their own time, and the play after them runs the period out.
+TEST(CalculatePlayTime, WithoutTenthsThePossessionNotThePassOrInboundRunsOutThePeriod) {
+  struct Case {
+    const char* result;
+    int inboundSpot;
+    bool quickPass;
+    bool runsOut;
+  };
+  const Case cases[] = {
+      {"M", 0, false, true},       {"TO", 0, false, true},       {"", 0, true, false},
+      {"IN-EZ", 3, false, false},  {"IN-ST", 1, false, false},   {"MOVE-UP", 0, false, false},
+  };
+  for (const Case& c : cases) {
+    auto s = TimedPlay();
+    Game& g = s->game;
+    s->league.RulesRecord.DisplayTenths = 0;
+    g.ResultCode = c.result;
+    g.InboundSpot = static_cast<std::int16_t>(c.inboundSpot);
+    g.QuickPassMade = c.quickPass ? 1 : 0;
+    g.GameClock = 200;
+    g.ShotClock = 200;  // cut to the game clock: off
+    CalculatePlayTime(*s);
+    EXPECT_EQ(g.PlayTime == 200, c.runsOut) << "\"" << c.result << "\" took " << g.PlayTime;
+  }
+}
+
 TEST(CalculatePlayTime, PlaysStayWithinBothClocks) {
   for (int seconds : {0, 24, 35}) {
     for (int shotClock : {240, 100, 30}) {

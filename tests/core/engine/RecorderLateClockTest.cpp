@@ -194,6 +194,8 @@ TEST(RecorderLateClock, KickOutPassesReadTheResultAfresh) {
       {"DRIVE", 0, 1, {"<charge>"}},  // the pass became a three: no further test holds
       {"INSIDE", 0, 2, {}},           // inside, then the new outside play passes again
       {"THREE", 1, 0, {"<drive or pass>"}},
+      // Too late for a kick-out: the drive still ends in its pass.
+      {"DRIVE", 0, 1, {"<charge>", "and kicks it back out"}},
   };
   for (const Case& c : cases) {
     auto s = RecorderGame();
@@ -202,8 +204,10 @@ TEST(RecorderLateClock, KickOutPassesReadTheResultAfresh) {
     g.PlayKind = c.kind;
     g.Play.PlayOptionHandler = static_cast<std::int16_t>(c.option);
     int calls = 0;
+    const bool late = &c == &cases[3];
     s->services.TryKickOutPass = [&](Session& x) {
       ++calls;
+      if (late) return;
       if (x.game.PlayKind == "INSIDE") {
         x.game.PlayKind = "OUTSIDE";  // passed out to a shooter who passes again
       } else {

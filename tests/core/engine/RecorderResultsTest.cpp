@@ -15,6 +15,7 @@
 #include "engine/Recorder.h"
 #include "engine/RecorderShared.h"
 #include "engine/RecorderStages.h"
+#include "narration/NarrationContext.h"
 #include "support/NarrationKit.h"
 #include "support/ScriptedRandom.h"
 
@@ -161,7 +162,11 @@ TEST_F(ResultStages, MadeBasketsScoreRunsLeadChangesAndCredits) {
     EXPECT_EQ(line(1, 4).PersonalFouls, c.fouled ? 1 : 0) << c.code;
     EXPECT_EQ(g.Side(1).TeamFouls, c.fouled ? 3 : 2) << c.code;
     EXPECT_EQ(g.PlayKind, "") << c.code;
-    EXPECT_EQ(lines(), 0) << c.code;
+    // No line of the play named the passer credited: a line names him.
+    EXPECT_EQ(lines(), c.points ? 1 : 0) << c.code;
+    if (c.points) {
+      EXPECT_EQ(text(1), name(2, 1) + " with the assist") << c.code;
+    }
   }
 }
 
@@ -185,6 +190,27 @@ TEST_F(ResultStages, AThreeWithAToeOnTheLineCountsTwo) {
   EXPECT_EQ(g.GameEventLog[1].EventCode, "G");
   EXPECT_EQ(g.GameEventLog[1].PlayKind, "Three/2");
   EXPECT_EQ(g.GameEventLog[1].ScoreText, " 45-52");
+
+  // The counts the three's lines told are told again without it: the shooter's points, his
+  // threes and his side's.
+  SetUp();
+  s->settings.SettingsRecord.GameStatsInPlayByPlay = 1;
+  game().ResultCode = "G3";
+  StatLine& shooter = SidePlayer(*s, 2, 5).Stats[2];
+  shooter.FieldGoalsMade = shooter.FieldGoalsAttempted = 4;
+  shooter.ThreesMade = shooter.ThreesAttempted = 3;
+  SidePlayer(*s, 2, 1).Stats[2].ThreesAttempted = 2;
+  NarrationContext n(*s);
+  n.Open("nothing but net (14)");
+  n.Event(3);
+  game().Play.Narration.ThreesCountLine = static_cast<std::int16_t>(n.Open("4 threes for ", name(2, 5)));
+  game().Play.Narration.SideThreesLine = static_cast<std::int16_t>(n.Open("Ashbury is 4 for 6 from three"));
+  Script({{1, 200}, {1, 10}, {1, 10}});
+  RecordResultBranches(*s);
+  rng->ExpectAllUsed();
+  EXPECT_EQ(text(1), "nothing but net (13)");
+  EXPECT_EQ(text(2), "3 threes for " + name(2, 5));
+  EXPECT_EQ(text(3), "Ashbury is 3 for 5 from three");
 
   // A three told as a deep one is never taken back.
   SetUp();
@@ -214,6 +240,7 @@ TEST_F(ResultStages, PointQuarterLineOnlyInGamesOfQuarters) {
     SetUp();
     s->league.RulesRecord.PeriodsPerGame = static_cast<std::uint8_t>(c.periods);
     game().ResultCode = "G";
+    game().Play.AssistedShot = false;
     game().Player(2, 5).CurrentPeriodPoints = static_cast<std::int16_t>(c.before);
     Script(c.draws);
     RecordResultBranches(*s);

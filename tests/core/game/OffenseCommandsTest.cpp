@@ -5,6 +5,7 @@
 
 #include "PlayChoiceFixture.h"
 #include "data/FilmRecord.h"
+#include "game/sounds/ActionSounds.h"
 #include "data/NumText.h"
 #include "support/ScopedDataRoot.h"
 
@@ -212,10 +213,20 @@ TEST(PassChosen, UsesTimeOrRunsThePeriodOut) {
   EXPECT_TRUE(time.view.Called("DisplayScoreboard"));  // after the driver
   EXPECT_EQ(time.g.PassCommandUsed, 0);
 
-  // 0.1 second left after the play time: the period's end is told on its own.
+  // A tenth left after the play time leaves a play: the clock goes on.
+  ControllerFixture tenth;
+  tenth.g.GameClock = 700;
+  tenth.playTime = 699;
+  tenth.Draws({{10, 10}, {10, 10}, {120, 120}, {200, 200}, {100, 100}, {2, 2}});
+  const PassResult goesOn = PassChosen(tenth.s, tenth.r);
+  tenth.rng.ExpectAllUsed();
+  EXPECT_FALSE(goesOn.periodEnded);
+  EXPECT_EQ(tenth.log, (std::vector<std::string>{"CalculatePlayTime", "RunGameClock"}));
+
+  // The play time takes the rest of the period: its end is told on its own.
   ControllerFixture end;
   end.g.GameClock = 700;
-  end.playTime = 699;
+  end.playTime = 700;
   end.g.Lines.OpenLine();
   end.Draws({{10, 10}, {10, 10}, {120, 120}, {200, 200}, {100, 100}});
   const PassResult result = PassChosen(end.s, end.r);
@@ -430,10 +441,24 @@ struct OpeningFixture : ControllerFixture {
     s.settings.SettingsRecord.NationalAnthem = 1;
     s.settings.SettingsRecord.Narrator = 1;
     s.settings.SettingsRecord.NarratorStartingLineups = 1;
-    SideTeam(s, 1).AnthemIndex = 3;
-    SideTeam(s, 2).AnthemIndex = 4;
+    // The visitor's anthem is the first of the table's, the home team's the second; each has a
+    // sound in the sounds folder.
+    SideTeam(s, 1).AnthemIndex = 0;
+    SideTeam(s, 2).AnthemIndex = 1;
+    s.settings.SoundsFolder = test::FreshFolder("sounds").string();
+    GiveAnthemSound(kUsaAnthemSound, "first anthem");
+    GiveAnthemSound(kCanadaAnthemSound, "second anthem");
     // The line-up announcement draws its phrases from the game's stream.
     s.random = std::make_unique<SeededRandom>(1);
+  }
+  // A file for the anthem of `code` in a slot of its sound table.
+  void GiveAnthemSound(int code, const std::string& name) {
+    const int effect = code == kUsaAnthemSound ? 21 : 22;
+    s.settings.SettingsRecord.SoundFile(effect, 3) = name;
+    std::ofstream(std::filesystem::path(s.settings.SoundsFolder) / (name + ".mp3")) << "mp3";
+  }
+  void RemoveAnthemSound(const std::string& name) {
+    std::filesystem::remove(std::filesystem::path(s.settings.SoundsFolder) / (name + ".mp3"));
   }
   int Announced() const {
     int n = 0;
@@ -445,10 +470,10 @@ struct OpeningFixture : ControllerFixture {
 TEST(OpeningCeremony, TwoAnthemsThenTheLineupsOnce) {
   OpeningFixture f;
   f.C().ContinueClicked();
-  EXPECT_EQ(f.view.presenter.sounds, std::vector<int>{81 + 3});  // the visitor's anthem ends the click
+  EXPECT_EQ(f.view.presenter.sounds, std::vector<int>{kUsaAnthemSound});  // the visitor's anthem ends the click
   EXPECT_EQ(f.g.GameState, "JUMPBALL-1");
   f.C().ContinueClicked();
-  EXPECT_EQ(f.view.presenter.sounds, (std::vector<int>{84, 85}));
+  EXPECT_EQ(f.view.presenter.sounds, (std::vector<int>{kUsaAnthemSound, kCanadaAnthemSound}));
   EXPECT_EQ(f.Announced(), 0);
   f.C().ContinueClicked();
   EXPECT_EQ(f.Announced(), 1);
@@ -462,13 +487,45 @@ TEST(OpeningCeremony, TwoAnthemsThenTheLineupsOnce) {
 
 TEST(OpeningCeremony, OneSharedAnthem) {
   OpeningFixture f;
-  SideTeam(f.s, 2).AnthemIndex = 3;
+  SideTeam(f.s, 2).AnthemIndex = 0;
   f.C().ContinueClicked();
-  EXPECT_EQ(f.view.presenter.sounds, std::vector<int>{84});
+  EXPECT_EQ(f.view.presenter.sounds, std::vector<int>{kUsaAnthemSound});
   f.C().ContinueClicked();
   EXPECT_EQ(f.view.presenter.sounds.size(), 1u);
   EXPECT_EQ(f.Announced(), 1);
   EXPECT_EQ(f.g.GameState, "JUMPBALL-2");
+}
+
+// An anthem this copy has no sound for (none installed, or an anthem the table has no entry
+// for) takes no Continue of its own: the game is one Continue nearer its start.
+TEST(OpeningCeremony, AnAnthemWithoutASoundTakesNoContinue) {
+  struct Case {
+    const char* what;
+    bool visitorsSound, homeSound;
+    int homeAnthem;
+    std::vector<int> played;  // by the first Continue, which plays at most one
+    bool firstStartsTheCeremony;  // the first Continue goes on to the line-ups
+  };
+  const Case cases[] = {
+      {"no anthem sound", false, false, 1, {}, true},
+      {"the visitor's only", true, false, 1, {kUsaAnthemSound}, false},
+      {"the home team's only", false, true, 1, {kCanadaAnthemSound}, false},
+      {"an anthem the table has no entry for", false, true, 3, {}, true},
+  };
+  for (const Case& c : cases) {
+    OpeningFixture f;
+    if (!c.visitorsSound) f.RemoveAnthemSound("first anthem");
+    if (!c.homeSound) f.RemoveAnthemSound("second anthem");
+    SideTeam(f.s, 2).AnthemIndex = static_cast<std::uint8_t>(c.homeAnthem);
+    f.C().ContinueClicked();
+    EXPECT_EQ(f.view.presenter.sounds, c.played) << c.what;
+    EXPECT_EQ(f.Announced(), c.firstStartsTheCeremony ? 1 : 0) << c.what;
+    EXPECT_EQ(f.g.GameState, c.firstStartsTheCeremony ? "JUMPBALL-2" : "JUMPBALL-1") << c.what;
+    // The next Continue plays no anthem the first did not.
+    f.C().ContinueClicked();
+    EXPECT_EQ(f.view.presenter.sounds, c.played) << c.what;
+    EXPECT_EQ(f.Announced(), 1) << c.what;
+  }
 }
 
 // "Long" line-ups come with the Continue that runs the tip-off's ceremony, not the first one.
@@ -665,6 +722,35 @@ TEST(CloseGameScreen, NoKeepsEverythingYesEndsTheSession) {
   EXPECT_EQ(f.g.Side(1).CoachTypes, "H");
   EXPECT_EQ(f.s.app.SkipNewsPaint, 1);
   EXPECT_TRUE(f.view.Called("TurnOffAllSounds"));
+}
+
+// The internet client's screen shows the host's game: closing it saves nothing and writes no
+// film in the client's league, also once the host has gone (the session's end has cleared the
+// client's flags and put its own teams back in its tables). The session's own close is what
+// drops the connection.
+TEST(CloseGameScreen, TheHostsGameOnTheClientLeavesNothingBehind) {
+  for (const bool hostGone : {false, true}) {
+    ScopedDataRoot root;
+    ControllerFixture f;
+    f.s.league.LeagueFolder = root.Root().string() + "/";
+    SideTeam(f.s, 1).City = "Denver";
+    SideTeam(f.s, 2).City = "Houston";
+    f.g.FilmFrames.resize(2);
+    f.g.FilmPlayCount = 1;
+    f.MakeClient();
+    f.C().MirrorHostGame();
+    if (hostGone) {
+      f.g.InternetClient = false;
+      f.g.LocalSide = 0;
+    }
+    int closes = 0;
+    f.s.app.CloseInternetGame = [&closes](Session&) { ++closes; };
+    const CloseResult closed = f.C().EndGameSession();
+    EXPECT_FALSE(closed.saved) << hostGone;
+    EXPECT_TRUE(closed.filmPath.empty()) << hostGone;
+    EXPECT_TRUE(std::filesystem::is_empty(root.Root())) << hostGone;
+    EXPECT_EQ(closes, 1) << hostGone;
+  }
 }
 
 TEST(CloseGameScreen, FilmFramesAndCrossFolderExhibition) {

@@ -311,7 +311,8 @@ TEST(QuickPassChosen, TheBallHandlerDrawStopsAfterAThousandRounds) {
   f.rng.ExpectAllUsed();
 }
 
-// The pass needs at least 2 tenths of the period; with 1 left after it the period ends.
+// A pass that leaves a tenth of the period leaves a play; one that takes the rest ends the
+// period, whose end is shown whether anybody watches or not.
 TEST(QuickPassChosen, ThePassThatUsesUpThePeriod) {
   struct Case {
     int clock;
@@ -320,10 +321,10 @@ TEST(QuickPassChosen, ThePassThatUsesUpThePeriod) {
     std::vector<std::string> log;
   };
   const Case cases[] = {
-      {52, "H", 1, {"CalculatePlayTime", "RunGameClock"}},
-      {51, "H", 1, {"CalculatePlayTime", "AnnounceEndOfPeriod", "ShowPlayByPlay", "RunGameClock"}},
+      {51, "H", 1, {"CalculatePlayTime", "RunGameClock"}},
+      {50, "H", 1, {"CalculatePlayTime", "AnnounceEndOfPeriod", "ShowPlayByPlay", "RunGameClock"}},
       // Nobody watches; the computer defense first decides on a late foul.
-      {51, "C", 0, {"DecideLateGameFoul", "CalculatePlayTime", "AnnounceEndOfPeriod", "RunGameClock"}},
+      {50, "C", 0, {"DecideLateGameFoul", "CalculatePlayTime", "AnnounceEndOfPeriod", "ShowPlayByPlay", "RunGameClock"}},
   };
   for (const Case& c : cases) {
     QuickPassFixture f;
@@ -339,7 +340,7 @@ TEST(QuickPassChosen, ThePassThatUsesUpThePeriod) {
     const QuickPassResult result = f.Pass();
     SCOPED_TRACE(c.clock);
     EXPECT_EQ(f.log, c.log);
-    const bool periodEnds = c.clock - f.playTime <= 1;
+    const bool periodEnds = c.clock - f.playTime < 1;
     EXPECT_EQ(result.scoreboardAfterDriver, !periodEnds);
     EXPECT_EQ(f.g.GameState, periodEnds ? "FASTBREAK" : "OFFENSE");
     EXPECT_EQ(f.g.Lines.PlayByPlayLineCount, periodEnds ? 0 : 1);

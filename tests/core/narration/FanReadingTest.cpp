@@ -1,278 +1,280 @@
-// Seeded whole games of three eras read as a fan reads them, for the stumbles a count or a tally
-// cannot show: two free-throw awards for one foul, a shot told inside an offensive foul, a
-// pick and roll whose partner never gets the ball, an offensive foul nobody committed, a bare
-// surname two players on the court share, names run together, a jump ball announced twice, a
-// line said twice, "a 8", and a blank at the end of a line.
+// Seeded whole games of three eras read as a fan holding the box score reads them
+// (support/NarrationReading.h): every kind of stumble the reader knows must be absent, with
+// the "Display Tenths" rule as each league has it and turned the other way. The reader's own
+// cases show each kind on a few lines a fan would stop at, beside lines he would not.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <array>
-#include <cctype>
 #include <cstdio>
-#include <map>
+#include <initializer_list>
 #include <string>
-#include <string_view>
 #include <vector>
 
-#include "data/NumText.h"
-#include "session/GameAccess.h"
 #include "session/Session.h"
 #include "support/HeadlessGame.h"
+#include "support/NarrationReading.h"
 
 using namespace zo;
-using zo::test::HeadlessGameResult;
-using zo::test::HeadlessGames;
+using namespace zo::test;
 
 namespace {
 
-constexpr int kMadeTwo = 2, kMadeThree = 3, kBlock = 22, kMiss = 220;
-
-bool Has(std::string_view line, std::string_view part) { return line.find(part) != std::string_view::npos; }
-
-bool IsNameChar(char ch) { return std::isalpha(static_cast<unsigned char>(ch)) || ch == '\'' || ch == '-'; }
-
-// Where `word` stands in `line` as a whole word (not inside a longer word), from `from`.
-std::size_t FindWord(std::string_view line, std::string_view word, std::size_t from = 0) {
-  if (word.empty()) return std::string_view::npos;
-  for (std::size_t at = line.find(word, from); at != std::string_view::npos; at = line.find(word, at + 1)) {
-    const std::size_t end = at + word.size();
-    const bool startOk = at == 0 || !IsNameChar(line[at - 1]);
-    const bool endOk = end == line.size() || !IsNameChar(line[end]);
-    if (startOk && endOk) return at;
-  }
-  return std::string_view::npos;
-}
-
-// A bare surname: the word neither followed by the comma of a short name ("Ellis,H") nor led
-// by a first name ("Hal Ellis": a capitalised word and a blank).
-bool HasBareWord(std::string_view line, std::string_view word) {
-  for (std::size_t at = FindWord(line, word); at != std::string_view::npos; at = FindWord(line, word, at + 1)) {
-    const std::size_t end = at + word.size();
-    bool full = false;
-    if (at >= 2 && line[at - 1] == ' ') {
-      std::size_t lead = at - 1;
-      while (lead > 0 && IsNameChar(line[lead - 1])) --lead;
-      full = lead < at - 1 && std::isupper(static_cast<unsigned char>(line[lead]));
-    }
-    if ((end == line.size() || line[end] != ',') && !full) return true;
-  }
-  return false;
-}
-
-// "a 8", "a 11", "a 18", "a 80": a number spoken with a vowel after "a".
-bool AnBeforeNumber(std::string_view line) {
-  for (std::size_t at = line.find("a "); at != std::string_view::npos; at = line.find("a ", at + 1)) {
-    if (at > 0 && IsNameChar(line[at - 1])) continue;
-    std::size_t i = at + 2, digits = 0;
-    std::string number;
-    while (i < line.size() && std::isdigit(static_cast<unsigned char>(line[i]))) number += line[i++], ++digits;
-    if (digits == 0) continue;
-    if (number[0] == '8') return true;
-    if ((number.size() == 2 || number.size() == 5) && (number.starts_with("11") || number.starts_with("18"))) return true;
-  }
-  return false;
-}
-
-bool AwardLine(std::string_view line) {
-  return Has(line, " will shoot two") || Has(line, " will shoot one") || Has(line, " will shoot three") ||
-         Has(line, " to make two") || Has(line, " to make one");
-}
-
-enum Kind {
-  kTwoAwards,
-  kShotInOffensiveFoul,
-  kPartnerNeverReached,
-  kUnnamedOffensiveFoul,
-  kAmbiguousSurname,
-  kTwoNamesBeforeScreen,
-  kFirstNameBeforeShortName,
-  kTwoJumpAnnouncements,
-  kLineRepeated,
-  kAWithVowelNumber,
-  kTrailingBlank,
-  kKinds
-};
-
-constexpr const char* kKindNames[kKinds] = {"two award lines",
-                                            "a shot inside an offensive foul",
-                                            "a pick-and-roll partner never reached",
-                                            "an unnamed offensive foul",
-                                            "an ambiguous bare surname",
-                                            "two names before \"sets a screen\"",
-                                            "a first name before a short name",
-                                            "two jump announcements",
-                                            "a line repeated",
-                                            "\"a\" before 8, 11 or 18",
-                                            "a blank at an end"};
-
-struct Person {
-  std::string first, last, shortName;
-};
-
-struct Reader {
-  std::string where;  // league and seed
-  int period = 1, clock = 0;
-  std::string previousLine;
-  std::array<int, kKinds> counts{};
-  std::array<std::string, kKinds> examples{};
-
-  void Fault(const Session& s, Kind kind, const std::string& what) {
-    ++counts[kind];
-    if (std::count(examples[kind].begin(), examples[kind].end(), '@') >= 3) return;
-    char at[64];
-    std::snprintf(at, sizeof at, " P%d %d:%02d", period, clock / 600, clock / 10 % 60);
-    std::string text = "@ " + where + at + " (" + std::string(std::string_view(s.game.ResultCode)) + "): " + what + "\n";
-    const PlayByPlayBuffer& lines = s.game.Lines;
-    for (int i = 1; i <= lines.PlayByPlayLineCount; ++i) text += "    | " + lines.Text(i) + "\n";
-    examples[kind] += text;
-  }
-
-  static std::vector<Person> OnCourtPlayers(const Session& s) {
-    std::vector<Person> people;
-    for (int side = 1; side <= 2; ++side)
-      for (int position = 1; position <= 5; ++position) {
-        const int slot = OnCourt(s, side, position);
-        if (slot < 1 || slot > 30) continue;
-        const PlayerRecord& p = SidePlayer(s, side, slot);
-        people.push_back({Trim(p.FirstName), Trim(p.LastName), Trim(p.ShortName)});
-      }
-    return people;
-  }
-
-  void Play(const Session& s) {
-    const PlayByPlayBuffer& lines = s.game.Lines;
-    const int count = lines.PlayByPlayLineCount;
-    const std::vector<Person> court = OnCourtPlayers(s);
-    auto namesSomeone = [&](std::string_view line) {
-      for (const Person& p : court)
-        if (FindWord(line, p.shortName) != std::string_view::npos || FindWord(line, p.last) != std::string_view::npos)
-          return true;
-      return false;
-    };
-    bool offensiveFoul = false;
-    for (int i = 1; i <= count; ++i)
-      if (Has(lines.Text(i), "offensive foul")) offensiveFoul = true;
-    int awards = 0;
-    bool shotTold = false;
-    for (int i = 1; i <= count; ++i) {
-      const std::string& line = lines.Text(i);
-      const int code = lines.LineEventCodes[static_cast<std::size_t>(i)];
-      const std::string& before = i > 1 ? lines.Text(i - 1) : previousLine;
-      if (AwardLine(line) && ++awards == 2) Fault(s, kTwoAwards, line);
-      // An offensive foul may tell the shot its charge ended in, but the play goes on from there:
-      // no drive after the shot.
-      if (offensiveFoul && shotTold && (Has(line, "drives") || Has(line, "takes it to the hoop")))
-        Fault(s, kShotInOffensiveFoul, line);
-      if (offensiveFoul && (code == kMadeTwo || code == kMadeThree || code == kMiss || Has(line, "lays it up")))
-        shotTold = true;
-      // The play ends on the pick and roll: the partner never gets the ball.
-      if (i == count && Has(line, "pick and roll with ")) Fault(s, kPartnerNeverReached, line);
-      if (line.starts_with("called for the offensive foul")) {
-        bool named = false;
-        for (int j = 1; j < i && !named; ++j) named = namesSomeone(lines.Text(j));
-        if (!named) Fault(s, kUnnamedOffensiveFoul, line);
-      }
-      for (std::size_t a = 0; a < court.size(); ++a) {
-        bool shared = false;
-        for (std::size_t b = 0; b < court.size(); ++b) shared = shared || (a != b && court[a].last == court[b].last);
-        // A coach is named by his own name.
-        if (shared && court[a].shortName != court[a].last && !Has(line, " is coached by ") &&
-            HasBareWord(line, court[a].last)) {
-          Fault(s, kAmbiguousSurname, line);
-          break;
-        }
-      }
-      if (const std::size_t at = line.find(" sets a screen"); at != std::string::npos) {
-        const std::string_view lead = std::string_view(line).substr(0, at);
-        std::vector<std::size_t> starts;
-        for (const Person& p : court)
-          if (const std::size_t at = FindWord(lead, p.shortName); at != std::string_view::npos &&
-                                                                  std::find(starts.begin(), starts.end(), at) == starts.end())
-            starts.push_back(at);
-        if (starts.size() >= 2) Fault(s, kTwoNamesBeforeScreen, line);
-      }
-      for (const Person& p : court)
-        if (p.shortName.find(',') != std::string::npos && Has(line, p.first + " " + p.shortName)) {
-          Fault(s, kFirstNameBeforeShortName, line);
-          break;
-        }
-      if (Has(line, " will jump") && Has(before, " will jump")) Fault(s, kTwoJumpAnnouncements, line);
-      // ".." is a pause, and pauses may follow each other.
-      const bool pause = line.find_first_not_of('.') == std::string::npos;
-      // Two team-mates the records give one short name pass to each other in the same words.
-      bool twins = false;
-      for (std::size_t a = 0; a < court.size(); ++a)
-        for (std::size_t b = a + 1; b < court.size(); ++b)
-          twins = twins || (court[a].shortName == court[b].shortName && FindWord(line, court[a].shortName) != std::string::npos);
-      if (i > 1 && !pause && !twins && (line == before || (before.size() > line.size() && before.ends_with(" " + line))))
-        Fault(s, kLineRepeated, line);
-      if (AnBeforeNumber(line)) Fault(s, kAWithVowelNumber, line);
-      if (!line.empty() && (line.front() == ' ' || line.back() == ' ')) Fault(s, kTrailingBlank, "\"" + line + "\"");
-    }
-    if (count > 0) previousLine = lines.Text(count);
-    period = s.game.Period;
-    clock = s.game.GameClock;
-  }
-};
-
 struct Era {
   const char* name;
-  zo::test::TestLeagueOptions options;
+  TestLeagueOptions options;
+  int tenths;  // -1: the league's own rule
+  unsigned games;
 };
 
 const Era kEras[] = {
-    {"1975", {.teams = 4, .college = false, .seasonYear = 1975}},
-    {"2022", {.teams = 4, .college = false, .seasonYear = 2022}},
-    {"college2015", {.teams = 4, .college = true, .seasonYear = 2015}},
+    {"1975", {.teams = 4, .college = false, .seasonYear = 1975}, -1, 100},
+    {"2022", {.teams = 4, .college = false, .seasonYear = 2022}, -1, 100},
+    {"college2015", {.teams = 4, .college = true, .seasonYear = 2015}, -1, 100},
+    {"1975 with tenths", {.teams = 4, .college = false, .seasonYear = 1975}, 1, 30},
+    {"2022 without tenths", {.teams = 4, .college = false, .seasonYear = 2022}, 0, 30},
 };
 
-constexpr unsigned kGamesPerEra = 100;
+// ---- the reader's cases ----
+
+constexpr int kVisitor = 1, kHome = 2;
+
+struct Plays {
+  ReadingSetup setup{{"end of the 1st quarter", "the end of the first half", "end of the 3rd quarter", "Overtime!"},
+                     {"Game Over"}};
+  NarrationReader reader{setup, "case"};
+  int elapsed = 0;
+
+  // A play of the visitors (Chicago: Upton, Irwin and Coleman,C on the court, Coleman,D on the
+  // bench) against the home side (Boston: Quinn, Norton), the score unchanged.
+  static ReadPlay Play(std::initializer_list<const char*> lines, int period = 1, int clock = 3000) {
+    ReadPlay play;
+    play.period = period;
+    play.clock = clock;
+    play.offense = kVisitor;
+    play.cities = {"", "Chicago", "Boston"};
+    for (const char* line : lines) {
+      play.lines.emplace_back(line);
+      play.codes.push_back(0);
+    }
+    const auto add = [&play](int side, const char* shortName, const char* last, bool onCourt) {
+      ReadPlayer p;
+      p.side = side;
+      p.shortName = shortName;
+      p.firstName = "Sam";
+      p.lastName = last;
+      p.onCourt = onCourt;
+      play.players.push_back(p);
+    };
+    add(kVisitor, "Upton", "Upton", true);
+    add(kVisitor, "Irwin", "Irwin", true);
+    add(kVisitor, "Coleman,C", "Coleman", true);
+    add(kVisitor, "Coleman,D", "Coleman", false);
+    add(kHome, "Quinn", "Quinn", true);
+    add(kHome, "Norton", "Norton", true);
+    play.scoreBefore = play.scoreAfter = {0, 50, 29};
+    return play;
+  }
+  static ReadPlayer& Player(ReadPlay& play, const std::string& name) {
+    for (ReadPlayer& p : play.players)
+      if (p.shortName == name) return p;
+    return play.players.front();
+  }
+
+  int Read(ReadPlay play, Stumble kind) {
+    play.elapsed = elapsed;
+    elapsed += play.playTime;
+    const int before = reader.counts()[kind];
+    reader.Read(play);
+    return reader.counts()[kind] - before;
+  }
+};
 
 }  // namespace
 
 TEST(FanReading, SeededGamesOfThreeErasReadWithoutAStumble) {
-  std::array<int, kKinds> totals{};
-  std::array<std::string, kKinds> examples{};
+  std::array<int, kStumbleKinds> totals{};
+  std::array<std::string, kStumbleKinds> examples{};
   for (const Era& era : kEras) {
     // Two pairings, so each side meets more than one roster's names.
     for (int pairing = 0; pairing < 2; ++pairing) {
       HeadlessGames league(era.options, pairing, pairing + 2);
-      for (unsigned seed = 1; seed <= kGamesPerEra / 2; ++seed) {
-        Reader reader;
-        reader.where = std::string(era.name) + " teams " + std::to_string(pairing) + "-" + std::to_string(pairing + 2) +
-                       " seed " + std::to_string(seed);
-        zo::test::HeadlessGameOptions options;
-        options.eachPlay = [&reader](Session& s) { reader.Play(s); };
-        const HeadlessGameResult r = league.Play(seed, options);
-        ASSERT_EQ(r.exit, DriverExit::GameOver) << reader.where;
-        for (int k = 0; k < kKinds; ++k) {
-          totals[k] += reader.counts[k];
-          if (std::count(examples[k].begin(), examples[k].end(), '@') < 3) examples[k] += reader.examples[k];
+      if (era.tenths >= 0) league.session().league.RulesRecord.DisplayTenths = static_cast<std::uint8_t>(era.tenths);
+      const ReadingSetup setup = ReadingSetupOf(league.session());
+      for (unsigned seed = 1; seed <= era.games / 2; ++seed) {
+        NarrationReader reader(setup, std::string(era.name) + " teams " + std::to_string(pairing) + "-" +
+                                          std::to_string(pairing + 2) + " seed " + std::to_string(seed));
+        const HeadlessGameResult r = PlayAndRead(league, seed, reader);
+        ASSERT_EQ(r.exit, DriverExit::GameOver) << era.name << " seed " << seed;
+        for (int k = 0; k < kStumbleKinds; ++k) {
+          totals[static_cast<std::size_t>(k)] += reader.counts()[static_cast<std::size_t>(k)];
+          if (examples[static_cast<std::size_t>(k)].size() < 3000)
+            examples[static_cast<std::size_t>(k)] += reader.examples()[static_cast<std::size_t>(k)];
         }
       }
     }
   }
-  for (int k = 0; k < kKinds; ++k) {
-    std::printf("%-40s %d\n", kKindNames[k], totals[k]);
-    EXPECT_EQ(totals[k], 0) << kKindNames[k] << ", first:\n" << examples[k];
+  for (int k = 0; k < kStumbleKinds; ++k) {
+    const Stumble kind = static_cast<Stumble>(k);
+    std::printf("%-44s %d%s\n", StumbleName(kind), totals[static_cast<std::size_t>(k)],
+                StumblePrescribed(kind) ? "  (as written)" : "");
+    if (!StumblePrescribed(kind)) {
+      EXPECT_EQ(totals[static_cast<std::size_t>(k)], 0) << StumbleName(kind) << ", first:\n" << examples[static_cast<std::size_t>(k)];
+    }
   }
 }
 
-// The checks themselves, on lines a fan would stop at and lines he would not.
-TEST(FanReading, TheChecksTellAStumbleFromAGoodLine) {
-  EXPECT_TRUE(AnBeforeNumber("Chicago with a 8 point lead"));
-  EXPECT_TRUE(AnBeforeNumber("ends a 11-0 run"));
-  EXPECT_TRUE(AnBeforeNumber("a 18 point lead"));
-  EXPECT_FALSE(AnBeforeNumber("an 8-0 run"));
-  EXPECT_FALSE(AnBeforeNumber("a 10 point lead"));
-  EXPECT_FALSE(AnBeforeNumber("Dallas with a 1 point lead"));
-  EXPECT_FALSE(AnBeforeNumber("a 110 point game"));
-  EXPECT_TRUE(HasBareWord("Ellis is knocked to the floor", "Ellis"));
-  EXPECT_FALSE(HasBareWord("Ellis,H is knocked to the floor", "Ellis"));
-  EXPECT_FALSE(HasBareWord("Ellison shoots", "Ellis"));
-  EXPECT_FALSE(HasBareWord("stolen by Hal Ellis", "Ellis"));
-  EXPECT_TRUE(HasBareWord("Hal Ellis passes to Ellis", "Ellis"));
-  EXPECT_TRUE(HasBareWord("he passes to Ellis", "Ellis"));
-  EXPECT_TRUE(AwardLine("Upton will get three to make two"));
-  EXPECT_FALSE(AwardLine("he's 3 of 4 from the line today"));
+// The clock: a period over with no end line, or with its last seconds untold; a play after the
+// end line; a game over with no "Game Over"; a drought counted from the wrong moment.
+TEST(FanReading, TheReaderFindsTheClocksStumbles) {
+  {
+    Plays p;
+    EXPECT_EQ(p.Read(Plays::Play({"Upton outside"}), kUntoldPeriodEnd), 0);
+    EXPECT_EQ(p.Read(Plays::Play({"Quinn outside"}, 2, 7200), kUntoldPeriodEnd), 1);
+  }
+  {
+    Plays p;
+    EXPECT_EQ(p.Read(Plays::Play({"Upton outside", "end of the 1st quarter", "..", "Chicago 50 Boston 29"}, 1, 80),
+                     kUntoldPeriodEnd), 0);
+    EXPECT_EQ(p.Read(Plays::Play({"Quinn outside"}, 2, 7200), kUntoldPeriodEnd), 0);
+    // A play that tells nothing before the end line took 20 seconds untold.
+    EXPECT_EQ(p.Read(Plays::Play({"the end of the first half", "..", "Chicago 50 Boston 29"}, 2, 200), kUntoldPeriodEnd), 1);
+  }
+  {
+    Plays p;
+    EXPECT_EQ(p.Read(Plays::Play({"the end of the first half", "..", "they can't get a shot off"}, 2, 0), kToldAfterPeriodEnd), 1);
+    EXPECT_EQ(p.Read(Plays::Play({"Quinn sets up the offense"}, 2, 0), kToldAfterPeriodEnd), 1);
+    EXPECT_EQ(p.Read(Plays::Play({"on the court to start the third quarter.."}, 3, 7200), kToldAfterPeriodEnd), 0);
+  }
+  for (const bool told : {false, true}) {
+    Plays p;
+    p.Read(told ? Plays::Play({"Upton outside", "Game Over"}, 4, 0) : Plays::Play({"Upton outside"}, 4, 0), kNoGameOver);
+    const int before = p.reader.counts()[kNoGameOver];
+    p.reader.EndGame(true);
+    EXPECT_EQ(p.reader.counts()[kNoGameOver] - before, told ? 0 : 1);
+  }
+  // Chicago scores on a play that ends 2:16 before the remark; the count that has the next
+  // play's 24 seconds in it says 2:40.
+  for (const auto& [remark, faults] : {std::pair{"2:40 scoring drought for Chicago", 1}, {"Chicago hasn't scored in 2:16", 0}}) {
+    Plays p;
+    ReadPlay basket = Plays::Play({"Upton lays it up and in (2)"});
+    basket.scoreAfter[kVisitor] = 52;
+    basket.playTime = 100;
+    p.Read(basket, kDroughtMiscounted);
+    ReadPlay gap = Plays::Play({"Quinn outside"});
+    gap.scoreBefore = gap.scoreAfter = {0, 52, 29};
+    gap.playTime = 1360;
+    p.Read(gap, kDroughtMiscounted);
+    ReadPlay now = Plays::Play({remark});
+    now.scoreBefore = now.scoreAfter = {0, 52, 29};
+    EXPECT_EQ(p.Read(now, kDroughtMiscounted), faults) << remark;
+  }
+}
+
+// Who did what: the offensive foul's fouler, the assist's passer, the fouled and the fouler, the
+// passes, the man with the ball, the name forms.
+TEST(FanReading, TheReaderFindsWhoTheLinesGetWrong) {
+  struct Case {
+    Stumble kind;
+    std::vector<const char*> lines;
+    const char* foul;    // the player charged with a foul, or nullptr
+    const char* assist;  // the player credited with an assist, or nullptr
+    int faults;
+  };
+  const Case cases[] = {
+      {kUnnamedOffensiveFoul, {"Upton drives", "Quinn is knocked to the floor", "called for the offensive foul"}, "Upton", nullptr, 1},
+      {kUnnamedOffensiveFoul, {"Upton drives", "there's a whistle", "called for the offensive foul"}, "Upton", nullptr, 0},
+      {kUnnamedOffensiveFoul, {"Upton drives", "Quinn is knocked to the floor", "offensive foul on Upton"}, "Upton", nullptr, 0},
+      {kAssistToUnnamed, {"Irwin drives", "pick and roll with Coleman,C", "lays it up", "and in (4)"}, nullptr, "Coleman,D", 1},
+      {kAssistToUnnamed, {"Irwin lays it up and in (4)", "Coleman,D with the assist"}, nullptr, "Coleman,D", 0},
+      {kFoulerDrawsFoul, {"Quinn was called for a foul", "Quinn draws his 2nd personal"}, "Quinn", nullptr, 1},
+      {kFoulerDrawsFoul, {"Upton draws the foul on Quinn", "his 2nd personal"}, "Quinn", nullptr, 0},
+      {kUntoldPass, {"Upton with the ball", "Irwin outside", "passes to Upton"}, nullptr, nullptr, 1},
+      {kUntoldPass, {"Upton brings it up", "Irwin dribbles into the frontcourt"}, nullptr, nullptr, 1},
+      {kUntoldPass, {"Upton with the ball", "to Irwin outside", "passes to Upton"}, nullptr, nullptr, 0},
+      {kUntoldPass, {"Upton brings it up", "..", "Irwin outside"}, nullptr, nullptr, 0},
+      {kArticleBeforeName, {"to Coleman,C around a Upton screen"}, nullptr, nullptr, 1},
+      {kArticleBeforeName, {"to Irwin around an Coleman,C screen"}, nullptr, nullptr, 1},
+      {kArticleBeforeName, {"to Coleman,C around an Upton screen"}, nullptr, nullptr, 0},
+      {kNameFormsMixed, {"Coleman is knocked to the floor"}, nullptr, nullptr, 1},
+      {kNameFormsMixed, {"Coleman,C is knocked to the floor", "stolen by Sam Coleman"}, nullptr, nullptr, 0},
+      {kAmbiguousSurname, {"Upton passes to Coleman"}, nullptr, nullptr, 1},
+      {kFirstNameBeforeShortName, {"Sam Coleman,C shoots"}, nullptr, nullptr, 1},
+      {kTwoNamesBeforeScreen, {"Upton Irwin sets a screen for Coleman,C"}, nullptr, nullptr, 1},
+  };
+  for (const Case& c : cases) {
+    Plays p;
+    ReadPlay play = Plays::Play({});
+    for (const char* line : c.lines) {
+      play.lines.emplace_back(line);
+      play.codes.push_back(0);
+    }
+    // Coleman,D on the court too: two Colemans of one side.
+    if (c.kind == kAmbiguousSurname) Plays::Player(play, "Coleman,D").onCourt = true;
+    if (c.foul) ++Plays::Player(play, c.foul).after.PersonalFouls;
+    if (c.assist) ++Plays::Player(play, c.assist).after.Assists;
+    EXPECT_EQ(p.Read(play, c.kind), c.faults) << StumbleName(c.kind) << ": " << c.lines.front();
+  }
+}
+
+// What the lines say: a missed shot waved off, a drive with no end, a line said twice, counts
+// the box does not keep, the award said twice, a drive after an offensive foul's shot, a pick and
+// roll that ends the play, the jumpers named twice, "a" before a vowel's number, a blank at an end.
+TEST(FanReading, TheReaderFindsWhatTheLinesSayWrong) {
+  struct Case {
+    Stumble kind;
+    std::vector<const char*> lines;
+    std::vector<int> codes;  // the lines' event codes where they matter
+    int faults;
+  };
+  const Case cases[] = {
+      {kMissWavedOff, {"shoots from 15", "off the rim", "they are waving the shot off"}, {}, 1},
+      {kMissWavedOff, {"shoots from 15", "good", "they are waving the shot off"}, {0, 2}, 0},
+      {kDriveWithoutResult, {"Upton drives"}, {}, 1},
+      {kDriveWithoutResult, {"Upton drives", "and kicks it back out"}, {}, 0},
+      {kLineRepeated, {"Upton is dribbling out the clock", "..", "Upton is dribbling out the clock"}, {}, 1},
+      {kLineRepeated, {"passes to Irwin outside", "Irwin outside"}, {}, 1},
+      {kLineRepeated, {"Upton outside", "..", "..", "Upton drives"}, {}, 0},
+      // Irwin has 2 points after the play: a free throw told as his third point is taken back.
+      {kCountTakenBack, {"good (3)", "a lane violation is called on Upton"}, {1}, 1},
+      {kCountTakenBack, {"good (2)"}, {1}, 0},
+      {kCountTakenBack, {"Chicago is 3 for 6 from three"}, {}, 1},
+      {kCountTakenBack, {"Chicago is 2 for 5 on threes", "2 threes for Upton"}, {}, 0},
+      {kTwoAwards, {"Upton will shoot two", "Upton will shoot two"}, {}, 1},
+      {kShotInOffensiveFoul, {"Upton with the layup", "good", "Upton drives", "offensive foul on Upton"}, {0, 2}, 1},
+      {kPartnerNeverReached, {"Upton drives", "pick and roll with Irwin"}, {}, 1},
+      {kTwoJumpAnnouncements, {"Upton and Quinn will jump", "Upton and Quinn will jump"}, {}, 1},
+      {kAWithVowelNumber, {"Chicago with a 8 point lead"}, {}, 1},
+      {kAWithVowelNumber, {"Chicago with an 8 point lead", "a 10 point lead"}, {}, 0},
+      {kTrailingBlank, {"Upton outside "}, {}, 1},
+  };
+  for (const Case& c : cases) {
+    Plays p;
+    ReadPlay play = Plays::Play({});
+    for (std::size_t i = 0; i < c.lines.size(); ++i) {
+      play.lines.emplace_back(c.lines[i]);
+      play.codes.push_back(i < c.codes.size() ? c.codes[i] : 0);
+    }
+    ReadPlayer& irwin = Plays::Player(play, "Irwin");
+    irwin.before.FreeThrowsMade = 1;
+    irwin.after.FreeThrowsMade = 2;
+    ReadPlayer& upton = Plays::Player(play, "Upton");
+    upton.before.ThreesMade = upton.after.ThreesMade = 2;
+    upton.before.ThreesAttempted = upton.after.ThreesAttempted = 5;
+    EXPECT_EQ(p.Read(play, c.kind), c.faults) << StumbleName(c.kind) << ": " << c.lines.back();
+  }
+  // The last line of one play said again as the first of the next.
+  Plays p;
+  p.Read(Plays::Play({"Upton outside", "Upton drives"}), kLineRepeated);
+  EXPECT_EQ(p.Read(Plays::Play({"Upton drives", "pick and roll with Irwin"}), kLineRepeated), 1);
+}
+
+// The score said again with nothing scored since: the rules of the lead-in write it so, and the
+// reader counts it without failing a reading; the break's summary says it where a broadcast does.
+TEST(FanReading, TheReaderCountsAScoreSaidAgain) {
+  Plays p;
+  EXPECT_EQ(p.Read(Plays::Play({"Chicago 50 Boston 29", "Upton outside"}), kScoreRepeated), 0);
+  EXPECT_EQ(p.Read(Plays::Play({"Wind Runners 50 Harbor Cats 29", "Quinn outside"}), kScoreRepeated), 1);
+  EXPECT_EQ(p.Read(Plays::Play({"Upton outside", "end of the 1st quarter", "..", "Chicago 50 Boston 29"}), kScoreRepeated), 0);
+  EXPECT_TRUE(StumblePrescribed(kScoreRepeated));
+  EXPECT_FALSE(StumblePrescribed(kAssistToUnnamed));
 }

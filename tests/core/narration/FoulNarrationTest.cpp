@@ -116,6 +116,36 @@ TEST_F(Fouls, AChargeOnTheDriveWithAFlopAndTheShotAfterTheWhistle) {
   EXPECT_EQ(p.DriveShot, 1);
 }
 
+// "called for the offensive foul" leaves the fouler to the lines before it only when the last
+// of them to name a player names him alone: after the defender knocked to the floor, or a pass
+// line naming two, the call names him.
+TEST_F(Fouls, TheOffensiveFoulNamesTheFoulerUnlessTheLineBeforeNamesHimAlone) {
+  struct Case {
+    const char* before;
+    bool knockedDown;
+    const char* call;
+  };
+  const Case cases[] = {
+      {"Dunmore drives", false, "called for the offensive foul"},
+      {"Dunmore drives", true, "offensive foul on Dunmore"},
+      {"Pryce passes to Dunmore", false, "offensive foul on Dunmore"},
+      {"Hollister is all over him", false, "offensive foul on Dunmore"},
+  };
+  for (const Case& c : cases) {
+    FreshLines(*s);
+    g.ResultCode = "OF";
+    g.PlayKind = "INSIDE";
+    p.DriveShot = 1;
+    g.Lines.OpenLine(c.before);
+    Draws({{10, 10}});                                     // no charge on a drive
+    if (c.knockedDown) Draws({{1, 3}, Ph()});              // the defender knocked down
+    else Draws({{3, 3}});
+    Draws({{2, 3}, {1, 10}, Ph()});                        // no whistle line; the call's shorter form
+    DescribeOffensiveFoul(*s);
+    EXPECT_EQ(g.Lines.Text(g.Lines.PlayByPlayLineCount), c.call) << c.before;
+  }
+}
+
 TEST_F(Fouls, AnIllegalScreenIsChargedToAScreenerNotToThePlayerWithTheBall) {
   g.ResultCode = "OF";
   g.PlayKind = "OUTSIDE";

@@ -46,6 +46,21 @@ struct FreeThrows : ::testing::Test {
     g.QuickPassTarget = 3;  // a leftover of the last play call
   }
   void TearDown() override { rng.ExpectAllUsed(); }
+
+  // The first of two made, told folded into the shot line: "Dunmore knocks down the first one".
+  void ScriptFoldedMake() {
+    Script(rng, {{3, 10},                       // "made the"
+                 {2, 2},                        // no swish
+                 {2, 2}});                      // no step to the line: the wrong man is not drawn...
+    rng.U(0.5f);
+    Script(rng, {{3, 500},                      // ...the shooter is too good for that
+                 {2, 3}, {5, 20},               // no season percentage
+                 {1, 20}, {2, 2}, {2, 3},
+                 {5, 10},
+                 {5, 10},                       // the spoken make
+                 {30, 50},                      // "good"...
+                 {1, 3}, {2, 10}, {1, 3}});     // ...folded: "knocks down the first one"
+  }
 };
 
 TEST_F(FreeThrows, MissedFirstRetakenAfterALaneViolationThenMade) {
@@ -80,18 +95,8 @@ TEST_F(FreeThrows, MissedFirstRetakenAfterALaneViolationThenMade) {
   g.Play.Narration = {};
   g.ResultCode = "FTG";
   shooter.FreeThrowStreak = 14;
-  Script(rng, {{3, 10},                       // "made the"
-               {2, 2},                        // no swish
-               {2, 2}});                      // no step to the line: the wrong man is not drawn...
-  rng.U(0.5f);
-  Script(rng, {{3, 500},                      // ...the shooter is too good for that
-               {2, 3}, {5, 20},               // no season percentage
-               {1, 20}, {2, 2}, {2, 3},
-               {5, 10},
-               {5, 10},                       // the spoken make
-               {30, 50},                      // "good"...
-               {1, 3}, {2, 10}, {1, 3},       // ...folded: "knocks down the first one"
-               {5, 200},                      // no lane violation
+  ScriptFoldedMake();
+  Script(rng, {{5, 200},                      // no lane violation
                {1, 10}, {7, 10}});            // 14 straight
   DescribeFreeThrows(*s);
 
@@ -101,6 +106,19 @@ TEST_F(FreeThrows, MissedFirstRetakenAfterALaneViolationThenMade) {
   EXPECT_EQ(g.Lines.Text(0), "Dunmore made the first");
   EXPECT_EQ(g.FreeThrowsTaken, 1);
   EXPECT_EQ(g.Play.DefensiveLaneViolation, 0);
+}
+
+// A make wiped away by the shooting side's lane violation: the point told with it goes too.
+TEST_F(FreeThrows, AMakeWipedAwayTakesItsPointBack) {
+  g.ResultCode = "FTG";
+  ScriptFoldedMake();
+  Script(rng, {{1, 200}, {1, 2}, {1, 20},     // a lane violation on the shooting side
+               {2, 2}, {5, 10}});             // at position 5: "a lane violation is called on"
+  DescribeFreeThrows(*s);
+
+  EXPECT_EQ(PlayLines(*s), (Lines{"Dunmore knocks down the first one  [ev 1, sp 55, snd 7]", "there's a whistle  [snd 2]",
+                                  "..", "a lane violation is called on Lasko", "that one will be wiped away"}));
+  EXPECT_EQ(g.Play.OffensiveLaneViolation, 1);
 }
 
 TEST_F(FreeThrows, SummaryReplacesTheLineAtTheCountInTheShortStyle) {

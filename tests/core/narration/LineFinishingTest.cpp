@@ -37,6 +37,33 @@ TEST_F(LineFinishing, AWomensGameReadsSheAndHer) {
   }
 }
 
+// The home side (Pryce, Tolliver, Lasko, Ferrand, Dunmore) has the ball: a man shown with it
+// right after a team-mate, no pass told and no pause between, got it by a pass.
+TEST_F(LineFinishing, TheBallGoesFromOneManToAnotherByAPass) {
+  const struct {
+    std::vector<const char*> before;
+    Lines after;
+  } cases[] = {
+      {{"Pryce with the ball", "Lasko outside", "passes to Pryce"}, {"Pryce with the ball", "to Lasko outside", "passes to Pryce"}},
+      {{"Pryce brings it up", "Dunmore with the ball"}, {"Pryce brings it up", "to Dunmore"}},
+      {{"Pryce brings it up", "Lasko dribbles into the frontcourt"},
+       {"Pryce brings it up", "to Lasko, who dribbles into the frontcourt"}},
+      {{"Pryce takes it into the frontcourt", "Lasko bringing it up"}, {"Pryce takes it into the frontcourt", "to Lasko, bringing it up"}},
+      // A pass told, a pause, the same man again, a defender's name: nothing to add.
+      {{"Pryce brings it up", "passes to Lasko", "Lasko outside"}, {"Pryce brings it up", "passes to Lasko", "Lasko outside"}},
+      {{"Pryce brings it up", "..", "Lasko outside"}, {"Pryce brings it up", "..", "Lasko outside"}},
+      {{"Pryce outside", "Pryce on the perimeter"}, {"Pryce outside", "Pryce on the perimeter"}},
+      {{"Pryce outside", "Hollister outside"}, {"Pryce outside", "Hollister outside"}},
+  };
+  g.Play.PreviousOffenseSide = 2;
+  for (const auto& c : cases) {
+    FreshLines(*s);
+    for (const char* line : c.before) g.Lines.OpenLine(line);
+    TellPassesBetweenHolders(*s);
+    EXPECT_EQ(PlayLines(*s), c.after) << c.before[1];
+  }
+}
+
 TEST_F(LineFinishing, AJumpBallOfAWomensGameIsToldWithHerPronouns) {
   SideTeam(*s, 1).Sex = "W";
   SideTeam(*s, 2).Sex = "W";

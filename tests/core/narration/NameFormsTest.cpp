@@ -27,6 +27,8 @@ TEST(NameForms, ArticleBeforeANumberFollowsItsSpokenSound) {
   } cases[] = {{1, "a"},   {7, "a"},   {8, "an"},  {10, "a"},  {11, "an"}, {12, "a"},  {18, "an"}, {19, "a"},
                {28, "a"},  {80, "an"}, {88, "an"}, {89, "an"}, {90, "a"},  {110, "a"}, {800, "an"}, {900, "a"}};
   for (const auto& c : cases) EXPECT_EQ(ArticleBefore(c.n), c.article) << c.n;
+  for (const char* name : {"Upton", "Ellis,I", "Irwin", "Oakes", "Abernath"}) EXPECT_EQ(ArticleBeforeName(name), "an") << name;
+  for (const char* name : {"Keller", "Hayes,O", ""}) EXPECT_EQ(ArticleBeforeName(name), "a") << name;
 }
 
 TEST(NameForms, AFirstNameGoesWithThePlainSurname) {
@@ -71,28 +73,42 @@ TEST(NameForms, AChosenFullNameStandsWhenItFits) {
   }
 }
 
-TEST(NameForms, ASurnameSharedOnTheCourtIsToldAsTheShortName) {
+// A short name with an initial is the player's name all game, his namesake on the court or
+// not: one player is never "Ellis" in one line and "Ellis,H" in the next.
+TEST(NameForms, AShortNameWithAnInitialIsToldAllGame) {
   auto s = MakeNarrationGame();
   // Home slot 5 and visitor slot 4 are on the court (positions as the slots).
   Name(SidePlayer(*s, 2, 5), "Hal", "Ellis", "Ellis,H");
   Name(SidePlayer(*s, 1, 4), "Ivan", "Ellis", "Ellis,I");
   EXPECT_EQ(CourtSurname(*s, 2, 5), "Ellis,H");
   EXPECT_EQ(CourtSurname(*s, 1, 4), "Ellis,I");
-  // With no namesake on the court the bare surname is enough, whatever the short name.
+  // His namesake gone to the bench, or gone from the game.
   Name(SidePlayer(*s, 1, 4), "Ivan", "Irwin", "Irwin");
-  EXPECT_EQ(CourtSurname(*s, 2, 5), "Ellis");
-  // A namesake on the bench does not count.
   Name(SidePlayer(*s, 1, 11), "Ivan", "Ellis", "Ellis,I");
-  s->game.Side(1).OnCourtLineups[4] = 4;
-  EXPECT_EQ(CourtSurname(*s, 2, 5), "Ellis");
-  // Team-mates share a surname as well as opponents do.
-  Name(SidePlayer(*s, 2, 3), "Eli", "Ellis", "Ellis,E");
   EXPECT_EQ(CourtSurname(*s, 2, 5), "Ellis,H");
-  EXPECT_EQ(CourtSurname(*s, 2, 3), "Ellis,E");
-  // The names are compared without their blanks, at either end: a namesake stored with
-  // blanks before his name still counts, and a longer name with the same start does not.
-  Name(SidePlayer(*s, 2, 3), "Eli", "  Ellis   ", "Ellis,E");
-  EXPECT_EQ(CourtSurname(*s, 2, 5), "Ellis,H");
-  Name(SidePlayer(*s, 2, 3), "Eli", "Ellison", "Ellison");
-  EXPECT_EQ(CourtSurname(*s, 2, 5), "Ellis");
+  EXPECT_EQ(CourtSurname(*s, 1, 4), "Irwin");
+  EXPECT_TRUE(ShortNameHasInitial("Ellis,H"));
+  EXPECT_FALSE(ShortNameHasInitial("Ellis"));
+  EXPECT_FALSE(ShortNameHasInitial("Ellis,"));
+}
+
+// A short name without an initial (a cut surname) gives way to the whole surname, unless
+// another player on the court shares that surname.
+TEST(NameForms, ASurnameSharedOnTheCourtIsToldAsTheShortName) {
+  auto s = MakeNarrationGame();
+  Name(SidePlayer(*s, 2, 5), "Hal", "Ellisworth-Smythe", "Ellisworth-Smy");
+  EXPECT_EQ(CourtSurname(*s, 2, 5), "Ellisworth-Smythe");
+  // A namesake on the bench does not count.
+  Name(SidePlayer(*s, 1, 11), "Ivan", "Ellisworth-Smythe", "Ellisworth-Sm");
+  EXPECT_EQ(CourtSurname(*s, 2, 5), "Ellisworth-Smythe");
+  // Team-mates share a surname as well as opponents do; the names are compared without their
+  // blanks, at either end.
+  Name(SidePlayer(*s, 2, 3), "Eli", "  Ellisworth-Smythe   ", "Ellisworth-S");
+  EXPECT_EQ(CourtSurname(*s, 2, 5), "Ellisworth-Smy");
+  Name(SidePlayer(*s, 1, 4), "Ivan", "Ellisworth-Smythe", "Ellisworth-Sm");
+  EXPECT_EQ(CourtSurname(*s, 1, 4), "Ellisworth-Sm");
+  // A longer name with the same start is another surname.
+  Name(SidePlayer(*s, 2, 3), "Eli", "Ellisworth-Smythes", "Ellisworth-S");
+  Name(SidePlayer(*s, 1, 4), "Ivan", "Irwin", "Irwin");
+  EXPECT_EQ(CourtSurname(*s, 2, 5), "Ellisworth-Smythe");
 }

@@ -59,6 +59,18 @@ TEST_F(PlayOption, WithoutAPartnerOnlyTheMove) {
   EXPECT_EQ(PlayLines(*s), (Lines{"Pryce drives to the basket"}));
 }
 
+// A play that ends in a plain pass: the drive ends in the pass out, and no pick and roll is told
+// (its partner never gets the ball), with a partner or without.
+TEST_F(PlayOption, APassOutEndsTheDrive) {
+  g.ResultCode = "PASS";
+  for (int partner : {5, 0}) {
+    p.PlayOptionPartner = static_cast<std::int16_t>(partner);
+    rng.N(1, 10);
+    DescribeDriveOrPass(*s);
+    EXPECT_EQ(PlayLines(*s), (Lines{"Pryce drives", "and kicks it back out"})) << partner;
+  }
+}
+
 TEST_F(PlayOption, NobodyKeepsAnAssistOnHisOwnBasket) {
   // Pryce keeps the ball and scores; the option had him as his own assister.
   Shooter(1, "Pryce");

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <utility>
 #include <vector>
@@ -138,6 +139,49 @@ TEST_F(Present, AMadeBasketIsShownWithItsPaceIconSoundsAndSpeech) {
   EXPECT_EQ(frame.LineSides[1], 2);
   ASSERT_EQ(g.ShownPlayCount, 1);
   EXPECT_EQ(g.PlayByPlayHistory[1][2], "Dunmore scores! (12)");
+}
+
+// The screen that shows the play goes (its window closes, the program quits) during the second
+// line's pause: from then on the play shows, sounds and says nothing more, and a wait that would
+// last until something happened (the crowd's sound) is over at once.
+TEST_F(Present, AScreenGoingDuringAPlayShowsNoMoreOfIt) {
+  struct GoingPacer : MsPacer {
+    int waitsLeft = 3;  // before the lines, the first line's pause, the second's
+    bool gone = false;
+    void Wait(int ms) override {
+      MsPacer::Wait(ms);
+      if (--waitsLeft == 0) gone = true;
+    }
+    bool Cancelled() const override { return gone; }
+  } going;
+  struct NoisyCrowd : RecordingPresenter {
+    bool CrowdSoundPlaying() const override { return true; }
+  };
+  struct View : test::RecordingView {
+    NoisyCrowd crowd;
+    bool GameScreenVisible() const override { return true; }
+    PlayPresenter* Presenter() override { return &crowd; }
+  } noisy;
+  s->view = &noisy;
+  s->pacer = &going;
+  MadeBasket();
+  // The basket is said in its announcer's form, once the crowd is quiet.
+  set.NarrateFullPlayByPlay = 0;
+  g.Lines.PlayByPlaySpeechCodes[2] = 2;
+  s->services.Presentation.AssistAndFoulSpeech = [](Session&, int, std::string& words) {
+    words = "Dunmore scores";
+    return true;
+  };
+  PresentPlayByPlay(*s);
+  EXPECT_EQ(noisy.crowd.calls, (std::vector<std::string>{"Begin shown", "Row 0", "Sound 1", "Animate 0 1", "Row 1",
+                                                        "Sound 2", "Animate 0 2", "Crowd 2", "End"}));
+  // The basket and the announcer are not said; the crowd is not waited for.
+  ASSERT_TRUE(g.Presentation.Lines[1].AfterCrowd);
+  EXPECT_TRUE(speech.spoken.empty()) << speech.Texts().front();
+  EXPECT_EQ(std::count(going.waits.begin(), going.waits.end(), 25), 0);
+  EXPECT_EQ(std::count(going.waits.begin(), going.waits.end(), 455), 0);
+  s->view = &view;
+  s->pacer = &pacer;
 }
 
 TEST_F(Present, AnInstantGameOnlyRecordsTheFilmFrame) {

@@ -148,7 +148,10 @@ TEST_F(ScoringRun, TheLeadOrTheScore) {
 TEST_F(ScoringRun, LeadChangesTheZoneAndADrought) {
   g.LeadChanges[0] = 14;
   g.Side(1).DefenseTypes = 2;
-  g.Side(2).TimeSinceLastScore = 1250;
+  // The count holds this play's 15 seconds already (the clock charges them before the play is
+  // told): 2:05 since the last points when the play starts.
+  g.Side(2).TimeSinceLastScore = 1400;
+  g.PlayTime = 150;
   NoRun();
   rng.N(2, 2).N(2, 10).N(2, 3).N(2, 2).N(1, 4);
   SayTheLead();
@@ -165,6 +168,7 @@ TEST_F(ScoringRun, LeadChangesTheZoneAndADrought) {
   s->league.RulesRecord.ZoneLegal = 0;
   g.Side(1).DefenseTypes = 0;
   g.Side(2).TimeSinceLastScore = 6000;
+  g.PlayTime = 0;
   FreshLines(*s);
   NoRun();
   rng.N(2, 2).N(2, 10).N(2, 3).N(2, 2).N(1, 4);

@@ -1,6 +1,7 @@
 // How a shot ends: the make with the remarks after it, the miss, the foul told first, the
 // events at the rim, the shot at the horn and the late lead and tie lines.
 #include "OtherPlaysFixture.h"
+#include "narration/ShotRemarks.h"
 
 using namespace zo;
 using namespace zo::test;
@@ -243,6 +244,35 @@ TEST_F(ShotResults, TheLateLeadAndTieLines) {
   g.Period = 2;
   DescribeGoAheadBasket(*s);
   EXPECT_EQ(PlayLines(*s), (Lines{"for the lead", ".."}));
+}
+
+
+// The assist credited is told: a play whose lines never name the passer names him after them.
+TEST_F(ShotResults, AnAssistToAManTheLinesNeverNamedNamesHim) {
+  struct Case {
+    std::vector<const char*> before;
+    Lines after;
+  };
+  const Case cases[] = {
+      {{"Dunmore lays it up and in (12)"}, {"Dunmore lays it up and in (12)", "Tolliver with the assist"}},
+      {{"Tolliver to Dunmore", "Dunmore lays it up and in (12)"}, {"Tolliver to Dunmore", "Dunmore lays it up and in (12)"}},
+      // "Tolliverson" is another player.
+      {{"Tolliverson screens", "and in (12)"}, {"Tolliverson screens", "and in (12)", "Tolliver with the assist"}},
+  };
+  for (const Case& c : cases) {
+    FreshLines(*s);
+    p.AssistedShot = true;
+    p.AssisterSlot = 2;
+    for (const char* line : c.before) g.Lines.OpenLine(line);
+    NameUntoldAssister(*s);
+    EXPECT_EQ(PlayLines(*s), c.after) << c.before.front();
+  }
+  // No assist credited: nothing to tell.
+  FreshLines(*s);
+  p.AssistedShot = false;
+  g.Lines.OpenLine("Dunmore lays it up and in (12)");
+  NameUntoldAssister(*s);
+  EXPECT_EQ(PlayLines(*s), (Lines{"Dunmore lays it up and in (12)"}));
 }
 
 }  // namespace

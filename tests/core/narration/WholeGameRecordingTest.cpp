@@ -44,9 +44,9 @@ TEST(WholeGameRecording, SeededGamesRecordTheSameNarrationFilmAndEventLog) {
   // Games in a row on one session: whatever one game leaves in the reused buffers must not
   // reach the next one's output.
   const Recorded expected[] = {
-      {0x60a51794b699b2be, 0x54bbde55f98c8a97, 0xd4e37aa440dc4a86},
-      {0xa4890998dac334db, 0x123715837f0da152, 0x6a26affad9b1411e},
-      {0xa231d5ea1af26953, 0xbf49f86a94269f98, 0xcee616b9ad98a47c},
+      {0xf110c0a851ad3026, 0x798e462152aa2f53, 0x51c820c395bad8fa},
+      {0xadc30c924baa48ed, 0x6ec608f2309619af, 0x83b9463f56ea126},
+      {0x200192e8ecad354d, 0x74f3b9de5e45234a, 0x1394d96b24d2dc87},
   };
   for (unsigned seed = 1; seed <= 3; ++seed) EXPECT_EQ(Record(games, seed), expected[seed - 1]) << "seed " << seed;
   // The same seed again after other games records the same game.

@@ -36,7 +36,7 @@ struct Pair : test::PipedCopies {
     InstallClientGame(clientNet, {nullptr, [this](const ClientPlayBox& box) {
                                     clientScreen.ShowHostPlayBox(box.stop, box.prompt);
                                   },
-                                  nullptr});
+                                  nullptr, nullptr});
     hostCoaching = InstallCoaching(hostNet, host);
     InstallCoaching(clientNet, client);
     InstallChat(hostNet, hostChat);

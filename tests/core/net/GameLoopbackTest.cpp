@@ -146,7 +146,7 @@ struct Pair : test::PipedCopies {
                                     // A play the host runs ends the last question without asking one.
                                     if (box.stop.reason == DriverExit::HumanDecision) ++playBoxes;
                                   },
-                                  [this] { ++updatesShown; }});
+                                  [this] { ++updatesShown; }, nullptr});
     clientScreen.links().SendPlayCall = [this](Session& s, std::string_view call) {
       clientCalls.emplace_back(call);
       SendPlayCall(s, clientNet, clientScreen.state(), call);

@@ -3,11 +3,14 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "net/HeadToHead.h"
 #include "net/Records.h"
+#include "data/NumText.h"
 #include "session/Session.h"
+#include "support/TestLeague.h"
 
 namespace zo::net {
 namespace {
@@ -220,7 +223,9 @@ TEST(HeadToHead, ABadPayloadClosesTheConnectionAndEndsTheSession) {
   }
 }
 
-TEST(HeadToHead, ThePeersCloseAndAFailedSendEndTheSession) {
+// The peer's close, or a send the connection no longer takes, ends the session; the user of an
+// open session is told, and only then.
+TEST(HeadToHead, ThePeersCloseAndAFailedSendEndTheSessionAndAreTold) {
   Copy host(Role::Host);
   host.InSession();
   Game& g = host.s->game;
@@ -236,6 +241,10 @@ TEST(HeadToHead, ThePeersCloseAndAFailedSendEndTheSession) {
   EXPECT_FALSE(host.s->app.InternetHost);
   EXPECT_FALSE(host.s->app.InternetClient);
   EXPECT_EQ(host.net.hostState(), HostState::None);
+  EXPECT_EQ(host.log, (std::vector<std::string>{"drop windows", "tell " + std::string(kClientLeftMessage)}));
+  // Its socket's own close afterwards tells nothing again.
+  host.log.clear();
+  host.net.LinkClosed(Role::Host);
   EXPECT_EQ(host.log, std::vector<std::string>{"drop windows"});
 
   Copy client(Role::Client);
@@ -244,6 +253,20 @@ TEST(HeadToHead, ThePeersCloseAndAFailedSendEndTheSession) {
   EXPECT_FALSE(client.net.Send(BuildFrame("CLIENT-VIEWED-PBP")));
   EXPECT_FALSE(client.s->app.InternetClient);
   EXPECT_EQ(client.net.clientState(), ClientState::None);
+  EXPECT_EQ(client.log, (std::vector<std::string>{"drop windows", "tell " + std::string(kHostLeftMessage)}));
+
+  // A caller that hangs up before its call is answered, and a host that closes before it
+  // answers, end nothing the user has to be told of.
+  Copy waiting(Role::Host);
+  EXPECT_TRUE(waiting.net.CallArrived());
+  waiting.log.clear();
+  waiting.net.LinkClosed(Role::Host);
+  EXPECT_EQ(waiting.log, std::vector<std::string>{"drop windows"});
+  Copy calling(Role::Client);
+  calling.net.Connect("host");
+  calling.net.ClientConnected();
+  calling.net.LinkClosed(Role::Client);
+  EXPECT_EQ(calling.log, std::vector<std::string>{"drop windows"});
 }
 
 TEST(HeadToHead, DisconnectClosesTheRolesSocket) {
@@ -278,6 +301,79 @@ TEST(HeadToHead, AWaitingReceiverLetsTheLoopRunAgainInsideIt) {
   EXPECT_EQ(host.log, (std::vector<std::string>{"play call 1", "play call 2", "CLIENT-RECEIVED-PBP",
                                                 "CLIENT-VIEWED-PBP"}));
   EXPECT_EQ(host.net.Untaken(Role::Host), 0u);
+}
+
+// The client shows one play at a time: what the host sends while a play is shown (its waits let
+// the socket's events run) is taken after it, in the order sent; and what comes while the
+// client's game screen is being made is taken once it is complete.
+TEST(HeadToHead, TheClientTakesNothingWhileItsLoopIsHeld) {
+  Copy client(Role::Client);
+  client.InSession();
+  client.net.SetReceiver("PLAYBYPLAY", {nullptr, [&](Session&, const Frame& f) {
+                                          const char play = f.Payload()[0];
+                                          client.log.push_back(std::string("show ") + play);
+                                          const HeadToHead::ClientShowsPlay showing(client.net);
+                                          if (play == '1') client.Arrive(Frame_("UPDATE") + Frame_("PLAYBYPLAY", '2'));
+                                          client.log.push_back(std::string("shown ") + play);
+                                        }});
+  client.Arrive(Frame_("PLAYBYPLAY", '1'));
+  EXPECT_EQ(client.log, (std::vector<std::string>{"show 1", "shown 1", "UPDATE", "show 2", "shown 2"}));
+
+  client.log.clear();
+  client.net.HoldClientLoop();
+  client.Arrive(Frame_("UPDATE") + Frame_("LINEUP"));
+  EXPECT_TRUE(client.log.empty());
+  client.net.ReleaseClientLoop();
+  client.net.Dispatch(Role::Client);
+  EXPECT_EQ(client.log, (std::vector<std::string>{"UPDATE", "LINEUP"}));
+}
+
+// The host's team records the client took for a game go when the session ends, also when the
+// client's flags were cleared before the connection went: its tables are its own league's
+// again (its exhibition list showed the host's teams).
+TEST(HeadToHead, TheClientsOwnTeamsComeBackAtTheSessionsEnd) {
+  Copy client(Role::Client);
+  test::OpenTestLeague(*client.s, test::BuildTestLeague({.teams = 2, .seed = 5}));
+  client.InSession();
+  TeamRecord& team = client.s->league.TeamTable[1];
+  const std::string own = team.City;
+  ASSERT_FALSE(Trim(own).empty());
+  team.City = "Host City";
+  SetInternetClient(*client.s, false);
+  client.net.LinkClosed(Role::Client);
+  EXPECT_EQ(client.s->league.TeamTable[1].City, own);
+}
+
+// The next game may start while the game-finished window of the last one is up (its GAMEDATA
+// closes the window): the last game's end then leaves the new game as it began.
+TEST(HeadToHead, TheNextGameBegunUnderTheGameFinishedWindowKeepsItsStart) {
+  Copy client(Role::Client);
+  client.InSession();
+  Game& g = client.s->game;
+  // (As the game's start does, the new game is not begun until its first play box.)
+  client.net.SetReceiver("GAMEDATA", {nullptr, [&](Session& s, const Frame&) {
+                                        client.log.emplace_back("GAMEDATA");
+                                        s.game.GameStarted = false;
+                                      }});
+  client.Arrive(Frame_("GAMEDATA") + Frame_("PLAYBOX"));
+  ASSERT_TRUE(g.GameStarted);
+  bool nextGame = true;
+  client.net.windows.ShowGameDone = [&] {
+    client.log.push_back("game done window");
+    if (std::exchange(nextGame, false)) client.Arrive(Frame_("GAMEDATA") + Frame_("PLAYBOX"));
+  };
+  client.log.clear();
+  client.Arrive(Frame_("GAMEDONE"));
+  EXPECT_EQ(client.log, (std::vector<std::string>{"GAMEDONE", "hide game screen", "box score", "game done window",
+                                                  "GAMEDATA", "PLAYBOX", "show game screen"}));
+  EXPECT_TRUE(g.GameStarted) << "the new game has begun";
+  EXPECT_EQ(g.GameRunning, 1);
+
+  // With no game begun meanwhile, the end resets the game.
+  client.log.clear();
+  client.Arrive(Frame_("GAMEDONE"));
+  EXPECT_FALSE(g.GameStarted);
+  EXPECT_EQ(g.GameRunning, 0);
 }
 
 }  // namespace

@@ -122,6 +122,8 @@ std::unique_ptr<Session> HostPlay() {
   p.ShownPlayKind = "THREE";
   p.BlockerSlot = 7;
   p.StealerSlot = 8;
+  p.PreviousOffenseSide = 2;
+  p.PreviousDefenseSide = 1;
   return owned;
 }
 
@@ -265,6 +267,9 @@ TEST(PlayByPlay, TheClientStoresThePlayAsTheHostSendsIt) {
   c.ScoringLogCount = 16;  // one basket behind: this play's comes with it
   c.Lines.OpenLine("an old line");
   c.Lines.LineSoundCodes[40] = 3;
+  // What an earlier game left (the client prepares no play of its own).
+  c.Play.PreviousOffenseSide = 1;
+  c.Play.PlayBallHandler = {9, 5};
   const std::string payload = PlayByPlayFrame(*host).substr(20);
   ASSERT_TRUE(ValidPlayByPlay(payload));
   ReceivePlayByPlay(*client, payload);
@@ -279,6 +284,13 @@ TEST(PlayByPlay, TheClientStoresThePlayAsTheHostSendsIt) {
   EXPECT_EQ(c.Player(2, 3).CourtSpots, 305);
   EXPECT_EQ(c.Player(2, 1).ShotSpots, 207);
   EXPECT_EQ(c.Lines.LineCrowdVolumes[3], 0.75f);
+  // The play's offense and the player it began with (whom the click to shoot names), placed
+  // by the client's own line-up.
+  EXPECT_EQ(c.Play.PreviousOffenseSide, 2);
+  EXPECT_EQ(c.Play.PreviousDefenseSide, 1);
+  EXPECT_EQ(c.Play.PlayBallHandler[1], 3);
+  EXPECT_EQ(c.Play.PlayBallHandler[0], OnCourt(*client, 2, 3));
+  EXPECT_NE(c.Play.PlayBallHandler[0], 0);
   // Sent again from the client's copy, the bytes are the host's.
   EXPECT_EQ(PlayByPlayFrame(*client), PlayByPlayFrame(*host));
 }
@@ -383,12 +395,14 @@ TEST(PlayByPlay, TheChecksRefuseAValueThatCannotIndexTheGame) {
 // The answers of a shown play, on a program with no screen (the play is only recorded there).
 struct Recorder : Pacer {
   int waits = 0;
+  bool cancelled = false;
   std::function<void()> onWait;
   void Wait(int) override {
     ++waits;
     if (onWait) onWait();
   }
   void WaitWhile(const std::function<bool()>&) override {}
+  bool Cancelled() const override { return cancelled; }
 };
 
 TEST(PlayByPlay, TheHostWaitsForBothAnswersAndNoLongerThanItsLimit) {
@@ -396,9 +410,13 @@ TEST(PlayByPlay, TheHostWaitsForBothAnswersAndNoLongerThanItsLimit) {
     const char* what;
     int answerAfterWaits;  // the client answers after this many waits (-1 never)
     bool sessionEnds;      // the connection closes at the first wait instead
+    bool screenGoes;       // the host's screen closes at the first wait instead
     int waitedOut;
   };
-  const Case cases[] = {{"answered", 2, false, 0}, {"never answered", -1, false, 2}, {"session ends", -1, true, 0}};
+  const Case cases[] = {{"answered", 2, false, false, 0},
+                        {"never answered", -1, false, false, 2},
+                        {"session ends", -1, true, false, 0},
+                        {"the host's screen goes", -1, false, true, 0}};
   for (const Case& c : cases) {
     auto s = test::MakeTestGame();
     Game& g = s->game;
@@ -411,6 +429,7 @@ TEST(PlayByPlay, TheHostWaitsForBothAnswersAndNoLongerThanItsLimit) {
     pacer.onWait = [&] {
       ++sinceSent;
       if (c.sessionEnds) g.InternetHost = false;
+      if (c.screenGoes) pacer.cancelled = true;
       if (sinceSent == c.answerAfterWaits) {
         // Each answer comes a little while after the host starts to wait for it.
         if (g.ClientReceivedPbp == 0) g.ClientReceivedPbp = 1;
@@ -429,7 +448,7 @@ TEST(PlayByPlay, TheHostWaitsForBothAnswersAndNoLongerThanItsLimit) {
     if (c.waitedOut > 0) {
       EXPECT_EQ(pacer.waits, 2 * kClientAnswerWaitMs / 100) << c.what;
     }
-    if (c.sessionEnds) {
+    if (c.sessionEnds || c.screenGoes) {
       EXPECT_EQ(pacer.waits, 1) << c.what;
     }
     s->pacer = nullptr;

@@ -6,6 +6,7 @@
 
 #include "game/GameScreenController.h"
 #include "net/GameStart.h"
+#include "net/HeadToHead.h"
 #include "net/PlayCall.h"
 #include "net/Records.h"
 #include "session/Session.h"
@@ -42,6 +43,32 @@ struct CopyAt {
     own.TimeoutFocuses = "Pressure";
   }
 };
+
+// A call hands the turn to the host's side until the host's next play box, Continue's too
+// (whose handler has handed it over already): the client's screen then offers nothing more.
+TEST(PlayCall, AfterACallTheTurnIsTheHosts) {
+  struct Sent : Link {
+    int frames = 0;
+    bool Send(std::string_view) override { return ++frames > 0; }
+    void Close() override {}
+  };
+  struct Case {
+    const char* what;
+    int promptedBefore;
+    int promptedAfter;
+  };
+  const Case cases[] = {{"the client's own decision", 1, 2}, {"Continue, handed over already", 2, 2}, {"left to nobody", 0, 0}};
+  for (const Case& c : cases) {
+    CopyAt client("OFFENSE", 3000);
+    HeadToHead link(client.s);
+    Sent socket;
+    link.SetClientLink(&socket);
+    client.g.PromptedSide = static_cast<std::int16_t>(c.promptedBefore);
+    SendPlayCall(client.s, link, client.screen, "READY");
+    EXPECT_EQ(socket.frames, 1) << c.what;
+    EXPECT_EQ(client.g.PromptedSide, c.promptedAfter) << c.what;
+  }
+}
 
 TEST(PlayCall, TheByteImageHoldsEachFieldAtItsOffset) {
   CopyAt c("OFFENSE", 1200);

@@ -48,9 +48,11 @@ class ScriptedDesktop : public zo::ui::Desktop {
     askedIcons.push_back(icon);
     EXPECT_TRUE(icon == Icon::Question || icon == Icon::Warning)
         << "a question asked with the icon of a failure, or none: " << text.toStdString();
-    for (const QuestionKind& kind : kQuestionKinds)
-      if (text.contains(QString::fromLatin1(kind.text)))
+    for (const QuestionKind& kind : kQuestionKinds) {
+      if (text.contains(QString::fromLatin1(kind.text))) {
         EXPECT_EQ(static_cast<int>(icon), static_cast<int>(kind.icon)) << "the icon of " << text.toStdString();
+      }
+    }
     if (answers.empty()) {
       ADD_FAILURE() << "unscripted question: " << text.toStdString();
       return false;

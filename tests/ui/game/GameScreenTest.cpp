@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <atomic>
 #include <filesystem>
+#include <fstream>
 #include <thread>
 
 #include "../app/ScriptedDesktop.h"
@@ -68,6 +69,11 @@ TEST(GameScreen, TheBenchClosedBeforeTheTipStaysClosedUntilTheGameStarts) {
     Session& s = f.Prepare("H", "C");
     s.settings.SettingsRecord.BenchScreenPeriodStart = 1;
     s.settings.SettingsRecord.NationalAnthem = static_cast<std::uint8_t>(anthem);
+    // The home team's anthem has a sound to play (one without takes no Continue).
+    SideTeam(s, 2).AnthemIndex = 0;
+    s.settings.SoundsFolder = zo::test::FreshFolder("sounds").string();
+    for (int slot = 0; slot < kSoundSlots; ++slot) s.settings.SettingsRecord.SoundFile(21, slot) = "anthem";
+    std::ofstream(std::filesystem::path(s.settings.SoundsFolder) / "anthem.mp3") << "mp3";
     QPointer<GameScreen> screen = GameScreen::Open(s, f.desktop);
     DeleteScreenWhenLeaving leaving{screen};
     ASSERT_TRUE(zo::test::WaitUntilReady(*screen));

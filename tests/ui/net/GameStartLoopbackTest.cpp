@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
+#include <QTimer>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -189,9 +190,11 @@ TEST(GameStartLoopback, TheClientsScreenShowsTheHostsDecisions) {
     })) << "stop " << stops << " " << h.game.GameState.str();
     QApplication::processEvents();
     const bool clientDecides = h.game.PromptedSide == h.game.RemoteClientSide;
+    // The client's buttons are the host's for the client's own decision, and all off for the
+    // host's (they would refuse the click).
     for (PlayButton b : {PlayButton::Shoot, PlayButton::Drive, PlayButton::Pass, PlayButton::Fastbreak,
                          PlayButton::FreeThrow, PlayButton::Continue, PlayButton::Computer, PlayButton::Timeout})
-      EXPECT_EQ(clientScreen->Button(b)->isEnabled(), HostShows(h, hc, b))
+      EXPECT_EQ(clientScreen->Button(b)->isEnabled(), HostShows(h, hc, b) && clientDecides)
           << static_cast<int>(b) << " at stop " << stops << " " << h.game.GameState.str();
     // Green only for the client's own decision.
     const QPushButton* go = clientScreen->Button(PlayButton::Continue);
@@ -275,6 +278,34 @@ TEST(GameStartLoopback, TheClientsScreenShowsTheHostsDecisions) {
 }
 
 
+// The client's coach closes the window while a play of the host's is being shown on it (as when
+// his shot waits for his click): the play's waits end at once, and the window goes once the
+// play is over, not under it.
+TEST(ClientGameScreen, ClosedDuringAHostsPlayGoesWhenThePlayIsOver) {
+  Copy client{2, 3, "H", "H"};
+  client.s.game.LocalSide = 1;
+  QPointer<ui::GameScreen> screen = ui::GameScreen::OpenClient(client.s, client.desktop);
+  test::DeleteScreenWhenLeaving leaving{screen};
+  ASSERT_TRUE(test::WaitUntilReady(*screen));
+  client.desktop.Answer(true);  // "End The Game In Progress?"
+  bool stillThere = false;
+  bool waitsOver = false;
+  screen->ShowHostPlay([&] {
+    // The click on the close box comes during one of the play's waits.
+    QTimer::singleShot(0, screen.data(), [&] { screen->close(); });
+    screen->pacer().Wait(200);
+    screen->pacer().Wait(50);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    stillThere = !screen.isNull();
+    waitsOver = stillThere && screen->pacer().Cancelled();
+  });
+  EXPECT_TRUE(stillThere);
+  EXPECT_TRUE(waitsOver);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(screen.isNull());
+  EXPECT_EQ(client.desktop.asked.size(), 1u);
+}
+
 // The client's decisions go to the host as calls; once the host has run one, its screen offers
 // the decision that came next (its own play buttons as its play box has them), not the
 // buttons of the decision the call answered. Both coaches press their screens' buttons.
@@ -311,6 +342,10 @@ TEST(GameStartLoopback, AfterTheClientsCallTheHostsScreenOffersTheNextDecision) 
       press(hostScreen);
       continue;
     }
+    // The host's buttons are off while the client's coach decides.
+    for (PlayButton b : {PlayButton::Shoot, PlayButton::Drive, PlayButton::Pass, PlayButton::Fastbreak,
+                         PlayButton::FreeThrow, PlayButton::Continue, PlayButton::Computer, PlayButton::Timeout})
+      EXPECT_FALSE(hostScreen->Button(b)->isEnabled()) << static_cast<int>(b) << " at stop " << stop;
     const GameCode before = h.game.GameState;
     const std::int16_t clock = h.game.GameClock;
     press(clientScreen);

@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QPushButton>
 
+#include "net/HeadToHead.h"
 #include "session/Session.h"
 #include "support/TestLeague.h"
 #include "ui/app/MainWindow.h"
@@ -77,6 +78,39 @@ TEST(InternetMenu, TheAcceptedCallTurnsTheClientsGameMenusOffUntilDisconnect) {
   // The host learns it from the closed connection.
   EXPECT_TRUE(WaitFor([&] { return !f.hostSession.app.InternetHost; }));
   EXPECT_EQ(f.host.hostWindow(), nullptr);
+}
+
+// The host ending the session (its user's Disconnect, a closed game screen, its program's end)
+// is told to the client, whose menus come back on.
+TEST(InternetMenu, TheHostsEndIsToldAndTurnsTheClientsMenusOnAgain) {
+  Fixture f;
+  ASSERT_TRUE(f.JoinAndAccept());
+  f.host.Disconnect();
+  ASSERT_TRUE(WaitFor([&] { return !f.session.app.InternetClient; }));
+  ASSERT_TRUE(WaitFor([&] { return !f.desktop.told.empty(); }));
+  EXPECT_EQ(f.desktop.told.back(), QString::fromUtf8(net::kHostLeftMessage.data()));
+  for (const char* menu : kClientOffMenus) EXPECT_TRUE(f.window.TopMenu(menu)->menuAction()->isEnabled()) << menu;
+  EXPECT_EQ(f.window.WinsockLabelText(), "");
+  // A new session can start at once.
+  f.window.MenuCommand("JOINGAMESESSION")->trigger();
+  ASSERT_NE(f.window.Internet().clientWindow(), nullptr);
+  EXPECT_TRUE(f.window.Internet().clientWindow()->ConnectButton()->isEnabled());
+}
+
+// The host and join windows open over the main window, not in a corner of the screen.
+TEST(InternetMenu, TheHostAndJoinWindowsOpenOverTheMainWindow) {
+  Fixture f;
+  f.window.setGeometry(60, 120, 700, 500);
+  f.window.show();
+  f.window.Internet().SetPort(0);
+  const QPoint middle = f.window.frameGeometry().center();
+  f.window.MenuCommand("HOSTGAMESESSION")->trigger();
+  f.window.MenuCommand("JOINGAMESESSION")->trigger();
+  for (const QWidget* w : {static_cast<QWidget*>(f.window.Internet().hostWindow()),
+                           static_cast<QWidget*>(f.window.Internet().clientWindow())}) {
+    ASSERT_NE(w, nullptr);
+    EXPECT_LE((w->frameGeometry().center() - middle).manhattanLength(), 40) << w->objectName().toStdString();
+  }
 }
 
 TEST(InternetMenu, ExitClosesTheConnection) {

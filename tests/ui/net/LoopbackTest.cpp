@@ -350,8 +350,11 @@ TEST(Loopback, BadDataClosesTheConnectionWithAMessage) {
   p.client.core().SetReceiver("STRATEGY", {[](const net::Frame& f) { return f.Payload()[0] == 0; }, nullptr});
   p.host.core().Send(BuildFrame("STRATEGY", std::string(1, '\x07')));
   ASSERT_TRUE(WaitFor([&] { return !p.client.s->app.InternetClient && !p.host.s->app.InternetHost; }));
+  // Each is told once the socket's event is over: the client why it closed, the host that the
+  // client has gone.
+  ASSERT_TRUE(WaitFor([&] { return !p.client.told.isEmpty() && !p.host.told.isEmpty(); }));
   EXPECT_EQ(p.client.told, QStringList{QString::fromUtf8(net::kBadDataMessage.data())});
-  EXPECT_TRUE(p.host.told.isEmpty());
+  EXPECT_EQ(p.host.told, QStringList{QString::fromUtf8(net::kClientLeftMessage.data())});
 }
 
 // The host's play run from a play call waits, letting events run, for the client's two

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "session/GameAccess.h"
+#include "game/sounds/ActionSounds.h"
 #include "game/plays/PlayChoices.h"
 #include "game/plays/PlayChoicesCommon.h"
 #include "narration/Announcements.h"
@@ -15,8 +16,6 @@ using choices::PlayKindFromShotKind;
 using choices::Run;
 
 namespace {
-
-bool BothComputer(const Game& g) { return g.Side(1).CoachTypes == "C" && g.Side(2).CoachTypes == "C"; }
 
 bool AnyHuman(const Game& g) { return g.Side(1).CoachTypes == "H" || g.Side(2).CoachTypes == "H"; }
 
@@ -162,7 +161,8 @@ PassResult PassChosen(Session& s, const ChoiceRoutines& r) {
   g.ResultCode = "";
   Run(r.CalculatePlayTime, s);
   play.DefenseResponseDue = 1;
-  if (g.GameClock - g.PlayTime > 1) {
+  // A reset that leaves a tenth leaves a play: the clock ends the period only at 0.
+  if (g.GameClock - g.PlayTime >= 1) {
     if (!breakState) g.AnimateOffensiveSet = 1;
     if (g.GameState == "OFFENSE") {
       const int used = rng.RandomNumber(2);
@@ -176,14 +176,12 @@ PassResult PassChosen(Session& s, const ChoiceRoutines& r) {
     return result;
   }
 
-  // The period runs out during the reset: its end is told on its own.
+  // The period runs out during the reset: its end is told on its own, in an instant game too
+  // (its film and play-by-play tell it like a watched one).
   g.Lines.ClearAll();
   Run(r.AnnounceEndOfPeriod, s);
-  const bool unwatched = BothComputer(g) && Setup(s).ViewComputerGames == 0;
-  if (!unwatched && g.QuickPlayMode != 1) {
-    g.ResultCode = "";
-    Run(r.ShowPlayByPlay, s);
-  }
+  g.ResultCode = "";
+  Run(r.ShowPlayByPlay, s);
   Run(r.RunGameClock, s);
   result.periodEnded = true;
   return result;
@@ -197,11 +195,15 @@ bool OpeningCeremony(Session& s, OpeningFlags& flags, CeremonyCaller caller) {
   const bool opening = g.GameClock == FullPeriod(s) && g.Period == 1;
   const bool sideTurn = g.CurrentSide == 2 || (g.CurrentSide == 1 && g.Side(2).CoachTypes == "C");
   const bool bothFives = OnCourt(s, 1, 5) > 0 && OnCourt(s, 2, 5) > 0;
-  if (g.GameState.starts_with("JUMP") && opening && flags.AnthemPlayed[2] != 1 && g.QuickPlayMode != 1 &&
-      set.NationalAnthem == 1 && bothFives && sideTurn) {
+  const bool anthemsDue = g.GameState.starts_with("JUMP") && opening && g.QuickPlayMode != 1 &&
+                          set.NationalAnthem == 1 && bothFives && sideTurn;
+  while (anthemsDue && flags.AnthemPlayed[2] != 1) {
     const int side = flags.AnthemPlayed[1] == 1 ? 2 : 1;
-    g.Lines.LineSoundCodes[1] = static_cast<std::int16_t>(81 + SideTeam(s, side).AnthemIndex);
     flags.AnthemPlayed[static_cast<std::size_t>(side)] = 1;
+    const int code = kUsaAnthemSound + SideTeam(s, side).AnthemIndex;
+    // An anthem with no sound to be heard takes no Continue of its own.
+    if (!AnthemSoundAvailable(s, code)) continue;
+    g.Lines.LineSoundCodes[1] = static_cast<std::int16_t>(code);
     PresenterOf(s).PlayActionSound(s, 1);
     return true;
   }

@@ -93,13 +93,6 @@ bool BallHandlerMarked(const Session& s) {
   return seconds > 0 && g.ShotClock + 15 < seconds * 10 && g.Play.OffenseKeepsBall != 1;
 }
 
-bool GameShown(const Session& s) {
-  const Game& g = s.game;
-  const bool unwatched =
-      g.Side(1).ComputerCoached() && g.Side(2).ComputerCoached() && Setup(s).ViewComputerGames == 0;
-  return !unwatched && g.QuickPlayMode != 1;
-}
-
 }  // namespace
 
 std::array<std::string, 6> QuickPassTargetCaptions(const Session& s) {
@@ -232,7 +225,8 @@ QuickPassResult QuickPassChosen(Session& s, int target, const ChoiceRoutines& r)
   g.ResultCode.clear();
   Run(r.CalculatePlayTime, s);
   play.DefenseResponseDue = 1;
-  if (g.GameClock - g.PlayTime > 1) {
+  // A pass that leaves a tenth leaves a play: the clock ends the period only at 0.
+  if (g.GameClock - g.PlayTime >= 1) {
     Run(r.RunGameClock, s);
     g.GameState = "OFFENSE";
     g.PlayKind.clear();
@@ -240,15 +234,15 @@ QuickPassResult QuickPassChosen(Session& s, int target, const ChoiceRoutines& r)
     result.scoreboardAfterDriver = true;
     return result;
   }
-  // The pass used up the period.
+  // The pass used up the period. Its end is shown in an instant game too: the film and the
+  // play-by-play of a game played unseen tell it like a watched one.
   g.Lines.ClearLines();
   g.Lines.ClearSounds();
   Run(r.AnnounceEndOfPeriod, s);
-  if (GameShown(s)) {
+  {
     g.ResultCode.clear();
     // Showing the period's end starts a new play display, which clears the play's facts, the
-    // quick pass and the possession's pass count; an instant game keeps them into the next
-    // period, and so does a shown one.
+    // quick pass and the possession's pass count; the game keeps them into the next period.
     const PlayState play0 = play;
     const auto passes = g.PossessionPassCounts;
     const auto passer = std::pair{g.QuickPasserSlot, g.QuickPasserSide};

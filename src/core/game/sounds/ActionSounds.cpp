@@ -13,6 +13,8 @@ namespace zo {
 namespace {
 
 constexpr int kNoEffect = -1;
+constexpr int kUsaAnthemEffect = 21;
+constexpr int kCanadaAnthemEffect = 22;
 
 int LineCode(const std::array<std::int16_t, PlayByPlayBuffer::kCodeEntries>& codes, int line) {
   return codes[static_cast<std::size_t>(std::clamp(line, 0, PlayByPlayBuffer::kCodeEntries - 1))];
@@ -29,6 +31,19 @@ std::string SoundFileInFolder(const Session& s, const std::string& name) {
 std::string SoundTableName(const Session& s, int effect, int slot) {
   if (effect < 0 || effect >= kSoundEvents || slot < 0 || slot >= kSoundSlots) return {};
   return Trim(Setup(s).SoundFiles[static_cast<std::size_t>(slot)][static_cast<std::size_t>(effect)]);
+}
+
+bool AnthemSoundAvailable(const Session& s, int code) {
+  const int effect = code == kUsaAnthemSound ? kUsaAnthemEffect : code == kCanadaAnthemSound ? kCanadaAnthemEffect : kNoEffect;
+  if (effect == kNoEffect) return false;
+  for (int slot = 0; slot < kSoundSlots; ++slot) {
+    const std::string name = SoundTableName(s, effect, slot);
+    if (name.empty()) continue;
+    const std::string path = SoundFileInFolder(s, name + ".mp3");
+    std::error_code ec;
+    if (!path.empty() && fs::is_regular_file(path, ec)) return true;
+  }
+  return false;
 }
 
 SoundRequest ActionSoundRequest(Session& s, int line, RandomSource& displayRandom, LineSoundState& state) {
@@ -87,8 +102,8 @@ SoundRequest ActionSoundRequestForCode(Session& s, int code, RandomSource& displ
     case 41: { effect = 3; const double u = r(); volume = game * (0.7 + 0.3 * u); break; }
     case 43: { effect = 1; const double u = r(); volume = game * (0.7 + 0.3 * u); break; }
     case 51: { effect = 10; const double u = r(); volume = game * (0.3 + 0.2 * u); break; }
-    case kUsaAnthemSound: effect = 21; volume = 100; break;
-    case kCanadaAnthemSound: effect = 22; volume = 100; break;
+    case kUsaAnthemSound: effect = kUsaAnthemEffect; volume = 100; break;
+    case kCanadaAnthemSound: effect = kCanadaAnthemEffect; volume = 100; break;
     default: return out;
   }
 

@@ -46,4 +46,8 @@ std::string SoundFileInFolder(const Session& s, const std::string& name);
 // The trimmed name in slot `slot` of effect `effect` of the settings' sound table.
 std::string SoundTableName(const Session& s, int effect, int slot);
 
+// Whether the anthem of sound code `code` has a file to play: a slot of its effect names a
+// file the sounds folder holds. Any other code has none.
+bool AnthemSoundAvailable(const Session& s, int code);
+
 }  // namespace zo

@@ -1,0 +1,348 @@
+// One copy of the program for the two-program head-to-head tests (tests/ui/net/TwoProgramsTest):
+// the program's own session windows, sockets, game screens, engine and presentation, on a test
+// league in a data root of its own, with a scripted coach who presses what the screen offers.
+//
+// It is told what to do on its standard input, one command a line, and says what happened on
+// its standard output, one event a line:
+//   host                 shows the host window on a free port: "listening PORT"; a call that
+//                        arrives is accepted at once ("accepted"). A game of the last session
+//                        still on the screen is closed first, as its user would.
+//   join PORT            connects to 127.0.0.1:PORT ("joined" once the call is accepted)
+//   start SIDE           (host) a new game whose side SIDE the client coaches: "started"
+//   shots take|hold      whether the coach clicks the click-to-shoot button (taken by default)
+//   close                the coach closes the game screen, saying Yes to its question
+//   quit                 ends the program
+// Events: "screen-size W H" (the screen the windows open on), "screen" (a game screen is
+// complete), "shot" (a shot waits for this coach's click), "closed" (the game screen has gone),
+// "told TEXT" (a message for the user), "ended" (the session has ended), and at a game's end
+// "R ..." lines (score, clock, box score and play-by-play as this copy has them) closed by
+// "R end".
+#include <QApplication>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QSocketNotifier>
+#include <QTimer>
+#include <deque>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "data/NumText.h"
+#include "net/GameStart.h"
+#include "season/BoxScore.h"
+#include "session/EngineServices.h"
+#include "session/GameAccess.h"
+#include "session/Session.h"
+#include "support/HeadlessGame.h"
+#include "support/TestEnv.h"
+#include "ui/app/Desktop.h"
+#include "ui/game/GameScreen.h"
+#include "ui/game/PlayBoxPanels.h"
+#include "ui/game/ScreenPlay.h"
+#include "ui/net/ClientWindow.h"
+#include "ui/net/HostWindow.h"
+#include "ui/net/InternetSession.h"
+#include "ui/net/TcpLink.h"
+
+namespace zo::test {
+namespace {
+
+// The box score of either copy is dated alike.
+constexpr const char* kBoxDate = "01-15-2021";
+
+void Say(const std::string& line) {
+  std::cout << line << std::endl;
+}
+
+// A desktop with a user who answers every question Yes and reads every message.
+class PeerDesktop : public ui::Desktop {
+ public:
+  void Tell(QWidget*, const QString& text, const QString&, Icon) override {
+    QString oneLine = text;
+    oneLine.replace('\n', ' ');
+    Say("told " + oneLine.toStdString());
+  }
+  bool Ask(QWidget*, const QString&, const QString&, Icon) override { return true; }
+  bool AskDefaultNo(QWidget*, const QString&, const QString&, Icon) override { return true; }
+  void Beep() override {}
+  bool OpenWebPage(const QString&) override { return true; }
+  bool OpenLocalFile(const QString&) override { return true; }
+  bool ComposeMail(const MailMessage&) override { return true; }
+  void EndProgram() override {}
+  void ListSpeechVoices(QObject*, std::function<void(std::vector<std::string>)> done) override { done({}); }
+};
+
+class Peer {
+ public:
+  explicit Peer(bool host)
+      : host_(host),
+        games_(TestLeagueOptions{.teams = 2, .seed = host ? 1u : 2u}),
+        s_(games_.Prepare(host ? 7 : 3, host ? "H" : "C", host ? "H" : "C")) {
+    // A short game: two periods of two minutes.
+    s_.league.RulesRecord.PeriodsPerGame = 2;
+    s_.league.RulesRecord.MinutesPerPeriod = 2;
+    SettingsRecord& set = s_.settings.SettingsRecord;
+    QuietGameSettings(set);
+    // The full court with its chalkboard, where a coach's own shots wait for his click.
+    set.CourtSize = 1;
+    set.VideoChalkboard = 1;
+    set.BallMovement = 0;
+    set.ClickToShoot = 1;
+    set.ClickToShootTeams = 0;
+    // The box score and the play-by-play each copy ends the game with.
+    s_.services.ProcessGameResults = [this](Session& s) {
+      // (The plus-minus figures travel in no message.)
+      std::vector<std::int16_t> plusMinus;
+      for (int side = 1; side <= 2; ++side)
+        for (GamePlayer& gp : s.game.Side(side).Players) plusMinus.push_back(std::exchange(gp.PlusMinus, 0));
+      box_ = BoxScoreLines(s, kBoxDate);
+      std::size_t i = 0;
+      for (int side = 1; side <= 2; ++side)
+        for (GamePlayer& gp : s.game.Side(side).Players) gp.PlusMinus = plusMinus[i++];
+    };
+    s_.services.WriteBoxScore = [this](Session& s) {
+      if (!host_) box_ = BoxScoreLines(s, kBoxDate);
+    };
+    s_.services.SaveGameBox = nullptr;
+    s_.services.WriteBoxReport = nullptr;
+    s_.services.SpeakFinalScore = nullptr;
+    ui::InternetMainWindow main;
+    main.OpenClientGameScreen = [this] { return ui::GameScreen::OpenClient(s_, desktop_); };
+    main.ShowGameDone = [this] { Result(); };
+    main.Tell = [this](const QString& text) { desktop_.Tell(nullptr, text, {}, ui::Desktop::Icon::Warning); };
+    net_ = std::make_unique<ui::InternetSession>(s_, nullptr, std::move(main));
+    net_->SetPort(0);
+    QObject::connect(&tick_, &QTimer::timeout, [this] { Tick(); });
+    tick_.start(5);
+    input_ = std::make_unique<QSocketNotifier>(STDIN_FILENO, QSocketNotifier::Read);
+    QObject::connect(input_.get(), &QSocketNotifier::activated, [this] { ReadCommands(); });
+  }
+
+  ~Peer() {
+    tick_.stop();
+    delete hostScreen_.data();
+    net_.reset();
+  }
+
+ private:
+  ui::GameScreen* Screen() const { return host_ ? hostScreen_.data() : net_->clientScreen(); }
+
+  void ReadCommands() {
+    char buffer[512];
+    const ssize_t n = ::read(STDIN_FILENO, buffer, sizeof buffer);
+    if (n <= 0) {
+      // The test has gone: so does this copy.
+      input_->setEnabled(false);
+      QApplication::quit();
+      return;
+    }
+    pending_.append(buffer, static_cast<std::size_t>(n));
+    for (std::size_t end; (end = pending_.find('\n')) != std::string::npos;) {
+      commands_.push_back(pending_.substr(0, end));
+      pending_.erase(0, end + 1);
+    }
+  }
+
+  // The commands in the order given; one that starts a session or a game waits until the last
+  // game is put away.
+  void RunCommands() {
+    while (!commands_.empty()) {
+      const std::string& line = commands_.front();
+      if ((line == "host" || line.starts_with("start ")) && !LastGamePutAway()) return;
+      const std::string command = line;
+      commands_.pop_front();
+      Command(command);
+    }
+  }
+
+  void Command(const std::string& line) {
+    const std::string word = line.substr(0, line.find(' '));
+    const std::string rest = line.size() > word.size() ? line.substr(word.size() + 1) : "";
+    if (word == "host") {
+      ui::HostWindow* window = net_->ShowHostWindow();
+      Say("listening " + std::to_string(window->link().ListeningPort()));
+    } else if (word == "join") {
+      net_->SetPort(static_cast<quint16>(std::stoi(rest)));
+      ui::ClientWindow* window = net_->ShowClientWindow();
+      window->IPText()->setText("127.0.0.1");
+      window->ConnectButton()->click();
+    } else if (word == "start") {
+      Start(std::stoi(rest));
+    } else if (word == "shots") {
+      takeShots_ = rest == "take";
+    } else if (word == "close") {
+      if (ui::GameScreen* screen = Screen()) screen->close();
+    } else if (word == "quit") {
+      QApplication::quit();
+    }
+  }
+
+  // The game the host's user went on with after its session ended is closed (as its user would
+  // before hosting again: closing a game screen ends the session it belongs to), once its
+  // engine has stopped; one played to its end is only put away. False until it has gone.
+  bool LastGamePutAway() {
+    if (hostScreen_.isNull()) return true;
+    if (hostScreen_->isHidden()) {
+      hostScreen_->deleteLater();
+      hostScreen_ = nullptr;
+      return true;
+    }
+    if (!hostScreen_->Closing()) hostScreen_->close();
+    return false;
+  }
+
+  // The host's user sets up the next game: the two teams again, the opponent's side, the game's
+  // start sent, the screen opened.
+  void Start(int clientSide) {
+    games_.Prepare(7, "H", "H");
+    net::SetInternetHost(s_, s_.app.InternetHost);
+    resultSaid_ = false;
+    box_.clear();
+    net::ChooseOpponentSide(s_, clientSide);
+    s_.app.SendGameToClient();
+    hostScreen_ = ui::GameScreen::Open(s_, desktop_);
+    Say("started");
+  }
+
+  void Tick() {
+    RunCommands();
+    if (host_ && net_->core().hostState() == net::HostState::CallWaiting) {
+      net_->hostWindow()->AcceptButton()->click();
+      Say("accepted");
+    }
+    const bool inSession = s_.app.InternetHost || s_.app.InternetClient;
+    if (!host_ && inSession && !joined_) Say("joined");
+    if (!host_) joined_ = inSession;
+    if (wasInSession_ && !inSession) Say("ended");
+    wasInSession_ = inSession;
+
+    ui::GameScreen* screen = Screen();
+    // The screen last shown is watched until it is deleted (the client's is put away at the
+    // game's end first).
+    if (screen != nullptr && screen != shownScreen_) {
+      shownScreen_ = screen;
+      screenSaid_ = false;
+      closedSaid_ = false;
+    }
+    if (shownScreen_.isNull() && !closedSaid_) {
+      closedSaid_ = true;
+      if (screenSaid_) Say("closed");
+    }
+    if (screen == nullptr || !screen->Ready() || screen->Closing()) return;
+    if (!screenSaid_) {
+      screenSaid_ = true;
+      // The game's waits pass twenty times as fast (the host's longest wait for its client's
+      // answer still some thirty seconds).
+      screen->pacer().SetTimeScale(0.05);
+      Say("screen");
+    }
+    if (screen->ClickToShootShown()) {
+      if (!shotSaid_) {
+        shotSaid_ = true;
+        Say("shot");
+      }
+      if (takeShots_) screen->ClickToShootButton()->click();
+      return;
+    }
+    shotSaid_ = false;
+    if (host_ && s_.game.GameOver && screen->isHidden() && !resultSaid_) Result();
+    if (!screen->EngineRunning() && !decisionQueued_) {
+      decisionQueued_ = true;
+      QTimer::singleShot(0, [this] {
+        decisionQueued_ = false;
+        Decide();
+      });
+    }
+  }
+
+  // Presses what the screen offers this copy's coach (nothing while the other coach decides:
+  // the buttons are off then).
+  void Decide() {
+    ui::GameScreen* screen = Screen();
+    if (screen == nullptr || !screen->Ready() || screen->EngineRunning() || screen->Closing() || !screen->isVisible())
+      return;
+    const Game& g = s_.game;
+    if (g.GameOver || g.LocalSide == 0 || g.PromptedSide != g.LocalSide) return;
+    if (g.GameState == "DEFENSE-CALL") {
+      QPushButton* ok = screen->PlayBox()->defenseOk;
+      if (ok->isVisible() && ok->isEnabled()) ok->click();
+      return;
+    }
+    // Every other offense shoots, so there are shots for the click.
+    const bool shoot = g.GameState == "OFFENSE" && offenses_++ % 2 == 0;
+    for (PlayButton b : {PlayButton::Shoot, PlayButton::Computer, PlayButton::Continue, PlayButton::FreeThrow}) {
+      if (b == PlayButton::Shoot && !shoot) continue;
+      QPushButton* button = screen->Button(b);
+      if (button != nullptr && button->isEnabled()) {
+        button->click();
+        return;
+      }
+    }
+  }
+
+  void Result() {
+    if (resultSaid_) return;
+    resultSaid_ = true;
+    const Game& g = s_.game;
+    Say("R score " + std::to_string(g.Side(1).GameScores) + " " + std::to_string(g.Side(2).GameScores));
+    Say("R clock " + std::to_string(g.Period) + " " + std::to_string(g.GameClock));
+    for (const std::string& line : box_) Say("R box " + RTrim(line));
+    // (The client's screen has been put away by now, not yet deleted.)
+    if (ui::GameScreen* screen = shownScreen_)
+      for (const std::string& line : screen->ReplayListLines()) Say("R pbp " + RTrim(line));
+    Say("R end");
+  }
+
+  bool host_;
+  HeadlessGames games_;
+  Session& s_;
+  PeerDesktop desktop_;
+  std::unique_ptr<ui::InternetSession> net_;
+  QPointer<ui::GameScreen> hostScreen_;
+  QPointer<ui::GameScreen> shownScreen_;
+  QTimer tick_;
+  std::unique_ptr<QSocketNotifier> input_;
+  std::string pending_;
+  std::deque<std::string> commands_;
+  std::vector<std::string> box_;
+  bool takeShots_ = true;
+  bool joined_ = false;
+  bool wasInSession_ = false;
+  bool screenSaid_ = false;
+  bool closedSaid_ = true;
+  bool shotSaid_ = false;
+  bool resultSaid_ = false;
+  bool decisionQueued_ = false;
+  int offenses_ = 0;
+};
+
+}  // namespace
+}  // namespace zo::test
+
+int main(int argc, char** argv) {
+  const std::string role = argc > 1 ? argv[1] : "";
+  if (role != "host" && role != "client") {
+    std::cerr << "usage: " << (argc > 0 ? argv[0] : "peer") << " host|client\n";
+    return 2;
+  }
+  // A data root of its own under the test's temporary folder, removed at the end.
+  zo::test::SetUpTestDataRoot();
+  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  int rc = 0;
+  {
+    QApplication app(argc, argv);
+    // (The program's main window would keep it running between its windows.)
+    QApplication::setQuitOnLastWindowClosed(false);
+    // The screen the windows open on, as the test asked for it.
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    std::cout << "screen-size " << screen.width() << " " << screen.height() << std::endl;
+    zo::test::Peer peer(role == "host");
+    rc = QApplication::exec();
+  }
+  zo::test::TearDownTestDataRoot();
+  return rc;
+}
