@@ -326,8 +326,9 @@ int RollKillRounds(int rounds, std::mt19937_64& rng) {
     zo::LoadProgram(*again);
     return std::make_pair(Tree(old), Tree(next));
   };
-  // A child run to its end, timed from the step `back` steps before the last on.
-  const auto runThrough = [&](int back, double& lastPhaseMicros) {
+  // A child that rolls the league afresh, returned once it has reached the step `back` steps
+  // before the last.
+  const auto startRoll = [&](int back) {
     startAgain();
     int ready[2];
     if (pipe(ready) != 0) std::exit(2);
@@ -339,10 +340,15 @@ int RollKillRounds(int rounds, std::mt19937_64& rng) {
     close(ready[1]);
     char go = 0;
     (void)!read(ready[0], &go, 1);
+    close(ready[0]);
+    return pid;
+  };
+  // A child run to its end, timed from the step `back` steps before the last on.
+  const auto runThrough = [&](int back, double& lastPhaseMicros) {
+    const pid_t pid = startRoll(back);
     const auto t0 = std::chrono::steady_clock::now();
     int status = 0;
     waitpid(pid, &status, 0);
-    close(ready[0]);
     lastPhaseMicros += std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count();
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
   };
@@ -373,18 +379,7 @@ int RollKillRounds(int rounds, std::mt19937_64& rng) {
   };
   for (int round = 0; round < rounds; ++round) {
     const int from = round % 3 == 0 ? 0 : 1;
-    startAgain();
-    int ready[2];
-    if (pipe(ready) != 0) std::exit(2);
-    const pid_t pid = fork();
-    if (pid == 0) {
-      close(ready[0]);
-      roll(ready[1], kTimedFrom[from]);
-    }
-    close(ready[1]);
-    char go = 0;
-    (void)!read(ready[0], &go, 1);
-    close(ready[0]);
+    const pid_t pid = startRoll(kTimedFrom[from]);
     const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double, std::micro>(wait(from, round % 3 == 2));
     while (std::chrono::steady_clock::now() < until) {
     }

@@ -141,7 +141,8 @@ void SpeakPeriodEnd(Session& s) {
   const int periods = Rules(s).PeriodsPerGame;
   g.PeriodEndSpeech.clear();
   g.MessageText.clear();
-  std::string opening;
+  // Built in the game's own texts, so a period's end takes no memory of its own.
+  std::string_view opening;
   if (g.Period == 1) opening = "at the end of the first quarter, ";
   else if (g.Period == 2) opening = "at the end of the second quarter, ";
   else if (g.Period == 3) opening = "at the end of the third quarter, ";
@@ -160,13 +161,20 @@ void SpeakPeriodEnd(Session& s) {
       g.MessageText = "final score, ";
       return;
     }
-    opening.clear();
+    opening = {};
   }
   const int lead = score2 > score1 ? 2 : 1, other = OtherSide(lead);
   std::string& out = g.MessageText;
   out = opening;
-  out += " " + Trim(SideTeam(s, lead).City) + " " + Str(g.Side(lead).GameScores) + " , " + Trim(SideTeam(s, other).City) + " " +
-         Str(g.Side(other).GameScores);
+  const auto addScore = [&](int side) {
+    out += ' ';
+    out += TrimView(SideTeam(s, side).City);
+    out += ' ';
+    out += Str(g.Side(side).GameScores);
+  };
+  addScore(lead);
+  out += " ,";
+  addScore(other);
   g.PeriodEndSpeech = out;
 }
 
