@@ -63,11 +63,11 @@ std::string CutLeagueMark(std::string text) {
   return text;
 }
 
-std::string PerGame(double total, double games) { return Format(total / games, "##.0") + " "; }
+std::string AverageText(double total, double games) { return Format(total / games, "##.0") + " "; }
 
 std::string Rate(int made, int tried, bool shown = true) {
   if (!shown || tried < 1) return "--- ";
-  return Format(static_cast<double>(made) / tried, "#.000") + " ";
+  return PercentageText(made, tried) + " ";
 }
 
 
@@ -181,11 +181,11 @@ void DrawPlayerRows(LeaderPanelModel& m, const League& league, int team, int lin
     DrawRow(m,
             {"   " + Trim(p.FirstName) + " " + Trim(p.LastName), positions,
              std::to_string(p.HeightFeet) + "-" + std::to_string(p.HeightInches), std::to_string(s.Games) + " ",
-             PerGame(s.Minutes, games), Rate(s.FieldGoalsMade, s.FieldGoalsAttempted),
+             AverageText(s.Minutes, games), Rate(s.FieldGoalsMade, s.FieldGoalsAttempted),
              Rate(s.ThreesMade, s.ThreesAttempted, threes && s.ThreesAttempted > 0),
-             Rate(s.FreeThrowsMade, s.FreeThrowsAttempted), PerGame(s.Rebounds, games), PerGame(s.Assists, games),
-             PerGame(s.Steals, games), PerGame(s.Blocks, games), PerGame(s.Turnovers, games),
-             PerGame(s.PersonalFouls, games), PerGame(s.Points(), games)},
+             Rate(s.FreeThrowsMade, s.FreeThrowsAttempted), AverageText(s.Rebounds, games), AverageText(s.Assists, games),
+             AverageText(s.Steals, games), AverageText(s.Blocks, games), AverageText(s.Turnovers, games),
+             AverageText(s.PersonalFouls, games), AverageText(s.Points(), games)},
             w);
     m.RowClick(15, CellClick::Player, slot.index);
     m.RowAdvance();
@@ -197,9 +197,9 @@ void DrawSummaryRow(LeaderPanelModel& m, const char* caption, const StatLine& s,
   DrawRow(m,
           {caption, "", "", std::to_string(games) + " ", "", Rate(s.FieldGoalsMade, s.FieldGoalsAttempted),
            Rate(s.ThreesMade, s.ThreesAttempted, threes && s.ThreesAttempted > 0),
-           Rate(s.FreeThrowsMade, s.FreeThrowsAttempted), PerGame(s.Rebounds, g), PerGame(s.Assists, g),
-           PerGame(s.Steals, g), PerGame(s.Blocks, g), PerGame(s.Turnovers, g), PerGame(s.PersonalFouls, g),
-           PerGame(s.Points(), g)},
+           Rate(s.FreeThrowsMade, s.FreeThrowsAttempted), AverageText(s.Rebounds, g), AverageText(s.Assists, g),
+           AverageText(s.Steals, g), AverageText(s.Blocks, g), AverageText(s.Turnovers, g), AverageText(s.PersonalFouls, g),
+           AverageText(s.Points(), g)},
           w);
   const int first = m.CellCount() - 14;
   for (int i = first; i <= m.CellCount(); ++i) {

@@ -386,7 +386,7 @@ LeaderPanelModel DisplayOpeningScoring(const FrontPageState& news, const League&
     const StatLine& st = player->Stats[static_cast<std::size_t>(line - 1)];
     const double games = st.Games == 0 ? 1.0 : st.Games;
     auto perGame = [games](int v) { return Format(v / games, "#0.0") + " "; };
-    auto share = [](int made, int tried) { return Format(tried > 0 ? double(made) / tried : 0.0, "#.000") + " "; };
+    auto share = [](int made, int tried) { return PercentageText(made, tried) + " "; };
     const int first = m.CellCount() + 1;
     Cell(m, " " + CStr(rank) + " ", Share(0.03, w), 1);
     m.Place(Round(m.Cell(1).Left), Round(m.NextRowTop()));

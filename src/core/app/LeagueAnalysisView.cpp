@@ -21,6 +21,7 @@ using panel::Cell;
 using panel::Round;
 using panel::Share;
 
+// Wins, margins and games over a count of games or wins; 0 without any.
 double Quotient(long long a, long long b) { return b > 0 ? static_cast<double>(a) / static_cast<double>(b) : 0.0; }
 
 // The league's totals over its teams' own replay-season lines, and the field goals of the
@@ -195,11 +196,11 @@ void DrawByPosition(LeaderPanelModel& m, const League& league, double w, double 
     long long total = 0;
     double games = 0;
     for (std::size_t p = 1; p <= 5; ++p) {
-      values[p] = Format(t.Games[p] > 0 ? static_cast<double>(s[p]) / t.Games[p] : 0.0, "##.0") + " ";
+      values[p] = Format(PerGame(s[p], t.Games[p]), "##.0") + " ";
       total += s[p];
       games += t.Games[p];
     }
-    values[0] = Format(games > 0 ? static_cast<double>(total) / games : 0.0, "#0.0") + "   ";
+    values[0] = Format(PerGame(total, games), "#0.0") + "   ";
     PositionRow(m, perGame[row].first + suffix, w, values);
     if (row + 1 < std::size(perGame))
       m.RowAdvance();
@@ -232,11 +233,11 @@ void DrawByPosition(LeaderPanelModel& m, const League& league, double w, double 
     std::array<std::string, 6> values;
     long long made = 0, tried = 0;
     for (std::size_t p = 1; p <= 5; ++p) {
-      values[p] = Format(Quotient((*r.made)[p], (*r.tried)[p]), "#.000") + " ";
+      values[p] = PercentageText((*r.made)[p], (*r.tried)[p]) + " ";
       made += (*r.made)[p];
       tried += (*r.tried)[p];
     }
-    values[0] = Format(Quotient(made, tried), "#.000") + "   ";
+    values[0] = PercentageText(made, tried) + "   ";
     PositionRow(m, r.caption, w, values);
     if (row == 3)
       GapAdvance(m);
@@ -283,17 +284,17 @@ LeaderPanelModel DisplayLeagueAnalysis(const League& league, const PanelGeometry
       {" Blocked Shots", t.Blocks},
       {" Personal Fouls", t.PersonalFouls}};
   for (const auto& [caption, total] : perGame)
-    DataRow(m, caption, Format(Quotient(total, t.Games), "##0.0") + " ", Share(0.17, w), Share(0.07, w, 7));
+    DataRow(m, caption, Format(PerGame(total, t.Games), "##0.0") + " ", Share(0.17, w), Share(0.07, w, 7));
 
   StartColumn(m, 0.25 * w);
   TitleRow(m, "Shooting", w);
   const std::pair<const char*, double> shooting[] = {
-      {" Field Goals", Quotient(t.FieldGoalsMade, t.FieldGoalsAttempted)},
-      {" Two Pointers", Quotient(t.FieldGoalsMade - t.ThreesMade, t.FieldGoalsAttempted - t.ThreesAttempted)},
-      {" Three Pointers", Quotient(t.ThreesMade, t.ThreesAttempted)},
-      {" Free Throws", Quotient(t.FreeThrowsMade, t.FreeThrowsAttempted)},
-      {" Road", Quotient(t.RoadFieldGoalsMade, t.RoadFieldGoalsAttempted)},
-      {" Home", Quotient(t.HomeFieldGoalsMade, t.HomeFieldGoalsAttempted)}};
+      {" Field Goals", Percentage(t.FieldGoalsMade, t.FieldGoalsAttempted)},
+      {" Two Pointers", Percentage(t.FieldGoalsMade - t.ThreesMade, t.FieldGoalsAttempted - t.ThreesAttempted)},
+      {" Three Pointers", Percentage(t.ThreesMade, t.ThreesAttempted)},
+      {" Free Throws", Percentage(t.FreeThrowsMade, t.FreeThrowsAttempted)},
+      {" Road", Percentage(t.RoadFieldGoalsMade, t.RoadFieldGoalsAttempted)},
+      {" Home", Percentage(t.HomeFieldGoalsMade, t.HomeFieldGoalsAttempted)}};
   for (const auto& [caption, value] : shooting)
     DataRow(m, caption, Format(value, "#.000") + " ", Share(0.17, w), Share(0.07, w, 7));
 

@@ -48,8 +48,6 @@ int TeamOfRow(const GridTable& grid, int row) {
 
 // ---- the team statistics tables ----
 
-double Ratio(int made, int tried) { return tried > 0 ? static_cast<double>(made) / tried : 0.0; }
-
 // One statistic column of the tables: its header, width, the team's value from the line the
 // table shows (own totals or the opponents') over g games, and whether a candidate counts.
 struct TeamColumn {
@@ -72,13 +70,13 @@ bool PossessionsCounted(const TeamRecord& t, int) {
 // the team's own possessions on offense in both tables.
 const TeamColumn kColumns[] = {
     {" FG% ", 0.08, false, "#.000", false,
-     [](const TeamRecord& t, int l, double) { return Ratio(LineOf(t, l).FieldGoalsMade, LineOf(t, l).FieldGoalsAttempted); },
+     [](const TeamRecord& t, int l, double) { return Percentage(LineOf(t, l).FieldGoalsMade, LineOf(t, l).FieldGoalsAttempted); },
      [](const TeamRecord& t, int l) { return LineOf(t, l).FieldGoalsAttempted > 0; }},
     {" 3P% ", 0.06, true, "#.000", false,
-     [](const TeamRecord& t, int l, double) { return Ratio(LineOf(t, l).ThreesMade, LineOf(t, l).ThreesAttempted); },
+     [](const TeamRecord& t, int l, double) { return Percentage(LineOf(t, l).ThreesMade, LineOf(t, l).ThreesAttempted); },
      [](const TeamRecord& t, int l) { return LineOf(t, l).ThreesAttempted > 0; }},
     {" FT% ", 0.06, false, "#.000", false,
-     [](const TeamRecord& t, int l, double) { return Ratio(LineOf(t, l).FreeThrowsMade, LineOf(t, l).FreeThrowsAttempted); },
+     [](const TeamRecord& t, int l, double) { return Percentage(LineOf(t, l).FreeThrowsMade, LineOf(t, l).FreeThrowsAttempted); },
      [](const TeamRecord& t, int l) { return LineOf(t, l).FreeThrowsAttempted > 0; }},
     {" Reb ", 0.09, false, "#0.0", false,
      [](const TeamRecord& t, int l, double g) {

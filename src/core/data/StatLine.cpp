@@ -9,6 +9,8 @@ void AddByte(std::uint8_t& total, long long add) { total = Saturate<std::uint8_t
 void AddShort(std::int16_t& total, long long add) { total = Saturate<std::int16_t>(total + add); }
 }  // namespace
 
+std::string PercentageText(double made, double attempted) { return Format(Percentage(made, attempted), "#.000"); }
+
 void ClearPlayoffStats(PlayoffStatsRecord& totals) {
   std::string label = std::move(totals.Label);
   totals = PlayoffStatsRecord{};

@@ -2,7 +2,8 @@
 // The counting statistics shared by players and teams: one `StatLine` per season, split,
 // game or high, and the smaller `PlayoffStatsRecord` of a player's current playoff series.
 // Both live inline in their parent record and have no file of their own. Beside them, the box's
-// rules over such counts: the points and a game's whole minutes.
+// rules over such counts: the points, a game's whole minutes, the shooting percentages and the
+// per-game averages.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -23,6 +24,19 @@ constexpr T PointsFrom(T fieldGoalsMade, T threesMade, T freeThrowsMade) {
 // A player's whole minutes of a game from his playing time in tenths of a second: half a
 // minute or more counts as a minute.
 inline int WholeMinutes(int tenths) { return static_cast<int>(Int(tenths / 600.0 + 0.5)); }
+
+// The share of the attempts that went in (field goals, threes, free throws, a kind of shot):
+// 0 when nothing was attempted (a count below 0, which only a damaged line holds, counts as none).
+// Counts of any width and an era's fractional averages alike; a whole count is exact as a
+// double, so the share is the one a caller dividing itself would get.
+constexpr double Percentage(double made, double attempted) { return attempted > 0 ? made / attempted : 0.0; }
+
+// The same share as the boxes and reports print it: ".456", "1.000", ".000" when nothing was
+// attempted.
+std::string PercentageText(double made, double attempted);
+
+// A total's average over the games: 0 when no game was played.
+constexpr double PerGame(double total, double games) { return games > 0 ? total / games : 0.0; }
 
 // The made shots and the attempts after the field-goal attempts, and the counts from rebounds
 // to personal fouls: every box line of the league files (a player's, a team's, a playoff

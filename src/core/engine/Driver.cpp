@@ -114,7 +114,7 @@ void SetPossessionFacts(Session& s) {
       if (slot == 0) continue;
       const StatLine& real = SidePlayer(s, g.OffenseSide, slot).Stats[0];
       if (real.FreeThrowsAttempted <= 9) continue;
-      const double ratio = static_cast<double>(real.FreeThrowsMade) / real.FreeThrowsAttempted;
+      const double ratio = Percentage(real.FreeThrowsMade, real.FreeThrowsAttempted);
       if (ratio < best) {
         best = ratio;
         kept.shooter = static_cast<std::int16_t>(slot);

@@ -45,7 +45,7 @@ int UsageLevel(const Session& s, int side, int slot) {
         level = k;
   }
   if (rules.UsageExemptMinutesPerGame != 0) {
-    const double perGame = replay.Games > 0 ? static_cast<double>(replay.Minutes) / replay.Games : 0.0;
+    const double perGame = PerGame(replay.Minutes, replay.Games);
     if (perGame < rules.UsageExemptMinutesPerGame) level = 0;
   }
   return level;

@@ -21,7 +21,7 @@ void ChoosePoorShooterFoul(Session& s, GameSide& gs, int behind) {
   const StatLine& real = Real(SidePlayer(s, g.OffenseSide, PlayerSlot(g.PoorShooterSlot)));
   if (g.PoorShooterSlot > 0 && real.FreeThrowsAttempted >= 5 + attemptsDraw && behind < 9 + marginDraw) {
     const double u = rng.Next();
-    if (static_cast<double>(real.FreeThrowsMade) / real.FreeThrowsAttempted < 0.551 + 0.101 * u) {
+    if (Percentage(real.FreeThrowsMade, real.FreeThrowsAttempted) < 0.551 + 0.101 * u) {
       const int early = rng.RandomNumber(100);
       const int late = rng.RandomNumber(180);
       if (g.GameClock > 100 + early && g.GameClock < 300 + late) gs.QuickFoulChoices = 2;

@@ -24,7 +24,7 @@ void FreeThrowResult(Session& s) {
 
   int c = 300;
   if (real.FreeThrowsAttempted >= 1)
-    c = static_cast<int>(RoundHalfEven(static_cast<double>(real.FreeThrowsMade) / real.FreeThrowsAttempted * 1000));
+    c = static_cast<int>(RoundHalfEven(Percentage(real.FreeThrowsMade, real.FreeThrowsAttempted) * 1000));
   g.ResultCode = "FTM";
   // Few attempts say little: the chance is held near the middle.
   if (real.FreeThrowsAttempted < 30) c = std::clamp(c, 300, 800);

@@ -52,12 +52,12 @@ void AdjustForReplayForm(Session& s, const PlayerRecord& shooter) {
   };
   if (const int r = rng.RandomNumber(50);
       real.FieldGoalsAttempted > 50 && replay.FieldGoalsAttempted >= 25 + r && play.TwoPointChance > 200)
-    adjust(play.TwoPointChance, static_cast<double>(real.FieldGoalsMade) / real.FieldGoalsAttempted,
-           static_cast<double>(replay.FieldGoalsMade) / replay.FieldGoalsAttempted);
+    adjust(play.TwoPointChance, Percentage(real.FieldGoalsMade, real.FieldGoalsAttempted),
+           Percentage(replay.FieldGoalsMade, replay.FieldGoalsAttempted));
   if (const int r = rng.RandomNumber(25);
       real.ThreesAttempted >= 26 && replay.ThreesAttempted >= 25 + r && play.ThreePointChance > 100)
-    adjust(play.ThreePointChance, static_cast<double>(real.ThreesMade) / real.ThreesAttempted,
-           static_cast<double>(replay.ThreesMade) / replay.ThreesAttempted);
+    adjust(play.ThreePointChance, Percentage(real.ThreesMade, real.ThreesAttempted),
+           Percentage(replay.ThreesMade, replay.ThreesAttempted));
 }
 
 // In a draft league of one era the chance may not run far past the shooter's real rate.

@@ -303,7 +303,7 @@ template <class Rng>
     else behind();
   }
   // A heavy shooter's assists get a second push up when he runs behind his real share.
-  const double shots = real.Games > 0 ? static_cast<double>(real.FieldGoalsAttempted) / real.Games : 0;
+  const double shots = PerGame(real.FieldGoalsAttempted, real.Games);
   const double u3 = rng.Next();
   if (shots > 10 + 10 * u3) behind();
 }

@@ -104,7 +104,7 @@ int UsageLevel(Shot& c, const PlayerRecord& p, const GamePlayer& gp, bool stored
   }
   if (storedBeforePerGame && !c.g.GameSessionOpen) level = gp.UsageOverLevels;
   if (r.UsageExemptMinutesPerGame >= 1) {
-    double perGame = replay.Games < 1 ? 0.0 : static_cast<double>(replay.Minutes) / replay.Games;
+    double perGame = PerGame(replay.Minutes, replay.Games);
     if (perGame < r.UsageExemptMinutesPerGame) level = 0;
   }
   if (!storedBeforePerGame && !c.g.GameSessionOpen) level = gp.UsageOverLevels;

@@ -28,7 +28,7 @@ std::string TeamShootingLine(const Session& s, int side) {
   }
   std::string text;
   auto part = [&text](const char* name, int made, int attempted) {
-    if (attempted > 0) text += std::string("   ") + name + " " + Format(static_cast<double>(made) / attempted, "#.000") + "  ";
+    if (attempted > 0) text += std::string("   ") + name + " " + PercentageText(made, attempted) + "  ";
   };
   part("FG", fgm, fga);
   part("3PT", tpm, tpa);

@@ -88,7 +88,7 @@ int BoxUsageLevel(const Session& s, int side, int slot) {
     }
   }
   if (rules.UsageExemptMinutesPerGame != 0) {
-    const double m = replay.Games > 0 ? static_cast<double>(replay.Minutes) / replay.Games : 0.0;
+    const double m = PerGame(replay.Minutes, replay.Games);
     if (m < rules.UsageExemptMinutesPerGame) level = 0;
   }
   return level;

@@ -89,7 +89,7 @@ QuickSubModel BuildQuickSub(const Session& s, int side) {
     if (p.SecondaryPosition != 0) pos += " " + Abbreviation(s, p.SecondaryPosition);
     if (p.SpotPosition != 0) pos += " " + Abbreviation(s, p.SpotPosition);
     row[1] = pos;
-    row[2] = Format(real.Games >= 1 ? static_cast<double>(real.Minutes) / real.Games : 0.0, "#0.0");
+    row[2] = Format(PerGame(real.Minutes, real.Games), "#0.0");
     row[3] = Per48(real.Rebounds, real.Minutes);
     row[4] = Per48(real.Assists, real.Minutes);
     row[5] = Per48(real.Points(), real.Minutes);

@@ -198,7 +198,7 @@ const StatLine& GameLineShown(const Session& s, int side, int slot) {
 
 std::string Percent(int made, int attempts) {
   if (attempts < 1) return "    - ";
-  return Field5(Format(static_cast<double>(made) / attempts, "#.000"), 6);
+  return Field5(PercentageText(made, attempts), 6);
 }
 
 std::string PctRow(const StatLine& line, int k, double per) {

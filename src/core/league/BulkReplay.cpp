@@ -34,10 +34,12 @@ class RunRelay : public SeasonObserver {
   int replay_, replays_;
 };
 
-std::string PerGame(std::int32_t sum, std::int32_t games) {
+std::string AverageText(std::int32_t sum, std::int32_t games) {
   return games == 0 ? "0.0" : Format(static_cast<double>(sum) / games, "##0.0");
 }
 
+// Over the attempts and a thousandth, not Percentage: a share on a half thousandth (1/16) rounds
+// down, as the export always has.
 std::string Pct(std::int32_t made, std::int32_t attempted) {
   return Format(static_cast<double>(made) / (attempted + 0.001), "#.000");
 }
@@ -83,9 +85,9 @@ std::string BulkReplayCsv(const League& league, const BulkReplayTotals& b) {
       const std::int32_t fga = b.BulkFieldGoalsAttempted[i][d], fgm = b.BulkFieldGoalsMade[i][d];
       const std::int32_t tpa = b.BulkThreesAttempted[i][d], tpm = b.BulkThreesMade[i][d];
       const std::int32_t ftm = b.BulkFreeThrowsMade[i][d], to = b.BulkTurnovers[i][d];
-      line += "," + PerGame(fgm, games) + "," + PerGame(fga, games) + "," + Pct(fgm, fga);
-      line += "," + PerGame(tpm, games) + "," + PerGame(tpa, games) + "," + Pct(tpm, tpa);
-      line += "," + PerGame(ftm, games) + "," + PerGame(to, games) + "," + PerGame(PointsFrom(fgm, tpm, ftm), games);
+      line += "," + AverageText(fgm, games) + "," + AverageText(fga, games) + "," + Pct(fgm, fga);
+      line += "," + AverageText(tpm, games) + "," + AverageText(tpa, games) + "," + Pct(tpm, tpa);
+      line += "," + AverageText(ftm, games) + "," + AverageText(to, games) + "," + AverageText(PointsFrom(fgm, tpm, ftm), games);
     }
     out += line + "\r\n";
   }

@@ -7,6 +7,7 @@
 
 #include "data/League.h"
 #include "data/NumText.h"
+#include "data/StatLine.h"
 
 namespace zo {
 
@@ -38,10 +39,8 @@ float* BoxField(EraSeasonRecord& r, EraBox box) {
 }
 
 // Made over attempts, both read from their shown texts.
-std::string Percentage(const std::string& made, const std::string& attempts) {
-  const double a = Val(attempts);
-  const double p = a > 0 ? Val(made) / a : 0.0;
-  return Format(p, "#.000");
+std::string PercentageOfTexts(const std::string& made, const std::string& attempts) {
+  return PercentageText(Val(made), Val(attempts));
 }
 
 bool FitsFloat(double v) { return std::isfinite(v) && v <= std::numeric_limits<float>::max(); }
@@ -63,9 +62,9 @@ EraFrameTexts EraFrameDisplay(const EraSeasonRecord& row) {
       t.boxes[i] = Format(*BoxField(r, box), box == EraBox::Fga ? "##0.00" : "#0.00");
   }
   auto text = [&](EraBox b) { return t.boxes[static_cast<std::size_t>(b)]; };
-  t.percentages[0] = Percentage(text(EraBox::Fgm), text(EraBox::Fga));
-  t.percentages[1] = Percentage(text(EraBox::ThreesMade), text(EraBox::ThreesAttempted));
-  t.percentages[2] = Percentage(text(EraBox::Ftm), text(EraBox::Fta));
+  t.percentages[0] = PercentageOfTexts(text(EraBox::Fgm), text(EraBox::Fga));
+  t.percentages[1] = PercentageOfTexts(text(EraBox::ThreesMade), text(EraBox::ThreesAttempted));
+  t.percentages[2] = PercentageOfTexts(text(EraBox::Ftm), text(EraBox::Fta));
   return t;
 }
 

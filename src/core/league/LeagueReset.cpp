@@ -254,7 +254,7 @@ void SetRealLifeUsage(Session& s, int side, int team) {
     PlayerRecord& p = block[slot];
     if (p.TeamNumber != team) continue;
     const StatLine& real = p.Stats[0];
-    const double m = real.Games >= 1 ? static_cast<double>(real.Minutes) / real.Games : 0.0;
+    const double m = PerGame(real.Minutes, real.Games);
     p.PreferredMinutes = static_cast<std::uint8_t>(std::min(255.0, std::floor(m)));
     p.PlayablePositions.fill(0);
     for (std::uint8_t position : {p.PrimaryPosition, p.SecondaryPosition, p.SpotPosition})

@@ -73,7 +73,7 @@ void MadeFloor(RandomSource& random, std::int16_t& made, std::int16_t attempts, 
                int few) {
   if (attempts <= 0 || leagueAttempts <= 0) return;  // no percentage to test: the made count stays
   const double leagueRate = static_cast<double>(leagueMade) / leagueAttempts;
-  if (!(static_cast<double>(made) / attempts < 0.85 * leagueRate && made < few)) return;
+  if (!(Percentage(made, attempts) < 0.85 * leagueRate && made < few)) return;
   const double r = random.Next();
   made = Count(Int((0.8 + 0.12 * r) * attempts * leagueRate + 0.5));
 }

@@ -107,8 +107,7 @@ class RotationBuild {
       PlayerRecord& p = P(k);
       if (p.TeamNumber != team_) continue;
       const StatLine& real = p.Stats[0];
-      p.PreferredMinutes =
-          real.Games < 1 ? 0 : Saturate<std::uint8_t>(Int(static_cast<double>(real.Minutes) / real.Games));
+      p.PreferredMinutes = Saturate<std::uint8_t>(Int(PerGame(real.Minutes, real.Games)));
     }
   }
 

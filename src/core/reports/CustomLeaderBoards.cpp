@@ -359,7 +359,7 @@ double FindTestVal(int category, const PlayerRecord& p, int k, const League& lea
   double v = 0;
   if (rule.pub.PercentMinimum > 0) {
     const double made = rule.value(e), attempts = rule.attempts(e);
-    v = attempts < 1 ? 0 : RoundThree(made / attempts);
+    v = RoundThree(Percentage(made, attempts));
     if (attempts < rule.pub.PercentMinimum * e.y.T) v = 0;
   } else {
     v = rule.value(e);

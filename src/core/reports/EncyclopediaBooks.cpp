@@ -22,8 +22,6 @@ namespace {
 
 constexpr std::uintmax_t kShortestCopiedFile = 100;
 
-double Ratio(double a, double b) { return b > 0 ? a / b : 0.0; }
-
 std::uintmax_t SizeOf(const fs::path& file) {
   std::error_code ec;
   const std::uintmax_t size = fs::file_size(file, ec);
@@ -89,7 +87,7 @@ std::vector<std::string> TeamRow(const TeamSearchFilter& f, const TeamRecord& t)
   const int turnovers = s.Turnovers + (own ? t.TeamTurnovers : t.OpponentTeamTurnovers);
   const bool averages = f.type == TeamStatsType::GameAverages;
   auto count = [&](int v) { row.push_back(averages ? Format(v / g, "##0.0") : std::to_string(v)); };
-  auto ratio = [&](int made, int attempted) { row.push_back(Format(Ratio(made, attempted), "#.000")); };
+  auto ratio = [&](int made, int attempted) { row.push_back(PercentageText(made, attempted)); };
   for (int v : {games, static_cast<int>(t.Wins), static_cast<int>(t.Losses)}) row.push_back(std::to_string(v));
   row.push_back(Format(t.Wins / g, "#.000"));
   count(s.FieldGoalsMade);
@@ -119,14 +117,14 @@ std::vector<std::string> TeamTotalRow(const std::vector<std::string>& heads,
   for (std::size_t c = 2; c < columns; ++c) {
     const std::string head = UCase(Trim(heads[c]));
     if (head == "FG%" || head == "F3%" || head == "FT%") {
-      totals[c] = Ratio(totals[c - 2], totals[c - 1]);
+      totals[c] = Percentage(totals[c - 2], totals[c - 1]);
       line[c] = Format(totals[c], "#.000");
     } else if (head == "AVG") {
-      totals[c] = Ratio(totals[kPointsColumn], totals[kGamesColumn]);
+      totals[c] = PerGame(totals[kPointsColumn], totals[kGamesColumn]);
       line[c] = Format(totals[c], "#0.0");
     } else if (head == "PCT") {
       // The wins over the games of every listed season.
-      totals[c] = Ratio(totals[3], totals[kGamesColumn]);
+      totals[c] = PerGame(totals[3], totals[kGamesColumn]);
       line[c] = Format(totals[c], "#.000");
     } else {
       double sum = 0;
@@ -272,12 +270,12 @@ std::vector<std::string> EncyclopediaListReport(const std::vector<std::string>& 
           out.Place(end - 6, Right(Space(7) + Str(sumOf(t->head)), 7));
           break;
         case TotalKind::Ratio: {
-          const double q = Ratio(sumOf(t->num), sumOf(t->den));
+          const double q = Percentage(sumOf(t->num), sumOf(t->den));
           out.Place(end - 4, Str(Val(Format(q, "#.000"))));
           break;
         }
         case TotalKind::Average: {
-          const double a = Ratio(sumOf(t->num), sumOf(t->den));
+          const double a = PerGame(sumOf(t->num), sumOf(t->den));
           out.Place(end - 3, (a < 10 ? " " : "") + Format(a, "#0.0"));
           break;
         }

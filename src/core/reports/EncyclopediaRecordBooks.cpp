@@ -26,8 +26,6 @@ constexpr int kFreeAgents = 999;
 constexpr const char* kFreeRowMark = "999999";
 constexpr double kFreeRowValue = 999999;
 
-double Ratio(double a, double b) { return b > 0 ? a / b : 0.0; }
-
 }  // namespace
 
 namespace {
@@ -159,13 +157,13 @@ std::optional<double> SeasonValue(int i, const PlayerRecord& p, const StatLine& 
   switch (i) {
     case 1: return s.Points();
     case 2: return s.Minutes;
-    case 3: return s.FieldGoalsAttempted > 3 * q ? std::optional<double>(Ratio(s.FieldGoalsMade, s.FieldGoalsAttempted)) : std::nullopt;
+    case 3: return s.FieldGoalsAttempted > 3 * q ? std::optional<double>(Percentage(s.FieldGoalsMade, s.FieldGoalsAttempted)) : std::nullopt;
     case 4: return s.FieldGoalsMade;
     case 5: return s.FieldGoalsAttempted;
-    case 6: return s.ThreesAttempted > 3 * q ? std::optional<double>(Ratio(s.ThreesMade, s.ThreesAttempted)) : std::nullopt;
+    case 6: return s.ThreesAttempted > 3 * q ? std::optional<double>(Percentage(s.ThreesMade, s.ThreesAttempted)) : std::nullopt;
     case 7: return s.ThreesMade;
     case 8: return s.ThreesAttempted;
-    case 9: return s.FreeThrowsAttempted > 3 * q ? std::optional<double>(Ratio(s.FreeThrowsMade, s.FreeThrowsAttempted)) : std::nullopt;
+    case 9: return s.FreeThrowsAttempted > 3 * q ? std::optional<double>(Percentage(s.FreeThrowsMade, s.FreeThrowsAttempted)) : std::nullopt;
     case 10: return s.FreeThrowsMade;
     case 11: return s.FreeThrowsAttempted;
     case 12: return s.Rebounds;
@@ -200,7 +198,7 @@ bool PlayerPasses(const PlayerSearchFilter& f, const PlayerRecord& p, const Stat
   };
   for (const auto& [box, value] : minimums)
     if (BoxNumber(*box) > 0 && BoxNumber(*box) > value) return false;
-  return !(BoxNumber(f.average) > Ratio(s.Points(), s.Games));
+  return !(BoxNumber(f.average) > PerGame(s.Points(), s.Games));
 }
 
 }  // namespace
@@ -253,7 +251,7 @@ RecordBook DisplayPlayerRecords(const PlayerSearchFilter& filter, int maxRecords
               const int at = 101 + 5 * k;
               if (enoughGames) book->At(at).Offer(2.0 * m / s.Games, name, team, year);
               book->At(at + 1).Offer(2 * m, name, team, year);
-              if (a >= 3 * q && a >= 1) book->At(at + 2).Offer(Ratio(m, a), name, team, year);
+              if (a >= 3 * q && a >= 1) book->At(at + 2).Offer(Percentage(m, a), name, team, year);
               book->At(at + 3).Offer(a, name, team, year);
               book->At(at + 4).Offer(m, name, team, year);
             }
@@ -316,7 +314,7 @@ std::optional<double> TeamLineCount(std::string_view base, const StatLine& s) {
 
 std::optional<double> TeamLineValue(const std::string& name, const StatLine& s, int games) {
   auto pct = [](int made, int attempted) {
-    return attempted >= 1 ? std::optional<double>(static_cast<double>(made) / attempted) : std::nullopt;
+    return attempted >= 1 ? std::optional<double>(Percentage(made, attempted)) : std::nullopt;
   };
   if (name == "Field Goal Pct") return pct(s.FieldGoalsMade, s.FieldGoalsAttempted);
   if (name == "Three Point Goal Pct") return pct(s.ThreesMade, s.ThreesAttempted);

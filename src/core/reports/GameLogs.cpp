@@ -74,8 +74,6 @@ bool PassesMinimums(const GameLogMinimums& minimums, const std::function<int(Gam
   return true;
 }
 
-std::string Percent(int made, int tried) { return Format(tried > 0 ? double(made) / tried : 0.0, "#.000"); }
-
 void StartTable(GameLogTable& table, const std::vector<const char*>& headings, const std::vector<int>& designWidths,
                 int windowTwips) {
   table.Grid.Reset(1, static_cast<int>(headings.size()));
@@ -347,13 +345,13 @@ GameLogTable BuildTeamGameLogs(const GameLogSnapshot& snap, const TeamLogFilter&
           snap.Cities[At(other)],
           count(S::FGM),
           count(S::FGA),
-          Percent(own(S::FGM), own(S::FGA)),
+          PercentageText(own(S::FGM), own(S::FGA)),
           count(S::F3M),
           count(S::F3A),
-          Percent(own(S::F3M), own(S::F3A)),
+          PercentageText(own(S::F3M), own(S::F3A)),
           count(S::FTM),
           count(S::FTA),
-          Percent(own(S::FTM), own(S::FTA)),
+          PercentageText(own(S::FTM), own(S::FTA)),
           count(S::Reb),
           count(S::Ast),
           count(S::TO),

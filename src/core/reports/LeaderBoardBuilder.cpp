@@ -178,13 +178,13 @@ void StatColumns(const RowStep& x) {
   g.SetWhole(r, 3, s.Minutes);
   g.SetWhole(r, 4, s.FieldGoalsMade);
   g.SetWhole(r, 5, s.FieldGoalsAttempted);
-  if (s.FieldGoalsAttempted > 0) g.SetFigure(r, 6, double(s.FieldGoalsMade) / s.FieldGoalsAttempted, kThousandths);
+  if (s.FieldGoalsAttempted > 0) g.SetFigure(r, 6, Percentage(s.FieldGoalsMade, s.FieldGoalsAttempted), kThousandths);
   g.SetWhole(r, 7, s.ThreesMade);
   g.SetWhole(r, 8, s.ThreesAttempted);
-  if (s.ThreesAttempted > 0) g.SetFigure(r, 9, double(s.ThreesMade) / s.ThreesAttempted, kThousandths);
+  if (s.ThreesAttempted > 0) g.SetFigure(r, 9, Percentage(s.ThreesMade, s.ThreesAttempted), kThousandths);
   g.SetWhole(r, 10, s.FreeThrowsMade);
   g.SetWhole(r, 11, s.FreeThrowsAttempted);
-  if (s.FreeThrowsAttempted > 0) g.SetFigure(r, 12, double(s.FreeThrowsMade) / s.FreeThrowsAttempted, kThousandths);
+  if (s.FreeThrowsAttempted > 0) g.SetFigure(r, 12, Percentage(s.FreeThrowsMade, s.FreeThrowsAttempted), kThousandths);
   g.SetWhole(r, 13, s.OffensiveRebounds);
   g.SetWhole(r, 14, s.DefensiveRebounds());
   g.SetWhole(r, 15, s.Rebounds);
@@ -246,12 +246,12 @@ void ShotColumns(const RowStep& x) {
   // The thresholds count made shots: 300 field goals, 82 threes, 125 free throws over 82 games.
   const bool fieldGoals = s.FieldGoalsMade >= mg * 300 / 82;
   if (fieldGoals && s.FieldGoalsAttempted >= 1)
-    g.SetFigure(r, 11, double(s.FieldGoalsMade) / s.FieldGoalsAttempted, kThousandths);
+    g.SetFigure(r, 11, Percentage(s.FieldGoalsMade, s.FieldGoalsAttempted), kThousandths);
   if (s.ThreesMade >= mg && s.ThreesAttempted >= 1)
-    g.SetFigure(r, 12, double(s.ThreesMade) / s.ThreesAttempted, kThousandths);
+    g.SetFigure(r, 12, Percentage(s.ThreesMade, s.ThreesAttempted), kThousandths);
   if (s.FreeThrowsMade >= mg * 125 / 82 && s.FreeThrowsAttempted >= 1)
-    g.SetFigure(r, 13, double(s.FreeThrowsMade) / s.FreeThrowsAttempted, kThousandths);
-  if (fieldGoals && twosTried >= 1) g.SetFigure(r, 14, double(twosMade) / twosTried, kThousandths);
+    g.SetFigure(r, 13, Percentage(s.FreeThrowsMade, s.FreeThrowsAttempted), kThousandths);
+  if (fieldGoals && twosTried >= 1) g.SetFigure(r, 14, Percentage(twosMade, twosTried), kThousandths);
 
   if (!(x.qualifies && x.line == 2)) return;
   // Replay shot kinds: inside, outside, drive, fast-break two; attempts then made elements.
@@ -296,9 +296,9 @@ void HomeRoadColumns(const RowStep& x) {
                          v.assists,  v.steals, v.blocks,  v.offensive,  v.defensive, v.rebounds,
                          v.fga,      v.threesTried, v.fta, v.points};
     for (int c = 0; c < 16; ++c) g.SetFigure(r, first + c, double(per[c]) / v.games, kTenths);
-    if (v.fga > 0) g.SetFigure(r, first + 16, double(v.fgm) / v.fga, kThousandths);
-    if (v.fta > 0) g.SetFigure(r, first + 17, double(v.ftm) / v.fta, kThousandths);
-    if (v.threesTried > 0) g.SetFigure(r, first + 18, double(v.threesMade) / v.threesTried, kThousandths);
+    if (v.fga > 0) g.SetFigure(r, first + 16, Percentage(v.fgm, v.fga), kThousandths);
+    if (v.fta > 0) g.SetFigure(r, first + 17, Percentage(v.ftm, v.fta), kThousandths);
+    if (v.threesTried > 0) g.SetFigure(r, first + 18, Percentage(v.threesMade, v.threesTried), kThousandths);
   };
   const Split home = lineSplit(h);
   const Split all = lineSplit(s);
@@ -349,15 +349,12 @@ void QualifiedMiscColumns(const RowStep& x, const MiscInputs& in) {
   const double fga = e.Fga, fgm = e.Fgm, tpa = e.ThreesAttempted, tpm = e.ThreesMade, fta = e.Fta, ftm = e.Ftm;
   EraIndex(g, r, 11, (fgm > 0 || ftm > 0) && e.Games > 0, PointsFrom(fgm, tpm, ftm),
            s.Games < 1 || s.Minutes < 1 ? 0.0 : double(points) / s.Minutes * 48 * 5);
-  EraIndex(g, r, 12, fga > 0 && fgm > 0, fgm / fga,
-           s.FieldGoalsAttempted < 1 ? 0.0 : double(s.FieldGoalsMade) / s.FieldGoalsAttempted);
+  EraIndex(g, r, 12, fga > 0 && fgm > 0, fgm / fga, Percentage(s.FieldGoalsMade, s.FieldGoalsAttempted));
   const int twoTried = s.FieldGoalsAttempted - s.ThreesAttempted;
   EraIndex(g, r, 13, (fga - tpa) > 0 && (fgm - tpm) > 0, (fgm - tpm) / (fga - tpa),
-           twoTried <= 0 ? 0.0 : double(s.FieldGoalsMade - s.ThreesMade) / twoTried);
-  EraIndex(g, r, 14, tpa > 0 && tpm > 0, tpm / tpa,
-           s.ThreesAttempted < 1 ? 0.0 : double(s.ThreesMade) / s.ThreesAttempted);
-  EraIndex(g, r, 15, fta > 0 && ftm > 0, ftm / fta,
-           s.FreeThrowsAttempted < 1 ? 0.0 : double(s.FreeThrowsMade) / s.FreeThrowsAttempted);
+           Percentage(s.FieldGoalsMade - s.ThreesMade, twoTried));
+  EraIndex(g, r, 14, tpa > 0 && tpm > 0, tpm / tpa, Percentage(s.ThreesMade, s.ThreesAttempted));
+  EraIndex(g, r, 15, fta > 0 && ftm > 0, ftm / fta, Percentage(s.FreeThrowsMade, s.FreeThrowsAttempted));
 }
 
 // The MVP score: Tendex, for the team's winning and the player's outside defence, cut for
@@ -421,7 +418,7 @@ void CounterMiscColumns(const RowStep& x, const League& league) {
   LeaderGrid& g = x.Grid(LeaderFamily::Misc);
   const bool replay = x.line == 2;
   if (l.FieldGoalsAttempted > 0 && l.FieldGoalsMade >= mg * 300 / 82)
-    g.SetFigure(r, 16, (l.FieldGoalsMade + 0.5 * l.ThreesMade) / l.FieldGoalsAttempted, kThousandths);
+    g.SetFigure(r, 16, Percentage(l.FieldGoalsMade + 0.5 * l.ThreesMade, l.FieldGoalsAttempted), kThousandths);
   if (replay && p.OpponentFga > 3 * mg)
     g.SetFigure(r, 18, p.OpponentFga == 0 ? 1.0 : 1 - double(p.OpponentFgm) / p.OpponentFga, kThousandths);
   if (replay && p.BlockPctBase > 5 * mg)

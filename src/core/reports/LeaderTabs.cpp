@@ -293,9 +293,6 @@ LeaderTabModel DisplayMVPGrid(const LeaderBoardGrids& boards, const League& leag
                    ? boards.LeaderTeamAbbreviations[static_cast<std::size_t>(index)]
                    : std::string();
     row.PlayerIndex = index;
-    auto share = [](int made, int tried) {
-      return Format(tried < 1 ? 0.0 : static_cast<double>(made) / tried, kPatternThousandths);
-    };
     const long long points = st.Points();
     const double v = grid.Value(r, kScore);
     // The leader is 100; with a best of 0 or less a share means nothing, so each shows his own.
@@ -304,13 +301,13 @@ LeaderTabModel DisplayMVPGrid(const LeaderBoardGrids& boards, const League& leag
                  CStr(st.Minutes),
                  CStr(st.FieldGoalsMade),
                  CStr(st.FieldGoalsAttempted),
-                 share(st.FieldGoalsMade, st.FieldGoalsAttempted),
+                 PercentageText(st.FieldGoalsMade, st.FieldGoalsAttempted),
                  CStr(st.ThreesMade),
                  CStr(st.ThreesAttempted),
-                 share(st.ThreesMade, st.ThreesAttempted),
+                 PercentageText(st.ThreesMade, st.ThreesAttempted),
                  CStr(st.FreeThrowsMade),
                  CStr(st.FreeThrowsAttempted),
-                 share(st.FreeThrowsMade, st.FreeThrowsAttempted),
+                 PercentageText(st.FreeThrowsMade, st.FreeThrowsAttempted),
                  CStr(st.OffensiveRebounds),
                  CStr(st.Rebounds),
                  CStr(st.Assists),
@@ -320,7 +317,7 @@ LeaderTabModel DisplayMVPGrid(const LeaderBoardGrids& boards, const League& leag
                  CStr(st.PersonalFouls),
                  CStr(st.Disqualifications),
                  CStr(points),
-                 Format(st.Games < 1 ? 0.0 : static_cast<double>(points) / st.Games, "#0.0"),
+                 Format(PerGame(points, st.Games), "#0.0"),
                  "",
                  grid.Text(r, 1),
                  grid.Text(r, 2),

@@ -216,11 +216,11 @@ std::optional<SpecialRow> SpecialKey(const League& league, const PlayerEfficienc
   if (c == "Offense Reb%") return withGames(s.OffensiveRebounds / double(p.OffensiveReboundPctBase) * 100);
   if (c == "Defense Reb%")
     return withGames(s.DefensiveRebounds() / double(p.DefensiveReboundPctBase) * 100);
-  if (c == "FG%") return m.FieldGoals && fga >= 1 ? withGames(fgm / fga) : SpecialRow{};
-  if (c == "F3%" || c == "3P%") return m.Threes && tpa >= 1 ? withGames(tpm / tpa) : SpecialRow{};
-  if (c == "2P%") return fga - tpa >= 1 && m.FieldGoals ? withGames((fgm - tpm) / (fga - tpa)) : SpecialRow{};
+  if (c == "FG%") return m.FieldGoals && fga >= 1 ? withGames(Percentage(fgm, fga)) : SpecialRow{};
+  if (c == "F3%" || c == "3P%") return m.Threes && tpa >= 1 ? withGames(Percentage(tpm, tpa)) : SpecialRow{};
+  if (c == "2P%") return fga - tpa >= 1 && m.FieldGoals ? withGames(Percentage(fgm - tpm, fga - tpa)) : SpecialRow{};
   if (c == "FT%")
-    return m.FreeThrows && s.FreeThrowsAttempted >= 1 ? withGames(s.FreeThrowsMade / double(s.FreeThrowsAttempted))
+    return m.FreeThrows && s.FreeThrowsAttempted >= 1 ? withGames(Percentage(s.FreeThrowsMade, s.FreeThrowsAttempted))
                                                        : SpecialRow{};
   if (c == "Flagrant Fouls") return keyed(p.FlagrantFouls[0]);  // the replay count, whatever the line
   return std::nullopt;

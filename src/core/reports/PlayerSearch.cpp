@@ -20,8 +20,8 @@ bool BeginsWith(const std::string& field, const std::string& criterion) {
   return criterion.empty() || UCase(Trim(field)).starts_with(criterion);
 }
 
-// A games count below 1 divides as 1, so a player without games shows his totals.
-double PerGame(int total, int games) { return total / static_cast<double>(std::max(1, games)); }
+// Not PerGame: a games count below 1 divides as 1, so a player without games shows his totals.
+double PerAtLeastOneGame(int total, int games) { return total / static_cast<double>(std::max(1, games)); }
 
 
 const TeamRecord* TeamOf(const League& league, int team) {
@@ -88,10 +88,10 @@ bool PassesPlayerSearch(const PlayerRecord& p, const PlayerSearchCriteria& c, co
   if (!atLeast(p.Age, c.AgeStart) || !atMost(p.Age, c.AgeEnd)) return false;
   if (!atLeast(p.SeasonYear, c.YearStart) || !atMost(p.SeasonYear, c.YearEnd)) return false;
   if (!atLeast(l.Games, c.Games)) return false;
-  if (!atLeast(PerGame(l.Minutes, l.Games), c.Minutes)) return false;
-  if (!atLeast(PerGame(l.Rebounds, l.Games), c.Rebounds)) return false;
-  if (!atLeast(PerGame(l.Assists, l.Games), c.Assists)) return false;
-  if (!atLeast(PerGame(l.Points(), l.Games), c.Points)) return false;
+  if (!atLeast(PerAtLeastOneGame(l.Minutes, l.Games), c.Minutes)) return false;
+  if (!atLeast(PerAtLeastOneGame(l.Rebounds, l.Games), c.Rebounds)) return false;
+  if (!atLeast(PerAtLeastOneGame(l.Assists, l.Games), c.Assists)) return false;
+  if (!atLeast(PerAtLeastOneGame(l.Points(), l.Games), c.Points)) return false;
 
   if (p.TeamNumber == 0) return false;
   if (p.TeamNumber != kFreeAgents) {
@@ -117,10 +117,10 @@ std::array<std::string, kPlayerSearchColumns> PlayerSearchCells(const PlayerReco
   }
   cells[5] = FixedText(p.School, 25);
   cells[6] = std::to_string(l.Games);
-  cells[7] = Format(PerGame(l.Minutes, l.Games), "#0.0");
-  cells[8] = Format(PerGame(l.Rebounds, l.Games), "#0.0");
-  cells[9] = Format(PerGame(l.Assists, l.Games), "#0.0");
-  cells[10] = Format(PerGame(l.Points(), l.Games), "#0.0");
+  cells[7] = Format(PerAtLeastOneGame(l.Minutes, l.Games), "#0.0");
+  cells[8] = Format(PerAtLeastOneGame(l.Rebounds, l.Games), "#0.0");
+  cells[9] = Format(PerAtLeastOneGame(l.Assists, l.Games), "#0.0");
+  cells[10] = Format(PerAtLeastOneGame(l.Points(), l.Games), "#0.0");
   return cells;
 }
 

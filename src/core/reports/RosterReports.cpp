@@ -85,24 +85,20 @@ bool ColumnPrinted(const RosterView& view, int c) {
 
 // ---- statistics ----
 
-std::string Average(double total, double count, const char* pattern) {
-  return count < 1 ? Format(0.0, pattern) : Format(total / count, pattern);
-}
-
 void PrintStatLine(ReportWriter& out, const StatLine& l) {
   const auto put = [&](const std::string& text, int width) { out.Print(Fit(text, width)); };
   put(CStr(l.Games), 3);
   put(CStr(l.GamesStarted), 3);
-  put(Average(l.Minutes, l.Games, "#0.0"), 5);
+  put(Format(PerGame(l.Minutes, l.Games), "#0.0"), 5);
   put(CStr(l.FieldGoalsMade), 5);
   put(CStr(l.FieldGoalsAttempted), 5);
-  put(Average(l.FieldGoalsMade, l.FieldGoalsAttempted, "#.000"), 6);
+  put(PercentageText(l.FieldGoalsMade, l.FieldGoalsAttempted), 6);
   put(CStr(l.ThreesMade), 5);
   put(CStr(l.ThreesAttempted), 5);
-  put(Average(l.ThreesMade, l.ThreesAttempted, "#.000"), 6);
+  put(PercentageText(l.ThreesMade, l.ThreesAttempted), 6);
   put(CStr(l.FreeThrowsMade), 5);
   put(CStr(l.FreeThrowsAttempted), 5);
-  put(Average(l.FreeThrowsMade, l.FreeThrowsAttempted, "#.000"), 6);
+  put(PercentageText(l.FreeThrowsMade, l.FreeThrowsAttempted), 6);
   put(CStr(l.OffensiveRebounds), 5);
   put(CStr(l.Rebounds), 5);
   put(CStr(l.Assists), 5);
@@ -112,7 +108,7 @@ void PrintStatLine(ReportWriter& out, const StatLine& l) {
   put(CStr(l.PersonalFouls), 4);
   put(CStr(l.Disqualifications), 3);
   put(CStr(l.Points()), 5);
-  put(Average(l.Points(), l.Games, "#0.0"), 5);
+  put(Format(PerGame(l.Points(), l.Games), "#0.0"), 5);
 }
 
 // ---- scouting ----

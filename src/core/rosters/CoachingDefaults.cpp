@@ -129,7 +129,7 @@ void SetComputerDepthChart(Session& session, int side, int team) {
       PlayerRecord& p = (*block)[k];
       if (p.TeamNumber != team) continue;
       const StatLine& real = p.Stats[0];
-      p.PreferredMinutes = real.Games < 1 ? 0 : Saturate<std::uint8_t>(Int(static_cast<double>(real.Minutes) / real.Games));
+      p.PreferredMinutes = Saturate<std::uint8_t>(Int(PerGame(real.Minutes, real.Games)));
     }
 
   for (int position = 1; position <= 5; ++position) {

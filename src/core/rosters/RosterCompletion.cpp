@@ -109,7 +109,7 @@ void FillBiographies(Session& session, RosterBlock& block, int team) {
 // positions, blowout and crunch-time flags.
 void SetUsageDefaults(PlayerRecord& p) {
   const StatLine& real = p.Stats[0];
-  const long long mpg = real.Games > 0 ? Int(static_cast<double>(real.Minutes) / real.Games + 0.75) : 0;
+  const long long mpg = Int(PerGame(real.Minutes, real.Games) + 0.75);
   if (p.FatiguePullMarker != PlayerRecord::kFatiguePullDone) {
     p.FatiguePullMarker = PlayerRecord::kFatiguePullDone;
     // Computed wide: corrupt statistics above 120 minutes a game would make it negative.

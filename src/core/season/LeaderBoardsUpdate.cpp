@@ -19,8 +19,6 @@ namespace zo {
 
 namespace {
 
-double Percentage(int made, int attempts) { return attempts > 0 ? static_cast<double>(made) / attempts : 0.0; }
-
 constexpr std::size_t kNameWidth = 25;
 constexpr std::size_t kTeamWidth = 3;
 

@@ -13,8 +13,6 @@ namespace {
 
 bool IsLeagueTeam(const TeamRecord& t) { return t.InLeague == 1; }
 
-double Ratio(double made, double attempted) { return attempted < 1 ? 0.0 : made / attempted; }
-
 }  // namespace
 
 bool ConferenceRecordMode(int standingsMode, int periodsPerGame) { return standingsMode == 1 && periodsPerGame < 3; }
@@ -97,17 +95,17 @@ void FillTeamGrid(const League& league, FrontPageState& news) {
     grid.SetText(r, 3, Format(own.Points() / d, "##0.0"));
     grid.SetText(r, 4, Format(opp.Points() / d, "##0.0"));
     if (ranked[static_cast<std::size_t>(t)]) grid.SetText(r, 5, Format(power[static_cast<std::size_t>(t)], "##0.0"));
-    grid.SetText(r, 6, Format(Ratio(own.FieldGoalsMade, own.FieldGoalsAttempted), "#.000"));
-    grid.SetText(r, 7, Format(Ratio(own.ThreesMade, own.ThreesAttempted), "#.000"));
-    grid.SetText(r, 8, Format(Ratio(own.FreeThrowsMade, own.FreeThrowsAttempted), "#.000"));
+    grid.SetText(r, 6, PercentageText(own.FieldGoalsMade, own.FieldGoalsAttempted));
+    grid.SetText(r, 7, PercentageText(own.ThreesMade, own.ThreesAttempted));
+    grid.SetText(r, 8, PercentageText(own.FreeThrowsMade, own.FreeThrowsAttempted));
     grid.SetText(r, 9, Format((team.TeamRebounds + own.Rebounds) / d, "##0.0"));
     grid.SetText(r, 10, Format(own.Assists / d, "##0.0"));
     grid.SetText(r, 11, Format((team.TeamTurnovers + own.Turnovers) / d, "##0.0"));
     grid.SetText(r, 12, Format(own.Steals / d, "##0.0"));
     grid.SetText(r, 13, Format(own.Blocks / d, "##0.0"));
-    grid.SetText(r, 15, Format(Ratio(opp.FieldGoalsMade, opp.FieldGoalsAttempted), "#.000"));
-    grid.SetText(r, 16, Format(Ratio(opp.ThreesMade, opp.ThreesAttempted), "#.000"));
-    grid.SetText(r, 17, Format(Ratio(opp.FreeThrowsMade, opp.FreeThrowsAttempted), "#.000"));
+    grid.SetText(r, 15, PercentageText(opp.FieldGoalsMade, opp.FieldGoalsAttempted));
+    grid.SetText(r, 16, PercentageText(opp.ThreesMade, opp.ThreesAttempted));
+    grid.SetText(r, 17, PercentageText(opp.FreeThrowsMade, opp.FreeThrowsAttempted));
     grid.SetText(r, 18, Format(own.PersonalFouls / d, "##0.0"));
   }
   grid.SortNumeric(2, true);

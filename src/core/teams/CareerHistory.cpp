@@ -27,9 +27,7 @@ constexpr const char* kSeasonHeaders[] = {"     G", "   GS",  "   Min", "  FGM",
                                           "  3P%",  "   FTM", "   FTA", "  FT%", " Oreb", "  Reb", "   Ast", "     St",
                                           "    Bk", "    To", "    Pf", "    Dq", "   Pts", "  Avg"};
 
-std::string Rate(double made, double tried) { return Format(tried > 0 ? made / tried : 0.0, "#.000"); }
-
-bool Percentage(const std::string& h) { return h == "FG%" || h == "3P%" || h == "FT%"; }
+bool PercentageColumn(const std::string& h) { return h == "FG%" || h == "3P%" || h == "FT%"; }
 
 void FillRow(CardGrid& g, int row, const std::string& year, const std::string& team, const PlayerRecord& p, int line) {
   const StatLine& l = p.Stats[At(line - 1)];
@@ -41,13 +39,13 @@ void FillRow(CardGrid& g, int row, const std::string& year, const std::string& t
                                std::to_string(l.Minutes),
                                std::to_string(l.FieldGoalsMade),
                                std::to_string(l.FieldGoalsAttempted),
-                               Rate(l.FieldGoalsMade, l.FieldGoalsAttempted),
+                               PercentageText(l.FieldGoalsMade, l.FieldGoalsAttempted),
                                std::to_string(l.ThreesMade),
                                std::to_string(l.ThreesAttempted),
-                               Rate(l.ThreesMade, l.ThreesAttempted),
+                               PercentageText(l.ThreesMade, l.ThreesAttempted),
                                std::to_string(l.FreeThrowsMade),
                                std::to_string(l.FreeThrowsAttempted),
-                               Rate(l.FreeThrowsMade, l.FreeThrowsAttempted),
+                               PercentageText(l.FreeThrowsMade, l.FreeThrowsAttempted),
                                std::to_string(l.OffensiveRebounds),
                                std::to_string(l.Rebounds),
                                std::to_string(l.Assists),
@@ -57,7 +55,7 @@ void FillRow(CardGrid& g, int row, const std::string& year, const std::string& t
                                std::to_string(l.PersonalFouls),
                                std::to_string(l.Disqualifications),
                                std::to_string(points),
-                               Format(l.Games > 0 ? static_cast<double>(points) / l.Games : 0.0, "#0.0"),
+                               Format(PerGame(points, l.Games), "#0.0"),
                                std::to_string(p.HighPoints[1]),
                                std::to_string(p.HighStats[1].Rebounds),
                                std::to_string(p.HighStats[1].Assists)};
@@ -148,7 +146,7 @@ CareerHistory BuildCareerHistory(const Session& s, const PlayerRecord& p, Career
     else if (judged == "OREB") shown = "  Off", w = 1;
     else if (judged == "REB") shown = "  Reb", w = 1;
     else if (judged == "GS" || judged == "FGA" || judged == "F3A" || judged == "FTA") shown = copied, w = 0;
-    else if (Percentage(judged)) shown = copied, w = 1;
+    else if (PercentageColumn(judged)) shown = copied, w = 1;
     else if (judged == "ST" || judged == "PF" || judged == "TO" || judged == "BK") shown = copied, w = 0.9;
     header[At(c)] = shown;
     widths[At(c)] = w;
@@ -217,8 +215,8 @@ CareerHistory BuildCareerHistory(const Session& s, const PlayerRecord& p, Career
   g.set(total, 1, "TOT");
   for (int c = 2; c < kColumns; ++c) {
     const std::string judged = UCase(Trim(header[At(c)]));
-    if (Percentage(judged)) g.set(total, c, Rate(slots[At(c - 2)], slots[At(c - 1)]));
-    else if (judged == "AVG") g.set(total, c, Format(slots[2] > 0 ? slots[At(c - 1)] / slots[2] : 0.0, "##0.0"));
+    if (PercentageColumn(judged)) g.set(total, c, PercentageText(slots[At(c - 2)], slots[At(c - 1)]));
+    else if (judged == "AVG") g.set(total, c, Format(PerGame(slots[At(c - 1)], slots[2]), "##0.0"));
     else g.set(total, c, std::to_string(static_cast<long long>(slots[At(c)])));
   }
   h.recordsCaption = "Records Found: " + std::to_string(h.recordsFound);

@@ -58,7 +58,7 @@ std::string StatRow(const StatLine& line, int k, bool gameOpen, int tenths) {
 
 std::string Shooting(int made, int attempts) {
   if (attempts <= 0) return "    - ";
-  return R(Format(static_cast<double>(made) / attempts, "#.000"), 6);
+  return R(PercentageText(made, attempts), 6);
 }
 
 std::string TenPlus(int rating) { return rating > 10 ? std::string("10+") : std::to_string(rating); }

@@ -16,9 +16,6 @@ constexpr const char* kRate = "#.000";
 
 std::string Whole(long long v) { return std::to_string(v); }
 
-// A quotient in double precision; 0 when the divisor is not above 0.
-double Ratio(double made, double attempts) { return attempts > 0 ? made / attempts : 0.0; }
-
 void SetWidths(CardGrid& g, double each) {
   for (double& w : g.widths) w = each;
 }
@@ -45,13 +42,13 @@ void FillPerGameRow(CardGrid& g, int row, const StatLine& line) {
   g.set(row, 1, per(line.Minutes));
   g.set(row, 2, per(line.FieldGoalsMade));
   g.set(row, 3, per(line.FieldGoalsAttempted));
-  g.set(row, 4, Format(Ratio(line.FieldGoalsMade, line.FieldGoalsAttempted), kRate));
+  g.set(row, 4, PercentageText(line.FieldGoalsMade, line.FieldGoalsAttempted));
   g.set(row, 5, per(line.ThreesMade));
   g.set(row, 6, per(line.ThreesAttempted));
-  g.set(row, 7, Format(Ratio(line.ThreesMade, line.ThreesAttempted), kRate));
+  g.set(row, 7, PercentageText(line.ThreesMade, line.ThreesAttempted));
   g.set(row, 8, per(line.FreeThrowsMade));
   g.set(row, 9, per(line.FreeThrowsAttempted));
-  g.set(row, 10, Format(Ratio(line.FreeThrowsMade, line.FreeThrowsAttempted), kRate));
+  g.set(row, 10, PercentageText(line.FreeThrowsMade, line.FreeThrowsAttempted));
   g.set(row, 11, per(line.OffensiveRebounds));
   g.set(row, 12, per(line.Rebounds));
   g.set(row, 13, per(line.Assists));
@@ -125,13 +122,13 @@ CardGrid BuildSeasonGrid(const PlayerRecord& p, bool hideRealStats, bool gameOpe
     const long long values[] = {t.Games,           t.GamesStarted,      t.Minutes,   t.FieldGoalsMade,
                                 t.FieldGoalsAttempted};
     for (int c = 1; c <= 5; ++c) g.set(row, c, Whole(values[c - 1]));
-    g.set(row, 6, Format(Ratio(t.FieldGoalsMade, t.FieldGoalsAttempted), kRate));
+    g.set(row, 6, PercentageText(t.FieldGoalsMade, t.FieldGoalsAttempted));
     g.set(row, 7, Whole(t.ThreesMade));
     g.set(row, 8, Whole(t.ThreesAttempted));
-    g.set(row, 9, Format(Ratio(t.ThreesMade, t.ThreesAttempted), kRate));
+    g.set(row, 9, PercentageText(t.ThreesMade, t.ThreesAttempted));
     g.set(row, 10, Whole(t.FreeThrowsMade));
     g.set(row, 11, Whole(t.FreeThrowsAttempted));
-    g.set(row, 12, Format(Ratio(t.FreeThrowsMade, t.FreeThrowsAttempted), kRate));
+    g.set(row, 12, PercentageText(t.FreeThrowsMade, t.FreeThrowsAttempted));
     const long long more[] = {t.OffensiveRebounds, t.Rebounds,      t.Assists,           t.Steals,
                               t.Blocks,            t.Turnovers,     t.PersonalFouls,     t.Disqualifications};
     for (int c = 13; c <= 20; ++c) g.set(row, c, Whole(more[c - 13]));
@@ -140,7 +137,7 @@ CardGrid BuildSeasonGrid(const PlayerRecord& p, bool hideRealStats, bool gameOpe
       g.set(row, 20, "");
       g.set(row, 22, Format(static_cast<double>(points), kPerGame));
     } else {
-      g.set(row, 22, Format(Ratio(static_cast<double>(points), static_cast<double>(t.Games)), row == 4 ? "##0.0" : kPerGame));
+      g.set(row, 22, Format(PerGame(points, t.Games), row == 4 ? "##0.0" : kPerGame));
     }
   };
   const int lastLine = gameOpen ? 3 : 2;
@@ -167,9 +164,9 @@ CardGrid BuildPlayoffSeriesGrid(const PlayerRecord& p) {
   const auto per = [&](long long v) { return Format(v / games, kPerGame); };
   g.set(1, 0, Whole(s.Games));
   g.set(1, 1, per(s.Minutes));
-  g.set(1, 2, Format(Ratio(s.FieldGoalsMade, s.FieldGoalsAttempted), kRate));
-  g.set(1, 3, Format(Ratio(s.ThreesMade, s.ThreesAttempted), kRate));
-  g.set(1, 4, Format(Ratio(s.FreeThrowsMade, s.FreeThrowsAttempted), kRate));
+  g.set(1, 2, PercentageText(s.FieldGoalsMade, s.FieldGoalsAttempted));
+  g.set(1, 3, PercentageText(s.ThreesMade, s.ThreesAttempted));
+  g.set(1, 4, PercentageText(s.FreeThrowsMade, s.FreeThrowsAttempted));
   g.set(1, 5, per(s.Rebounds));
   g.set(1, 6, per(s.Assists));
   g.set(1, 7, per(s.Steals));
@@ -239,7 +236,7 @@ CardGrid BuildShotChartGrid(const PlayerRecord& p) {
     if (attempts <= 0) continue;
     g.set(r, 1, Whole(made));
     g.set(r, 2, Whole(attempts));
-    g.set(r, 3, Format(static_cast<double>(made) / attempts, kRate));
+    g.set(r, 3, PercentageText(made, attempts));
     g.set(r, 4, Format(attempts / all * 100.0, "##0.0"));
   }
   return g;
@@ -348,7 +345,7 @@ CardGrid BuildMilestonesGrid(PlayerRecord& p, int minutesPerPeriod, int periodsP
   g.set(17, 1, share(r.DefensiveRebounds(), p.DefensiveReboundPctBase, "###.0"));
   g.set(18, 1, Whole(p.OpponentFga));
   g.set(19, 1, Whole(p.OpponentFgm));
-  g.set(20, 1, Format(Ratio(p.OpponentFgm, p.OpponentFga), kRate));
+  g.set(20, 1, PercentageText(p.OpponentFgm, p.OpponentFga));
   g.set(21, 1, Whole(p.PlusMinus));
   g.set(22, 1, Format(r.Minutes > 0 ? static_cast<double>(p.PlusMinus) * n / r.Minutes : 0.0, "##0.0"));
   return g;
@@ -381,9 +378,9 @@ CardGrid BuildAdvancedGrid(const PlayerRecord& p, bool hideRealStats, const PerV
     const StatLine& l = p.Stats[static_cast<std::size_t>(line - 1)];
     const double fga = l.FieldGoalsAttempted;
     g.set(line, 1, Format(Tendex(l), kPerGame));
-    g.set(line, 2, Format(Ratio(l.FieldGoalsMade + 0.5 * l.ThreesMade, fga), kRate));
-    g.set(line, 3, Format(Ratio(l.Points(), fga), kRate));
-    g.set(line, 4, Format(Ratio(l.FieldGoalsMade - l.ThreesMade, l.FieldGoalsAttempted - l.ThreesAttempted), kRate));
+    g.set(line, 2, PercentageText(l.FieldGoalsMade + 0.5 * l.ThreesMade, fga));
+    g.set(line, 3, Format(fga > 0 ? l.Points() / fga : 0.0, kRate));
+    g.set(line, 4, PercentageText(l.FieldGoalsMade - l.ThreesMade, l.FieldGoalsAttempted - l.ThreesAttempted));
     g.set(line, 5, Format(fga > 0 ? 100.0 * l.FreeThrowsAttempted / fga : 0.0, "##0.0"));
     g.set(line, 6, Format(l.Minutes > 0 ? 36.0 * l.Points() / l.Minutes : 0.0, "##0.0"));
     g.set(line, 7, Format(per[static_cast<std::size_t>(line)], kPerGame));
@@ -410,15 +407,15 @@ CardGrid BuildEraGrid(const PlayerRecord& p, const EraTable& pro) {
     const double league = PointsFrom<double>(e.Fgm, e.ThreesMade, e.Ftm);
     index(0, l.Games > 0 && l.Minutes > 0 ? 5.0 * 48.0 * l.Points() / l.Minutes : 0.0, league);
   }
-  if (e.Fga > 0 && e.Fgm > 0) index(1, Ratio(l.FieldGoalsMade, l.FieldGoalsAttempted), static_cast<double>(e.Fgm) / e.Fga);
+  if (e.Fga > 0 && e.Fgm > 0) index(1, Percentage(l.FieldGoalsMade, l.FieldGoalsAttempted), Percentage(e.Fgm, e.Fga));
   const float twoAttempts = e.Fga - e.ThreesAttempted;
   const float twoMade = e.Fgm - e.ThreesMade;
   if (twoAttempts > 0 && twoMade > 0)
-    index(2, Ratio(l.FieldGoalsMade - l.ThreesMade, l.FieldGoalsAttempted - l.ThreesAttempted),
-          static_cast<double>(twoMade) / twoAttempts);
+    index(2, Percentage(l.FieldGoalsMade - l.ThreesMade, l.FieldGoalsAttempted - l.ThreesAttempted),
+          Percentage(twoMade, twoAttempts));
   if (e.ThreesAttempted > 0 && e.ThreesMade > 0)
-    index(3, Ratio(l.ThreesMade, l.ThreesAttempted), static_cast<double>(e.ThreesMade) / e.ThreesAttempted);
-  if (e.Fta > 0 && e.Ftm > 0) index(4, Ratio(l.FreeThrowsMade, l.FreeThrowsAttempted), static_cast<double>(e.Ftm) / e.Fta);
+    index(3, Percentage(l.ThreesMade, l.ThreesAttempted), Percentage(e.ThreesMade, e.ThreesAttempted));
+  if (e.Fta > 0 && e.Ftm > 0) index(4, Percentage(l.FreeThrowsMade, l.FreeThrowsAttempted), Percentage(e.Ftm, e.Fta));
   return g;
 }
 

@@ -249,7 +249,7 @@ int UsageOverLevel(const Session& s, const PlayerRecord& p, int gameTenths) {
       if (level < k && r > (100.0 + rules.UsagePenaltyMinutes[At(k - 1)]) / 100.0) level = k;
   }
   if (rules.UsageExemptMinutesPerGame != 0) {
-    const double perGame = replay.Games > 0 ? static_cast<double>(replay.Minutes) / replay.Games : 0.0;
+    const double perGame = PerGame(replay.Minutes, replay.Games);
     if (perGame < rules.UsageExemptMinutesPerGame) level = 0;
   }
   return level;

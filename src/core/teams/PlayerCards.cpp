@@ -221,12 +221,10 @@ void Postcard(Pen& pen, const PlayerRecord& p, const TeamRecord& team, int k, in
 
 std::string CardCount(long long value) { return Right("  " + Str(value), 4); }
 
-std::string CardPercent(int made, int attempted) {
-  return Format(attempted < 1 ? 0.0 : static_cast<double>(made) / attempted, "#.000");
-}
+std::string CardPercent(int made, int attempted) { return PercentageText(made, attempted); }
 
 std::string CardAverage(long long points, int games) {
-  return Right("    " + Format(games < 1 ? 0.0 : static_cast<double>(points) / games, "#0.0"), 4);
+  return Right("    " + Format(PerGame(static_cast<double>(points), games), "#0.0"), 4);
 }
 
 std::string CardRating(int value, bool capped) { return capped && value > 10 ? "10+" : CStr(value); }

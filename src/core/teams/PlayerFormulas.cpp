@@ -49,7 +49,7 @@ int UsageLevel(const PlayerRecord& player, const RulesRecord& rules, int gameTen
       if (level < k && ratio > (100.0 + rules.UsagePenaltyMinutes[static_cast<std::size_t>(k - 1)]) / 100.0) level = k;
   }
   if (rules.UsageExemptMinutesPerGame > 0) {
-    const double perGame = replay.Games > 0 ? static_cast<double>(replay.Minutes) / replay.Games : 0.0;
+    const double perGame = PerGame(replay.Minutes, replay.Games);
     if (perGame < rules.UsageExemptMinutesPerGame) level = 0;
   }
   return level;

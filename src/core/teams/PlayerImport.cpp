@@ -30,7 +30,7 @@ std::string RightAligned(std::string text, std::size_t width) {
   return text;
 }
 
-std::string PerGame(double total, int games) { return RightAligned(Format(games == 0 ? 0.0 : total / games, "#0.0"), 5); }
+std::string AverageText(double total, int games) { return RightAligned(Format(games == 0 ? 0.0 : total / games, "#0.0"), 5); }
 
 bool SameFolder(const std::string& a, const std::string& b) {
   std::error_code ec;
@@ -57,9 +57,9 @@ std::string ImportPlayerLine(const PlayerRecord& p, const League& league) {
   line += FixedText(Trim(p.LastName) + ", " + Trim(p.FirstName), 20);
   line += ' ';
   line += RightAligned(CStr(g), 4);
-  line += PerGame(real.Assists, g);
-  line += PerGame(real.Rebounds, g);
-  line += PerGame(real.Points(), g);
+  line += AverageText(real.Assists, g);
+  line += AverageText(real.Rebounds, g);
+  line += AverageText(real.Points(), g);
   return line;
 }
 

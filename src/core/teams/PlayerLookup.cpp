@@ -25,8 +25,6 @@ bool SameNameText(std::string_view text, std::string_view lastName, std::string_
          text[lastName.size()] == ',' && text.substr(lastName.size() + 1) == firstName;
 }
 
-double PerGame(double total, double games) { return games < 1 ? 0.0 : total / games; }
-
 // The games a full season gives a player of team `team` (0 for players of no league slot).
 int TeamGames(const League& league, const PlayerRecord& p, int statLine) {
   const int team = p.TeamNumber;
@@ -121,7 +119,7 @@ void CreateDataBaseGrid(const League& league, FrontPageState& news) {
                             Format(PerGame(s.Points(), g), "#0.000"), Format(PerGame(s.Rebounds, g), "#0.00000"),
                             Format(PerGame(s.Assists, g), "#0.00000"), Format(PerGame(s.Steals, g), "#0.00000"),
                             Format(PerGame(s.Blocks, g), "#0.00000"), std::to_string(s.ThreesMade),
-                            Format(PerGame(s.FieldGoalsMade + 0.5 * s.ThreesMade, s.FieldGoalsAttempted), "#.000")});
+                            PercentageText(s.FieldGoalsMade + 0.5 * s.ThreesMade, s.FieldGoalsAttempted)});
     }
   });
   if (std::find(women.begin(), women.end(), 1) != women.end()) news.QualifyingGamesFactor = 0.4;

@@ -12,6 +12,7 @@ namespace {
 
 constexpr std::size_t At(int i) { return static_cast<std::size_t>(i); }
 
+// Points or free throws per shot, points per minute; 0 without any.
 double Ratio(double part, double whole) { return whole > 0 ? part / whole : 0.0; }
 
 // Tendex: points less misses, half the missed free throws, plus rebounds, blocks and 1.25 for
@@ -53,9 +54,9 @@ void SpecialRow(RosterRow& row, const RosterRowContext& c) {
   const double fga = line.FieldGoalsAttempted;
   SetRosterCell(row, 4, c.position);
   SetRosterCell(row, 5, Format(Tendex(line), "#0.0"));
-  SetRosterCell(row, 6, Format(Ratio(line.ThreesMade * 0.5 + line.FieldGoalsMade, fga), "#.000"));
+  SetRosterCell(row, 6, PercentageText(line.ThreesMade * 0.5 + line.FieldGoalsMade, fga));
   SetRosterCell(row, 7, Format(Ratio(points, fga), "#.000"));
-  SetRosterCell(row, 8, Format(Ratio(line.FieldGoalsMade - line.ThreesMade, fga - line.ThreesAttempted), "#.000"));
+  SetRosterCell(row, 8, PercentageText(line.FieldGoalsMade - line.ThreesMade, fga - line.ThreesAttempted));
   SetRosterCell(row, 9, Format(Ratio(line.FreeThrowsAttempted, fga) * 100, "##0.0"));
   SetRosterCell(row, 10, Format(Ratio(points, line.Minutes) * 36, "##0.0"));
   const PerValues per = c.Efficiency().Rate(p, "PLAYER");

@@ -12,8 +12,6 @@ constexpr std::size_t At(int i) { return static_cast<std::size_t>(i); }
 // A date as the grid sorts it: month × 100 + day.
 std::string DateKey(int month, int day) { return CStr(month * 100 + day); }
 
-double PerGame(int count, int games) { return games > 0 ? static_cast<double>(count) / games : 0.0; }
-
 // The in-game values of the row's player; a block that is no game side has none.
 const GamePlayer& GameValues(const RosterRowContext& c) {
   static const GamePlayer none{};

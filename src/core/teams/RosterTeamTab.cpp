@@ -92,7 +92,7 @@ constexpr int kIdleColumn = 15;  // opponents' field-goal percentage: 0 for a te
 
 // ---- history ----
 std::string Totals(int v) { return std::to_string(v); }
-std::string PerGame(int v, int games) { return Format(static_cast<double>(v) / games, "##0.0"); }
+std::string AverageText(int v, int games) { return Format(static_cast<double>(v) / games, "##0.0"); }
 std::string RatioText(int made, int tried) {
   return Format(tried == 0 ? 0.0 : static_cast<double>(made) / tried, "#.000");
 }
@@ -125,13 +125,13 @@ std::vector<std::string> HistoryRow(const TeamRecord& t, HistoryReport report, b
   if (report == HistoryReport::General) {
     const int own = t.Stats[0].Points(), opp = t.Stats[1].Points();
     return {year,         city,         FixedText(t.CoachName, 20), Totals(g), Totals(w), Totals(l), pct,
-            PerGame(own, g), PerGame(opp, g), PerGame(own - opp, g)};
+            AverageText(own, g), AverageText(opp, g), AverageText(own - opp, g)};
   }
   const bool own = report == HistoryReport::TeamStats;
   const StatLine& s = t.Stats[own ? 0 : 1];
   const int teamRebounds = own ? t.TeamRebounds : t.OpponentTeamRebounds;
   const int teamTurnovers = own ? t.TeamTurnovers : t.OpponentTeamTurnovers;
-  auto count = [&](int v, int extra = 0) { return totals ? Totals(v) : PerGame(v + extra, g); };
+  auto count = [&](int v, int extra = 0) { return totals ? Totals(v) : AverageText(v + extra, g); };
   return {year,
           city,
           Totals(g),
@@ -156,7 +156,7 @@ std::vector<std::string> HistoryRow(const TeamRecord& t, HistoryReport report, b
           count(s.PersonalFouls),
           count(s.Disqualifications),
           Totals(s.Points()),
-          PerGame(s.Points(), g)};
+          AverageText(s.Points(), g)};
 }
 
 // The trimmed, upper-cased text of a fixed-length field's bytes.

@@ -93,8 +93,7 @@ void RealRow(RosterRow& row, const RowContext& c) {
   SetCell(row, 14, CStr(line.Steals));
   SetCell(row, 15, CStr(line.Turnovers));
   SetCell(row, 16, CStr(line.PersonalFouls));
-  const double perGame = line.Games < 1 ? 0.0 : static_cast<double>(line.Points()) / line.Games;
-  SetCell(row, 17, Format(perGame, "#0.0"));
+  SetCell(row, 17, Format(PerGame(line.Points(), line.Games), "#0.0"));
 }
 
 // ---- "Real/48" or "Real/40": rates of the shown line ----
@@ -154,7 +153,7 @@ void ReplayRow(RosterRow& row, const RowContext& c) {
   if (g < 1) return;
   auto perGame = [g](int count) { return Format(static_cast<double>(count) / g, "#0.0"); };
   auto pct = [](int made, int attempts) {
-    return attempts > 0 ? Format(static_cast<double>(made) / attempts, "#.000") : std::string();
+    return attempts > 0 ? PercentageText(made, attempts) : std::string();
   };
   SetCell(row, 6, CStr(g));
   SetCell(row, 7, perGame(line.Minutes));

@@ -79,3 +79,36 @@ TEST(PlayoffStats, ByteCountersSaturateAndClearKeepsTheLabel) {
   EXPECT_EQ(totals.WideFgaMarker, 0);
   EXPECT_EQ(totals.Label, "label");
 }
+
+TEST(StatLine, ShootingSharesAndTheirText) {
+  // Made over attempted; nothing attempted (or a count below 0, which only a damaged line holds)
+  // is a share of 0. An era's averages are fractions: an attempt below 1 still divides.
+  struct Case {
+    double made, attempted, share;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {0, 0, 0.0, ".000"},     {7, 0, 0.0, ".000"},     {3, -2, 0.0, ".000"},        {0, 5, 0.0, ".000"},
+      {5, 5, 1.0, "1.000"},    {32767, 32767, 1.0, "1.000"},                         {0.2, 0.5, 0.4, ".400"},
+      {4.5, 9, 0.5, ".500"},   {2, 3, 2.0 / 3, ".667"}, {1, 3, 1.0 / 3, ".333"},
+      // On a half thousandth the share rounds up.
+      {1, 16, 0.0625, ".063"}, {3, 16, 0.1875, ".188"}, {1, 2000, 1.0 / 2000, ".001"}, {999, 1000, 0.999, ".999"},
+      {1999, 2000, 1999.0 / 2000, "1.000"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Percentage(c.made, c.attempted), c.share) << c.made << "/" << c.attempted;
+    EXPECT_EQ(PercentageText(c.made, c.attempted), c.shown) << c.made << "/" << c.attempted;
+  }
+  // A share of two counts is the caller's own division to the last bit.
+  EXPECT_EQ(Percentage(std::int16_t{457}, std::int16_t{1003}), 457.0 / 1003);
+}
+
+TEST(StatLine, PerGameAverages) {
+  struct Case {
+    double total, games, average;
+  };
+  const Case cases[] = {
+      {0, 0, 0.0}, {27, 0, 0.0}, {27, -3, 0.0}, {27, 4, 6.75}, {2000, 82, 2000.0 / 82}, {12.5, 0.5, 25.0},
+  };
+  for (const Case& c : cases) EXPECT_EQ(PerGame(c.total, c.games), c.average) << c.total << "/" << c.games;
+}

@@ -19,7 +19,7 @@ std::string Abbreviation(const Session& s, int code) {
 
 // "#0.0" minutes a game of a stat line; 0.0 without games.
 std::string MinutesPerGame(const StatLine& line) {
-  return Format(line.Games > 0 ? static_cast<double>(line.Minutes) / line.Games : 0.0, "#0.0");
+  return Format(PerGame(line.Minutes, line.Games), "#0.0");
 }
 
 // A rating label: the caption and the number with its leading blank, or the "10+" text when the

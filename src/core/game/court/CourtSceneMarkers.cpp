@@ -390,7 +390,7 @@ std::string CourtStatTag(const CourtWork& w, int slot, int position) {
     case 1:
     case 2: {
       const StatLine& line = p.Stats[static_cast<std::size_t>(Setup(w.session).CourtPlayerData - 1)];
-      const double average = line.Games > 0 ? static_cast<double>(line.Points()) / line.Games : 0.0;
+      const double average = PerGame(line.Points(), line.Games);
       tag = "Avg " + Format(average, "#0.0");
       break;
     }

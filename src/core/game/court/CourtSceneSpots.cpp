@@ -123,8 +123,7 @@ CourtStepExit SetFreeThrowCaption(CourtWork& w) {
   if (IsFreeThrowSetState(state)) {
     if (g.PlayBeingShown != 1) FindBallHandlerPosition(w);
     const StatLine& real = w.Player(w.OffenseSide, g.Play.BallHandlerSlot).Stats[0];
-    const double pct = real.FreeThrowsAttempted < 1 ? 0.0
-                                                     : static_cast<double>(real.FreeThrowsMade) / real.FreeThrowsAttempted;
+    const double pct = Percentage(real.FreeThrowsMade, real.FreeThrowsAttempted);
     w.scene.FreeThrowCaption = Rules(w.session).HideRealStats == 1 ? std::string("Free Throw") : "FT%   " + Format(pct, "#.000");
   } else if (state == "OFFREB") {
     if (g.ShownPlayState == "FASTBREAK") w.values.StandardSetDisplay = 1;  // the rebound of a fast-break shot

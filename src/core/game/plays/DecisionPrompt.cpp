@@ -35,7 +35,7 @@ double PoorShooterRate(const Session& s) {
   if (g.PoorShooterSlot <= 0) return 1.0;
   const StatLine& real = SidePlayer(s, g.OffenseSide, g.PoorShooterSlot).Stats[0];
   if (real.FreeThrowsAttempted <= 0) return 1.0;
-  return static_cast<double>(real.FreeThrowsMade) / real.FreeThrowsAttempted;
+  return Percentage(real.FreeThrowsMade, real.FreeThrowsAttempted);
 }
 
 void DefenseCall(Session& s, DecisionPrompt& p) {

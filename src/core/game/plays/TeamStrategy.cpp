@@ -87,7 +87,7 @@ std::string PoorShooterItem(const Session& s, int opponent) {
     if (slot < 1 || slot > 30) continue;
     const StatLine& real = SidePlayer(s, opponent, slot).Stats[0];
     if (real.FreeThrowsAttempted <= 9) continue;
-    const double rate = static_cast<double>(real.FreeThrowsMade) / real.FreeThrowsAttempted;
+    const double rate = Percentage(real.FreeThrowsMade, real.FreeThrowsAttempted);
     if (rate < worst) {
       worst = rate;
       winner = slot;

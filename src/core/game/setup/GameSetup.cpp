@@ -53,7 +53,7 @@ std::vector<TeamRecord> ReadFolderTeams(const std::string& folder) {
 }
 
 // "#0.0", right-aligned in 4 characters.
-std::string PerGame(int total, int games) {
+std::string PerAtLeastOneGameText(int total, int games) {  // not PerGame: no games divide as 1
   const double v = static_cast<double>(total) / (games < 1 ? 1 : games);
   std::string text = Format(v, "#0.0");
   if (text.size() < 4) text.insert(0, 4 - text.size(), ' ');
@@ -90,7 +90,7 @@ std::vector<std::string> RosterPanelLines(const Session& s, int side, int team, 
       w.Print(position).Print(" ").Print(" ").Print(name).Tab(26);
       for (int value : {static_cast<int>(st.Rebounds), static_cast<int>(st.Assists), static_cast<int>(st.Steals),
                         static_cast<int>(st.Blocks), st.Points()})
-        w.Print("  ").Print(PerGame(value, st.Games));
+        w.Print("  ").Print(PerAtLeastOneGameText(value, st.Games));
       out.push_back(w.Take());
     }
   }

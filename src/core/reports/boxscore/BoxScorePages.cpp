@@ -277,7 +277,7 @@ void BoxScoreByQuarter(BoxPageDraw& d) {
         const int made = src.PeriodFieldGoalsMade[At(side)][At(slot)];
         const BoxCell& above = d.Page.Cells.back();
         BoxCell& fg = Place(d, d.LayoutLeft, above.Top + above.Height, 0.15 * W, BoxAlign::Center,
-                            "FG% " + Format(attempted > 0 ? static_cast<double>(made) / attempted : 0.0, "#.000"));
+                            "FG% " + PercentageText(made, attempted));
         SetBoxHighlightColors(fg, src, side);
       }
       for (int n = 99; n >= 1; --n)

@@ -31,8 +31,6 @@ constexpr std::array<Column, kLeagueGridColumns> kColumns = {{
 constexpr double kGridWidth = 16215, kLayoutWidth = 12840;
 constexpr std::uint8_t kPossessionsCounted = 99;
 
-double Ratio(double made, double attempted) { return attempted >= 1 ? made / attempted : 0.0; }
-
 // The number a cell starts with after its leading blanks; 0 without one.
 double LeadingNumber(const std::string& s) { return std::strtod(LTrim(s).c_str(), nullptr); }
 
@@ -115,13 +113,13 @@ void LeagueReportsModel::Fill(std::span<TeamRecord> teams, const RulesRecord& ru
     put(1, games);
     put(2, s.FieldGoalsMade);
     put(3, s.FieldGoalsAttempted);
-    row[4] = Format(Ratio(s.FieldGoalsMade, s.FieldGoalsAttempted), "#.000");
+    row[4] = PercentageText(s.FieldGoalsMade, s.FieldGoalsAttempted);
     put(5, s.ThreesMade);
     put(6, s.ThreesAttempted);
-    row[7] = Format(Ratio(s.ThreesMade, s.ThreesAttempted), "#.000");
+    row[7] = PercentageText(s.ThreesMade, s.ThreesAttempted);
     put(8, s.FreeThrowsMade);
     put(9, s.FreeThrowsAttempted);
-    row[10] = Format(Ratio(s.FreeThrowsMade, s.FreeThrowsAttempted), "#.000");
+    row[10] = PercentageText(s.FreeThrowsMade, s.FreeThrowsAttempted);
     put(11, s.OffensiveRebounds);
     put(12, s.Rebounds + teamRebounds);
     put(13, s.Assists);
@@ -156,8 +154,7 @@ void LeagueReportsModel::Fill(std::span<TeamRecord> teams, const RulesRecord& ru
   for (int c : {1, 2, 3, 5, 6, 8, 9, 11, 12, 13, 14, 15, 16, 17, 18, 21})
     out[static_cast<std::size_t>(c)] = Format(total[static_cast<std::size_t>(c)] / m, "#####.0");
   auto ratio = [&](int made, int attempted) {
-    const double a = total[static_cast<std::size_t>(attempted)];
-    return Format(a > 0 ? total[static_cast<std::size_t>(made)] / a : 0.0, "#.000");
+    return PercentageText(total[static_cast<std::size_t>(made)], total[static_cast<std::size_t>(attempted)]);
   };
   out[4] = ratio(2, 3);
   out[7] = ratio(5, 6);

@@ -16,7 +16,7 @@ namespace {
 
 std::string Rt(const std::string& s, int n) { return Right(std::string(static_cast<std::size_t>(n), ' ') + s, n); }
 
-double PerGame(double total, int games) { return games == 0 ? 0.0 : total / games; }
+double Average(double total, int games) { return games == 0 ? 0.0 : total / games; }
 
 }  // namespace
 
@@ -65,14 +65,14 @@ PowerRankingResult RankPowerRatings(League& league, std::span<TeamRecord> teams,
     const int oppGames = oppWins + league.OpponentLossesTotals[static_cast<std::size_t>(t)];
     out.Print(Rt(Format(k, "#0"), 3)).Print(" ").Print(RTrim(team.City)).Tab(25);
     out.Print(Rt(std::to_string(team.Wins), 3)).Print(" ").Print(Rt(std::to_string(team.Losses), 3));
-    out.Print(" ").Print(Rt(Format(PerGame(team.Wins, games), "#.000"), 5));
-    out.Print("   ").Print(Rt(Format(PerGame(own, games), "##0.0"), 5));
-    out.Print("  ").Print(Rt(Format(PerGame(opp, games), "##0.0"), 5));
-    out.Print("  ").Print(Rt(Format(PerGame(own - opp, games), "##0.0"), 5));
-    out.Print(" ").Print(Rt(Format(PerGame(oppWins, oppGames), "#.000"), 5));
+    out.Print(" ").Print(Rt(Format(Average(team.Wins, games), "#.000"), 5));
+    out.Print("   ").Print(Rt(Format(Average(own, games), "##0.0"), 5));
+    out.Print("  ").Print(Rt(Format(Average(opp, games), "##0.0"), 5));
+    out.Print("  ").Print(Rt(Format(Average(own - opp, games), "##0.0"), 5));
+    out.Print(" ").Print(Rt(Format(Average(oppWins, oppGames), "#.000"), 5));
     if (collegeLeague) {
       if (team.TeamType == "C") {
-        const double sos = PerGame(league.OpponentStrengthTotals[static_cast<std::size_t>(t)], oppGames);
+        const double sos = Average(league.OpponentStrengthTotals[static_cast<std::size_t>(t)], oppGames);
         out.Print("  ").Print(Rt(Format(sos, "#0.0"), 4));
       } else {
         out.Print("      ");

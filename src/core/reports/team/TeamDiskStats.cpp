@@ -28,9 +28,6 @@ int TeamGames(const TeamRecord& team, int statLine, const League& league) {
 std::string Per(long long points, int games) {
   return Format(static_cast<double>(points) / (games == 0 ? 1 : games), "###.0");
 }
-std::string Pct(int made, int attempted) {
-  return Format(attempted >= 1 ? static_cast<double>(made) / attempted : 0.0, "#.000");
-}
 
 // The team's or the opponents' two lines of the replay season: `line` their totals, `games`
 // and `minutes` the team's.
@@ -42,7 +39,7 @@ void ReplayPair(ReportWriter& w, bool first, const std::string& label, const Sta
   if (!three && first) {
     w.Tab(13).Print(n(games, 4));
     w.Tab(23).Print(n(s.FieldGoalsMade, 6)).Print(" ").Print(n(s.FieldGoalsAttempted, 5)).Print(" ");
-    w.Print(RightIn(Pct(s.FieldGoalsMade, s.FieldGoalsAttempted), 5));
+    w.Print(RightIn(PercentageText(s.FieldGoalsMade, s.FieldGoalsAttempted), 5));
     w.Tab(59).Print(n(s.OffensiveRebounds, 6)).Print(" ").Print(n(s.Rebounds, 5));
     w.Tab(77).Print(n(s.Turnovers, 6));
     w.Tab(89).Print(n(s.Blocks, 6));
@@ -51,7 +48,7 @@ void ReplayPair(ReportWriter& w, bool first, const std::string& label, const Sta
   } else if (!three) {
     w.Tab(18).Print(n(minutes, 5));
     w.Tab(42).Print(n(s.FreeThrowsMade, 5)).Print(n(s.FreeThrowsAttempted, 6)).Print(" ");
-    w.Print(RightIn(Pct(s.FreeThrowsMade, s.FreeThrowsAttempted), 5));
+    w.Print(RightIn(PercentageText(s.FreeThrowsMade, s.FreeThrowsAttempted), 5));
     w.Tab(70).Print(n(s.Assists, 6));
     w.Tab(83).Print(n(s.Steals, 6));
     w.Tab(95).Print(n(s.PersonalFouls, 6));
@@ -59,9 +56,9 @@ void ReplayPair(ReportWriter& w, bool first, const std::string& label, const Sta
   } else if (first) {
     w.Tab(13).Print(n(games, 4));
     w.Tab(23).Print(n(s.FieldGoalsMade, 6)).Print(" ").Print(n(s.FieldGoalsAttempted, 5)).Print(" ");
-    w.Print(RightIn(Pct(s.FieldGoalsMade, s.FieldGoalsAttempted), 5));
+    w.Print(RightIn(PercentageText(s.FieldGoalsMade, s.FieldGoalsAttempted), 5));
     w.Tab(60).Print(n(s.FreeThrowsMade, 5)).Print(n(s.FreeThrowsAttempted, 6)).Print(" ");
-    w.Print(RightIn(Pct(s.FreeThrowsMade, s.FreeThrowsAttempted), 5));
+    w.Print(RightIn(PercentageText(s.FreeThrowsMade, s.FreeThrowsAttempted), 5));
     w.Tab(89).Print(n(s.Assists, 6));
     w.Tab(101).Print(n(s.Steals, 6));
     w.Tab(113).Print(n(s.PersonalFouls, 6));
@@ -69,7 +66,7 @@ void ReplayPair(ReportWriter& w, bool first, const std::string& label, const Sta
   } else {
     w.Tab(18).Print(n(minutes, 5));
     w.Tab(42).Print(n(s.ThreesMade, 5)).Print(n(s.ThreesAttempted, 6)).Print(" ");
-    w.Print(RightIn(Pct(s.ThreesMade, s.ThreesAttempted), 5));
+    w.Print(RightIn(PercentageText(s.ThreesMade, s.ThreesAttempted), 5));
     w.Tab(77).Print(n(s.OffensiveRebounds, 6)).Print(" ").Print(n(s.Rebounds, 5));
     w.Tab(95).Print(n(s.Turnovers, 6));
     w.Tab(107).Print(n(s.Blocks, 6));
@@ -127,7 +124,7 @@ DiskStatsText TeamDiskStats(const ReportGrid& grid, const std::string& tabCaptio
           text = CStr(games);
         } else if (caption == "FG%" || caption == "3P%" || caption == "FT%") {
           const double attempts = totals[static_cast<std::size_t>(c - 1)];
-          text = Format(attempts > 0 ? totals[static_cast<std::size_t>(c - 2)] / attempts : 0.0, "#.000");
+          text = PercentageText(totals[static_cast<std::size_t>(c - 2)], attempts);
         } else if (caption == "Avg") {
           const int points = grid.Cols() - 2;
           text = Format(games > 0 && points >= 0 && points < 26 ? totals[static_cast<std::size_t>(points)] / games : 0.0,

@@ -23,7 +23,7 @@ int Total(const ScheduleGameRecord& g, int stat, int side) {
 // Right-aligned in 5 with a blank before it: a perfect 1.000 would fill the field and run into
 // the figure before it (".6471.000"), so it is written 1.00.
 std::string Pct(int made, int attempted) {
-  const double pct = attempted > 0 ? static_cast<double>(made) / attempted : 0.0;
+  const double pct = Percentage(made, attempted);
   std::string shown = Format(pct, "#.000");
   if (shown.size() > 4) shown = Format(pct, "0.00");
   return RightIn(shown, 5);

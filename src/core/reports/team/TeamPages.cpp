@@ -33,9 +33,6 @@ const StatLine& LineOf(const PlayerRecord& player, int statLine) {
   return player.Stats[statLine == 2 ? 1 : 0];
 }
 
-double Share(int made, int attempted) { return attempted > 0 ? static_cast<double>(made) / attempted : 0.0; }
-std::string Pct(int made, int attempted) { return Format(Share(made, attempted), "#.000"); }
-
 // ---- Roster ----
 constexpr std::array<Column, 5> kRosterColumns{{{"  Pos", 1100}, {"   Ht", 500}, {"   Wt", 500}, {" Age", 450}, {"", 0}}};
 
@@ -62,16 +59,16 @@ void StatsRow(ReportGrid& grid, int row, const PlayerRecord& p, const PageContex
   const std::array<std::string, 21> cells{
       CStr(s.Games),          CStr(s.Minutes),
       CStr(s.FieldGoalsMade), CStr(s.FieldGoalsAttempted),
-      Pct(s.FieldGoalsMade, s.FieldGoalsAttempted),
+      PercentageText(s.FieldGoalsMade, s.FieldGoalsAttempted),
       CStr(s.ThreesMade),     CStr(s.ThreesAttempted),
-      Pct(s.ThreesMade, s.ThreesAttempted),
+      PercentageText(s.ThreesMade, s.ThreesAttempted),
       CStr(s.FreeThrowsMade), CStr(s.FreeThrowsAttempted),
-      Pct(s.FreeThrowsMade, s.FreeThrowsAttempted),
+      PercentageText(s.FreeThrowsMade, s.FreeThrowsAttempted),
       CStr(s.OffensiveRebounds), CStr(s.Rebounds),
       CStr(s.Assists),        CStr(s.Turnovers),
       CStr(s.Steals),         CStr(s.Blocks),
       CStr(s.PersonalFouls),  CStr(s.Disqualifications),
-      CStr(points),           Format(s.Games >= 1 ? static_cast<double>(points) / s.Games : 0.0, "#0.0")};
+      CStr(points),           Format(PerGame(points, s.Games), "#0.0")};
   for (std::size_t k = 0; k < cells.size(); ++k) grid.SetText(row, static_cast<int>(k) + 2, cells[k]);
 }
 
@@ -87,9 +84,9 @@ void Per48Row(ReportGrid& grid, int row, const PlayerRecord& p, const PageContex
   const PlayerFormulas f = CalculatePlayerFormulas(s, PlaysFortyMinutes(c.team));
   auto rate = [](double v) { return Format(v, "#0.0"); };
   const std::array<std::string, 17> cells{
-      rate(f.FgmPer48),         rate(f.FgaPer48),      Pct(s.FieldGoalsMade, s.FieldGoalsAttempted),
-      rate(f.ThreePmPer48),     rate(f.ThreePaPer48),  Pct(s.ThreesMade, s.ThreesAttempted),
-      rate(f.FtmPer48),         rate(f.FtaPer48),      Pct(s.FreeThrowsMade, s.FreeThrowsAttempted),
+      rate(f.FgmPer48),         rate(f.FgaPer48),      PercentageText(s.FieldGoalsMade, s.FieldGoalsAttempted),
+      rate(f.ThreePmPer48),     rate(f.ThreePaPer48),  PercentageText(s.ThreesMade, s.ThreesAttempted),
+      rate(f.FtmPer48),         rate(f.FtaPer48),      PercentageText(s.FreeThrowsMade, s.FreeThrowsAttempted),
       rate(f.OffReboundsPer48), rate(f.ReboundsPer48), rate(f.AssistsPer48),
       rate(f.TurnoversPer48),   rate(f.StealsPer48),   rate(f.BlocksPer48),
       rate(f.FoulsPer48),       rate(f.PointsPer48)};
@@ -110,11 +107,11 @@ void GameAvgRow(ReportGrid& grid, int row, const PlayerRecord& p, const PageCont
   const std::array<std::string, 19> cells{
       CStr(s.Games),           avg(s.Minutes),
       avg(s.FieldGoalsMade),   Format(s.FieldGoalsAttempted / g, "##0.0"),
-      Pct(s.FieldGoalsMade, s.FieldGoalsAttempted),
+      PercentageText(s.FieldGoalsMade, s.FieldGoalsAttempted),
       avg(s.ThreesMade),       avg(s.ThreesAttempted),
-      Pct(s.ThreesMade, s.ThreesAttempted),
+      PercentageText(s.ThreesMade, s.ThreesAttempted),
       avg(s.FreeThrowsMade),   avg(s.FreeThrowsAttempted),
-      Pct(s.FreeThrowsMade, s.FreeThrowsAttempted),
+      PercentageText(s.FreeThrowsMade, s.FreeThrowsAttempted),
       avg(s.OffensiveRebounds), avg(s.Rebounds),
       avg(s.Assists),          avg(s.Turnovers),
       avg(s.Steals),           avg(s.Blocks),

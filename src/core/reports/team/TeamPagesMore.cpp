@@ -21,10 +21,6 @@ std::string Abbreviation(const League& league, int position) {
                                         : std::string();
 }
 
-std::string Pct(long long made, long long attempted) {
-  return Format(attempted > 0 ? static_cast<double>(made) / static_cast<double>(attempted) : 0.0, "#.000");
-}
-
 // ---- Ratings ----
 void RatingsHeader(ReportGrid& grid) {
   grid.SetCols(21);
@@ -144,7 +140,7 @@ void ShotCells(ReportGrid& grid, int row, std::size_t group, long long makes, lo
   const int c = MakesColumn(group);
   grid.SetText(row, c, CStr(makes));
   grid.SetText(row, c + 1, CStr(attempts));
-  grid.SetText(row, c + 2, Pct(makes, attempts));
+  grid.SetText(row, c + 2, PercentageText(makes, attempts));
 }
 
 void ShootingRow(ReportGrid& grid, int row, const PlayerRecord& p) {

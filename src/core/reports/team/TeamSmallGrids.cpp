@@ -43,8 +43,7 @@ void FillRosterList(ReportGrid& grid, const RosterBlock& block, int team, int st
       if (center) grid.SetText(r, 0, "C");
     }
     const StatLine& line = p.Stats[statLine == 2 ? 1 : 0];
-    const double average = line.Games < 1 ? 0.0 : static_cast<double>(line.Points()) / line.Games;
-    grid.SetText(r, 2, Format(average, "#0.0"));
+    grid.SetText(r, 2, Format(PerGame(line.Points(), line.Games), "#0.0"));
   }
 }
 
