@@ -77,7 +77,9 @@ void PlayByPlayPanel::SetBallStyle(const QString& style) { SetStyleSheetIfChange
 void PlayByPlayPanel::BeginPlay(bool fixedPitch, bool clearPanel) {
   fixedPitchLines_ = fixedPitch;
   if (!clearPanel) return;
-  for (int row = 1; row < kNarrationRows; ++row) {
+  // From the first row: a play's first line is written there, and one left behind would head
+  // the next play as if it were its own.
+  for (int row = 0; row < kNarrationRows; ++row) {
     rows_[static_cast<std::size_t>(row)]->clear();
     rows_[static_cast<std::size_t>(row)]->hide();
   }
@@ -90,7 +92,7 @@ int PlayByPlayPanel::VisibleRows() {
 
 void PlayByPlayPanel::ShowLine(const PresentedLine& line) {
   if (line.ScrollFirst) {
-    for (int row = 1; row + 1 < kNarrationRows; ++row) {
+    for (int row = 0; row + 1 < kNarrationRows; ++row) {
       QLabel* to = rows_[static_cast<std::size_t>(row)];
       const QLabel* from = rows_[static_cast<std::size_t>(row + 1)];
       to->setText(from->text());

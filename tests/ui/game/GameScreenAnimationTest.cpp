@@ -284,6 +284,43 @@ TEST(GameScreenAnimation, TheClickToShootWaitEndsOnSpaceAndTheTipComesOncePerEdi
   delete screen;
 }
 
+// The play-by-play panel from its first row: a play that goes on past the visible rows moves
+// every row up, the first included, and a fresh play clears them all (a first line left at the
+// top headed the next team's fast break as if it were its own).
+TEST(GameScreenAnimation, ThePlayByPlayPanelScrollsAndClearsFromItsFirstRow) {
+  HalfCourtScreenGame f;
+  Session& s = f.Prepare("H", "C", 9);
+  auto* screen = new GameScreen(s, f.desktop);
+  screen->pacer().SetTimeScale(0);
+  screen->resize(1200, 900);
+  screen->show();
+  ASSERT_TRUE(WaitUntilReady(*screen));
+  const int visible = screen->VisibleNarrationRows();
+  ASSERT_GE(visible, 2);
+  PresentationPlan plan;
+  plan.ClearPanel = true;
+  screen->BeginPlayDisplay(s, plan);
+  const auto show = [&](int row, bool scroll, const std::string& caption) {
+    PresentedLine line;
+    line.Row = static_cast<std::int16_t>(row);
+    line.ScrollFirst = scroll;
+    line.Caption = caption;
+    screen->ShowNarrationLine(s, line);
+  };
+  for (int row = 0; row <= visible; ++row) show(row, false, " line " + std::to_string(row));
+  show(visible, true, " the next play's first line");
+  EXPECT_EQ(screen->NarrationRow(0)->text().toStdString(), " line 1");
+  EXPECT_EQ(screen->NarrationRow(visible - 1)->text().toStdString(), " line " + std::to_string(visible));
+  EXPECT_EQ(screen->NarrationRow(visible)->text().toStdString(), " the next play's first line");
+
+  screen->BeginPlayDisplay(s, plan);
+  for (int row = 0; row <= visible; ++row) {
+    EXPECT_TRUE(screen->NarrationRow(row)->text().isEmpty()) << row;
+    EXPECT_FALSE(screen->NarrationRow(row)->isVisible()) << row;
+  }
+  delete screen;
+}
+
 // A shot's two lines shown with "In,Out,Three": the shot line is written, then the green
 // button waits, and the line that tells the result (the ball at the basket) is written only
 // after the click; that line's animation then draws the shot without a second wait.
