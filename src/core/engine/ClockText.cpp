@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/ResolutionCommon.h"
+#include "narration/NarrationContext.h"
 
 namespace zo {
 
@@ -108,7 +109,7 @@ void DescribeInjuryOnPlay(Session& s, std::string_view playerName, int side) {
   if (phrased == 1) lines.SetCurrent(std::string(playerName) + " " + NarrationPhrase(s, 243, "is hurting"));
   lines.LineEventCodes[static_cast<std::size_t>(line)] = 71;
   lines.PlayByPlaySpeechCodes[static_cast<std::size_t>(line)] = 71;
-  lines.PlayByPlaySpeechLines[static_cast<std::size_t>(line)] = Left(lines.Text(line), 100);
+  lines.PlayByPlaySpeechLines[static_cast<std::size_t>(line)].assign(LeftView(lines.Text(line), 100));
   lines.LineSides[static_cast<std::size_t>(line)] = static_cast<std::int16_t>(side);
 
   int timeout = lines.OpenLine("Injury timeout");

@@ -96,7 +96,7 @@ void CheckForIllegalDefense(Session& s) {
     if (s.rng().RandomNumber(3) == 1) lines.SetCurrent(city + " received an illegal defense warning");
     const auto i = static_cast<std::size_t>(line);
     lines.PlayByPlaySpeechCodes[i] = 88;
-    lines.PlayByPlaySpeechLines[i] = Left(lines.Text(line), 100);
+    lines.PlayByPlaySpeechLines[i].assign(LeftView(lines.Text(line), 100));
     g.GameState = "DEADBALL-DEFENSE";
     ResetShotClock(g, rules);
     return;

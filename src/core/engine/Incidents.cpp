@@ -4,6 +4,7 @@
 
 #include "engine/PlayerPickers.h"
 #include "engine/ResolutionCommon.h"
+#include "narration/NarrationContext.h"
 
 namespace zo {
 
@@ -33,7 +34,7 @@ void SpokenCodes(Session& s, int line, int code) {
   const auto i = static_cast<std::size_t>(line);
   lines.LineEventCodes[i] = static_cast<std::int16_t>(code);
   lines.PlayByPlaySpeechCodes[i] = static_cast<std::uint8_t>(code);
-  lines.PlayByPlaySpeechLines[i] = Left(lines.Text(line), 100);
+  lines.PlayByPlaySpeechLines[i].assign(LeftView(lines.Text(line), 100));
 }
 
 void AddGameTechnical(Session& s, int side, int slot) {

@@ -266,7 +266,9 @@ void RunJumpBall(Session& s) {
     const char* tail = wording <= 2 ? " has no problem with the tip"
                        : wording == 3 ? " has no problem with that one"
                                       : " easily controls the tip";
-    g.Lines.PlayByPlayLines[static_cast<std::size_t>(tipLine)] = jumperName[winner] + tail;
+    std::string& easy = g.Lines.PlayByPlayLines[static_cast<std::size_t>(tipLine)];
+    easy.assign(jumperName[winner]);
+    easy += tail;
   }
 
   // Who touches the ball on its way.
