@@ -184,6 +184,9 @@ void BuildLeague(Session& w, const fs::path& folder, const NewLeagueOptions& o, 
   if (o.GenerateSchedule) {
     const GeneratedSchedule made = GenerateSchedule(league, NewLeagueScheduleSettings(), w.rng());
     if (!made.Refusal.empty()) r.Notes.push_back(made.Refusal);
+    // A league too small for its season (three teams cannot fit 123 games into 92 dates) is
+    // told of the games it lacks, as the schedule window tells them.
+    if (made.Refusal.empty() && made.Shortfall > 0) r.Notes.push_back(made.Report);
     for (const auto& note : UnloadSortedSchedule(league)) r.Notes.push_back(note);
     r.ScheduledGames = league.ScheduleCount;
   }

@@ -439,6 +439,25 @@ TEST_F(PlayedNewLeague, AnOvertimeGameLastsFiveMinutesMore) {
   EXPECT_TRUE(seen) << "no seed went to one overtime";
 }
 
+// A league whose teams cannot all be given their 82 games is told so, as the schedule window
+// tells it; a league that gets them all is told nothing.
+TEST(NewLeague, AShortScheduleIsTold) {
+  Started p;
+  Session& s = p.s();
+  NewLeagueOptions o = Small("Three Teams");
+  o.Divisions = 1;
+  const NewLeagueResult r = CreateNewLeague(s, o);
+  ASSERT_EQ(r.Outcome, NewLeagueOutcome::Created) << r.Message;
+  ASSERT_EQ(r.Notes.size(), 1u);
+  EXPECT_EQ(r.Notes[0], "Schedule Missing " + std::to_string(3 * 82 / 2 - r.ScheduledGames) + " Games!\rUnbalanced League.");
+  EXPECT_LT(r.ScheduledGames, 3 * 82 / 2);
+
+  const NewLeagueResult whole = CreateNewLeague(s, Small("Six Teams"));
+  ASSERT_EQ(whole.Outcome, NewLeagueOutcome::Created) << whole.Message;
+  EXPECT_EQ(whole.ScheduledGames, 6 * 82 / 2);
+  EXPECT_TRUE(whole.Notes.empty()) << whole.Notes.front();
+}
+
 TEST(NewLeague, NoTeamsOrReplacementValueCreateNobody) {
   Started p;
   Session& s = p.s();

@@ -17,6 +17,9 @@
 #include "rosters/TeamLoad.h"
 #include "league/NewLeague.h"
 #include "data/Schedule.h"
+#include "data/Random.h"
+#include "rosters/TeamTableLoad.h"
+#include "season/ScheduleGenerator.h"
 #include "season/SeasonRunner.h"
 #include "season/SeasonSelection.h"
 #include "support/ScopedDataRoot.h"
@@ -171,6 +174,40 @@ TEST(StarterLeague, FirstStartBuildsAPlayableLeagueThatLaterStartsOpen) {
   for (int i = 1; i <= after.league.ScheduleCount; ++i) {
     if (std::find(firstDay.begin(), firstDay.end(), i) == firstDay.end()) {
       EXPECT_EQ(StatusOf(after.league.ScheduleTable[static_cast<std::size_t>(i)]), 'U') << i;
+    }
+  }
+}
+
+// The first start's schedule, as its league's teams and settings make it, over many seeds: a
+// seed in twenty used to leave one team a home and a road game short (80 games).
+TEST(StarterLeague, EverySeedsScheduleGivesEveryTeamItsEightyTwoGames) {
+  const NewLeagueOptions o = StarterLeagueOptions(2025);
+  const std::vector<int> slots = NewLeagueTeamSlots(o.Divisions, o.TeamsPerDivision);
+  ASSERT_EQ(slots.size(), 30u);
+  for (std::uint64_t seed = 1; seed <= 250; ++seed) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    auto league = std::make_unique<League>();
+    for (const int slot : slots) {
+      TeamRecord& t = league->TeamTable[static_cast<std::size_t>(slot)];
+      t.InLeague = 1;
+      t.City = FixedText("City " + std::to_string(slot), 20);
+      t.SeasonYear = 2025;
+    }
+    league->Structure = DeriveLeagueStructure(league->TeamTable);
+    SeededRandom rng(seed);
+    const GeneratedSchedule made = GenerateSchedule(*league, NewLeagueScheduleSettings(), rng);
+    EXPECT_EQ(made.Report, "Schedule complete!");
+    ASSERT_EQ(league->ScheduleCount, 30 * 82 / 2);
+    std::map<int, int> home, away;
+    for (int i = 1; i <= league->ScheduleCount; ++i) {
+      const ScheduleGameRecord& g = league->ScheduleTable[static_cast<std::size_t>(i)];
+      ++away[g.Teams[0]];
+      ++home[g.Teams[1]];
+    }
+    ASSERT_EQ(home.size(), 30u);
+    for (const int slot : slots) {
+      EXPECT_EQ(home[slot], 41) << "team " << slot;
+      EXPECT_EQ(away[slot], 41) << "team " << slot;
     }
   }
 }
