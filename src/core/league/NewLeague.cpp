@@ -58,6 +58,26 @@ void CreateEmpty(const fs::path& folder, const std::string& name) {
   if (!plain.empty()) SaveWholeFile(folder / plain, std::string_view());
 }
 
+// The rules a professional league of `year` plays where empty rules give it another's. Empty
+// rules have no shot clock and no foul-out: without the clock a league's possessions run a
+// fifth longer than its players' real seasons were made for, and its first games score that
+// much less. They shoot one and one in the penalty, which professional leagues never did, and
+// let no player go on his technicals.
+void SetProfessionalRules(RulesRecord& r, int year) {
+  constexpr std::uint8_t kTwoShots = 3;
+  r.ShotClockSeconds = year >= kNewLeagueFirstShotClockYear ? 24 : 0;
+  r.ShotClockReset = DefaultShotClockReset(r, year);
+  r.FoulOutLimit = 6;
+  // The team-foul penalty came with the clock: two shots at every level, and a team that has
+  // not reached it gets one foul before it in a period's last two minutes.
+  if (year >= kNewLeagueFirstShotClockYear) {
+    r.PenaltyShots1 = r.PenaltyShots2 = r.PenaltyShots3 = kTwoShots;
+    r.PenaltyUnderTwoMinutes = 1;
+  }
+  r.TechnicalEjection = 2;
+  r.ZoneLegal = year >= kNewLeagueFirstZoneYear ? 1 : 0;
+}
+
 // Loads each team into block 1, lets `change` work on it and saves them all in one commit. The
 // commit is not flushed: nothing in the temporary folder counts until it is moved into place.
 template <class Change>
@@ -102,12 +122,7 @@ void BuildLeague(Session& w, const fs::path& folder, const NewLeagueOptions& o, 
     league.RulesRecord.MinutesPerPeriod = 12;
     league.RulesRecord.StandingsMode = 0;
     league.RulesRecord.InjuryMode = 1;
-    // Empty rules have no shot clock and no foul-out, which no professional league of the
-    // shot-clock years plays: without the clock its possessions run a fifth longer than its
-    // players' real seasons were made for, and its first games score that much less.
-    league.RulesRecord.ShotClockSeconds = c.year >= kNewLeagueFirstShotClockYear ? 24 : 0;
-    league.RulesRecord.ShotClockReset = DefaultShotClockReset(league.RulesRecord, c.year);
-    league.RulesRecord.FoulOutLimit = 6;
+    SetProfessionalRules(league.RulesRecord, c.year);
     SaveRules(league);
     LoadTeams(league);
   };
@@ -128,6 +143,9 @@ void BuildLeague(Session& w, const fs::path& folder, const NewLeagueOptions& o, 
     t.City = city;
     t.Nickname = city;
     t.SeasonYear = static_cast<std::int16_t>(c.year);
+    // Written as the team loads make it, so the rules taken from team 1 are a pro league's
+    // (its timeouts above all).
+    t.TeamType = "P";
     t.AbbreviationMarker = 37;
     teamCities.push_back(city);
   }

@@ -36,6 +36,8 @@ inline constexpr int kNewLeagueLastYear = 2050;
 // The first season a new league plays with a shot clock: the engine plays seasons to 1954 as
 // the years before it.
 inline constexpr int kNewLeagueFirstShotClockYear = 1955;
+// The first season a new league allows zone defences (the 2001-02 season).
+inline constexpr int kNewLeagueFirstZoneYear = 2002;
 inline constexpr const char* kStarterLeagueFolder = "Starter League";
 
 // The window's choices as numbers. A list left on typed text is "no choice" (-1).

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <memory>
 #include <set>
@@ -355,18 +356,29 @@ TEST(NewLeague, CreatesTeamsRulesPlayersAndScheduleAndOpensTheLeague) {
   EXPECT_EQ(s.league.ScheduleTable[1].Day, 30);
 }
 
-TEST(NewLeague, TheShotClockIsTheLeagueYearsAndSixFoulsDisqualify) {
+// A new league plays the rules of a professional league of its year: the shot clock from its
+// first season, two shots in the penalty from then on (never one and one), zones from the
+// 2001-02 season, the timeouts of its years, six fouls and two technicals to go.
+TEST(NewLeague, TheRulesAreAProfessionalLeaguesOfItsYear) {
   struct Case {
     int year, clock, reset;
+    std::array<int, 3> penaltyShots;  // by level: 0 "No Free Throws", 2 "1 And 1", 3 "2 Shots"
+    int twoMinuteRule, zones;
+    std::array<int, 4> timeouts;  // regulation, last period, last three minutes, overtime
   };
   const Case cases[] = {
-      {kNewLeagueFirstShotClockYear - 1, 0, 0},  // before the clock
-      {kNewLeagueFirstShotClockYear, 24, 24},
-      {2025, 24, 14},  // the short reset after an offensive rebound
+      // Before the clock, the rules' own defaults of an empty file.
+      {kNewLeagueFirstShotClockYear - 1, 0, 0, {2, 0, 0}, 0, 0, {6, 3, 2, 2}},
+      {kNewLeagueFirstShotClockYear, 24, 24, {3, 3, 3}, 1, 0, {6, 3, 2, 2}},
+      {1990, 24, 24, {3, 3, 3}, 1, 0, {6, 3, 4, 3}},
+      {kNewLeagueFirstZoneYear - 1, 24, 24, {3, 3, 3}, 1, 0, {7, 3, 4, 3}},
+      {kNewLeagueFirstZoneYear, 24, 24, {3, 3, 3}, 1, 1, {7, 3, 4, 3}},
+      {2025, 24, 14, {3, 3, 3}, 1, 1, {7, 4, 2, 2}},  // the short reset after an offensive rebound
   };
   Started p;
   Session& s = p.s();
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.year);
     const std::string name = "League " + std::to_string(c.year);
     NewLeagueOptions o = Small(name.c_str());
     o.Year = c.year;
@@ -376,9 +388,17 @@ TEST(NewLeague, TheShotClockIsTheLeagueYearsAndSixFoulsDisqualify) {
     ASSERT_EQ(r.Outcome, NewLeagueOutcome::Created) << r.Message;
     // As the league is opened again from its files.
     ASSERT_TRUE(LoadLeague(s.settings, s.league).loaded);
-    EXPECT_EQ(s.league.RulesRecord.ShotClockSeconds, c.clock) << c.year;
-    EXPECT_EQ(s.league.RulesRecord.ShotClockReset, c.reset) << c.year;
-    EXPECT_EQ(s.league.RulesRecord.FoulOutLimit, 6) << c.year;
+    const RulesRecord& rules = s.league.RulesRecord;
+    EXPECT_EQ(rules.ShotClockSeconds, c.clock);
+    EXPECT_EQ(rules.ShotClockReset, c.reset);
+    EXPECT_EQ(rules.FoulOutLimit, 6);
+    EXPECT_EQ(rules.TechnicalEjection, 2);
+    EXPECT_EQ((std::array<int, 3>{rules.PenaltyShots1, rules.PenaltyShots2, rules.PenaltyShots3}), c.penaltyShots);
+    EXPECT_EQ(rules.PenaltyUnderTwoMinutes, c.twoMinuteRule);
+    EXPECT_EQ(rules.ZoneLegal, c.zones);
+    EXPECT_EQ((std::array<int, 4>{rules.RegulationTimeouts, rules.LastPeriodTimeouts, rules.LastThreeMinutesTimeouts,
+                                  rules.OvertimeTimeouts}),
+              c.timeouts);
   }
 }
 

@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <string>
 
 #include "app/ProgramStartUp.h"
 #include "session/Session.h"
@@ -36,6 +37,25 @@ std::unique_ptr<Session> StartProgram() {
   s->random = std::make_unique<SeededRandom>(29);
   LoadProgram(*s);
   return s;
+}
+
+// The first start's league built in the current data root; its session has it open, its
+// teams read back from the files.
+std::unique_ptr<Session> FirstStart(unsigned seed) {
+  auto s = std::make_unique<Session>();
+  s->random = std::make_unique<SeededRandom>(seed);
+  LoadProgram(*s);
+  const NewLeagueResult r = CreateStarterLeague(*s);
+  if (r.Outcome != NewLeagueOutcome::Created) ADD_FAILURE() << r.Message;
+  ReadTeamTable(s->league);
+  return s;
+}
+
+std::vector<int> LeagueTeams(const League& league) {
+  std::vector<int> teams;
+  for (int team = 1; team <= 720; ++team)
+    if (league.TeamTable[static_cast<std::size_t>(team)].InLeague == 1) teams.push_back(team);
+  return teams;
 }
 
 }  // namespace
@@ -210,4 +230,57 @@ TEST(StarterLeague, EverySeedsScheduleGivesEveryTeamItsEightyTwoGames) {
       EXPECT_EQ(away[slot], 41) << "team " << slot;
     }
   }
+}
+
+// The starter league plays the edition year's professional rules, as its rules file holds them
+// when the league is opened again: two shots in the penalty (never one and one), its timeouts,
+// its clocks and fouls.
+TEST(StarterLeague, PlaysAModernProfessionalLeaguesRules) {
+  test::ScopedDataRoot root("starter-rules");
+  { auto first = FirstStart(29); }
+  auto s = StartProgram();
+  ASSERT_EQ(Trim(s->league.RulesRecord.LeagueName), kStarterLeagueFolder);
+  const RulesRecord& r = s->league.RulesRecord;
+  struct Rule {
+    const char* name;
+    int value, expected;
+  } rules[] = {
+      {"periods", r.PeriodsPerGame, 4},
+      {"minutes a period", r.MinutesPerPeriod, 12},
+      {"overtime minutes", r.OvertimeMinutes, 5},
+      {"three-point shot", r.ThreePointShot, 1},
+      {"shot clock", r.ShotClockSeconds, 24},
+      {"shot clock after an offensive rebound", r.ShotClockReset, 14},
+      {"fouls to foul out", r.FoulOutLimit, 6},
+      {"team fouls to the penalty", r.FoulLimit1, 5},
+      {"team fouls to the second level", r.FoulLimit2, 5},
+      {"team fouls to the third level", r.FoulLimit3, 5},
+      {"penalty shots (3 \"2 Shots\", 2 \"1 And 1\")", r.PenaltyShots1, 3},
+      {"second level's shots", r.PenaltyShots2, 3},
+      {"third level's shots", r.PenaltyShots3, 3},
+      {"team fouls counted by quarter", r.PenaltyCountingMethod, 0},
+      {"one foul before the penalty in the last two minutes", r.PenaltyUnderTwoMinutes, 1},
+      {"one shot before the penalty", r.OneShotPrePenalty, 0},
+      {"two shots on backcourt fouls", r.BackcourtTwoShots, 0},
+      {"three to make two in the penalty", r.ThreeToMakeTwoInPenalty, 0},
+      {"three to make two on all misses", r.ThreeToMakeTwoAllMisses, 0},
+      {"two to make one in the penalty", r.TwoToMakeOneInPenalty, 0},
+      {"offensive foul a team foul", r.OffensiveFoulTeamFoul, 0},
+      {"flagrant fouls", r.FlagrantFouls, 1},
+      {"technicals that eject", r.TechnicalEjection, 2},
+      {"free throws a technical", r.TechnicalFreeThrows, 1},
+      {"technical a personal foul (1 no)", r.TechnicalIsPersonalFoul, 1},
+      {"zones legal", r.ZoneLegal, 1},
+      {"illegal defense without warnings", r.IllegalDefense, 2},
+      {"jump ball every period", r.PeriodJumpBall, 0},
+      {"tied ball a jump ball", r.TiedBallRule, 0},
+      {"timeouts", r.RegulationTimeouts, 7},
+      {"timeouts in the last period", r.LastPeriodTimeouts, 4},
+      {"timeouts in the last three minutes", r.LastThreeMinutesTimeouts, 2},
+      {"timeouts in overtime", r.OvertimeTimeouts, 2},
+      {"media timeouts", r.MediaTimeouts, 1},
+      {"replay reviews", r.ReplayReviews, 1},
+      {"neutral courts", r.NeutralCourts, 0},
+  };
+  for (const Rule& rule : rules) EXPECT_EQ(rule.value, rule.expected) << rule.name;
 }
