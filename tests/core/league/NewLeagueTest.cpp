@@ -11,6 +11,7 @@
 #include "app/ProgramStartUp.h"
 #include "session/Session.h"
 #include "data/DataFolders.h"
+#include "data/FictionNames.h"
 #include "rosters/GameSides.h"
 #include "data/LeagueLoad.h"
 #include "data/LeagueTables.h"
@@ -476,6 +477,35 @@ TEST(NewLeague, AShortScheduleIsTold) {
   ASSERT_EQ(whole.Outcome, NewLeagueOutcome::Created) << whole.Message;
   EXPECT_EQ(whole.ScheduledGames, 6 * 82 / 2);
   EXPECT_TRUE(whole.Notes.empty()) << whole.Notes.front();
+}
+
+TEST(NewLeague, ArenaNamesAreAPersonsAndAHallsWithinTheField) {
+  const std::set<std::string> halls = {"Arena",    "Center",         "Fieldhouse",   "Coliseum",
+                                       "Pavilion", "Memorial Arena", "Sports Arena", "Events Center"};
+  auto hallOf = [&](const std::string& arena, const std::string& person) {
+    EXPECT_EQ(arena.rfind(person + " ", 0), 0u) << arena;
+    return arena.substr(std::min(arena.size(), person.size() + 1));
+  };
+  FictionNameLists names;
+  names.FictionFirstNames = {"Walter"};
+  names.FictionLastNames = {"Brennan"};
+  const std::string arena = NewLeagueArenaName("Dallas", names);
+  EXPECT_TRUE(halls.contains(hallOf(arena, "Walter Brennan"))) << arena;
+  EXPECT_EQ(NewLeagueArenaName(" Dallas ", names), arena);  // the city's letters, not its blanks
+  std::set<std::string> variants;
+  for (int v = 0; v < 20; ++v) variants.insert(NewLeagueArenaName("Dallas", names, v));
+  EXPECT_GT(variants.size(), 1u);
+
+  // Without names, the city's own hall; too long a person, his last name; never past 40.
+  EXPECT_TRUE(halls.contains(hallOf(NewLeagueArenaName("Team 7", FictionNameLists{}), "Team 7")));
+  names.FictionFirstNames = {"Bartholomew-Maximilian"};
+  names.FictionLastNames = {"Featherstonehaugh"};
+  const std::string shorter = NewLeagueArenaName("Dallas", names);
+  EXPECT_TRUE(halls.contains(hallOf(shorter, "Featherstonehaugh"))) << shorter;
+  names.FictionLastNames = {"Featherstonehaugh-Vanderbilt-Cholmondeley"};
+  const std::string cut = NewLeagueArenaName("Dallas", names);
+  EXPECT_EQ(cut.size(), 40u);
+  EXPECT_EQ(cut, Trim(cut));
 }
 
 TEST(NewLeague, NoTeamsOrReplacementValueCreateNobody) {

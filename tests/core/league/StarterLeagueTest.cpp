@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <sstream>
 #include <string>
 
 #include "app/ProgramStartUp.h"
@@ -23,7 +24,9 @@
 #include "season/ScheduleGenerator.h"
 #include "season/SeasonRunner.h"
 #include "season/SeasonSelection.h"
+#include "support/HeadlessGame.h"
 #include "support/ScopedDataRoot.h"
+#include "support/TestLeague.h"
 
 using namespace zo;
 namespace fs = std::filesystem;
@@ -283,4 +286,62 @@ TEST(StarterLeague, PlaysAModernProfessionalLeaguesRules) {
       {"neutral courts", r.NeutralCourts, 0},
   };
   for (const Rule& rule : rules) EXPECT_EQ(rule.value, rule.expected) << rule.name;
+}
+
+// Every made-up team plays in an arena of its own, named the same for the same seed; its home
+// games open with "Welcome to" it, and its crowd stands up by its name.
+TEST(StarterLeague, EveryTeamHasAnArenaItsGamesAreWelcomedTo) {
+  std::map<int, std::string> arenas;
+  fs::path folder;
+  std::vector<int> teams;
+  test::ScopedDataRoot root("starter-arenas");
+  {
+    auto s = FirstStart(29);
+    folder = fs::path(s->league.LeagueFolder);
+    teams = LeagueTeams(s->league);
+    ASSERT_EQ(teams.size(), 30u);
+    std::set<std::string> distinct;
+    for (const int team : teams) {
+      const TeamRecord& t = s->league.TeamTable[static_cast<std::size_t>(team)];
+      const std::string arena = Trim(t.ArenaName);
+      SCOPED_TRACE(Trim(t.City) + ": " + arena);
+      EXPECT_GT(arena.size(), 7u);  // shorter names get no welcome
+      EXPECT_LE(arena.size(), 40u);
+      EXPECT_EQ(Trim(t.ArenaShort), Trim(Left(arena, 30)));
+      EXPECT_NE(arena.find(' '), std::string::npos);  // a person's or a place's name and its hall
+      distinct.insert(arena);
+      arenas[team] = arena;
+    }
+    EXPECT_EQ(distinct.size(), 30u);
+  }
+  {
+    test::ScopedDataRoot again("starter-arenas-again");
+    auto s = FirstStart(29);
+    for (const int team : teams) EXPECT_EQ(Trim(s->league.TeamTable[static_cast<std::size_t>(team)].ArenaName), arenas[team]);
+  }
+
+  test::TestLeague league;
+  league.folder = folder;
+  league.leagueFolder = FolderText(folder);
+  league.teams = teams;
+  // A home crowd rises about once in three games: ten games each of six home teams.
+  int crowds = 0;
+  for (std::size_t pairing = 0; pairing < 6; ++pairing) {
+    const int visitor = static_cast<int>(2 * pairing), homeTeam = visitor + 1;
+    test::HeadlessGames games(league, visitor, homeTeam);
+    const std::string home = arenas[teams[static_cast<std::size_t>(homeTeam)]];
+    for (unsigned seed = 1; seed <= 10; ++seed) {
+      SCOPED_TRACE(home + ", seed " + std::to_string(seed));
+      const test::HeadlessGameResult game = games.Play(seed, {.captureNarration = true});
+      ASSERT_EQ(game.notPlayed, "");
+      EXPECT_NE(game.narration.find("Welcome to " + home + "\n"), std::string::npos);
+      std::istringstream lines(game.narration);
+      for (std::string line; std::getline(lines, line);) {
+        if (line.find("is on its feet!") == std::string::npos) continue;
+        EXPECT_EQ(line, home + " is on its feet!");
+        ++crowds;
+      }
+    }
+  }
+  EXPECT_GT(crowds, 0) << "no home crowd rose in 60 games";
 }
