@@ -241,10 +241,13 @@ class Pairing {
   // new pairs are of two divisions; with `severalDivisions` no divisional game is opened (its
   // rivals keep their d games). False when no such pair is left or none of them finds room.
   bool CompleteOneShortTeam(int window, bool severalDivisions, bool across) {
+    const SlotSet slots = Window(window);
+    // A team busy on every date of the window can take no game, opened or not.
+    auto hasRoom = [&](int t) { return CommonFree(t, t, slots).Any(); };
     for (int h : teams_) {
-      if (home_[At(h)] >= half_) continue;
+      if (home_[At(h)] >= half_ || !hasRoom(h)) continue;
       for (int v : teams_) {
-        if (away_[At(v)] >= half_) continue;
+        if (away_[At(v)] >= half_ || !hasRoom(v)) continue;
         if (v != h && !(across && Division(v) == Division(h))) {
           if (const int slot = LeastLoadedSlot(h, v, window); slot != 0) {
             Place(h, v, slot);
