@@ -1,7 +1,10 @@
 #include "league/NewLeague.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
+#include <map>
+#include <set>
 #include <memory>
 #include <stdexcept>
 #include <system_error>
@@ -11,6 +14,7 @@
 #include "rosters/LeagueTeams.h"
 #include "session/Session.h"
 #include "data/DataFolders.h"
+#include "data/FictionNames.h"
 #include "data/LeagueCommit.h"
 #include "data/LeagueLoad.h"
 #include "rosters/LeagueSwitch.h"
@@ -58,6 +62,26 @@ void CreateEmpty(const fs::path& folder, const std::string& name) {
   if (!plain.empty()) SaveWholeFile(folder / plain, std::string_view());
 }
 
+// The rules a professional league of `year` plays where empty rules give it another's. Empty
+// rules have no shot clock and no foul-out: without the clock a league's possessions run a
+// fifth longer than its players' real seasons were made for, and its first games score that
+// much less. They shoot one and one in the penalty, which professional leagues never did, and
+// let no player go on his technicals.
+void SetProfessionalRules(RulesRecord& r, int year) {
+  constexpr std::uint8_t kTwoShots = 3;
+  r.ShotClockSeconds = year >= kNewLeagueFirstShotClockYear ? 24 : 0;
+  r.ShotClockReset = DefaultShotClockReset(r, year);
+  r.FoulOutLimit = 6;
+  // The team-foul penalty came with the clock: two shots at every level, and a team that has
+  // not reached it gets one foul before it in a period's last two minutes.
+  if (year >= kNewLeagueFirstShotClockYear) {
+    r.PenaltyShots1 = r.PenaltyShots2 = r.PenaltyShots3 = kTwoShots;
+    r.PenaltyUnderTwoMinutes = 1;
+  }
+  r.TechnicalEjection = 2;
+  r.ZoneLegal = year >= kNewLeagueFirstZoneYear ? 1 : 0;
+}
+
 // Loads each team into block 1, lets `change` work on it and saves them all in one commit. The
 // commit is not flushed: nothing in the temporary folder counts until it is moved into place.
 template <class Change>
@@ -102,12 +126,7 @@ void BuildLeague(Session& w, const fs::path& folder, const NewLeagueOptions& o, 
     league.RulesRecord.MinutesPerPeriod = 12;
     league.RulesRecord.StandingsMode = 0;
     league.RulesRecord.InjuryMode = 1;
-    // Empty rules have no shot clock and no foul-out, which no professional league of the
-    // shot-clock years plays: without the clock its possessions run a fifth longer than its
-    // players' real seasons were made for, and its first games score that much less.
-    league.RulesRecord.ShotClockSeconds = c.year >= kNewLeagueFirstShotClockYear ? 24 : 0;
-    league.RulesRecord.ShotClockReset = DefaultShotClockReset(league.RulesRecord, c.year);
-    league.RulesRecord.FoulOutLimit = 6;
+    SetProfessionalRules(league.RulesRecord, c.year);
     SaveRules(league);
     LoadTeams(league);
   };
@@ -128,12 +147,25 @@ void BuildLeague(Session& w, const fs::path& folder, const NewLeagueOptions& o, 
     t.City = city;
     t.Nickname = city;
     t.SeasonYear = static_cast<std::int16_t>(c.year);
+    // Written as the team loads make it, so the rules taken from team 1 are a pro league's
+    // (its timeouts above all).
+    t.TeamType = "P";
     t.AbbreviationMarker = 37;
     teamCities.push_back(city);
   }
   const std::vector<std::string> abbreviations = NewLeagueAbbreviations(teamCities);
-  for (std::size_t n = 1; n <= slots.size(); ++n)
+  std::set<std::string> arenasTaken;  // no two teams of the league in one hall, where the lists allow
+  std::map<int, std::string> arenaOf;
+  for (std::size_t n = 1; n <= slots.size(); ++n) {
     league.TeamTable[static_cast<std::size_t>(slots[n - 1])].Abbreviation = abbreviations[n - 1];
+    std::string arena;
+    for (int variant = 0; variant < 100; ++variant) {
+      arena = NewLeagueArenaName(teamCities[n - 1], w.fictionNames, variant);
+      if (!arenasTaken.contains(arena)) break;
+    }
+    arenasTaken.insert(arena);
+    arenaOf[slots[n - 1]] = arena;
+  }
   SaveTeams(league);
   writeRules();
   std::vector<int> inSlotOrder = slots;
@@ -145,6 +177,11 @@ void BuildLeague(Session& w, const fs::path& folder, const NewLeagueOptions& o, 
     t.AwayBackColor = t.ForeColor;
     t.AwayForeColor = t.BackColor;
     t.AccentColor = 0;
+    // After the load, whose repair would take the (blank) short name over it.
+    const std::string& arena = arenaOf[team];
+    t.ArenaName = FixedText(arena, 40);
+    t.ArenaShort = FixedText(RTrim(Left(arena, 30)), 30);
+    t.ArenaNameMarker = TeamRecord::kArenaNameDone;
   });
   r.TeamsCreated = static_cast<int>(slots.size());
 
@@ -184,6 +221,9 @@ void BuildLeague(Session& w, const fs::path& folder, const NewLeagueOptions& o, 
   if (o.GenerateSchedule) {
     const GeneratedSchedule made = GenerateSchedule(league, NewLeagueScheduleSettings(), w.rng());
     if (!made.Refusal.empty()) r.Notes.push_back(made.Refusal);
+    // A league too small for its season (three teams cannot fit 123 games into 92 dates) is
+    // told of the games it lacks, as the schedule window tells them.
+    if (made.Refusal.empty() && made.Shortfall > 0) r.Notes.push_back(made.Report);
     for (const auto& note : UnloadSortedSchedule(league)) r.Notes.push_back(note);
     r.ScheduledGames = league.ScheduleCount;
   }
@@ -333,6 +373,38 @@ std::string DrawRandomCity(RandomSource& rng, const std::vector<std::string>& ci
   if (k == 0) k = first;
   used[static_cast<std::size_t>(k)] = true;
   return Trim(cities[static_cast<std::size_t>(k - 1)]);
+}
+
+std::string NewLeagueArenaName(std::string_view city, const FictionNameLists& names, int variant) {
+  static constexpr std::array<const char*, 8> kHalls = {"Arena",    "Center",         "Fieldhouse",   "Coliseum",
+                                                        "Pavilion", "Memorial Arena", "Sports Arena", "Events Center"};
+  // FNV-1a over the city and the variant, then a mix step for each pick.
+  std::uint64_t key = 14695981039346656037ULL;
+  auto add = [&](unsigned char byte) {
+    key ^= byte;
+    key *= 1099511628211ULL;
+  };
+  for (const char ch : TrimView(city)) add(static_cast<unsigned char>(ch));
+  for (int shift = 0; shift < 32; shift += 8) add(static_cast<unsigned char>(static_cast<unsigned>(variant) >> shift));
+  auto pick = [&](std::size_t count) {
+    key += 0x9E3779B97F4A7C15ULL;
+    std::uint64_t z = key;
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+    return static_cast<std::size_t>((z ^ (z >> 31)) % count);
+  };
+  const std::string hall = kHalls[pick(kHalls.size())];
+  const auto& first = names.FictionFirstNames;
+  const auto& last = names.FictionLastNames;
+  std::string person;
+  if (!first.empty() && !last.empty()) {
+    const std::string firstName = Trim(first[pick(first.size())]);
+    const std::string lastName = Trim(last[pick(last.size())]);
+    person = firstName + " " + lastName;
+    if (firstName.empty() || Len(person) + 1 + Len(hall) > 40) person = lastName;
+  }
+  if (Trim(person).empty()) person = Trim(city).empty() ? std::string("City") : Trim(city);
+  return Trim(Left(Trim(person) + " " + hall, 40));
 }
 
 std::int32_t DrawTeamBackColor(RandomSource& rng) {

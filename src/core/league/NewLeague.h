@@ -18,6 +18,7 @@
 namespace zo {
 
 class RandomSource;
+struct FictionNameLists;
 struct Session;
 
 inline constexpr const char* kInvalidChoiceTitle = "Invalid Choice!";
@@ -36,6 +37,8 @@ inline constexpr int kNewLeagueLastYear = 2050;
 // The first season a new league plays with a shot clock: the engine plays seasons to 1954 as
 // the years before it.
 inline constexpr int kNewLeagueFirstShotClockYear = 1955;
+// The first season a new league allows zone defences (the 2001-02 season).
+inline constexpr int kNewLeagueFirstZoneYear = 2002;
 inline constexpr const char* kStarterLeagueFolder = "Starter League";
 
 // The window's choices as numbers. A list left on typed text is "no choice" (-1).
@@ -118,6 +121,12 @@ std::string DrawRandomCity(RandomSource& rng, const std::vector<std::string>& ci
 // no other city shares keeps them; the others take their words' initials ("New York" "NY"), then
 // a first letter with two later ones, then a number.
 std::vector<std::string> NewLeagueAbbreviations(const std::vector<std::string>& cities);
+
+// A made-up arena for a made-up team of `city`: a person of the word lists and a kind of hall
+// ("Walter Brennan Fieldhouse"), at most 40 characters and never blank. Picked by the city's
+// letters and `variant`, not drawn, so the creation's draws (players, schedule) stay those of
+// its seed; another variant may give another name. With no names in the lists, the city's.
+std::string NewLeagueArenaName(std::string_view city, const FictionNameLists& names, int variant = 0);
 
 // A random back colour (24-bit, red in the low byte) with at most one component above 200, so
 // white text on it stays readable.

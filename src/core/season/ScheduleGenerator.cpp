@@ -1,5 +1,6 @@
 #include "season/ScheduleGenerator.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cmath>
@@ -22,6 +23,7 @@ constexpr int kMaxSlot = 128;  // the widest window looked at is g + 14 = 112 sl
 struct SlotSet {
   std::uint64_t w[2] = {0, 0};
   void Set(int s) { w[(s - 1) >> 6] |= std::uint64_t{1} << ((s - 1) & 63); }
+  void Clear(int s) { w[(s - 1) >> 6] &= ~(std::uint64_t{1} << ((s - 1) & 63)); }
   SlotSet operator|(const SlotSet& o) const { return {{w[0] | o.w[0], w[1] | o.w[1]}}; }
   int Count() const { return std::popcount(w[0]) + std::popcount(w[1]); }
   bool Any() const { return (w[0] | w[1]) != 0; }
@@ -156,6 +158,22 @@ class Pairing {
       }
   }
 
+  // Step E, once the attempts are over. The fill passes can end with a team short of a home
+  // game and a team short of a road game that no common slot pairs; most often it is one team
+  // short of both while every other team is full, and a team cannot meet itself. A game of
+  // two other teams is then opened for them: its visitor a plays at h instead, and v at its
+  // home b, so a and b keep their counts and h and v gain the games they lack. Games between
+  // divisions come first, as the fill passes place them; where only a game within a division
+  // is left (two divisions and one team short), it is added as step D adds one, and true is
+  // returned. Draws nothing, so the shuffles that follow are those of the same run without it.
+  bool CompleteShortTeams(int window, bool severalDivisions) {
+    while (CompleteOneShortTeam(window, severalDivisions, severalDivisions)) {
+    }
+    bool withinDivisions = false;
+    while (severalDivisions && CompleteOneShortTeam(window, true, false)) withinDivisions = true;
+    return withinDivisions;
+  }
+
   bool AnyShortOfHomeGames() const {
     for (int t : teams_)
       if (home_[At(t)] < half_) return true;
@@ -199,13 +217,80 @@ class Pairing {
 
   void Place(int home, int visitor, int slot) {
     games.push_back({home, visitor, slot});
-    ++load_[At(slot)];
-    busy_[At(home)].Set(slot);
-    busy_[At(visitor)].Set(slot);
-    ++home_[At(home)];
-    ++away_[At(visitor)];
-    ++meet_[At(home) * 721 + At(visitor)];
-    ++meet_[At(visitor) * 721 + At(home)];
+    Book({home, visitor, slot}, 1);
+  }
+
+  // Counts a game into the tables (+1) or out of them (-1).
+  void Book(const PairedGame& game, int sign) {
+    load_[At(game.Slot)] += sign;
+    if (sign > 0) {
+      busy_[At(game.Home)].Set(game.Slot);
+      busy_[At(game.Visitor)].Set(game.Slot);
+    } else {
+      busy_[At(game.Home)].Clear(game.Slot);
+      busy_[At(game.Visitor)].Clear(game.Slot);
+    }
+    home_[At(game.Home)] += sign;
+    away_[At(game.Visitor)] += sign;
+    for (const std::size_t pair : {At(game.Home) * 721 + At(game.Visitor), At(game.Visitor) * 721 + At(game.Home)})
+      meet_[pair] = static_cast<std::uint16_t>(meet_[pair] + sign);
+  }
+
+  // One game placed for a team short of home games h and a team short of road games v: the
+  // two against each other when they can be, else through an opened game. With `across` the
+  // new pairs are of two divisions; with `severalDivisions` no divisional game is opened (its
+  // rivals keep their d games). False when no such pair is left or none of them finds room.
+  bool CompleteOneShortTeam(int window, bool severalDivisions, bool across) {
+    const SlotSet slots = Window(window);
+    // A team busy on every date of the window can take no game, opened or not.
+    auto hasRoom = [&](int t) { return CommonFree(t, t, slots).Any(); };
+    for (int h : teams_) {
+      if (home_[At(h)] >= half_ || !hasRoom(h)) continue;
+      for (int v : teams_) {
+        if (away_[At(v)] >= half_ || !hasRoom(v)) continue;
+        if (v != h && !(across && Division(v) == Division(h))) {
+          if (const int slot = LeastLoadedSlot(h, v, window); slot != 0) {
+            Place(h, v, slot);
+            return true;
+          }
+        }
+        if (OpenGameFor(h, v, window, severalDivisions, across)) return true;
+      }
+    }
+    return false;
+  }
+
+  // Opens game (a at b) of two teams other than h and v into a at h and v at b. The game whose
+  // new pairs have met least is tried first, then the others in game order.
+  bool OpenGameFor(int h, int v, int window, bool severalDivisions, bool across) {
+    std::vector<std::pair<int, std::size_t>> candidates;  // new pairs' meetings, game index
+    for (std::size_t i = 0; i < games.size(); ++i) {
+      const PairedGame& game = games[i];
+      const int a = game.Visitor, b = game.Home;
+      if (a == h || a == v || b == h || b == v) continue;
+      if (severalDivisions && Division(a) == Division(b)) continue;
+      if (across && (Division(a) == Division(h) || Division(b) == Division(v))) continue;
+      candidates.emplace_back(Meetings(h, a) + Meetings(v, b), i);
+    }
+    std::stable_sort(candidates.begin(), candidates.end(),
+                     [](const auto& x, const auto& y) { return x.first < y.first; });
+    for (const auto& [met, i] : candidates) {
+      const PairedGame opened = games[i];
+      Book(opened, -1);
+      const int atH = LeastLoadedSlot(h, opened.Visitor, window);
+      if (atH != 0) {
+        const PairedGame first{h, opened.Visitor, atH};
+        Book(first, 1);
+        if (const int atB = LeastLoadedSlot(opened.Home, v, window); atB != 0) {
+          games[i] = first;
+          Place(opened.Home, v, atB);
+          return true;
+        }
+        Book(first, -1);
+      }
+      Book(opened, 1);
+    }
+    return false;
   }
 
   const std::vector<int>& teams_;
@@ -437,7 +522,10 @@ void ScheduleGeneratorRun::NextAttempt() {
     st.out.ExtraGames = pairing.AnyShortOfHomeGames();
     if (st.out.ExtraGames) pairing.FillPass(2 + st.extraWindow + g + u, st.extraWindow + g + u, true, st.rng);
   }
-  if (attempt > 12 || !pairing.Unbalanced()) st.done = true;
+  if (attempt > 12 || !pairing.Unbalanced()) {
+    if (pairing.CompleteShortTeams(st.extraWindow + g + u, st.divisions.InUse > 1)) st.out.ExtraGames = true;
+    st.done = true;
+  }
 }
 
 GeneratedSchedule ScheduleGeneratorRun::Finish() {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <memory>
 #include <set>
@@ -10,6 +11,7 @@
 #include "app/ProgramStartUp.h"
 #include "session/Session.h"
 #include "data/DataFolders.h"
+#include "data/FictionNames.h"
 #include "rosters/GameSides.h"
 #include "data/LeagueLoad.h"
 #include "data/LeagueTables.h"
@@ -355,18 +357,29 @@ TEST(NewLeague, CreatesTeamsRulesPlayersAndScheduleAndOpensTheLeague) {
   EXPECT_EQ(s.league.ScheduleTable[1].Day, 30);
 }
 
-TEST(NewLeague, TheShotClockIsTheLeagueYearsAndSixFoulsDisqualify) {
+// A new league plays the rules of a professional league of its year: the shot clock from its
+// first season, two shots in the penalty from then on (never one and one), zones from the
+// 2001-02 season, the timeouts of its years, six fouls and two technicals to go.
+TEST(NewLeague, TheRulesAreAProfessionalLeaguesOfItsYear) {
   struct Case {
     int year, clock, reset;
+    std::array<int, 3> penaltyShots;  // by level: 0 "No Free Throws", 2 "1 And 1", 3 "2 Shots"
+    int twoMinuteRule, zones;
+    std::array<int, 4> timeouts;  // regulation, last period, last three minutes, overtime
   };
   const Case cases[] = {
-      {kNewLeagueFirstShotClockYear - 1, 0, 0},  // before the clock
-      {kNewLeagueFirstShotClockYear, 24, 24},
-      {2025, 24, 14},  // the short reset after an offensive rebound
+      // Before the clock, the rules' own defaults of an empty file.
+      {kNewLeagueFirstShotClockYear - 1, 0, 0, {2, 0, 0}, 0, 0, {6, 3, 2, 2}},
+      {kNewLeagueFirstShotClockYear, 24, 24, {3, 3, 3}, 1, 0, {6, 3, 2, 2}},
+      {1990, 24, 24, {3, 3, 3}, 1, 0, {6, 3, 4, 3}},
+      {kNewLeagueFirstZoneYear - 1, 24, 24, {3, 3, 3}, 1, 0, {7, 3, 4, 3}},
+      {kNewLeagueFirstZoneYear, 24, 24, {3, 3, 3}, 1, 1, {7, 3, 4, 3}},
+      {2025, 24, 14, {3, 3, 3}, 1, 1, {7, 4, 2, 2}},  // the short reset after an offensive rebound
   };
   Started p;
   Session& s = p.s();
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.year);
     const std::string name = "League " + std::to_string(c.year);
     NewLeagueOptions o = Small(name.c_str());
     o.Year = c.year;
@@ -376,9 +389,17 @@ TEST(NewLeague, TheShotClockIsTheLeagueYearsAndSixFoulsDisqualify) {
     ASSERT_EQ(r.Outcome, NewLeagueOutcome::Created) << r.Message;
     // As the league is opened again from its files.
     ASSERT_TRUE(LoadLeague(s.settings, s.league).loaded);
-    EXPECT_EQ(s.league.RulesRecord.ShotClockSeconds, c.clock) << c.year;
-    EXPECT_EQ(s.league.RulesRecord.ShotClockReset, c.reset) << c.year;
-    EXPECT_EQ(s.league.RulesRecord.FoulOutLimit, 6) << c.year;
+    const RulesRecord& rules = s.league.RulesRecord;
+    EXPECT_EQ(rules.ShotClockSeconds, c.clock);
+    EXPECT_EQ(rules.ShotClockReset, c.reset);
+    EXPECT_EQ(rules.FoulOutLimit, 6);
+    EXPECT_EQ(rules.TechnicalEjection, 2);
+    EXPECT_EQ((std::array<int, 3>{rules.PenaltyShots1, rules.PenaltyShots2, rules.PenaltyShots3}), c.penaltyShots);
+    EXPECT_EQ(rules.PenaltyUnderTwoMinutes, c.twoMinuteRule);
+    EXPECT_EQ(rules.ZoneLegal, c.zones);
+    EXPECT_EQ((std::array<int, 4>{rules.RegulationTimeouts, rules.LastPeriodTimeouts, rules.LastThreeMinutesTimeouts,
+                                  rules.OvertimeTimeouts}),
+              c.timeouts);
   }
 }
 
@@ -437,6 +458,54 @@ TEST_F(PlayedNewLeague, AnOvertimeGameLastsFiveMinutesMore) {
     for (int side = 1; side <= 2; ++side) EXPECT_EQ(SideTenths(side), 265 * 600) << "seed " << seed << " side " << side;
   }
   EXPECT_TRUE(seen) << "no seed went to one overtime";
+}
+
+// A league whose teams cannot all be given their 82 games is told so, as the schedule window
+// tells it; a league that gets them all is told nothing.
+TEST(NewLeague, AShortScheduleIsTold) {
+  Started p;
+  Session& s = p.s();
+  NewLeagueOptions o = Small("Three Teams");
+  o.Divisions = 1;
+  const NewLeagueResult r = CreateNewLeague(s, o);
+  ASSERT_EQ(r.Outcome, NewLeagueOutcome::Created) << r.Message;
+  ASSERT_EQ(r.Notes.size(), 1u);
+  EXPECT_EQ(r.Notes[0], "Schedule Missing " + std::to_string(3 * 82 / 2 - r.ScheduledGames) + " Games!\rUnbalanced League.");
+  EXPECT_LT(r.ScheduledGames, 3 * 82 / 2);
+
+  const NewLeagueResult whole = CreateNewLeague(s, Small("Six Teams"));
+  ASSERT_EQ(whole.Outcome, NewLeagueOutcome::Created) << whole.Message;
+  EXPECT_EQ(whole.ScheduledGames, 6 * 82 / 2);
+  EXPECT_TRUE(whole.Notes.empty()) << whole.Notes.front();
+}
+
+TEST(NewLeague, ArenaNamesAreAPersonsAndAHallsWithinTheField) {
+  const std::set<std::string> halls = {"Arena",    "Center",         "Fieldhouse",   "Coliseum",
+                                       "Pavilion", "Memorial Arena", "Sports Arena", "Events Center"};
+  auto hallOf = [&](const std::string& arena, const std::string& person) {
+    EXPECT_EQ(arena.rfind(person + " ", 0), 0u) << arena;
+    return arena.substr(std::min(arena.size(), person.size() + 1));
+  };
+  FictionNameLists names;
+  names.FictionFirstNames = {"Walter"};
+  names.FictionLastNames = {"Brennan"};
+  const std::string arena = NewLeagueArenaName("Dallas", names);
+  EXPECT_TRUE(halls.contains(hallOf(arena, "Walter Brennan"))) << arena;
+  EXPECT_EQ(NewLeagueArenaName(" Dallas ", names), arena);  // the city's letters, not its blanks
+  std::set<std::string> variants;
+  for (int v = 0; v < 20; ++v) variants.insert(NewLeagueArenaName("Dallas", names, v));
+  EXPECT_GT(variants.size(), 1u);
+
+  // Without names, the city's own hall; too long a person, his last name; never past 40.
+  EXPECT_TRUE(halls.contains(hallOf(NewLeagueArenaName("Team 7", FictionNameLists{}), "Team 7")));
+  names.FictionFirstNames = {"Bartholomew-Maximilian"};
+  names.FictionLastNames = {"Featherstonehaugh"};
+  const std::string shorter = NewLeagueArenaName("Dallas", names);
+  EXPECT_TRUE(halls.contains(hallOf(shorter, "Featherstonehaugh"))) << shorter;
+  names.FictionLastNames = {"Featherstonehaugh-Vanderbilt-Cholmondeley"};
+  const std::string cut = NewLeagueArenaName("Dallas", names);
+  EXPECT_EQ(cut.size(), 40u);
+  EXPECT_EQ(cut, Trim(cut));
 }
 
 TEST(NewLeague, NoTeamsOrReplacementValueCreateNobody) {

@@ -7,6 +7,8 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <sstream>
+#include <string>
 
 #include "app/ProgramStartUp.h"
 #include "session/Session.h"
@@ -17,9 +19,14 @@
 #include "rosters/TeamLoad.h"
 #include "league/NewLeague.h"
 #include "data/Schedule.h"
+#include "data/Random.h"
+#include "rosters/TeamTableLoad.h"
+#include "season/ScheduleGenerator.h"
 #include "season/SeasonRunner.h"
 #include "season/SeasonSelection.h"
+#include "support/HeadlessGame.h"
 #include "support/ScopedDataRoot.h"
+#include "support/TestLeague.h"
 
 using namespace zo;
 namespace fs = std::filesystem;
@@ -33,6 +40,25 @@ std::unique_ptr<Session> StartProgram() {
   s->random = std::make_unique<SeededRandom>(29);
   LoadProgram(*s);
   return s;
+}
+
+// The first start's league built in the current data root; its session has it open, its
+// teams read back from the files.
+std::unique_ptr<Session> FirstStart(unsigned seed) {
+  auto s = std::make_unique<Session>();
+  s->random = std::make_unique<SeededRandom>(seed);
+  LoadProgram(*s);
+  const NewLeagueResult r = CreateStarterLeague(*s);
+  if (r.Outcome != NewLeagueOutcome::Created) ADD_FAILURE() << r.Message;
+  ReadTeamTable(s->league);
+  return s;
+}
+
+std::vector<int> LeagueTeams(const League& league) {
+  std::vector<int> teams;
+  for (int team = 1; team <= 720; ++team)
+    if (league.TeamTable[static_cast<std::size_t>(team)].InLeague == 1) teams.push_back(team);
+  return teams;
 }
 
 }  // namespace
@@ -173,4 +199,149 @@ TEST(StarterLeague, FirstStartBuildsAPlayableLeagueThatLaterStartsOpen) {
       EXPECT_EQ(StatusOf(after.league.ScheduleTable[static_cast<std::size_t>(i)]), 'U') << i;
     }
   }
+}
+
+// The first start's schedule, as its league's teams and settings make it, over many seeds: a
+// seed in twenty used to leave one team a home and a road game short (80 games).
+TEST(StarterLeague, EverySeedsScheduleGivesEveryTeamItsEightyTwoGames) {
+  const NewLeagueOptions o = StarterLeagueOptions(2025);
+  const std::vector<int> slots = NewLeagueTeamSlots(o.Divisions, o.TeamsPerDivision);
+  ASSERT_EQ(slots.size(), 30u);
+  for (std::uint64_t seed = 1; seed <= 250; ++seed) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    auto league = std::make_unique<League>();
+    for (const int slot : slots) {
+      TeamRecord& t = league->TeamTable[static_cast<std::size_t>(slot)];
+      t.InLeague = 1;
+      t.City = FixedText("City " + std::to_string(slot), 20);
+      t.SeasonYear = 2025;
+    }
+    league->Structure = DeriveLeagueStructure(league->TeamTable);
+    SeededRandom rng(seed);
+    const GeneratedSchedule made = GenerateSchedule(*league, NewLeagueScheduleSettings(), rng);
+    EXPECT_EQ(made.Report, "Schedule complete!");
+    ASSERT_EQ(league->ScheduleCount, 30 * 82 / 2);
+    std::map<int, int> home, away;
+    for (int i = 1; i <= league->ScheduleCount; ++i) {
+      const ScheduleGameRecord& g = league->ScheduleTable[static_cast<std::size_t>(i)];
+      ++away[g.Teams[0]];
+      ++home[g.Teams[1]];
+    }
+    ASSERT_EQ(home.size(), 30u);
+    for (const int slot : slots) {
+      EXPECT_EQ(home[slot], 41) << "team " << slot;
+      EXPECT_EQ(away[slot], 41) << "team " << slot;
+    }
+  }
+}
+
+// The starter league plays the edition year's professional rules, as its rules file holds them
+// when the league is opened again: two shots in the penalty (never one and one), its timeouts,
+// its clocks and fouls.
+TEST(StarterLeague, PlaysAModernProfessionalLeaguesRules) {
+  test::ScopedDataRoot root("starter-rules");
+  { auto first = FirstStart(29); }
+  auto s = StartProgram();
+  ASSERT_EQ(Trim(s->league.RulesRecord.LeagueName), kStarterLeagueFolder);
+  const RulesRecord& r = s->league.RulesRecord;
+  struct Rule {
+    const char* name;
+    int value, expected;
+  } rules[] = {
+      {"periods", r.PeriodsPerGame, 4},
+      {"minutes a period", r.MinutesPerPeriod, 12},
+      {"overtime minutes", r.OvertimeMinutes, 5},
+      {"three-point shot", r.ThreePointShot, 1},
+      {"shot clock", r.ShotClockSeconds, 24},
+      {"shot clock after an offensive rebound", r.ShotClockReset, 14},
+      {"fouls to foul out", r.FoulOutLimit, 6},
+      {"team fouls to the penalty", r.FoulLimit1, 5},
+      {"team fouls to the second level", r.FoulLimit2, 5},
+      {"team fouls to the third level", r.FoulLimit3, 5},
+      {"penalty shots (3 \"2 Shots\", 2 \"1 And 1\")", r.PenaltyShots1, 3},
+      {"second level's shots", r.PenaltyShots2, 3},
+      {"third level's shots", r.PenaltyShots3, 3},
+      {"team fouls counted by quarter", r.PenaltyCountingMethod, 0},
+      {"one foul before the penalty in the last two minutes", r.PenaltyUnderTwoMinutes, 1},
+      {"one shot before the penalty", r.OneShotPrePenalty, 0},
+      {"two shots on backcourt fouls", r.BackcourtTwoShots, 0},
+      {"three to make two in the penalty", r.ThreeToMakeTwoInPenalty, 0},
+      {"three to make two on all misses", r.ThreeToMakeTwoAllMisses, 0},
+      {"two to make one in the penalty", r.TwoToMakeOneInPenalty, 0},
+      {"offensive foul a team foul", r.OffensiveFoulTeamFoul, 0},
+      {"flagrant fouls", r.FlagrantFouls, 1},
+      {"technicals that eject", r.TechnicalEjection, 2},
+      {"free throws a technical", r.TechnicalFreeThrows, 1},
+      {"technical a personal foul (1 no)", r.TechnicalIsPersonalFoul, 1},
+      {"zones legal", r.ZoneLegal, 1},
+      {"illegal defense without warnings", r.IllegalDefense, 2},
+      {"jump ball every period", r.PeriodJumpBall, 0},
+      {"tied ball a jump ball", r.TiedBallRule, 0},
+      {"timeouts", r.RegulationTimeouts, 7},
+      {"timeouts in the last period", r.LastPeriodTimeouts, 4},
+      {"timeouts in the last three minutes", r.LastThreeMinutesTimeouts, 2},
+      {"timeouts in overtime", r.OvertimeTimeouts, 2},
+      {"media timeouts", r.MediaTimeouts, 1},
+      {"replay reviews", r.ReplayReviews, 1},
+      {"neutral courts", r.NeutralCourts, 0},
+  };
+  for (const Rule& rule : rules) EXPECT_EQ(rule.value, rule.expected) << rule.name;
+}
+
+// Every made-up team plays in an arena of its own, named the same for the same seed; its home
+// games open with "Welcome to" it, and its crowd stands up by its name.
+TEST(StarterLeague, EveryTeamHasAnArenaItsGamesAreWelcomedTo) {
+  std::map<int, std::string> arenas;
+  fs::path folder;
+  std::vector<int> teams;
+  test::ScopedDataRoot root("starter-arenas");
+  {
+    auto s = FirstStart(29);
+    folder = fs::path(s->league.LeagueFolder);
+    teams = LeagueTeams(s->league);
+    ASSERT_EQ(teams.size(), 30u);
+    std::set<std::string> distinct;
+    for (const int team : teams) {
+      const TeamRecord& t = s->league.TeamTable[static_cast<std::size_t>(team)];
+      const std::string arena = Trim(t.ArenaName);
+      SCOPED_TRACE(Trim(t.City) + ": " + arena);
+      EXPECT_GT(arena.size(), 7u);  // shorter names get no welcome
+      EXPECT_LE(arena.size(), 40u);
+      EXPECT_EQ(Trim(t.ArenaShort), Trim(Left(arena, 30)));
+      EXPECT_NE(arena.find(' '), std::string::npos);  // a person's or a place's name and its hall
+      distinct.insert(arena);
+      arenas[team] = arena;
+    }
+    EXPECT_EQ(distinct.size(), 30u);
+  }
+  {
+    test::ScopedDataRoot again("starter-arenas-again");
+    auto s = FirstStart(29);
+    for (const int team : teams) EXPECT_EQ(Trim(s->league.TeamTable[static_cast<std::size_t>(team)].ArenaName), arenas[team]);
+  }
+
+  test::TestLeague league;
+  league.folder = folder;
+  league.leagueFolder = FolderText(folder);
+  league.teams = teams;
+  // A home crowd rises about once in three games: ten games each of six home teams.
+  int crowds = 0;
+  for (std::size_t pairing = 0; pairing < 6; ++pairing) {
+    const int visitor = static_cast<int>(2 * pairing), homeTeam = visitor + 1;
+    test::HeadlessGames games(league, visitor, homeTeam);
+    const std::string home = arenas[teams[static_cast<std::size_t>(homeTeam)]];
+    for (unsigned seed = 1; seed <= 10; ++seed) {
+      SCOPED_TRACE(home + ", seed " + std::to_string(seed));
+      const test::HeadlessGameResult game = games.Play(seed, {.captureNarration = true});
+      ASSERT_EQ(game.notPlayed, "");
+      EXPECT_NE(game.narration.find("Welcome to " + home + "\n"), std::string::npos);
+      std::istringstream lines(game.narration);
+      for (std::string line; std::getline(lines, line);) {
+        if (line.find("is on its feet!") == std::string::npos) continue;
+        EXPECT_EQ(line, home + " is on its feet!");
+        ++crowds;
+      }
+    }
+  }
+  EXPECT_GT(crowds, 0) << "no home crowd rose in 60 games";
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <numeric>
 #include <set>
 #include <tuple>
 
@@ -226,6 +227,48 @@ TEST(ScheduleGenerator, PropertiesOverLeagueShapes) {
   };
   for (const Shape& shape : shapes)
     for (std::uint64_t seed : {1u, 2u}) CheckSchedule(shape, seed);
+}
+
+// Where the fill passes end with a team short of a home and a road game (often one team short
+// of both, every other team full), a game of two other teams is opened for it: every team gets
+// its g/2 home and g/2 road games, over seeds that left one short before.
+TEST(ScheduleGenerator, EveryTeamGetsItsGamesWhereTheFillsLeaveOneShort) {
+  struct Case {
+    const char* name;
+    std::vector<int> divisions;
+    int g, d;
+  } cases[] = {
+      {"6 x 5", {5, 5, 5, 5, 5, 5}, 82, 2},
+      {"6 x 5 without divisional games", {5, 5, 5, 5, 5, 5}, 82, 0},
+      {"4 x 7", {7, 7, 7, 7}, 82, 2},
+      {"6 + 5", {6, 5}, 30, 2},  // one team short of both: a divisional game is added for it
+      {"one division of 8", {8}, 20, 2},
+  };
+  for (const Case& c : cases)
+    for (std::uint64_t seed = 1; seed <= 40; ++seed) {
+      SCOPED_TRACE(std::string(c.name) + " seed " + std::to_string(seed));
+      auto league = DivisionLeague(c.divisions);
+      SeededRandom rng(seed);
+      const auto run = GenerateSchedule(*league, Settings(c.g, c.d), rng);
+      ASSERT_EQ(run.Refusal, "");
+      std::map<int, int> home, away, divisional;
+      const auto& division = league->Structure.TeamDivisions;
+      for (const auto& g : TableGames(*league)) {
+        ++away[g.Teams[0]];
+        ++home[g.Teams[1]];
+        if (division[static_cast<std::size_t>(g.Teams[0])] == division[static_cast<std::size_t>(g.Teams[1])])
+          for (int team : g.Teams) ++divisional[team];
+      }
+      EXPECT_EQ(home.size(), static_cast<std::size_t>(std::accumulate(c.divisions.begin(), c.divisions.end(), 0)));
+      for (const auto& [team, games] : home) {
+        EXPECT_EQ(games, c.g / 2) << "team " << team;
+        EXPECT_EQ(away[team], c.g / 2) << "team " << team;
+        // Unless games were added within divisions (as the report says), rivals meet d times.
+        if (!run.ExtraGames && c.divisions.size() > 1) EXPECT_EQ(divisional[team], c.d * (c.divisions[0] - 1)) << "team " << team;
+      }
+      EXPECT_EQ(run.Shortfall, 0);
+      EXPECT_EQ(run.Report.rfind("Schedule complete!", 0), 0u) << run.Report;
+    }
 }
 
 TEST(ScheduleGenerator, LargestLeague) { CheckSchedule({"720", std::vector<int>(36, 20), 54, 2}, 7); }
