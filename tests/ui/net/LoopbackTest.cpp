@@ -11,7 +11,11 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
+#include <map>
 #include <memory>
 
 #include "net/HostAddress.h"
@@ -355,6 +359,87 @@ TEST(Loopback, BadDataClosesTheConnectionWithAMessage) {
   ASSERT_TRUE(WaitFor([&] { return !p.client.told.isEmpty() && !p.host.told.isEmpty(); }));
   EXPECT_EQ(p.client.told, QStringList{QString::fromUtf8(net::kBadDataMessage.data())});
   EXPECT_EQ(p.host.told, QStringList{QString::fromUtf8(net::kClientLeftMessage.data())});
+}
+
+// What the receiving copy cannot read (a name no copy sends, a kind only the receiver itself
+// sends, bytes of no message) closes the connection: its user is told once, however much more
+// of it was sent, and the other copy's user that the session is over.
+TEST(Loopback, WhatACopyCannotReadClosesTheConnectionToldOnce) {
+  std::string noise(700, '\0');
+  for (std::size_t i = 0; i < noise.size(); ++i) noise[i] = static_cast<char>((i * 73 + 11) % 256);
+  struct Case {
+    const char* what;
+    bool toHost;
+    std::string bytes;
+  };
+  const Case cases[] = {
+      {"an unknown name to the host", true, "SCOREBOARD          " + std::string(60, 'x')},
+      {"a kind only the host sends, from the client", true, BuildFrame("GAMEDATA")},
+      {"random bytes to the host", true, noise},
+      {"an unknown name to the client", false, "PLAYER              "},
+      {"a kind only the client sends, from the host", false, BuildFrame("PLAYCALL")},
+      {"random bytes to the client", false, noise},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Pair p;
+    ASSERT_TRUE(p.Connect());
+    Copy& sender = c.toHost ? p.client : p.host;
+    Copy& reader = c.toHost ? p.host : p.client;
+    ASSERT_TRUE(sender.core().Send(BuildFrame("STRATEGY") + c.bytes));
+    sender.core().Send(c.bytes + c.bytes);
+    ASSERT_TRUE(WaitFor([&] { return !reader.told.isEmpty() && !sender.told.isEmpty(); }));
+    RunFor(100);
+    EXPECT_EQ(reader.told, QStringList{QString::fromUtf8(net::kBadDataMessage.data())});
+    const std::string_view left = c.toHost ? net::kHostLeftMessage : net::kClientLeftMessage;
+    EXPECT_EQ(sender.told, QStringList{QString::fromUtf8(left.data(), static_cast<qsizetype>(left.size()))});
+    EXPECT_FALSE(p.host.s->app.InternetHost);
+    EXPECT_FALSE(p.client.s->app.InternetClient);
+  }
+}
+
+// A client flooding the host with ten megabytes of its shortest answers: the host takes them as
+// they come, between other events (its loop keeps running while they arrive), keeps the session
+// and its league as they were.
+TEST(Loopback, AFloodOfSmallMessagesIsTakenBetweenTheHostsOtherEvents) {
+  Pair p;
+  ASSERT_TRUE(p.Connect());
+  const auto leagueFiles = [&] {
+    std::map<std::string, std::string> files;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(p.host.s->league.LeagueFolder)) {
+      if (!e.is_regular_file()) continue;
+      std::ifstream in(e.path(), std::ios::binary);
+      files[e.path().string()] = std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    return files;
+  };
+  const auto before = leagueFiles();
+  ASSERT_FALSE(before.empty());
+  std::size_t taken = 0;
+  p.host.core().SetReceiver("CLIENT-VIEWED-PBP", {nullptr, [&](Session&, const net::Frame&) { ++taken; }});
+  const std::string answer = BuildFrame("CLIENT-VIEWED-PBP");
+  std::string flood;
+  const std::size_t messages = (std::size_t{10} << 20) / answer.size();
+  flood.reserve(messages * answer.size());
+  for (std::size_t i = 0; i < messages; ++i) flood += answer;
+
+  // A timer of the host's event loop sees the flood part taken.
+  int ticksMidFlood = 0;
+  QTimer tick;
+  QObject::connect(&tick, &QTimer::timeout, [&] {
+    if (taken > 0 && taken < messages) ++ticksMidFlood;
+  });
+  tick.start(0);
+  ASSERT_TRUE(p.client.core().Send(flood));
+  ASSERT_TRUE(WaitFor([&] { return taken == messages || !p.host.s->app.InternetHost; }, 60000));
+  tick.stop();
+  EXPECT_EQ(taken, messages);
+  EXPECT_GT(ticksMidFlood, 0);
+  EXPECT_TRUE(p.host.s->app.InternetHost);
+  EXPECT_TRUE(p.client.s->app.InternetClient);
+  EXPECT_TRUE(p.host.told.isEmpty());
+  EXPECT_EQ(p.host.core().Untaken(net::Role::Host), 0u);
+  EXPECT_TRUE(leagueFiles() == before);
 }
 
 // The host's play run from a play call waits, letting events run, for the client's two
