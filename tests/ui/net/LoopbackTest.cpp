@@ -143,8 +143,8 @@ TEST(Loopback, TheClientCallsAndTheHostAccepts) {
   EXPECT_EQ(p.host.beeps, 2);
   EXPECT_EQ(p.host.core().hostState(), net::HostState::CallWaiting);
   ASSERT_TRUE(WaitFor([&] { return p.client.core().clientState() == net::ClientState::Waiting; }));
-  // The status text is unchanged while the client waits for the answer.
-  EXPECT_EQ(clientWindow->MessageLabel()->text(), "Locating host computer...");
+  // Connected, the client says the call waits for the host's answer.
+  EXPECT_EQ(clientWindow->MessageLabel()->text(), "Waiting for the host to answer the call...");
 
   hostWindow->AcceptButton()->click();
   EXPECT_TRUE(p.host.s->app.InternetHost);
@@ -211,8 +211,9 @@ TEST(Loopback, AConnectionAttemptThatCannotGoOnEndsWithAMessage) {
   w->IPText()->setText(QStringLiteral("127.0.0.1"));
   w->ConnectButton()->click();
   ASSERT_TRUE(WaitFor([&] { return caller.core().clientState() == net::ClientState::Waiting && taken; }));
-  EXPECT_EQ(w->MessageLabel()->text(), locating);
-  ASSERT_TRUE(WaitFor([&] { return w->MessageLabel()->text() != locating; }));
+  const QString waiting = QStringLiteral("Waiting for the host to answer the call...");
+  EXPECT_EQ(w->MessageLabel()->text(), waiting);
+  ASSERT_TRUE(WaitFor([&] { return w->MessageLabel()->text() != waiting; }));
   EXPECT_EQ(w->MessageLabel()->text().toStdString(), net::kNoAnswerMessage);
   EXPECT_TRUE(w->ConnectButton()->isEnabled());
   EXPECT_EQ(caller.core().clientState(), net::ClientState::Idle);
