@@ -11,6 +11,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -399,48 +400,74 @@ TEST(Loopback, WhatACopyCannotReadClosesTheConnectionToldOnce) {
   }
 }
 
-// A client flooding the host with ten megabytes of its shortest answers: the host takes them as
-// they come, between other events (its loop keeps running while they arrive), keeps the session
-// and its league as they were.
+// A client flooding the host with ten megabytes of its shortest answers. Sent as fast as the
+// host takes them, every one is taken and the session kept. Sent in one burst, the host takes
+// them as they come, between its other events (a timer of its loop keeps running while they
+// arrive): it keeps the session, or closes it once more than its bound waits untaken (the
+// loopback hands over megabytes at a time when the host falls behind), telling its user once.
+// Its league is as it was either way.
 TEST(Loopback, AFloodOfSmallMessagesIsTakenBetweenTheHostsOtherEvents) {
-  Pair p;
-  ASSERT_TRUE(p.Connect());
-  const auto leagueFiles = [&] {
-    std::map<std::string, std::string> files;
-    for (const auto& e : std::filesystem::recursive_directory_iterator(p.host.s->league.LeagueFolder)) {
-      if (!e.is_regular_file()) continue;
-      std::ifstream in(e.path(), std::ios::binary);
-      files[e.path().string()] = std::string(std::istreambuf_iterator<char>(in), {});
-    }
-    return files;
-  };
-  const auto before = leagueFiles();
-  ASSERT_FALSE(before.empty());
-  std::size_t taken = 0;
-  p.host.core().SetReceiver("CLIENT-VIEWED-PBP", {nullptr, [&](Session&, const net::Frame&) { ++taken; }});
   const std::string answer = BuildFrame("CLIENT-VIEWED-PBP");
-  std::string flood;
   const std::size_t messages = (std::size_t{10} << 20) / answer.size();
+  std::string flood;
   flood.reserve(messages * answer.size());
   for (std::size_t i = 0; i < messages; ++i) flood += answer;
+  const QString badData = QString::fromUtf8(net::kBadDataMessage.data());
 
-  // A timer of the host's event loop sees the flood part taken.
-  int ticksMidFlood = 0;
-  QTimer tick;
-  QObject::connect(&tick, &QTimer::timeout, [&] {
-    if (taken > 0 && taken < messages) ++ticksMidFlood;
-  });
-  tick.start(0);
-  ASSERT_TRUE(p.client.core().Send(flood));
-  ASSERT_TRUE(WaitFor([&] { return taken == messages || !p.host.s->app.InternetHost; }, 60000));
-  tick.stop();
-  EXPECT_EQ(taken, messages);
-  EXPECT_GT(ticksMidFlood, 0);
-  EXPECT_TRUE(p.host.s->app.InternetHost);
-  EXPECT_TRUE(p.client.s->app.InternetClient);
-  EXPECT_TRUE(p.host.told.isEmpty());
-  EXPECT_EQ(p.host.core().Untaken(net::Role::Host), 0u);
-  EXPECT_TRUE(leagueFiles() == before);
+  for (bool burst : {false, true}) {
+    SCOPED_TRACE(burst ? "in one burst" : "as fast as the host takes them");
+    Pair p;
+    ASSERT_TRUE(p.Connect());
+    const auto leagueFiles = [&] {
+      std::map<std::string, std::string> files;
+      for (const auto& e : std::filesystem::recursive_directory_iterator(p.host.s->league.LeagueFolder)) {
+        if (!e.is_regular_file()) continue;
+        std::ifstream in(e.path(), std::ios::binary);
+        files[e.path().string()] = std::string(std::istreambuf_iterator<char>(in), {});
+      }
+      return files;
+    };
+    const auto before = leagueFiles();
+    ASSERT_FALSE(before.empty());
+    std::size_t taken = 0;
+    p.host.core().SetReceiver("CLIENT-VIEWED-PBP", {nullptr, [&](Session&, const net::Frame&) { ++taken; }});
+    const auto over = [&] { return taken == messages || !p.host.s->app.InternetHost; };
+
+    int ticksMidFlood = 0;
+    QTimer tick;
+    QObject::connect(&tick, &QTimer::timeout, [&] {
+      if (taken > 0 && taken < messages) ++ticksMidFlood;
+    });
+    tick.start(0);
+    if (burst) {
+      ASSERT_TRUE(p.client.core().Send(flood));
+    } else {
+      constexpr std::size_t kPiece = 13107 * 20;  // some 256 KB
+      for (std::size_t at = 0; at < flood.size(); at += kPiece) {
+        ASSERT_TRUE(p.client.core().Send(std::string_view(flood).substr(at, kPiece)));
+        const std::size_t sent = std::min(flood.size(), at + kPiece) / answer.size();
+        ASSERT_TRUE(WaitFor([&] { return taken == sent || !p.host.s->app.InternetHost; }));
+      }
+    }
+    ASSERT_TRUE(WaitFor(over, 60000));
+    tick.stop();
+    if (!burst || p.host.s->app.InternetHost) {
+      EXPECT_EQ(taken, messages);
+      EXPECT_TRUE(p.host.s->app.InternetHost);
+      EXPECT_TRUE(p.client.s->app.InternetClient);
+      EXPECT_TRUE(p.host.told.isEmpty());
+      if (burst) {
+        EXPECT_GT(ticksMidFlood, 0);
+      }
+    } else {
+      ASSERT_TRUE(WaitFor([&] { return !p.host.told.isEmpty() && !p.client.s->app.InternetClient; }));
+      RunFor(100);
+      EXPECT_EQ(p.host.told, QStringList{badData});
+      EXPECT_LT(taken, messages);
+    }
+    EXPECT_EQ(p.host.core().Untaken(net::Role::Host), 0u);
+    EXPECT_TRUE(leagueFiles() == before);
+  }
 }
 
 // The host's play run from a play call waits, letting events run, for the client's two
