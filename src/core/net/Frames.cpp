@@ -62,21 +62,43 @@ std::string BuildFrame(std::string_view name, std::string_view payload) {
   return kind ? BuildFrame(*kind, payload) : std::string{};
 }
 
-void FrameDecoder::Append(std::string_view bytes) { pending_.append(bytes); }
+void FrameDecoder::Append(std::string_view bytes) {
+  // The taken bytes go once they outnumber those still waiting: each byte is moved at most
+  // once for every byte taken before it.
+  if (head_ > 0 && head_ >= Untaken()) {
+    bytesMoved_ += Untaken();
+    pending_.erase(0, head_);
+    head_ = 0;
+  }
+  pending_.append(bytes);
+}
+
+void FrameDecoder::Clear() {
+  pending_.clear();
+  head_ = 0;
+  metUnreadable_ = false;
+}
 
 std::optional<Frame> FrameDecoder::Next() {
+  const std::string_view untaken = std::string_view(pending_).substr(head_);
   // The name is looked up only once all 20 of its characters are here: a name cut by the
   // network would otherwise read as an unknown one.
-  if (pending_.size() < kNameLength) return std::nullopt;
-  const FrameKind* kind = FindFrameKind(NameOf(std::string_view(pending_).substr(0, kNameLength)));
+  if (untaken.size() < kNameLength) return std::nullopt;
+  const FrameKind* kind = FindFrameKind(NameOf(untaken.substr(0, kNameLength)));
   if (!kind || !Receives(role_, *kind)) {
     ++droppedUnknown_;
     pending_.clear();
+    head_ = 0;
+    metUnreadable_ = true;
     return std::nullopt;
   }
-  if (pending_.size() < kind->total) return std::nullopt;
-  Frame frame{kind, pending_.substr(0, kind->total)};
-  pending_.erase(0, kind->total);
+  if (untaken.size() < kind->total) return std::nullopt;
+  Frame frame{kind, std::string(untaken.substr(0, kind->total))};
+  head_ += kind->total;
+  if (head_ == pending_.size()) {
+    pending_.clear();
+    head_ = 0;
+  }
   return frame;
 }
 

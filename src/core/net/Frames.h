@@ -4,7 +4,10 @@
 // checksum, so a receiver knows where a message ends only from the table of kinds below.
 //
 // `FrameDecoder` turns the received byte stream into whole messages. It holds the bytes not
-// yet taken; a message is taken only once all of it has arrived, and each is taken once.
+// yet taken; a message is taken only once all of it has arrived, and each is taken once. Taking
+// a message moves no bytes: the taken ones are dropped from the front only once they are at
+// least as many as those still waiting, so a flood of small messages costs time in proportion
+// to its length.
 #include <array>
 #include <cstddef>
 #include <optional>
@@ -60,19 +63,26 @@ class FrameDecoder {
   void Append(std::string_view bytes);
   // Takes the next whole message. Empty while the message at the front is incomplete (it
   // waits for the rest). A name this role does not take leaves no way to find where the next
-  // message starts: everything not yet taken is dropped and `DroppedUnknown` counts it.
+  // message starts: everything not yet taken is dropped, `DroppedUnknown` counts it and
+  // `MetUnreadable` holds until the next `Clear`.
   std::optional<Frame> Next();
   // Drops every byte not yet taken.
-  void Clear() { pending_.clear(); }
+  void Clear();
 
-  std::size_t Untaken() const { return pending_.size(); }
+  std::size_t Untaken() const { return pending_.size() - head_; }
   int DroppedUnknown() const { return droppedUnknown_; }
+  bool MetUnreadable() const { return metUnreadable_; }
+  // Bytes moved to the front of the buffer so far; never more than the bytes taken.
+  std::size_t BytesMoved() const { return bytesMoved_; }
   Role role() const { return role_; }
 
  private:
   Role role_;
   std::string pending_;
+  std::size_t head_ = 0;  // where the untaken bytes start in `pending_`
+  std::size_t bytesMoved_ = 0;
   int droppedUnknown_ = 0;
+  bool metUnreadable_ = false;
 };
 
 }  // namespace zo::net

@@ -113,6 +113,11 @@ void HeadToHead::Received(Role role, std::string_view bytes) {
   if (role == Role::Client && (clientState_ == ClientState::None || clientState_ == ClientState::Idle)) return;
   if ((role == Role::Host ? hostLink_ : clientLink_) == nullptr) return;
   Decoder(role).Append(bytes);
+  // A peer may not queue without bound (the client's loop takes nothing while it is held).
+  if (Decoder(role).Untaken() > kMaxUntakenBytes) {
+    BadData();
+    return;
+  }
   CountUntaken(role);
 }
 
@@ -130,7 +135,15 @@ void HeadToHead::Dispatch(Role role) {
       break;
     }
     std::optional<Frame> frame = decoder.Next();
-    if (!frame) break;
+    if (!frame) {
+      // Bytes this copy cannot read end the session as a bad payload does: where the next
+      // message starts is lost with them.
+      if (decoder.MetUnreadable()) {
+        BadData();
+        return;
+      }
+      break;
+    }
     CountUntaken(role);
     if (!Act(role, *frame, playBoxTaken, gameDoneTaken)) return;
   }

@@ -6,7 +6,9 @@
 // Everything the peer sends is untrusted. The host reads nothing before its user accepts the
 // call; every message is taken whole or not at all; a kind's payload is checked by its
 // validator before its receiver sees it, and a payload that fails closes the connection with
-// `kBadDataMessage`, ending the session as when the peer closes.
+// `kBadDataMessage`, ending the session as when the peer closes. So do bytes this copy cannot
+// read (a name it does not know or does not take) and more untaken bytes than
+// `kMaxUntakenBytes`.
 //
 // One thread. A receiver may wait while letting window events run (the host's play waits for
 // the client's two answers; the client's game-finished window is modal); a new arrival then
@@ -28,6 +30,10 @@ namespace zo::net {
 inline constexpr int kPort = 1452;
 inline constexpr std::string_view kBadDataMessage =
     "The other program sent data this program cannot use. The connection has been closed.";
+// What a peer may have sent that this copy has not yet taken. The longest wait a host's game
+// makes is the client's screen being built, behind the game's four start messages and its
+// first plays (some 150 KB): the bound is that many times over.
+inline constexpr std::size_t kMaxUntakenBytes = std::size_t{4} << 20;
 inline constexpr std::string_view kDisconnectChat = "Your opponent has disconnected!";
 // Told when the other copy closes the connection of an open session (it ended, or its
 // program did).

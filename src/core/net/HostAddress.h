@@ -2,7 +2,8 @@
 // The host's address as the join window's user types it, checked before a connection is
 // tried, and the join window's messages for an attempt that cannot go on. A numeric address
 // must be one (four numbers 0 to 255 with dots, or an IPv6 address); anything else must be a
-// host name (letters, digits and hyphens, in dot-separated parts).
+// host name (letters, digits and hyphens, in dot-separated parts). The join window says what the
+// attempt waits for once connected.
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,8 @@ namespace zo::net {
 // the call; the join window then gives up with `kNoAnswerMessage`.
 inline constexpr int kConnectTimeLimitMs = 30000;
 
+// Connected: the call waits for the host's user to accept it (the host's window shows it).
+inline constexpr std::string_view kWaitingForAnswerMessage = "Waiting for the host to answer the call...";
 inline constexpr std::string_view kNoAddressMessage = "Enter the IP address or the name of the host computer.";
 inline constexpr std::string_view kNoAnswerMessage =
     "The host computer did not answer. Check its address and that it is hosting a game session, then select connect again.";

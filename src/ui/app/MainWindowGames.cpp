@@ -62,7 +62,9 @@ bool MainWindow::ResumeChosenGame(const std::string& boxFileName) {
   // had ended shows them too, and goes no further.
   commands_.OpenWindow("ZOGAMEsetup");
   s_.app.RebuildNews = false;
-  if (r.status != ResumeResult::Status::Resumed) return false;
+  // The preferences may have called the game off (an internet host chose no side for the
+  // opponent).
+  if (r.status != ResumeResult::Status::Resumed || !s_.game.GameSessionOpen) return false;
   s_.game.GameRunning = 1;
   // The replay list goes on from the saved game's earlier plays, not from an empty list.
   RepaintFrontPageAfter(GameScreen::OpenResumed(s_, desktop_, this, r.ReplayLines));
@@ -71,11 +73,14 @@ bool MainWindow::ResumeChosenGame(const std::string& boxFileName) {
 
 void MainWindow::PlaySetUpGame() {
   commands_.OpenWindow("ZOGAMEsetup");
-  if (PlayPreparedGame(s_) == PlayOutcome::GameScreen) {
+  const PlayOutcome outcome = PlayPreparedGame(s_);
+  if (outcome == PlayOutcome::GameScreen) {
     RepaintFrontPageAfter(GameScreen::Open(s_, desktop_, this));
   } else {
-    desktop_.Tell(this, Q(FinalScoreText(s_)), QStringLiteral("Game Over"), Desktop::Icon::Information);
-    // The game was played through: no session stays open, and the page shows its result.
+    // Played through (or called off in the preferences): no session stays open, and the page
+    // shows the result.
+    if (outcome == PlayOutcome::PlayedAtOnce)
+      desktop_.Tell(this, Q(FinalScoreText(s_)), QStringLiteral("Game Over"), Desktop::Icon::Information);
     s_.game.GameSessionOpen = false;
     s_.app.RebuildNews = true;
     SetNews();

@@ -529,11 +529,14 @@ void GamePreferencesDialog::PressOk() {
     return;
   }
   std::string saveError;
-  const bool close = model_->PressOk(&saveError);
+  const OkOutcome outcome = model_->PressOk(&saveError);
   // The preferences stay in memory; only the file could not be written.
   if (!saveError.empty()) desktop_.Tell(this, Q(saveError), Q(saveError), Desktop::Icon::Warning);
-  if (!close) {
+  if (outcome == OkOutcome::NoOpponent) {
+    // The host chose no side for the opponent: the game set up is called off, and the window
+    // goes back to where it was opened from.
     desktop_.Beep();
+    done(QDialog::Rejected);
     return;
   }
   // An open game's crowd follows the sound settings at once.

@@ -1,5 +1,6 @@
 #include "ui/net/ChooseTeamDialog.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -35,6 +36,11 @@ ChooseTeamDialog::ChooseTeamDialog(Session& s, QWidget* parent) : QDialog(parent
   connect(team1_, &QPushButton::clicked, this, [this] { Choose(1); });
   connect(team2_, &QPushButton::clicked, this, [this] { Choose(2); });
   connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
+  // The buttons alone make a window narrower than its title, which the title bar then cuts:
+  // room for the title (window managers draw it larger and bold), the window's icon and the
+  // bar's three buttons.
+  const QFontMetrics title(font());
+  setMinimumWidth(title.horizontalAdvance(windowTitle()) * 3 / 2 + 4 * title.height());
   Activate();
 }
 

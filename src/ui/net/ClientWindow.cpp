@@ -23,6 +23,12 @@ ClientWindow::ClientWindow(net::HeadToHead& session, quint16 port, QWidget* pare
   link_ = new TcpLink(session, net::Role::Client, this);
   session_.SetClientLink(link_);
   connect(link_, &TcpLink::connectFailed, this, &ClientWindow::AttemptFailed);
+  // Connected, the call waits for the host's user, whose window already shows it.
+  connect(link_, &TcpLink::connectedToHost, this, [this] {
+    if (!dropped_ && session_.clientState() == net::ClientState::Waiting)
+      MESSAGELabel_->setText(QString::fromUtf8(net::kWaitingForAnswerMessage.data(),
+                                               static_cast<qsizetype>(net::kWaitingForAnswerMessage.size())));
+  });
   // An attempt that neither fails nor is answered ends after the time limit.
   attemptTimer_ = new QTimer(this);
   attemptTimer_->setSingleShot(true);
@@ -127,8 +133,8 @@ void ClientWindow::CallAccepted() {
 void ClientWindow::Drop() {
   if (dropped_) return;
   dropped_ = true;
-  // A window still waiting for its call to be accepted would read "Locating host computer..."
-  // for ever: it says why the attempt ended.
+  // A window still waiting for its call to be accepted would read so for ever: it says why the
+  // attempt ended.
   if (attemptTimer_->isActive())
     MESSAGELabel_->setText(QString::fromUtf8(net::kClosedBeforeAnswerMessage.data(),
                                              static_cast<qsizetype>(net::kClosedBeforeAnswerMessage.size())));

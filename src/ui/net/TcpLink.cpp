@@ -56,7 +56,10 @@ void TcpLink::ConnectTo(const QString& host, quint16 port) {
   Close();
   auto* socket = new QTcpSocket(this);
   Adopt(socket);
-  connect(socket, &QTcpSocket::connected, this, [this] { session_.ClientConnected(); });
+  connect(socket, &QTcpSocket::connected, this, [this] {
+    session_.ClientConnected();
+    emit connectedToHost();
+  });
   connect(socket, &QTcpSocket::errorOccurred, this, [this, socket](QAbstractSocket::SocketError error) {
     // Only the attempt's own failures: a connected socket's end is its disconnection.
     if (socket != socket_ || socket->state() == QAbstractSocket::ConnectedState) return;

@@ -31,7 +31,8 @@ class TcpLink : public QObject, public net::Link {
   // Host: the address the waiting call comes from.
   QString PeerAddress() const;
 
-  // Client: starts connecting to the host; an attempt that fails before it is connected is
+  // Client: starts connecting to the host; `connectedToHost` reports the connection made (the
+  // call then waits for the host's answer), and an attempt that fails before it is connected is
   // reported by `connectFailed` with the message for the user.
   void ConnectTo(const QString& host, quint16 port);
 
@@ -40,6 +41,7 @@ class TcpLink : public QObject, public net::Link {
   bool Connected() const;
 
  signals:
+  void connectedToHost();
   void connectFailed(const QString& message);
 
  private:

@@ -252,7 +252,8 @@ bool ShowScheduledGames(QWidget* parent, Session& session, Desktop& desktop, Rep
   // The human game's coaches and options, then the game screen (or, if the user handed both
   // sides to the computer unwatched, the game at once, counted by its own update).
   ShowGamePreferences(parent, session, desktop);
-  if (PlayPreparedGame(session) == PlayOutcome::PlayedAtOnce) return false;
+  // Played at once, or called off in the preferences: no screen.
+  if (PlayPreparedGame(session) != PlayOutcome::GameScreen) return false;
   GameScreen::Open(session, desktop, parent);
   return true;
 }

@@ -10,6 +10,7 @@
 #include "data/LeagueLoad.h"
 #include "data/Paths.h"
 #include "data/SettingsFile.h"
+#include "game/setup/GameSetup.h"
 #include "game/setup/PreferencesModel.h"
 
 using namespace zo;
@@ -130,7 +131,7 @@ TEST(PreferencesModel, ThirdPeriodOpensOnItsCellAndOkKeepsEveryFrequency) {
   EXPECT_EQ(m.BandIndex(), 0);
   EXPECT_EQ(m.PlayCallScroll(), r.PlayCallFrequency[0][2]);
   EXPECT_EQ(m.PlayCallLabel(), std::to_string(r.PlayCallFrequency[0][2] * 10) + "%");
-  ASSERT_TRUE(m.PressOk());
+  ASSERT_EQ(m.PressOk(), OkOutcome::Done);
   EXPECT_EQ(r.PlayCallFrequency, before);
   EXPECT_EQ(SavedRecord(*s).PlayCallFrequency, before);
 
@@ -348,7 +349,7 @@ TEST(PreferencesModel, SessionStatesDriveFramesTabAndAutoSubCopies) {
     EXPECT_FALSE(m.ZoomOptionsEnabled());
     EXPECT_FALSE(m.CoachOptionsEnabled());
     EXPECT_EQ(m.Tab(), PrefTab::GameScreen);
-    ASSERT_TRUE(m.PressOk());
+    ASSERT_EQ(m.PressOk(), OkOutcome::Done);
     EXPECT_EQ(s->game.Side(1).CoachTypes, "H");
     EXPECT_EQ(s->game.Side(2).CoachTypes, "C");
   }
@@ -365,7 +366,7 @@ TEST(PreferencesModel, SessionStatesDriveFramesTabAndAutoSubCopies) {
     m.SetValue("SubWhenTiredCheck", 1);
     m.SetValue("UseRotationGridCheck", 1);
     m.SetComputerCoach(1, false);
-    ASSERT_TRUE(m.PressOk());
+    ASSERT_EQ(m.PressOk(), OkOutcome::Done);
     for (int side : {1, 2}) {
       EXPECT_EQ(s->game.Side(side).AutoSubTiredFlags, 1) << side;
       EXPECT_EQ(s->game.Side(side).UseRotationGridFlags, 1) << side;
@@ -384,7 +385,7 @@ TEST(PreferencesModel, SessionStatesDriveFramesTabAndAutoSubCopies) {
     EXPECT_EQ(m.Tab(), PrefTab::Misc);
     EXPECT_FALSE(m.AutoSubFrameEnabled());
     m.SetValue("SubWhenTiredCheck", 1);
-    ASSERT_TRUE(m.PressOk());
+    ASSERT_EQ(m.PressOk(), OkOutcome::Done);
     EXPECT_EQ(s->game.Side(1).AutoSubTiredFlags, 0);
     EXPECT_EQ(s->settings.SettingsRecord.AutoSubWhenTired, 1);
   }
@@ -409,7 +410,7 @@ TEST(PreferencesModel, OkTellsWhatTheCrowdAmbienceIsDue) {
     m.Activate();
     m.SetValue("SoundCheck", c.sound);
     m.SetValue("SoundAmbientScroll", c.crowd);
-    ASSERT_TRUE(m.PressOk());
+    ASSERT_EQ(m.PressOk(), OkOutcome::Done);
     EXPECT_EQ(m.AmbienceDue(), c.due) << c.session << " " << c.sound << " " << c.crowd;
   }
 }
@@ -470,7 +471,7 @@ TEST(PreferencesModel, TwoComputerCoachesUnwatchedPlayInstantlyWithClearedTables
     m.Activate();
     m.SetComputerCoach(1, true);
     m.SetComputerCoach(2, true);
-    ASSERT_TRUE(m.PressOk());
+    ASSERT_EQ(m.PressOk(), OkOutcome::Done);
     EXPECT_EQ(s->game.QuickPlayMode, view == 0 ? 1 : 0);
     for (int side : {1, 2}) {
       const GameSide& gs = s->game.Side(side);
@@ -514,7 +515,7 @@ TEST(PreferencesModel, ZoomStopPointAndItsResetOfTheDefenses) {
   s->game.Side(1).Players[2].OutsideCoverages = 4;
   s->game.Side(1).CoachTypes = "H";
   m.SetComputerCoach(1, false);
-  ASSERT_TRUE(m.PressOk());
+  ASSERT_EQ(m.PressOk(), OkOutcome::Done);
   EXPECT_EQ(s->game.SimulateToTarget, "End 4th Period");
   EXPECT_EQ(s->game.Side(2).DefensePressures, 0);
   EXPECT_EQ(s->game.Side(1).Players[2].OutsideCoverages, 0);
@@ -535,16 +536,19 @@ TEST(PreferencesModel, InternetGamesLimitTheCoachesAndTheZoom) {
     EXPECT_FALSE(m.CoachFramesEnabled());
     EXPECT_FALSE(m.CoachOptionsEnabled());
   }
-  // Host: coaches fixed, zoom allowed; OK hands the game over only once a side is chosen.
+  // Host: coaches fixed, zoom allowed; OK hands the game over only once a side is chosen, and a
+  // cancelled choice calls the game off (its session closed) instead of asking again.
   auto s = Fixture();
   s->game.GameSessionOpen = true;
   s->game.InternetHost = true;
   s->game.LocalSide = 1;
   s->game.GameResumed = true;
   int sent = 0;
+  int asked = 0;
   bool choose = false;
   PreferencesServices services{.ChooseInternetOpponent =
                                    [&](Session& x) {
+                                     ++asked;
                                      if (choose) x.game.RemoteClientSide = 2;
                                    },
                                .SendGameToClient = [&](Session&) { ++sent; }};
@@ -554,18 +558,30 @@ TEST(PreferencesModel, InternetGamesLimitTheCoachesAndTheZoom) {
   EXPECT_FALSE(m.CoachFramesEnabled());
   EXPECT_FALSE(m.CoachOptionsEnabled());
   m.SetValue("SoundCheck", 1);
-  EXPECT_FALSE(m.PressOk()) << "a cancelled choice keeps the window open";
+  EXPECT_EQ(m.PressOk(), OkOutcome::NoOpponent);
+  EXPECT_EQ(asked, 1);
   EXPECT_EQ(sent, 0);
+  EXPECT_FALSE(s->game.GameSessionOpen) << "a cancelled choice calls the game off";
+  EXPECT_EQ(PlayPreparedGame(*s), PlayOutcome::Refused);
   EXPECT_EQ(SavedRecord(*s).SoundEffects, 1) << "the settings are saved before the hand-over";
   EXPECT_TRUE(s->game.GameResumed);
+  // OK again (Esc, the close box) with no game in hand asks nothing: so do the preferences
+  // opened from the main window.
+  EXPECT_EQ(m.PressOk(), OkOutcome::Done);
+  EXPECT_EQ(asked, 1);
+  EXPECT_EQ(sent, 0);
+  // The next game set up asks again, and goes to the client once a side is chosen.
+  s->game.GameSessionOpen = true;
   choose = true;
-  EXPECT_TRUE(m.PressOk());
+  EXPECT_EQ(m.PressOk(), OkOutcome::Done);
+  EXPECT_EQ(asked, 2);
   EXPECT_EQ(sent, 1);
   EXPECT_FALSE(s->game.GameResumed);
-  // Without services the host cannot hand the game over: the window stays open.
+  EXPECT_TRUE(s->game.GameSessionOpen);
+  // Without services the host cannot hand the game over: no game starts.
   PreferencesModel bare(*s);
   bare.Activate();
-  EXPECT_FALSE(bare.PressOk());
+  EXPECT_EQ(bare.PressOk(), OkOutcome::NoOpponent);
 }
 
 TEST(PreferencesModel, PlayoffGameIsPreparedAgainOnlyBeforeTheTip) {
@@ -578,7 +594,7 @@ TEST(PreferencesModel, PlayoffGameIsPreparedAgainOnlyBeforeTheTip) {
     s->game.SimToUsed = 1;
     PreferencesModel m(*s);
     m.Activate();
-    ASSERT_TRUE(m.PressOk());
+    ASSERT_EQ(m.PressOk(), OkOutcome::Done);
     EXPECT_EQ(s->game.SimToUsed, clockRan ? 1 : 0) << clockRan;
   }
   // Not a playoff game: no new preparation, and the neutral box makes the court neutral.
@@ -590,7 +606,7 @@ TEST(PreferencesModel, PlayoffGameIsPreparedAgainOnlyBeforeTheTip) {
   PreferencesModel m(*s);
   m.Activate();
   m.SetNeutralCheck(true);
-  ASSERT_TRUE(m.PressOk());
+  ASSERT_EQ(m.PressOk(), OkOutcome::Done);
   EXPECT_EQ(s->game.SimToUsed, 1);
   EXPECT_TRUE(s->game.NeutralCourt);
 }

@@ -146,9 +146,61 @@ TEST(FrameDecoder, PayloadBytesArriveUnchanged) {
 TEST(FrameDecoder, CountsWhatItDropped) {
   FrameDecoder d(Role::Client);
   d.Append(std::string(30, '\xff'));
+  EXPECT_FALSE(d.MetUnreadable());
   EXPECT_FALSE(d.Next());
   EXPECT_EQ(d.Untaken(), 0u);
   EXPECT_EQ(d.DroppedUnknown(), 1);
+  EXPECT_TRUE(d.MetUnreadable());
+  // A fresh start (a new session) reads again.
+  d.Clear();
+  EXPECT_FALSE(d.MetUnreadable());
+  d.Append(BuildFrame("GAMEDONE"));
+  EXPECT_TRUE(d.Next());
+  EXPECT_EQ(d.DroppedUnknown(), 1);
+}
+
+// Ten megabytes of the shortest messages, as a flooding peer sends them: every one is taken, in
+// the order sent, and no byte is moved more often than bytes were taken before it (moving the
+// untaken bytes to the front at every message costs the square of the flood's length).
+TEST(FrameDecoder, AFloodOfSmallMessagesIsTakenWholeInOrderAndInLinearWork) {
+  const std::string_view names[] = {"CLIENT-RECEIVED-PBP", "CLIENT-VIEWED-PBP", "CLIENT-DONE-STARPLAY"};
+  constexpr std::size_t kFlood = std::size_t{10} << 20;
+  std::string flood;
+  flood.reserve(kFlood);
+  for (std::size_t i = 0; flood.size() < kFlood; ++i) flood += BuildFrame(names[i % 3]);
+  const std::size_t messages = flood.size() / kNameLength;
+
+  struct Case {
+    const char* what;
+    std::size_t piece;  // bytes an arrival brings
+    bool takeEachArrival;  // false: the loop is held until all has come
+  };
+  const Case cases[] = {{"arrivals of 65,531 bytes (names cut), taken as they come", 65531, true},
+                        {"arrivals of 1,000 bytes, taken as they come", 1000, true},
+                        {"arrivals of 65,531 bytes held, then taken", 65531, false},
+                        {"one arrival", kFlood, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    FrameDecoder d(Role::Host);
+    std::size_t taken = 0;
+    bool inOrder = true;
+    const auto takeAll = [&] {
+      while (auto f = d.Next()) {
+        inOrder = inOrder && f->kind->name == names[taken % 3] && f->bytes.size() == kNameLength;
+        ++taken;
+      }
+    };
+    for (std::size_t at = 0; at < flood.size(); at += c.piece) {
+      d.Append(std::string_view(flood).substr(at, c.piece));
+      if (c.takeEachArrival) takeAll();
+    }
+    takeAll();
+    EXPECT_EQ(taken, messages);
+    EXPECT_TRUE(inOrder);
+    EXPECT_EQ(d.Untaken(), 0u);
+    EXPECT_EQ(d.DroppedUnknown(), 0);
+    EXPECT_LE(d.BytesMoved(), flood.size());
+  }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Random and mutated byte streams fed to both roles' receive loops: nothing is taken that is
 // not a whole message of the role's table, no bad payload reaches a receiver, and every bad
-// payload ends the session. A fixed seed keeps a failure repeatable.
+// payload and every stretch of bytes the role cannot read ends the session, told once. A fixed
+// seed keeps a failure repeatable.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -72,6 +73,7 @@ struct FuzzCopy {
   }
 
   bool InSession() const { return role == Role::Host ? s.app.InternetHost : s.app.InternetClient; }
+  int Dropped() const { return std::as_const(net).Decoder(role).DroppedUnknown(); }
 
   void Start(bool answerCall) {
     badSinceStart = false;
@@ -134,11 +136,12 @@ void FeedInPieces(FuzzCopy& copy, const std::string& stream, std::mt19937& rng) 
   std::size_t at = 0;
   while (at < stream.size()) {
     const std::size_t piece = 1 + rng() % (rng() % 4 == 0 ? 16u : 2000u);
+    const int dropped = copy.Dropped();
     copy.net.Received(copy.role, std::string_view(stream).substr(at, piece));
     copy.net.Dispatch(copy.role);
     at += piece;
-    if (copy.badSinceStart) {
-      // The bad payload ended the session and closed the link at once.
+    if (copy.badSinceStart || copy.Dropped() != dropped) {
+      // The bad payload or the unreadable bytes ended the session and closed the link at once.
       ASSERT_FALSE(copy.InSession());
       ASSERT_FALSE(copy.s.game.InternetHost || copy.s.game.InternetClient);
       ASSERT_EQ(copy.net.Untaken(copy.role), 0u);
@@ -161,17 +164,19 @@ TEST(HeadToHeadFuzz, RandomAndMutatedStreamsToBothRoles) {
       }
       const int tellsBefore = copy->tells;
       const int badBefore = copy->badPayloads;
+      const int droppedBefore = copy->Dropped();
       FeedInPieces(*copy, stream, rng);
       if (HasFatalFailure()) return;
-      // Every bad payload was told once, and a session with one is over.
-      EXPECT_EQ(copy->tells - tellsBefore, copy->badPayloads - badBefore);
+      // Every bad payload and every unreadable stretch was told once, and a session with one is
+      // over.
+      EXPECT_EQ(copy->tells - tellsBefore, copy->badPayloads - badBefore + copy->Dropped() - droppedBefore);
     }
   }
   // The streams reached every path: messages taken, bad payloads met, unknown names dropped.
   for (FuzzCopy* copy : {&host, &client}) {
     EXPECT_GT(copy->received, kStreams / 4);
     EXPECT_GT(copy->badPayloads, 1000);
-    EXPECT_GT(std::as_const(copy->net).Decoder(copy->role).DroppedUnknown(), 1000);
+    EXPECT_GT(copy->Dropped(), 1000);
   }
 }
 

@@ -1,6 +1,7 @@
 // The session's states and receive loops, over a link that records what is sent.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <utility>
@@ -101,10 +102,19 @@ TEST(HeadToHeadHost, NothingSentBeforeAcceptCallIsRead) {
   host.Arrive(Frame_("PLAYCALL") + ChatFrame("Your opponent has disconnected!") + Frame_("PLAYCALL").substr(0, 50));
   EXPECT_EQ(host.net.Untaken(Role::Host), 0u);
   host.net.AcceptCall();
-  host.Arrive(Frame_("PLAYCALL").substr(50));  // the rest of the message cut before the answer
   host.Arrive(Frame_("PLAYCALL"));
   EXPECT_EQ(host.log, (std::vector<std::string>{"call arrived", "PLAYCALL"}));
   EXPECT_TRUE(host.s->app.InternetHost);
+
+  // The rest of a message cut by the answer cannot be read (this program sends nothing before
+  // it): it ends the session as bad data does, and nothing of it is acted on.
+  Copy cut(Role::Host);
+  ASSERT_TRUE(cut.net.CallArrived());
+  cut.Arrive(Frame_("PLAYCALL").substr(0, 50));
+  cut.net.AcceptCall();
+  cut.Arrive(Frame_("PLAYCALL").substr(50) + Frame_("PLAYCALL"));
+  EXPECT_EQ(cut.log, (std::vector<std::string>{"call arrived", "drop windows", "tell " + std::string(kBadDataMessage)}));
+  EXPECT_FALSE(cut.s->app.InternetHost);
 }
 
 TEST(HeadToHeadHost, TheClientsAnswersSetTheirFlags) {
@@ -221,6 +231,90 @@ TEST(HeadToHead, ABadPayloadClosesTheConnectionAndEndsTheSession) {
     EXPECT_EQ(copy.s->game.LocalSide, 0);
     EXPECT_EQ(copy.net.Untaken(role), 0u);
   }
+}
+
+// Bytes a copy cannot read (a name no copy sends, a kind only this copy sends, bytes of no
+// message) leave no way to find where the next message starts: they end the session as a bad
+// payload does, the user is told once, and nothing after them is acted on.
+TEST(HeadToHead, WhatThisCopyCannotReadEndsTheSessionToldOnce) {
+  std::string noise(300, '\0');
+  for (std::size_t i = 0; i < noise.size(); ++i) noise[i] = static_cast<char>((i * 131 + 7) % 256);
+  struct Case {
+    const char* what;
+    Role role;
+    std::string before;  // a message taken first
+    std::string unreadable;
+  };
+  const Case cases[] = {
+      {"an unknown name at the host", Role::Host, Frame_("PLAYCALL"), "NOSUCHMESSAGE       " + std::string(40, 'x')},
+      {"an unknown name at the client", Role::Client, Frame_("UPDATE"), "PLAYER              "},
+      {"a kind only the host sends, sent by the client", Role::Host, Frame_("STRATEGY"), Frame_("GAMEDATA")},
+      {"a kind only the client sends, sent by the host", Role::Client, ChatFrame("HOU>hi"), Frame_("ROTATION")},
+      {"random bytes at the host", Role::Host, BuildFrame("CLIENT-VIEWED-PBP"), noise},
+      {"random bytes at the client", Role::Client, Frame_("LINEUP"), noise},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Copy copy(c.role);
+    copy.InSession();
+    const std::string told = "tell " + std::string(kBadDataMessage);
+    copy.Arrive(c.before + c.unreadable + ChatFrame("ABC>after"));
+    ASSERT_EQ(copy.log.size(), 3u);
+    EXPECT_EQ(copy.log[1], "drop windows");
+    EXPECT_EQ(copy.log[2], told);
+    EXPECT_GE(copy.link.closes, 1);
+    EXPECT_FALSE(copy.s->app.InternetHost || copy.s->app.InternetClient);
+    EXPECT_EQ(copy.net.Untaken(c.role), 0u);
+    // More of the same on the closed connection is neither read nor told again.
+    copy.Arrive(c.unreadable + c.unreadable);
+    EXPECT_EQ(std::count(copy.log.begin(), copy.log.end(), told), 1);
+  }
+}
+
+// What a peer may queue untaken is bounded: a host that floods a client whose loop is held
+// (it shows a play) past the bound ends the session, told as bad data is; up to the bound all
+// of it is taken, in order, once the loop goes on. A host taking the client's answers as they
+// come keeps a session that brings ten megabytes of them.
+TEST(HeadToHead, APeerMayNotQueueWithoutBound) {
+  const std::string update = Frame_("UPDATE");
+  for (bool past : {false, true}) {
+    SCOPED_TRACE(past ? "past the bound" : "up to the bound");
+    Copy client(Role::Client);
+    client.InSession();
+    client.net.HoldClientLoop();
+    const std::size_t updates = kMaxUntakenBytes / update.size() + (past ? 1 : 0);
+    for (std::size_t i = 0; i < updates; ++i) client.Arrive(update);
+    EXPECT_EQ(client.s->app.InternetClient, !past);
+    client.net.ReleaseClientLoop();
+    client.net.Dispatch(Role::Client);
+    const std::string told = "tell " + std::string(kBadDataMessage);
+    if (past) {
+      EXPECT_EQ(client.log, (std::vector<std::string>{"drop windows", told}));
+    } else {
+      EXPECT_EQ(client.log, std::vector<std::string>(updates, "UPDATE"));
+    }
+    EXPECT_EQ(client.net.Untaken(Role::Client), 0u);
+  }
+
+  Copy host(Role::Host);
+  host.InSession();
+  int viewed = 0;
+  host.net.SetReceiver("CLIENT-VIEWED-PBP", {nullptr, [&](Session&, const Frame&) { ++viewed; }});
+  const std::string answer = BuildFrame("CLIENT-VIEWED-PBP");
+  std::string arrival;
+  for (int i = 0; i < 3277; ++i) arrival += answer;  // an arrival of some 64 KB
+  const int arrivals = static_cast<int>((std::size_t{10} << 20) / arrival.size());
+  for (int i = 0; i < arrivals; ++i) host.Arrive(arrival);
+  EXPECT_TRUE(host.s->app.InternetHost);
+  EXPECT_EQ(viewed, arrivals * 3277);
+  // The same ten megabytes in one arrival pass the bound.
+  std::string flood;
+  for (int i = 0; i < arrivals; ++i) flood += arrival;
+  host.log.clear();
+  host.Arrive(flood);
+  EXPECT_FALSE(host.s->app.InternetHost);
+  EXPECT_EQ(host.log, (std::vector<std::string>{"drop windows", "tell " + std::string(kBadDataMessage)}));
+  EXPECT_EQ(viewed, arrivals * 3277);
 }
 
 // The peer's close, or a send the connection no longer takes, ends the session; the user of an

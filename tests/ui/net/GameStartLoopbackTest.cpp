@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,6 +25,8 @@
 #include "session/GameAccess.h"
 #include "session/Session.h"
 #include "support/HeadlessGame.h"
+#include "game/setup/GameSetup.h"
+#include "ui/game/GamePreferencesDialog.h"
 #include "ui/game/GameScreen.h"
 #include "ui/game/PlayBoxPanels.h"
 #include "ui/game/ScreenPlay.h"
@@ -155,6 +158,73 @@ TEST(ChooseTeamWindow, TheOpponentsSideIsChosenOrNoGameStarts) {
   // The session gives the game set-up both steps.
   EXPECT_TRUE(host.s.app.ChooseInternetOpponent);
   EXPECT_TRUE(host.s.app.SendGameToClient);
+}
+
+// The host's user, asked for the opponent's side at the preferences' Ok, Escape or close box,
+// changes his mind: Cancel beeps, the preferences close, the game set up is called off (no
+// screen opens, nothing reaches the client) and nothing asks again.
+TEST(ChooseTeamWindow, CancelCallsTheGameOffAtEveryWayOutOfThePreferences) {
+  enum class Way { Ok, Escape, CloseBox };
+  for (Way way : {Way::Ok, Way::Escape, Way::CloseBox}) {
+    SCOPED_TRACE(way == Way::Ok ? "Ok" : way == Way::Escape ? "Escape" : "the close box");
+    Pair p;
+    ASSERT_TRUE(p.Connect());
+    Session& h = p.host.s;
+    h.settings.SettingsRecord.ScreenName = "Host";
+    h.game.GameSessionOpen = true;  // a game set up, not begun
+    int asked = 0;
+    int preferencesShown = 0;
+    bool stuck = false;
+    // Each turn of the event loop: what the user does with the window in front.
+    QTimer user;
+    QObject::connect(&user, &QTimer::timeout, [&] {
+      QWidget* modal = QApplication::activeModalWidget();
+      if (!modal || !modal->isVisible()) return;
+      if (auto* choose = qobject_cast<ui::ChooseTeamDialog*>(modal)) {
+        ++asked;
+        choose->CancelButton()->click();
+        return;
+      }
+      auto* prefs = qobject_cast<QDialog*>(modal);
+      if (!prefs || prefs->objectName() != "ZOGAMEsetup") return;
+      if (++preferencesShown > 1) {
+        // Still open after its way out was taken: the test ends the window itself.
+        stuck = true;
+        prefs->done(QDialog::Rejected);
+        return;
+      }
+      // Done after this turn: the window asked next waits in an event loop of its own, where
+      // this timer must tick again.
+      QTimer::singleShot(0, prefs, [prefs, way] {
+        if (way == Way::Ok) {
+          for (auto* b : prefs->findChildren<QPushButton*>())
+            if (b->text() == "&Ok") b->click();
+        } else if (way == Way::Escape) {
+          QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+          QApplication::sendEvent(prefs, &escape);
+        } else {
+          prefs->close();
+        }
+      });
+    });
+    user.start(20);
+    const int beepsBefore = p.host.desktop.beeps;
+    ui::ShowGamePreferences(nullptr, h, p.host.desktop);
+    user.stop();
+    EXPECT_FALSE(stuck) << "the preferences stayed open";
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(p.host.desktop.beeps - beepsBefore, 1);
+    EXPECT_FALSE(h.game.GameSessionOpen);
+    EXPECT_EQ(h.game.RemoteClientSide, 0);
+    EXPECT_EQ(h.game.RemoteHostSide, 0);
+    EXPECT_EQ(PlayPreparedGame(h), PlayOutcome::Refused);
+    // The session goes on, and the client was sent no game.
+    WaitFor([] { return false; }, 200);
+    EXPECT_TRUE(h.app.InternetHost);
+    EXPECT_TRUE(p.client.s.app.InternetClient);
+    EXPECT_FALSE(p.client.s.game.GameSessionOpen);
+    EXPECT_EQ(p.client.net->clientScreen(), nullptr);
+  }
 }
 
 TEST(GameStartLoopback, TheClientsScreenShowsTheHostsDecisions) {

@@ -11,7 +11,12 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
+#include <map>
 #include <memory>
 
 #include "net/HostAddress.h"
@@ -139,8 +144,8 @@ TEST(Loopback, TheClientCallsAndTheHostAccepts) {
   EXPECT_EQ(p.host.beeps, 2);
   EXPECT_EQ(p.host.core().hostState(), net::HostState::CallWaiting);
   ASSERT_TRUE(WaitFor([&] { return p.client.core().clientState() == net::ClientState::Waiting; }));
-  // The status text is unchanged while the client waits for the answer.
-  EXPECT_EQ(clientWindow->MessageLabel()->text(), "Locating host computer...");
+  // Connected, the client says the call waits for the host's answer.
+  EXPECT_EQ(clientWindow->MessageLabel()->text(), "Waiting for the host to answer the call...");
 
   hostWindow->AcceptButton()->click();
   EXPECT_TRUE(p.host.s->app.InternetHost);
@@ -207,8 +212,9 @@ TEST(Loopback, AConnectionAttemptThatCannotGoOnEndsWithAMessage) {
   w->IPText()->setText(QStringLiteral("127.0.0.1"));
   w->ConnectButton()->click();
   ASSERT_TRUE(WaitFor([&] { return caller.core().clientState() == net::ClientState::Waiting && taken; }));
-  EXPECT_EQ(w->MessageLabel()->text(), locating);
-  ASSERT_TRUE(WaitFor([&] { return w->MessageLabel()->text() != locating; }));
+  const QString waiting = QStringLiteral("Waiting for the host to answer the call...");
+  EXPECT_EQ(w->MessageLabel()->text(), waiting);
+  ASSERT_TRUE(WaitFor([&] { return w->MessageLabel()->text() != waiting; }));
   EXPECT_EQ(w->MessageLabel()->text().toStdString(), net::kNoAnswerMessage);
   EXPECT_TRUE(w->ConnectButton()->isEnabled());
   EXPECT_EQ(caller.core().clientState(), net::ClientState::Idle);
@@ -355,6 +361,113 @@ TEST(Loopback, BadDataClosesTheConnectionWithAMessage) {
   ASSERT_TRUE(WaitFor([&] { return !p.client.told.isEmpty() && !p.host.told.isEmpty(); }));
   EXPECT_EQ(p.client.told, QStringList{QString::fromUtf8(net::kBadDataMessage.data())});
   EXPECT_EQ(p.host.told, QStringList{QString::fromUtf8(net::kClientLeftMessage.data())});
+}
+
+// What the receiving copy cannot read (a name no copy sends, a kind only the receiver itself
+// sends, bytes of no message) closes the connection: its user is told once, however much more
+// of it was sent, and the other copy's user that the session is over.
+TEST(Loopback, WhatACopyCannotReadClosesTheConnectionToldOnce) {
+  std::string noise(700, '\0');
+  for (std::size_t i = 0; i < noise.size(); ++i) noise[i] = static_cast<char>((i * 73 + 11) % 256);
+  struct Case {
+    const char* what;
+    bool toHost;
+    std::string bytes;
+  };
+  const Case cases[] = {
+      {"an unknown name to the host", true, "SCOREBOARD          " + std::string(60, 'x')},
+      {"a kind only the host sends, from the client", true, BuildFrame("GAMEDATA")},
+      {"random bytes to the host", true, noise},
+      {"an unknown name to the client", false, "PLAYER              "},
+      {"a kind only the client sends, from the host", false, BuildFrame("PLAYCALL")},
+      {"random bytes to the client", false, noise},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Pair p;
+    ASSERT_TRUE(p.Connect());
+    Copy& sender = c.toHost ? p.client : p.host;
+    Copy& reader = c.toHost ? p.host : p.client;
+    ASSERT_TRUE(sender.core().Send(BuildFrame("STRATEGY") + c.bytes));
+    sender.core().Send(c.bytes + c.bytes);
+    ASSERT_TRUE(WaitFor([&] { return !reader.told.isEmpty() && !sender.told.isEmpty(); }));
+    RunFor(100);
+    EXPECT_EQ(reader.told, QStringList{QString::fromUtf8(net::kBadDataMessage.data())});
+    const std::string_view left = c.toHost ? net::kHostLeftMessage : net::kClientLeftMessage;
+    EXPECT_EQ(sender.told, QStringList{QString::fromUtf8(left.data(), static_cast<qsizetype>(left.size()))});
+    EXPECT_FALSE(p.host.s->app.InternetHost);
+    EXPECT_FALSE(p.client.s->app.InternetClient);
+  }
+}
+
+// A client flooding the host with ten megabytes of its shortest answers. Sent as fast as the
+// host takes them, every one is taken and the session kept. Sent in one burst, the host takes
+// them as they come, between its other events (a timer of its loop keeps running while they
+// arrive): it keeps the session, or closes it once more than its bound waits untaken (the
+// loopback hands over megabytes at a time when the host falls behind), telling its user once.
+// Its league is as it was either way.
+TEST(Loopback, AFloodOfSmallMessagesIsTakenBetweenTheHostsOtherEvents) {
+  const std::string answer = BuildFrame("CLIENT-VIEWED-PBP");
+  const std::size_t messages = (std::size_t{10} << 20) / answer.size();
+  std::string flood;
+  flood.reserve(messages * answer.size());
+  for (std::size_t i = 0; i < messages; ++i) flood += answer;
+  const QString badData = QString::fromUtf8(net::kBadDataMessage.data());
+
+  for (bool burst : {false, true}) {
+    SCOPED_TRACE(burst ? "in one burst" : "as fast as the host takes them");
+    Pair p;
+    ASSERT_TRUE(p.Connect());
+    const auto leagueFiles = [&] {
+      std::map<std::string, std::string> files;
+      for (const auto& e : std::filesystem::recursive_directory_iterator(p.host.s->league.LeagueFolder)) {
+        if (!e.is_regular_file()) continue;
+        std::ifstream in(e.path(), std::ios::binary);
+        files[e.path().string()] = std::string(std::istreambuf_iterator<char>(in), {});
+      }
+      return files;
+    };
+    const auto before = leagueFiles();
+    ASSERT_FALSE(before.empty());
+    std::size_t taken = 0;
+    p.host.core().SetReceiver("CLIENT-VIEWED-PBP", {nullptr, [&](Session&, const net::Frame&) { ++taken; }});
+    const auto over = [&] { return taken == messages || !p.host.s->app.InternetHost; };
+
+    int ticksMidFlood = 0;
+    QTimer tick;
+    QObject::connect(&tick, &QTimer::timeout, [&] {
+      if (taken > 0 && taken < messages) ++ticksMidFlood;
+    });
+    tick.start(0);
+    if (burst) {
+      ASSERT_TRUE(p.client.core().Send(flood));
+    } else {
+      constexpr std::size_t kPiece = 13107 * 20;  // some 256 KB
+      for (std::size_t at = 0; at < flood.size(); at += kPiece) {
+        ASSERT_TRUE(p.client.core().Send(std::string_view(flood).substr(at, kPiece)));
+        const std::size_t sent = std::min(flood.size(), at + kPiece) / answer.size();
+        ASSERT_TRUE(WaitFor([&] { return taken == sent || !p.host.s->app.InternetHost; }));
+      }
+    }
+    ASSERT_TRUE(WaitFor(over, 60000));
+    tick.stop();
+    if (!burst || p.host.s->app.InternetHost) {
+      EXPECT_EQ(taken, messages);
+      EXPECT_TRUE(p.host.s->app.InternetHost);
+      EXPECT_TRUE(p.client.s->app.InternetClient);
+      EXPECT_TRUE(p.host.told.isEmpty());
+      if (burst) {
+        EXPECT_GT(ticksMidFlood, 0);
+      }
+    } else {
+      ASSERT_TRUE(WaitFor([&] { return !p.host.told.isEmpty() && !p.client.s->app.InternetClient; }));
+      RunFor(100);
+      EXPECT_EQ(p.host.told, QStringList{badData});
+      EXPECT_LT(taken, messages);
+    }
+    EXPECT_EQ(p.host.core().Untaken(net::Role::Host), 0u);
+    EXPECT_TRUE(leagueFiles() == before);
+  }
 }
 
 // The host's play run from a play call waits, letting events run, for the client's two

@@ -319,6 +319,9 @@ PlayOutcome GameSetup::Play(GameSetupPrompts& prompts) {
 
 PlayOutcome PlayPreparedGame(Session& s) {
   Game& g = s.game;
+  // The preferences called the game off (the host of an internet game chose no side for the
+  // opponent).
+  if (!g.GameSessionOpen) return PlayOutcome::Refused;
   const bool bothComputer = g.Side(1).CoachTypes == "C" && g.Side(2).CoachTypes == "C";
   if (bothComputer && s.settings.SettingsRecord.ViewComputerGames == 1) {
     g.GameRunning = 1;

@@ -50,7 +50,8 @@ struct RosterPanel {
 
 // What Play did.
 enum class PlayOutcome {
-  Refused,       // a refusal was told; the window stays open with its choices
+  Refused,       // a refusal was told, or the game was called off in its preferences (its
+                 // session closed); the window stays open with its choices
   GameScreen,    // the game is ready for the game screen, which runs it from here on
   PlayedAtOnce,  // two unwatched computer coaches played the game to its end
 };

@@ -469,7 +469,7 @@ void PreferencesModel::SaveChanges() {
   SaveSetup(s_.settings, s_.league);
 }
 
-bool PreferencesModel::PressOk(std::string* saveError) {
+OkOutcome PreferencesModel::PressOk(std::string* saveError) {
   Game& g = s_.game;
   g.GameOver = false;
   if (g.SimulateToTarget != "NONE")
@@ -491,11 +491,16 @@ bool PreferencesModel::PressOk(std::string* saveError) {
 
   const bool host = g.InternetHost || s_.app.InternetHost;
   const bool resumed = g.GameResumed || s_.app.GameResumed;
-  if (host && (!g.GameStarted || resumed)) {
+  // Only a game being set up goes to the client: the preferences opened from the main window
+  // have none.
+  if (host && g.GameSessionOpen && (!g.GameStarted || resumed)) {
     g.RemoteClientSide = 0;
     if (services_.ChooseInternetOpponent) services_.ChooseInternetOpponent(s_);
-    // Cancelled: the window beeps and stays open.
-    if (g.RemoteClientSide == 0) return false;
+    if (g.RemoteClientSide == 0) {
+      // The host changed his mind: no game starts (`PlayPreparedGame` refuses a closed session).
+      g.GameSessionOpen = false;
+      return OkOutcome::NoOpponent;
+    }
     if (services_.SendGameToClient) services_.SendGameToClient(s_);
     g.GameResumed = false;
     s_.app.GameResumed = false;
@@ -505,7 +510,7 @@ bool PreferencesModel::PressOk(std::string* saveError) {
   // league's rules and schedule.
   if (g.PlayoffGame && g.Period == 1 && g.GameClock == s_.league.RulesRecord.MinutesPerPeriod * 600)
     InitializeGame(s_);
-  return true;
+  return OkOutcome::Done;
 }
 
 AmbienceChange PreferencesModel::AmbienceDue() const {

@@ -129,6 +129,11 @@ struct PreferencesServices {
 // volume are off, started when both are on; nothing outside a game session.
 enum class AmbienceChange { None, Stop, Start };
 
+// What OK came to. `NoOpponent`: the host of an internet game cancelled the choice of the
+// opponent's side (the settings are saved by then). The game being set up is called off (its
+// session closed, nothing sent), so no way out of the window asks again; the window beeps.
+enum class OkOutcome { Done, NoOpponent };
+
 class PreferencesModel {
  public:
   explicit PreferencesModel(Session& s, PreferencesServices services = {});
@@ -139,11 +144,10 @@ class PreferencesModel {
   // Copies the controls back into the settings and the game, then saves the settings file.
   // Throws FileError when the file cannot be written (the record in memory is already set).
   void SaveChanges();
-  // OK (also Esc and the close box). Returns false when the window must stay open: the host
-  // of an internet game cancelled the choice of the opponent's side (the settings are saved
-  // by then). A settings file that cannot be written goes into `saveError` and the game's
-  // steps still run; without `saveError` the FileError is thrown.
-  bool PressOk(std::string* saveError = nullptr);
+  // OK (also Esc and the close box); the window closes after it. A settings file that cannot
+  // be written goes into `saveError` and the game's steps still run; without `saveError` the
+  // FileError is thrown.
+  OkOutcome PressOk(std::string* saveError = nullptr);
 
   // ---- controls of the table ----
   int Value(std::string_view control) const;
