@@ -167,7 +167,9 @@ GameCardModel BuildGameCard(League& league, int entry, bool tickerChecked, bool 
       }
     }
     if (c.team == kUndecidedTeam) score.clear();
-    c.caption = Trim(Trim(t.City) + " " + score);
+    c.city = Trim(t.City);
+    c.score = score;
+    c.caption = Trim(c.city + " " + score);
     c.record = Trim(record);
     c.coach = Trim(e.CoachTypes[At(side)]);
     c.back = t.AwayBackColor;

@@ -50,6 +50,7 @@ std::string RoundName(std::string_view gameType);
 struct GameCardSide {
   int team = 0;
   std::string caption;  // city and score
+  std::string city, score;  // the caption's two parts (no score: "")
   std::string record;
   std::string coach;    // "H" or "C"
   int back = 0, fore = 0, barBorder = 0;  // colours, 24-bit with red in the low byte

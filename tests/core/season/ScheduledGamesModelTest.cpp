@@ -114,6 +114,9 @@ TEST(ScheduledGamesCard, PlayedGameLines) {
     EXPECT_EQ(card.line, c.line) << c.what;
     EXPECT_TRUE(card.played);
     EXPECT_EQ(card.sides[0].caption, "City 1 101");
+    // The parts the card shows apart: a long city gives way, the points never.
+    EXPECT_EQ(card.sides[0].city, "City 1");
+    EXPECT_EQ(card.sides[0].score, "101");
     EXPECT_EQ(card.sides[0].record, "3-2");
   }
 }
@@ -160,6 +163,7 @@ TEST(ScheduledGamesCard, CaptionsRecordsAndColours) {
   test::SetGames(*l.league, {SkedGame(11, 5, 1, 2), SkedGame(11, 5, 3, 4)});
   const GameCardModel first = BuildGameCard(*l.league, 1, false, false);
   EXPECT_EQ(first.sides[0].caption, "City 1");
+  EXPECT_EQ(first.sides[0].score, "");
   EXPECT_EQ(first.sides[0].record, "2-2");
   EXPECT_EQ(first.sides[0].barBorder, 0x445566);
   EXPECT_EQ(l.team(2).AccentColor, 0) << "a negative accent colour is cleared in the table";
