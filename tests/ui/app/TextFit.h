@@ -1,8 +1,9 @@
 #pragma once
 // Texts a window shows cut short: a label's or button's caption wider than its control, a table
 // cell or heading wider than its column (shown with "..." or cut), a tab's caption elided, a
-// frame's title wider than the frame. Only what is shown counts: hidden controls, hidden columns
-// and a label that elides a path by design (`PathLabel`) are passed over.
+// frame's title wider than the frame. Only what is shown counts: hidden controls, hidden columns,
+// a label that elides a path by design (`PathLabel`) and a name a grid elides with the whole name
+// in its tip are passed over.
 #include <QAbstractButton>
 #include <QAbstractItemModel>
 #include <QApplication>
@@ -23,6 +24,15 @@
 #include "ui/game/CaptionFit.h"
 
 namespace zo::test {
+
+// A name a grid ends in "..." with its whole text in the cell's tip is shown as meant; a text
+// with a figure in it never is, for the figure would be cut.
+inline bool ElidedOnPurpose(const QTableView& view, const QModelIndex& index, const QString& text) {
+  if (view.textElideMode() == Qt::ElideNone) return false;
+  for (const QChar c : text)
+    if (c.isDigit()) return false;
+  return index.data(Qt::ToolTipRole).toString().trimmed() == text.trimmed();
+}
 
 // "window > control: text (needs N, has M)" for each text `top` shows cut short.
 inline std::vector<std::string> CutTexts(QWidget* top) {
@@ -95,7 +105,7 @@ inline std::vector<std::string> CutTexts(QWidget* top) {
         qreal widest = 0;
         for (const QString& line : text.split('\n')) widest = std::max(widest, fm.horizontalAdvance(line));
         const int need = static_cast<int>(std::ceil(widest)) + margin;
-        if (need > room) note(view, text, need, room);
+        if (need > room && !ElidedOnPurpose(*view, index, text)) note(view, text, need, room);
       }
       const int room = view->columnWidth(c);
       const QHeaderView* header = view->horizontalHeader();
