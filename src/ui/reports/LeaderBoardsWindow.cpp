@@ -97,9 +97,10 @@ void FitCaption(QLabel* label, const QString& text, const QFont& base) {
   }
   font.setPixelSize(size);
   label->setFont(font);
-  const QString shown = QFontMetrics(font).elidedText(text, Qt::ElideRight, room);
-  label->setText(shown);
-  label->setToolTip(shown == text ? QString() : text);
+  const QFontMetrics fm(font);
+  const bool whole = fm.horizontalAdvance(text) <= room;
+  label->setText(whole ? text : fm.elidedText(text, Qt::ElideRight, room));
+  label->setToolTip(whole ? QString() : text);
 }
 
 QString LabelStyle(std::int32_t fore, std::int32_t back) {
