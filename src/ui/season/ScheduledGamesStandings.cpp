@@ -24,7 +24,14 @@ StandingsPanel::StandingsPanel(QWidget* window, QVBoxLayout* root) : QObject(win
   grid_->setWordWrap(false);
   grid_->verticalHeader()->hide();
   grid_->verticalHeader()->setDefaultSectionSize(17);
+  grid_->viewport()->installEventFilter(this);
   root->addWidget(grid_, 1);
+}
+
+bool StandingsPanel::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == grid_->viewport() && event->type() == QEvent::Resize && grid_->viewport()->width() != sizedFor_)
+    SizeColumns();
+  return QObject::eventFilter(watched, event);
 }
 
 int StandingsPanel::Page() const { return std::max(0, tabs_->currentIndex()); }
@@ -87,6 +94,7 @@ void StandingsPanel::SizeColumns() {
     font.setPixelSize(pixels);
     widths = widthsFor(QFontMetrics(font), true);
   }
+  sizedFor_ = grid_->viewport()->width();
   if (grid_->font() != font) grid_->setFont(font);
   for (int c = 0; c < kStandingsColumns; ++c) grid_->setColumnWidth(c, widths[size_t(c % 4)]);
 }

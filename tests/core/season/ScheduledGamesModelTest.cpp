@@ -364,6 +364,20 @@ TEST(ScheduledGamesMouseBox, TablesFromTheStoredBoxText) {
   EXPECT_TRUE(MouseBoxTables({"no table here"}, {"A", "B"}, positions).empty());
 }
 
+// A city longer than the header's 15 characters stands whole on a line of its own over the
+// headings ("Rancho Cucamong" was what the header left of it); a shorter one keeps its place.
+TEST(ScheduledGamesMouseBox, ALongCityOnALineOfItsOwn) {
+  const std::array<std::string, 6> positions = {"", "PG", "SG", "SF", "PF", "C"};
+  const std::vector<MouseBoxTable> tables =
+      MouseBoxTables(BoxText(), {"Rancho Cucamonga Hts", "Fort Lauderdale"}, positions);
+  ASSERT_EQ(tables.size(), 2u);
+  EXPECT_EQ(tables[0].title, "   Rancho Cucamonga Hts");
+  EXPECT_EQ(tables[0].header, "                    Min  Reb Ast Pts");
+  EXPECT_EQ(tables[1].title, "");
+  EXPECT_EQ(tables[1].header, "   Fort Lauderdale  Min  Reb Ast Pts");
+  EXPECT_EQ(tables[0].lines[0], "PGRoad1             34    10   5  25");
+}
+
 TEST(ScheduledGamesCommands, CoachTogglesAndShotTexts) {
   std::string coach = "C";
   ToggleCoachType(coach);
