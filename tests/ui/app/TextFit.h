@@ -3,7 +3,7 @@
 // cell or heading wider than its column (shown with "..." or cut), a tab's caption elided, a
 // frame's title wider than the frame. Only what is shown counts: hidden controls, hidden columns,
 // a label that elides a path by design (`PathLabel`) and a name a grid elides with the whole name
-// in its tip are passed over.
+// in its tip are passed over. The front page's leader panel is measured on the captions it paints.
 #include <QAbstractButton>
 #include <QAbstractItemModel>
 #include <QApplication>
@@ -12,6 +12,7 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QTabBar>
 #include <QTableView>
@@ -20,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "ui/app/LeaderPanelWidget.h"
 #include "ui/app/PathLabel.h"
 #include "ui/game/CaptionFit.h"
 
@@ -50,6 +52,17 @@ inline std::vector<std::string> CutTexts(QWidget* top) {
   for (QWidget* w : top->findChildren<QWidget*>()) {
     if (!shown(w)) continue;
     if (dynamic_cast<zo::ui::PathLabel*>(w) != nullptr) continue;
+    // The front page's leader panel paints its cells' captions.
+    if (auto* panel = qobject_cast<zo::ui::LeaderPanelWidget*>(w)) {
+      for (int i = 1; i <= panel->Model().CellCount(); ++i) {
+        const zo::ui::LeaderPanelWidget::ShownCell cell = panel->Shown(i);
+        const QString caption = QString::fromStdString(panel->Model().Cell(i).Caption).trimmed();
+        const int need = QFontMetrics(cell.font).horizontalAdvance(cell.text);
+        const bool figureCut = cell.text.trimmed() != caption && caption.contains(QRegularExpression(QStringLiteral("\\d")));
+        if (need > cell.rect.width() || figureCut) note(panel, caption, need, cell.rect.width());
+      }
+      continue;
+    }
     if (qobject_cast<QLabel*>(w) != nullptr || qobject_cast<QAbstractButton*>(w) != nullptr) {
       // A tab bar's scroll arrows and a header's corner are no captions.
       if (w->objectName().startsWith(QLatin1String("qt_"))) continue;
