@@ -35,17 +35,19 @@ QFont CellFont(const QWidget& panel, bool bold) {
 
 // `caption` in the largest type, at most `font`'s and no smaller than 6.5 points, in which it
 // fits `room`; one that does not fit even then ends in "...".
-LeaderPanelWidget::ShownCell FittedCaption(QString caption, QFont font, const QRect& rect) {
-  // Blanks after a caption take no room.
-  while (caption.endsWith(QLatin1Char(' '))) caption.chop(1);
+LeaderPanelWidget::ShownCell FittedCaption(const QString& caption, QFont font, const QRect& rect) {
+  // The blanks after a caption are measured as nothing; a caption that fits keeps them (a
+  // figure's right margin).
+  QString letters = caption;
+  while (letters.endsWith(QLatin1Char(' '))) letters.chop(1);
   const int room = rect.width() - 2;
-  for (qreal size = font.pointSizeF(); size > 6.5 && QFontMetricsF(font).horizontalAdvance(caption) > room;) {
+  for (qreal size = font.pointSizeF(); size > 6.5 && QFontMetricsF(font).horizontalAdvance(letters) > room;) {
     size = std::max(6.5, size - 0.25);
     font.setPointSizeF(size);
   }
   const QFontMetrics fm(font);
-  const bool whole = fm.horizontalAdvance(caption) <= room;
-  return {whole ? caption : fm.elidedText(caption, Qt::ElideRight, room), font, rect};
+  if (fm.horizontalAdvance(letters) <= room) return {caption, font, rect};
+  return {fm.elidedText(letters, Qt::ElideRight, room), font, rect};
 }
 
 }  // namespace
@@ -124,8 +126,7 @@ bool LeaderPanelWidget::event(QEvent* event) {
   const auto* help = static_cast<QHelpEvent*>(event);
   const int index = CellAt(help->pos());
   const QString caption = index > 0 ? QString::fromStdString(model_.Cell(index).Caption) : QString();
-  if (index > 0 && Shown(index).text != caption.trimmed() && Shown(index).text.endsWith(QChar(0x2026)))
-    QToolTip::showText(help->globalPos(), caption.trimmed(), this);
+  if (index > 0 && Shown(index).text != caption) QToolTip::showText(help->globalPos(), caption.trimmed(), this);
   else QToolTip::hideText();
   return true;
 }

@@ -282,7 +282,7 @@ TEST(LeaderPanelWidget, TheViewListsButtonCoversNoBoxOfTheSnapshot) {
 TEST(LeaderPanelWidget, ALongCaptionShrinksThenEndsInItsCellWithItsTip) {
   LeaderPanelModel model;
   for (const auto& [caption, width] : {std::pair{"Rancho Cucamonga Hts", 1500.0}, std::pair{"Rancho Cucamonga Hts", 900.0},
-                                       std::pair{"Ames", 900.0}}) {
+                                       std::pair{"Ames", 900.0}, std::pair{"49.0 ", 600.0}}) {
     PanelCell& c = model.Take();
     c.Caption = caption;
     c.Width = width;
@@ -301,6 +301,7 @@ TEST(LeaderPanelWidget, ALongCaptionShrinksThenEndsInItsCellWithItsTip) {
   EXPECT_LE(QFontMetrics(cut.font).horizontalAdvance(cut.text), cut.rect.width());
   EXPECT_EQ(plain.text, "Ames");
   EXPECT_DOUBLE_EQ(plain.font.pointSizeF(), 8.25);
+  EXPECT_EQ(panel.Shown(4).text, "49.0 ") << "a figure that fits keeps its margin";
   // The whole caption in the tip of the cell that cuts it, none over the one that fits.
   for (const auto& [rect, tip] : {std::pair{plain.rect, QString()}, std::pair{cut.rect, QStringLiteral("Rancho Cucamonga Hts")}}) {
     QHelpEvent help(QEvent::ToolTip, rect.center(), panel.mapToGlobal(rect.center()));

@@ -57,7 +57,9 @@ inline std::vector<std::string> CutTexts(QWidget* top) {
       for (int i = 1; i <= panel->Model().CellCount(); ++i) {
         const zo::ui::LeaderPanelWidget::ShownCell cell = panel->Shown(i);
         const QString caption = QString::fromStdString(panel->Model().Cell(i).Caption).trimmed();
-        const int need = QFontMetrics(cell.font).horizontalAdvance(cell.text);
+        QString letters = cell.text;
+        while (letters.endsWith(QLatin1Char(' '))) letters.chop(1);
+        const int need = QFontMetrics(cell.font).horizontalAdvance(letters);
         const bool figureCut = cell.text.trimmed() != caption && caption.contains(QRegularExpression(QStringLiteral("\\d")));
         if (need > cell.rect.width() || figureCut) note(panel, caption, need, cell.rect.width());
       }
