@@ -167,7 +167,9 @@ GameCardModel BuildGameCard(League& league, int entry, bool tickerChecked, bool 
       }
     }
     if (c.team == kUndecidedTeam) score.clear();
-    c.caption = Trim(Trim(t.City) + " " + score);
+    c.city = Trim(t.City);
+    c.score = score;
+    c.caption = Trim(c.city + " " + score);
     c.record = Trim(record);
     c.coach = Trim(e.CoachTypes[At(side)]);
     c.back = t.AwayBackColor;
@@ -360,7 +362,9 @@ std::vector<MouseBoxTable> MouseBoxTables(const std::vector<std::string>& textLi
   const auto before = [](std::size_t c) { return c == 0 ? 0 : c - 1; };
   for (int side = 0; side < 2 && header >= 0; ++side) {
     MouseBoxTable table;
-    table.header = "   " + Padded(cities[At(side)], 15) + "  Min  Reb Ast Pts";
+    const std::string city = Trim(cities[At(side)]);
+    if (city.size() > 15) table.title = "   " + city;
+    table.header = "   " + Padded(table.title.empty() ? city : std::string(), 15) + "  Min  Reb Ast Pts";
     for (int n = 1; n <= 12 && header + n < count; ++n) {
       const std::string& line = textLines[At(header + n)];
       const std::string lead = LTrim(line);

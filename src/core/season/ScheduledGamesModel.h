@@ -50,6 +50,7 @@ std::string RoundName(std::string_view gameType);
 struct GameCardSide {
   int team = 0;
   std::string caption;  // city and score
+  std::string city, score;  // the caption's two parts (no score: "")
   std::string record;
   std::string coach;    // "H" or "C"
   int back = 0, fore = 0, barBorder = 0;  // colours, 24-bit with red in the low byte
@@ -114,7 +115,10 @@ bool PhotoNamePasses(std::string_view stored);
 
 // ---- the mouse-over box ----
 struct MouseBoxTable {
-  std::string header;              // "   <city 15>  Min  Reb Ast Pts"
+  // A city longer than the header's 15 characters, whole on a line of its own over it ("" for
+  // a shorter one, which the header holds).
+  std::string title;
+  std::string header;              // "   <city 15>  Min  Reb Ast Pts", the city's place blank under a title
   std::vector<std::string> lines;  // at most 12 player lines
 };
 // Cuts both team tables out of a stored box text; empty when there is no "Min     FG" header.

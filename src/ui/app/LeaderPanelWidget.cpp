@@ -1,9 +1,13 @@
 #include "ui/app/LeaderPanelWidget.h"
 
+#include <QFontMetricsF>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QToolTip>
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -18,6 +22,32 @@ QColor ColorOf(std::int32_t v) { return QColor(v & 0xFF, (v >> 8) & 0xFF, (v >> 
 int Px(double twips) { return static_cast<int>(std::lround(twips / kTwipsPerPixel)); }
 QRect Rect(double left, double top, double width, double height) {
   return QRect(Px(left), Px(top), std::max(1, Px(left + width) - Px(left)), std::max(1, Px(top + height) - Px(top)));
+}
+
+// The panel's cells' type.
+QFont CellFont(const QWidget& panel, bool bold) {
+  QFont f = panel.font();
+  f.setFamily(QStringLiteral("Arial"));
+  f.setPointSizeF(8.25);
+  f.setBold(bold);
+  return f;
+}
+
+// `caption` in the largest type, at most `font`'s and no smaller than 6.5 points, in which it
+// fits `room`; one that does not fit even then ends in "...".
+LeaderPanelWidget::ShownCell FittedCaption(const QString& caption, QFont font, const QRect& rect) {
+  // The blanks after a caption are measured as nothing; a caption that fits keeps them (a
+  // figure's right margin).
+  QString letters = caption;
+  while (letters.endsWith(QLatin1Char(' '))) letters.chop(1);
+  const int room = rect.width() - 2;
+  for (qreal size = font.pointSizeF(); size > 6.5 && QFontMetricsF(font).horizontalAdvance(letters) > room;) {
+    size = std::max(6.5, size - 0.25);
+    font.setPointSizeF(size);
+  }
+  const QFontMetrics fm(font);
+  if (fm.horizontalAdvance(letters) <= room) return {caption, font, rect};
+  return {fm.elidedText(letters, Qt::ElideRight, room), font, rect};
 }
 
 }  // namespace
@@ -85,32 +115,43 @@ void LeaderPanelWidget::ShowPhotos() {
   }
 }
 
+LeaderPanelWidget::ShownCell LeaderPanelWidget::Shown(int index) const {
+  const PanelCell& c = model_.Cell(index);
+  return FittedCaption(QString::fromStdString(c.Caption), CellFont(*this, c.Bold), Rect(c.Left, c.Top, c.Width, c.Height));
+}
+
+bool LeaderPanelWidget::event(QEvent* event) {
+  if (event->type() != QEvent::ToolTip) return QWidget::event(event);
+  // A caption cut to its cell shows whole in the cell's tip.
+  const auto* help = static_cast<QHelpEvent*>(event);
+  const int index = CellAt(help->pos());
+  const QString caption = index > 0 ? QString::fromStdString(model_.Cell(index).Caption) : QString();
+  if (index > 0 && Shown(index).text != caption) QToolTip::showText(help->globalPos(), caption.trimmed(), this);
+  else QToolTip::hideText();
+  return true;
+}
+
 void LeaderPanelWidget::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  QFont normal = font();
-  normal.setFamily(QStringLiteral("Arial"));
-  normal.setPointSizeF(8.25);
-  QFont bold = normal;
-  bold.setBold(true);
-  for (const PanelCell& c : model_.Cells()) {
-    const QRect r = Rect(c.Left, c.Top, c.Width, c.Height);
-    painter.fillRect(r, ColorOf(c.BackColor));
+  for (int i = 1; i <= model_.CellCount(); ++i) {
+    const PanelCell& c = model_.Cell(i);
+    const ShownCell shown = Shown(i);
+    painter.fillRect(shown.rect, ColorOf(c.BackColor));
     painter.setPen(ColorOf(c.ForeColor));
-    painter.setFont(c.Bold ? bold : normal);
+    painter.setFont(shown.font);
     const Qt::Alignment align = c.Align == 1 ? Qt::AlignRight : c.Align == 2 ? Qt::AlignHCenter : Qt::AlignLeft;
-    painter.drawText(r, static_cast<int>(align | Qt::AlignVCenter | Qt::TextSingleLine),
-                     QString::fromStdString(c.Caption));
+    painter.drawText(shown.rect, static_cast<int>(align | Qt::AlignVCenter | Qt::TextSingleLine), shown.text);
   }
   for (const auto& [label, points] : {std::pair{&model_.TeamLabel, 14.25}, std::pair{&model_.CoachLabel, 11.25}}) {
     if (!label->Shown) continue;
-    QFont heading = bold;
+    QFont heading = CellFont(*this, true);
     heading.setPointSizeF(points);
-    const QRect r = Rect(label->Left, label->Top, label->Width, label->Height);
-    painter.fillRect(r, ColorOf(label->BackColor));
+    const ShownCell shown =
+        FittedCaption(QString::fromStdString(label->Caption), heading, Rect(label->Left, label->Top, label->Width, label->Height));
+    painter.fillRect(shown.rect, ColorOf(label->BackColor));
     painter.setPen(ColorOf(label->ForeColor));
-    painter.setFont(heading);
-    painter.drawText(r, static_cast<int>(Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextSingleLine),
-                     QString::fromStdString(label->Caption));
+    painter.setFont(shown.font);
+    painter.drawText(shown.rect, static_cast<int>(Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextSingleLine), shown.text);
   }
   painter.setPen(palette().color(QPalette::WindowText));
   painter.setBrush(Qt::NoBrush);

@@ -1,4 +1,7 @@
 #pragma once
+#include <QFont>
+#include <QRect>
+#include <QString>
 #include <QWidget>
 #include <array>
 
@@ -27,11 +30,22 @@ class LeaderPanelWidget : public QWidget {
   // Clicks the cell, as the mouse would.
   void ClickCell(int index);
 
+  // What cell `index` (1-based) shows and where: its caption in the type it is painted in. A
+  // caption wider than its cell takes a smaller type, down to 6.5 points, and one too wide even
+  // then ends in "..." (the cell's tip shows it whole).
+  struct ShownCell {
+    QString text;
+    QFont font;
+    QRect rect;
+  };
+  ShownCell Shown(int index) const;
+
  signals:
   void CellClicked(int kind, int target, const QString& boxName);
   void BackgroundClicked();
 
  protected:
+  bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
 

@@ -129,7 +129,9 @@ DeveloperToolsWindow::DeveloperToolsWindow(Session& session, Desktop& desktop, Q
   auto* testGrid = new QGridLayout(testFrame);
   auto* toolsFrame = new QGroupBox(kToolsFrame);
   toolsFrame->setObjectName("ToolsFrame");
-  auto* toolsGrid = new QVBoxLayout(toolsFrame);
+  // Two to a row: the window's own column then fits a 1366 x 768 screen.
+  auto* toolsGrid = new QGridLayout(toolsFrame);
+  int tools = 0;
   auto* own = new QVBoxLayout;
 
   for (const DevToolCommand& c : DevToolCommands()) {
@@ -140,7 +142,10 @@ DeveloperToolsWindow::DeveloperToolsWindow(Session& session, Desktop& desktop, Q
       case DevToolsArea::Window: AddButton(own, c.name); break;
       case DevToolsArea::Fiction: AddButton(fictionGrid, c.name); break;
       case DevToolsArea::TestTools: break;  // below the lists
-      case DevToolsArea::Tools: AddButton(toolsGrid, c.name); break;
+      case DevToolsArea::Tools:
+        toolsGrid->addWidget(AddButton(nullptr, c.name), tools / 2, tools % 2);
+        ++tools;
+        break;
     }
   }
   auto* rookieLabel = new QLabel("Label7");
@@ -386,13 +391,14 @@ void DeveloperToolsWindow::ConnectArchiveBuilders() {
   });
 }
 
-void DeveloperToolsWindow::AddButton(QLayout* layout, const char* name) {
+QPushButton* DeveloperToolsWindow::AddButton(QLayout* layout, const char* name) {
   const DevToolCommand* c = FindDevToolCommand(name);
   auto* b = new QPushButton(c->caption);
   b->setObjectName(c->name);
   b->setEnabled(c->enabled);
   b->setAutoDefault(false);
-  layout->addWidget(b);
+  if (layout) layout->addWidget(b);
+  return b;
 }
 
 QPushButton* DeveloperToolsWindow::Button(const char* name) const {

@@ -41,7 +41,8 @@ class DeveloperToolsWindow : public QDialog {
   PlayerBioImportWindow* ShowBioImport();
 
  private:
-  void AddButton(class QLayout* layout, const char* name);
+  // The tool button of this name, added to `layout` when one is given.
+  QPushButton* AddButton(class QLayout* layout, const char* name);
   // The rookies, catalog and history collection buttons.
   void ConnectArchiveBuilders();
   ArchiveProgress Progress();

@@ -18,6 +18,7 @@
 #include "game/GameDisplay.h"
 #include "game/GameScreenMenus.h"
 #include "game/plays/MatchupChoices.h"
+#include "ui/game/CaptionFit.h"
 #include "ui/game/StyleSheet.h"
 #include "ui/game/TickerPanel.h"
 
@@ -110,6 +111,9 @@ GameInfoTabs::GameInfoTabs(Session& s, QWidget* parent) : QTabWidget(parent), s_
         emit playerClicked(side, slot);
     });
   }
+  // A long team name ("Rancho Cucamonga Hts") takes a smaller type over its grid, both alike.
+  auto* teamNames = new CaptionFitter(teams);
+  for (int side = 1; side <= 2; ++side) teamNames->Add(analysisLabels_[static_cast<std::size_t>(side)]);
   addTab(teams, "Teams");
   addTab(players, "Players");
 
@@ -157,6 +161,9 @@ GameInfoTabs::GameInfoTabs(Session& s, QWidget* parent) : QTabWidget(parent), s_
   frameLayout->addWidget(computerMatchups_, 5, 0, 1, 2);
   matchLayout->addWidget(matchFrame_);
   matchLayout->addWidget(matchNotAvailable_);
+  auto* matchNames = new CaptionFitter(matchFrame_);
+  matchNames->Add(offenseTeam_);
+  matchNames->Add(defenseTeam_);
   addTab(match, "Match");
 
   ticker_ = new TickerPanel(this);

@@ -21,6 +21,7 @@
 #include "data/Paths.h"
 #include "ui/game/StyleSheet.h"
 #include "ui/teams/PlayerCardWindow.h"
+#include "ui/app/ScreenRoom.h"
 
 namespace zo::ui {
 
@@ -99,7 +100,7 @@ PlayAnalysisWindow::PlayAnalysisWindow(Session& s, QWidget* parent) : QDialog(pa
   model_.Load();
   Build();
   Refresh();
-  resize(1180, 820);
+  resize(SizeOnScreen(*this, QSize(1180, 820)));
 }
 
 template <class F>
@@ -206,21 +207,22 @@ void PlayAnalysisWindow::Build() {
   for (const char* caption : kAnalysisViewCaptions) playTab_->addTab(QString::fromLatin1(caption));
   ov->addWidget(playTab_);
   resultGrid_ = MakeGrid(odds, "ResultGrid", 5, 7);
-  resultGrid_->setMinimumHeight(170);
+  resultGrid_->setMinimumHeight(150);
   ov->addWidget(resultGrid_, 1);
+  // The note and the commands share a row: the window then fits a 1366 x 768 screen.
+  auto* commands = new QHBoxLayout;
   auto* note = new QLabel(QString::fromLatin1(kPlayAnalysisNote), odds);
   note->setObjectName("NoteLabel");
   note->setStyleSheet(QStringLiteral("QLabel { background-color: rgba(255,255,255,190); padding: 2px; }"));
-  ov->addWidget(note);
-  auto* commands = new QHBoxLayout;
   auto* newCourt = new QPushButton(QStringLiteral("New Court Setup"), odds);
   newCourt->setObjectName("NewCourtSetupCommand");
   warning_ = new QLabel(QString::fromLatin1(kInvalidLineupsWarning), odds);
   warning_->setObjectName("LineupWarningLabel");
   warning_->setStyleSheet(QStringLiteral("QLabel { background-color: #ffff80; color: #c00000; font-weight: bold; }"));
+  commands->addWidget(note);
+  commands->addStretch(1);
   commands->addWidget(newCourt);
   commands->addWidget(warning_);
-  commands->addStretch(1);
   ov->addLayout(commands);
   root->addWidget(odds, 1, 0);
 

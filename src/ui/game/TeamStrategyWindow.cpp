@@ -25,6 +25,7 @@
 #include "data/Paths.h"
 #include "ui/app/Desktop.h"
 #include "ui/game/CoachingDialogs.h"
+#include "ui/app/ScreenRoom.h"
 
 namespace zo::ui {
 
@@ -224,11 +225,12 @@ TeamStrategyWindow::TeamStrategyWindow(Session& s, Desktop& desktop, QWidget* pa
   specialLayout->addWidget(AddCheck(StrategyCheck::NoFouls, "NoFoulsCheck", "No Fouls"), 1, 1);
   specialLayout->addWidget(AddCheck(StrategyCheck::LastShot, "LastShotCheck", "Last Shot"), 2, 0);
   specialLayout->addWidget(AddCheck(StrategyCheck::QuickShot, "QuickShotCheck", "Quick Shot"), 2, 1);
+  // The two timeouts side by side: the window's right column then fits a 1366 x 768 screen.
   specialLayout->addWidget(AddCheck(StrategyCheck::TimeoutAfterPossession, "TimeoutAfterOpponentPossesionCheck",
                                     "Timeout After Opp Possession"),
-                           3, 0, 1, 2);
+                           3, 0);
   specialLayout->addWidget(AddCheck(StrategyCheck::TimeoutAfterScore, "TimeoutAfterScoreCheck", "Timeout After Score"),
-                           4, 0, 1, 2);
+                           3, 1);
   auto* right = new QVBoxLayout;
   right->addWidget(special);
   ok = new QPushButton("Ok", this);
@@ -249,7 +251,7 @@ TeamStrategyWindow::TeamStrategyWindow(Session& s, Desktop& desktop, QWidget* pa
   });
   connect(offenseGrid, &QTableWidget::cellClicked, this, [this](int row, int) { Redraw(model_.OffenseClicked(row + 1)); });
   connect(safeGrid, &QTableWidget::cellClicked, this, [this](int row, int) { Redraw(model_.SafeClicked(row + 1)); });
-  resize(1100, 720);
+  resize(SizeOnScreen(*this, QSize(1100, 720)));
 }
 
 QComboBox* TeamStrategyWindow::AddList(StrategyOption list, const char* name) {

@@ -21,6 +21,7 @@
 #include "session/Session.h"
 #include "ui/app/Desktop.h"
 #include "ui/app/WindowTexture.h"
+#include "ui/app/ScreenRoom.h"
 
 namespace zo::ui {
 
@@ -360,7 +361,7 @@ void DashboardWindow::Open(const char* window) {
 
 void ShowDashboardWindow(QWidget* parent, Session& session, Desktop& desktop, DashboardHooks hooks) {
   DashboardWindow window(session, desktop, std::move(hooks), parent);
-  window.resize(1200, 760);
+  window.resize(SizeOnScreen(window, QSize(1200, 760)));
   window.exec();
 }
 

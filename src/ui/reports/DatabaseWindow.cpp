@@ -250,7 +250,9 @@ void DatabaseWindow::Build() {
   comboCheck_ = check("ComboSearchCheck", "Combo Search", display);
   const std::array<QCheckBox*, 7> checks{yearCheck_, positionCheck_, collegeCheck_, ageCheck_,
                                          salaryCheck_, freeAgentCheck_, comboCheck_};
-  for (std::size_t k = 0; k < checks.size(); ++k) d->addWidget(checks[k], static_cast<int>(k / 2), static_cast<int>(k % 2));
+  // Three to a row, and Exit beside the opening-screen check: the side column stays within a
+  // 1366 x 768 screen.
+  for (std::size_t k = 0; k < checks.size(); ++k) d->addWidget(checks[k], static_cast<int>(k / 3), static_cast<int>(k % 3));
 
   // The commands.
   auto* commands = new QGridLayout;
@@ -267,8 +269,8 @@ void DatabaseWindow::Build() {
   commands->addWidget(label("Print Max", this), 2, 0, Qt::AlignRight);
   commands->addWidget(printMaxList_, 2, 1);
   openingCheck_ = check("OpeningCheck", "Opening Screen", this);
-  commands->addWidget(openingCheck_, 3, 0, 1, 2);
-  commands->addWidget(exit, 4, 0, 1, 2);
+  commands->addWidget(openingCheck_, 3, 0);
+  commands->addWidget(exit, 3, 1);
 
   auto* side = new QVBoxLayout;
   side->addWidget(filter);

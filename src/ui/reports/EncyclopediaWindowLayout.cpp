@@ -38,6 +38,7 @@
 #include "ui/reports/CsvExportDialog.h"
 #include "ui/reports/EncyclopediaAddWindow.h"
 #include "ui/reports/EncyclopediaEditors.h"
+#include "ui/app/ScreenRoom.h"
 
 namespace zo::ui {
 
@@ -283,7 +284,7 @@ void EncyclopediaWindow::Build() {
   connect(tabs_, &QTabWidget::tabBarClicked, this, [this](int tab) {
     if (tab >= 0) ChooseTab(tab);
   });
-  resize(1500, 900);
+  resize(SizeOnScreen(*this, QSize(1500, 900)));
 }
 
 }  // namespace zo::ui

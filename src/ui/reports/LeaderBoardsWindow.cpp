@@ -3,7 +3,9 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
+#include <QFontInfo>
 #include <QFrame>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -16,6 +18,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 
 #include "session/Session.h"
@@ -31,6 +34,7 @@
 #include "ui/game/PlayerPopupCard.h"
 #include "ui/reports/CustomLeaderBoardsWindow.h"
 #include "ui/teams/PlayerCardWindow.h"
+#include "ui/app/ScreenRoom.h"
 
 namespace zo::ui {
 
@@ -39,9 +43,12 @@ namespace {
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 constexpr int kTwipsPerPixel = 15;
-// A name or team label's height and a list row's height, in pixels.
-constexpr int kLabelPixels = 18;
+// A name or team label's height and a list row's height, in pixels, on a panel as tall as the
+// window was made for; a shorter panel (a 1366 x 768 screen's) takes rows as much shorter, since
+// the lists and photos stand at shares of the panel's height and would run into each other.
 constexpr int kRowPixels = 18;
+constexpr int kDesignedFrameHeight = 690;
+constexpr int kLeastRowPixels = 11;
 constexpr const char* kGlossaryFailure = "Unable To Find Find Page!";
 
 // The lists' columns are sized for a small type: a season's four-digit totals would be cut to
@@ -67,6 +74,35 @@ int FittingListPixels(const QTableView* view, const QFont& base) {
   return pixels;
 }
 
+// The largest type, at most `base`'s, whose lines are no taller than `pixels`.
+int LinePixels(const QFont& base, int pixels) {
+  QFont font = base;
+  int size = QFontInfo(base).pixelSize();
+  for (; size > 7; --size) {
+    font.setPixelSize(size);
+    if (QFontMetrics(font).height() <= pixels) break;
+  }
+  return size;
+}
+
+// A photo's name or team label in the largest type, at most `base`'s, in which its text fits the
+// label; a name too long even in the smallest type ends in "..." with the whole name in its tip.
+void FitCaption(QLabel* label, const QString& text, const QFont& base) {
+  QFont font = base;
+  int size = LinePixels(base, label->height());
+  const int room = label->width() - 2;
+  for (; size > 7; --size) {
+    font.setPixelSize(size);
+    if (QFontMetrics(font).horizontalAdvance(text) <= room) break;
+  }
+  font.setPixelSize(size);
+  label->setFont(font);
+  const QFontMetrics fm(font);
+  const bool whole = fm.horizontalAdvance(text) <= room;
+  label->setText(whole ? text : fm.elidedText(text, Qt::ElideRight, room));
+  label->setToolTip(whole ? QString() : text);
+}
+
 QString LabelStyle(std::int32_t fore, std::int32_t back) {
   return QStringLiteral("color:%1;background:%2;").arg(CssColor(fore), CssColor(back));
 }
@@ -78,7 +114,7 @@ LeaderBoardsWindow::LeaderBoardsWindow(Session& session, Desktop& desktop, QWidg
   setObjectName(QStringLiteral("ZoLeaders2023"));
   setWindowTitle(QStringLiteral("Zandor! PC Basketball Leaders"));
   if (parent) setWindowIcon(parent->windowIcon());
-  resize(1280, 900);
+  resize(SizeOnScreen(*this, QSize(1280, 900)));
   auto* outer = new QVBoxLayout(this);
 
   tabs_ = new QTabWidget(this);
@@ -176,7 +212,9 @@ LeaderBoardsWindow::LeaderBoardsWindow(Session& session, Desktop& desktop, QWidg
   auto* bottom = new QHBoxLayout;
   auto* conference = new QGroupBox(QStringLiteral("Conference"), this);
   conference->setObjectName(QStringLiteral("Frame4"));
-  auto* confLayout = new QVBoxLayout(conference);
+  // The choices in two rows, beside the report's: the leaders' panel keeps the window's height
+  // on a short screen.
+  auto* confLayout = new QGridLayout(conference);
   conferenceList_ = new QComboBox(conference);
   conferenceList_->setObjectName(QStringLiteral("ConferenceList"));
   statList_ = new QComboBox(conference);
@@ -184,9 +222,9 @@ LeaderBoardsWindow::LeaderBoardsWindow(Session& session, Desktop& desktop, QWidg
   statList_->addItems({QStringLiteral("Real Statistics"), QStringLiteral("Replay Statistics")});
   refresh_ = new QPushButton(QStringLiteral("Refresh"), conference);
   refresh_->setObjectName(QStringLiteral("Command6"));
-  confLayout->addWidget(conferenceList_);
-  confLayout->addWidget(statList_);
-  confLayout->addWidget(refresh_);
+  confLayout->addWidget(conferenceList_, 0, 0);
+  confLayout->addWidget(statList_, 0, 1);
+  confLayout->addWidget(refresh_, 1, 0, 1, 2);
   connect(refresh_, &QPushButton::clicked, this, [this] { DisplayLeaders(); });
   bottom->addWidget(conference);
 
@@ -197,9 +235,8 @@ LeaderBoardsWindow::LeaderBoardsWindow(Session& session, Desktop& desktop, QWidg
   customList_->setObjectName(QStringLiteral("CustomLeaderList"));
   customList_->setSelectionMode(QAbstractItemView::MultiSelection);
   for (const std::string& caption : LeaderTabCaptions()) customList_->addItem(Q(caption));
-  customList_->setMaximumHeight(110);
   reportLayout->addWidget(customList_);
-  auto* reportButtons = new QVBoxLayout;
+  auto* reportButtons = new QGridLayout;
   auto* selectAll = new QPushButton(QStringLiteral("Select All Categories"), report);
   selectAll->setObjectName(QStringLiteral("Command4"));
   auto* clear = new QPushButton(QStringLiteral("Clear Choices"), report);
@@ -213,22 +250,27 @@ LeaderBoardsWindow::LeaderBoardsWindow(Session& session, Desktop& desktop, QWidg
   custom_->setObjectName(QStringLiteral("CustomCommand"));
   connect(custom_, &QPushButton::clicked, this, &LeaderBoardsWindow::CustomLeaders);
   QPushButton* custom = custom_;
-  for (QPushButton* b : {selectAll, clear, view_, custom}) reportButtons->addWidget(b);
+  reportButtons->addWidget(selectAll, 0, 0);
+  reportButtons->addWidget(clear, 0, 1);
+  reportButtons->addWidget(view_, 1, 0);
+  reportButtons->addWidget(custom, 1, 1);
   reportLayout->addLayout(reportButtons);
-  auto* lengths = new QVBoxLayout;
-  lengths->addWidget(new QLabel(QStringLiteral("Primary Leaders"), report));
+  auto* lengths = new QGridLayout;
+  lengths->addWidget(new QLabel(QStringLiteral("Primary Leaders"), report), 0, 0);
   primaryList_ = new QComboBox(report);
   primaryList_->setObjectName(QStringLiteral("PrimaryList"));
   for (int k = 1; k <= 10; ++k) primaryList_->addItem(QStringLiteral("Top %1").arg(5 * k));
   primaryList_->addItem(QStringLiteral("All"));
-  lengths->addWidget(primaryList_);
-  lengths->addWidget(new QLabel(QStringLiteral("Secondary Leaders"), report));
+  lengths->addWidget(primaryList_, 0, 1);
+  lengths->addWidget(new QLabel(QStringLiteral("Secondary Leaders"), report), 1, 0);
   secondaryList_ = new QComboBox(report);
   secondaryList_->setObjectName(QStringLiteral("SecondaryList"));
   secondaryList_->addItem(QStringLiteral("None"));
   for (int k = 1; k <= 10; ++k) secondaryList_->addItem(QStringLiteral("Top %1").arg(5 * k));
-  lengths->addWidget(secondaryList_);
+  lengths->addWidget(secondaryList_, 1, 1);
   reportLayout->addLayout(lengths);
+  // The list as tall as the two rows of buttons beside it; it scrolls through the tabs.
+  customList_->setMaximumHeight(reportButtons->sizeHint().height());
   connect(primaryList_, qOverload<int>(&QComboBox::activated), this, &LeaderBoardsWindow::PrimaryChanged);
   connect(secondaryList_, qOverload<int>(&QComboBox::activated), this, &LeaderBoardsWindow::SecondaryChanged);
   bottom->addWidget(report, 1);
@@ -340,11 +382,11 @@ LeaderTabInputs LeaderBoardsWindow::TabInputs() const {
   l.gameMinutes = s_.leaderBoards ? s_.leaderBoards->GameMinutes : 48;
   l.frameWidth = static_cast<long>(frame_->width()) * kTwipsPerPixel;
   l.frameHeight = static_cast<long>(frame_->height()) * kTwipsPerPixel;
-  l.labelHeight = kLabelPixels * kTwipsPerPixel;
+  l.labelHeight = RowPixels() * kTwipsPerPixel;
   const double aspect = s_.app.ScreenAspectRatio > 0 ? s_.app.ScreenAspectRatio : 16.0 / 9;
   l.imageHeight = PhotoHeight(l.frameHeight, aspect);
   in.photoAspectRatio = s_.league.PhotoAspectRatio > 0 ? s_.league.PhotoAspectRatio : 1.5;
-  in.rowHeight = kRowPixels * kTwipsPerPixel;
+  in.rowHeight = RowPixels() * kTwipsPerPixel;
   return in;
 }
 
@@ -402,13 +444,12 @@ void LeaderBoardsWindow::ShowTab() {
 void LeaderBoardsWindow::FillPhotoSet(PhotoSet& set, const LeaderImage& image) {
   if (!image.Shown) return;
   const QString style = LabelStyle(image.ForeColor, image.BackColor);
-  QFont teamFont = set.team->font();
-  QFont nameFont = teamFont;
-  if (image.SmallName) nameFont.setPointSizeF(teamFont.pointSizeF() * 0.8);
-  set.name->setFont(nameFont);
-  set.name->setText(Q(image.Name));
+  QFont nameFont = set.team->parentWidget()->font();
+  if (image.SmallName) nameFont.setPointSizeF(nameFont.pointSizeF() * 0.8);
+  set.nameFont = nameFont;
+  set.nameText = Q(image.Name);
   set.name->setStyleSheet(style);
-  set.team->setText(Q(image.Team));
+  set.teamText = Q(image.Team);
   set.team->setStyleSheet(style);
   set.border->setStyleSheet(QStringLiteral("border:2px solid %1;").arg(CssColor(image.BackColor)));
   QPixmap photo;
@@ -420,8 +461,13 @@ void LeaderBoardsWindow::FillPhotoSet(PhotoSet& set, const LeaderImage& image) {
   set.picture->setProperty("filled", true);
 }
 
+int LeaderBoardsWindow::RowPixels() const {
+  return std::clamp(frame_->height() * kRowPixels / kDesignedFrameHeight, kLeastRowPixels, kRowPixels);
+}
+
 void LeaderBoardsWindow::Place() {
   const LeaderTabInputs in = TabInputs();
+  const int rows = RowPixels();
   const int imageH = static_cast<int>(in.layout.imageHeight / kTwipsPerPixel);
   const int imageW = static_cast<int>(in.ImageWidth() / kTwipsPerPixel);
   for (const LeaderPhotoPlace& photo : model_.Photos) {
@@ -429,24 +475,31 @@ void LeaderBoardsWindow::Place() {
     PhotoSet& set = photos_[static_cast<std::size_t>(photo.Set - 1)];
     const int left = static_cast<int>(photo.Left / kTwipsPerPixel);
     const int top = static_cast<int>(photo.Top / kTwipsPerPixel);
-    set.name->setGeometry(left, top, imageW, kLabelPixels);
-    set.picture->setGeometry(left, top + kLabelPixels, imageW, imageH);
+    set.name->setGeometry(left, top, imageW, rows);
+    set.picture->setGeometry(left, top + rows, imageW, imageH);
     set.border->setGeometry(set.picture->geometry());
-    set.team->setGeometry(left, top + kLabelPixels + imageH, imageW, kLabelPixels);
+    set.team->setGeometry(left, top + rows + imageH, imageW, rows);
+    FitCaption(set.name, set.nameText, set.nameFont);
+    FitCaption(set.team, set.teamText, set.team->parentWidget()->font());
     for (QWidget* w : {static_cast<QWidget*>(set.picture), static_cast<QWidget*>(set.name),
                        static_cast<QWidget*>(set.team), static_cast<QWidget*>(set.border)})
       w->show();
     set.border->raise();
     set.team->raise();
   }
-  int listPixels = QFontMetrics(font()).height();
+  int listPixels = LinePixels(font(), rows);
   for (const TabListModel& shown : model_.Lists) {
     if (!shown.Placed || shown.Index < 1 || shown.Index > kLists) continue;
     QTableView* view = lists_[static_cast<std::size_t>(shown.Index - 1)];
+    view->verticalHeader()->setMinimumSectionSize(rows);
+    view->verticalHeader()->setDefaultSectionSize(rows);
+    view->horizontalHeader()->setFixedHeight(rows);
     for (int c = 0; c < static_cast<int>(shown.Widths.Columns.size()); ++c)
       view->setColumnWidth(c, static_cast<int>(shown.Widths.Columns[static_cast<std::size_t>(c)] / kTwipsPerPixel));
-    view->setGeometry(static_cast<int>(shown.Left / kTwipsPerPixel), static_cast<int>(shown.Top / kTwipsPerPixel),
-                      static_cast<int>(shown.Widths.Width / kTwipsPerPixel), kRowPixels * (shown.VisibleRows + 1) + 2);
+    // A list that would reach past the panel's foot ends there (it scrolls).
+    const int top = static_cast<int>(shown.Top / kTwipsPerPixel);
+    view->setGeometry(static_cast<int>(shown.Left / kTwipsPerPixel), top, static_cast<int>(shown.Widths.Width / kTwipsPerPixel),
+                      std::min(rows * (shown.VisibleRows + 1) + 2, frame_->height() - top));
     listPixels = std::min(listPixels, FittingListPixels(view, font()));
   }
   QFont listFont = font();

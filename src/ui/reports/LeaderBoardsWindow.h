@@ -5,6 +5,8 @@
 // and where it stands is worked out in core (reports/LeaderLists.h); this window only shows it.
 // Exit hides the window: the main window keeps it for the run.
 #include <QDialog>
+#include <QFont>
+#include <QString>
 #include <array>
 #include <functional>
 #include <memory>
@@ -82,6 +84,9 @@ class LeaderBoardsWindow : public QDialog {
     QLabel* picture = nullptr;
     QLabel* team = nullptr;
     QFrame* border = nullptr;
+    // The name's and the team's texts and the name's type, before they are fitted to their labels.
+    QString nameText, teamText;
+    QFont nameFont;
   };
   void TabChanged(int tab);
   void PrimaryChanged(int position);
@@ -93,6 +98,8 @@ class LeaderBoardsWindow : public QDialog {
   void ShowTab();
   // Puts the shown lists and photo sets where the model puts them.
   void Place();
+  // The height of a list's row and of a photo's label, for the panel's height.
+  int RowPixels() const;
   void FillPhotoSet(PhotoSet& set, const LeaderImage& image);
 
   Session& s_;

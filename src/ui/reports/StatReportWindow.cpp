@@ -34,6 +34,7 @@
 #include "ui/app/Desktop.h"
 #include "ui/reports/GraphicBoxScoreView.h"
 #include "ui/reports/ReportPrinter.h"
+#include "ui/app/ScreenRoom.h"
 
 namespace zo::ui {
 
@@ -92,7 +93,8 @@ StatReportWindow::StatReportWindow(Session& session, Desktop& desktop, QWidget* 
   BuildMenus();
 
   const QRect screen = (parent && parent->screen() ? parent->screen() : QApplication::primaryScreen())->availableGeometry();
-  resize(static_cast<int>(screen.width() * 0.93), static_cast<int>(screen.height() * 0.95));
+  // Most of the screen, and never more than it leaves a window with its frame and title bar.
+  resize(SizeOnScreen(*this, QSize(static_cast<int>(screen.width() * 0.93), static_cast<int>(screen.height() * 0.95))));
 }
 
 void StatReportWindow::BuildMenus() {

@@ -20,6 +20,7 @@
 #include "ui/app/GridFit.h"
 #include "ui/reports/GameLogGrid.h"
 #include "ui/teams/RosterWindow.h"
+#include "ui/app/ScreenRoom.h"
 
 namespace zo::ui {
 
@@ -56,7 +57,7 @@ TeamVsTeamWindow::TeamVsTeamWindow(Session& session, Desktop& desktop, ReportPre
   setObjectName("ZoTeamVsTeam");
   setWindowTitle("Team vs Team Game Logs");
   if (parent) setWindowIcon(parent->windowIcon());
-  resize(1200, 760);
+  resize(SizeOnScreen(*this, QSize(1200, 760)));
 
   teamList_ = new QListWidget(this);
   teamList_->setObjectName("TeamList");

@@ -371,6 +371,8 @@ void ScheduleWindow::DisplaySked() {
       Grid_->setItem(static_cast<int>(r), c, item);
     }
   }
+  // The columns are as wide as the day's texts.
+  ColumnWidths();
 
   // The calendar year follows the league's season; entry 1 carries it.
   const int year = ScheduleLeagueYear(s_.league);
@@ -418,8 +420,8 @@ void ScheduleWindow::DisplayTeamGrid() {
 void ScheduleWindow::ColumnWidths() {
   // Each game column takes its share of the grid's width. A heading too long for its share
   // ("Location - click for 'neutral'") goes on two lines, and no column is narrower than its
-  // heading's longest line or the header's least section; what that costs comes out of the
-  // leaders' and the location's room to spare, and a grid too narrow for even that scrolls
+  // heading's longest line, its widest cell or the header's least section; what that costs comes
+  // out of the other columns' room to spare, and a grid too narrow for even that scrolls
   // sideways.
   const int w = Grid_->viewport()->width();
   const QHeaderView* header = Grid_->horizontalHeader();
@@ -451,6 +453,13 @@ void ScheduleWindow::ColumnWidths() {
     if (c == 0)
       for (const QString& status : kStatusTexts)
         need = std::max(need, QFontMetrics(Grid_->font()).horizontalAdvance(status) + kCellTextRoom);
+    // No cell is cut: a long city or a leader's name with his figure ("Hamilton-Wright 41") keeps
+    // its whole line. The visitors' and the home teams' columns stay alike.
+    const int partner = c == 1 ? 3 : c == 3 ? 1 : c;
+    for (int r = 0; r < Grid_->rowCount(); ++r)
+      for (const int column : {c, partner})
+        if (const QTableWidgetItem* item = Grid_->item(r, column))
+          need = std::max(need, QFontMetrics(Grid_->font()).horizontalAdvance(item->text().trimmed()) + kCellTextRoom);
     width[i] = std::max(share, need);
     // The status, the two cities and the game type keep their room: their cells are full.
     least[i] = c == 0 || c == 1 || c == 3 || c == 9 ? width[i] : need;

@@ -14,6 +14,48 @@ void HoverButton::enterEvent(QEnterEvent* event) {
 }
 
 // ---------------------------------------------------------------------------------------
+// A side's caption
+
+CardCaption::CardCaption(const QFont& font, QWidget* parent) : QLabel(parent), font_(font) {
+  setFont(font_);
+  setAlignment(Qt::AlignCenter);
+}
+
+void CardCaption::SetCaption(const QString& city, const QString& score) {
+  city_ = city;
+  score_ = score;
+  setToolTip(QStringLiteral("  ") + (score.isEmpty() ? city : city + QLatin1Char(' ') + score) + QStringLiteral("  "));
+  Fit();
+}
+
+QSize CardCaption::sizeHint() const { return {fontMetrics().averageCharWidth() * 8, QLabel::sizeHint().height()}; }
+
+QSize CardCaption::minimumSizeHint() const { return {0, QLabel::minimumSizeHint().height()}; }
+
+void CardCaption::resizeEvent(QResizeEvent* event) {
+  QLabel::resizeEvent(event);
+  Fit();
+}
+
+void CardCaption::Fit() {
+  const QString points = score_.isEmpty() ? QString() : QLatin1Char(' ') + score_;
+  const int room = contentsRect().width();
+  QFont font = font_;
+  const qreal smallest = font_.pointSizeF() * 0.8;
+  for (qreal size = font_.pointSizeF(); size >= smallest; size -= 0.5) {
+    font.setPointSizeF(size);
+    if (QFontMetrics(font).horizontalAdvance(city_ + points) <= room) break;
+  }
+  if (font.pointSizeF() < smallest) font.setPointSizeF(smallest);
+  if (this->font() != font) setFont(font);
+  const QFontMetrics fm(font);
+  const QString city = fm.horizontalAdvance(city_ + points) <= room
+                           ? city_
+                           : fm.elidedText(city_, Qt::ElideRight, std::max(0, room - fm.horizontalAdvance(points)));
+  setText(city + points);
+}
+
+// ---------------------------------------------------------------------------------------
 // The card
 
 GameCardWidget::GameCardWidget(QWidget* parent) : QFrame(parent) {
@@ -34,9 +76,7 @@ GameCardWidget::GameCardWidget(QWidget* parent) : QFrame(parent) {
     auto* barLayout = new QVBoxLayout(bar_[side]);
     barLayout->setContentsMargins(2, 0, 2, 0);
     barLayout->setSpacing(0);
-    team_[side] = new QLabel(bar_[side]);
-    team_[side]->setFont(bold);
-    team_[side]->setAlignment(Qt::AlignCenter);
+    team_[side] = new CardCaption(bold, bar_[side]);
     record_[side] = new QLabel(bar_[side]);
     record_[side]->setAlignment(Qt::AlignCenter);
     barLayout->addWidget(team_[side]);
@@ -63,14 +103,15 @@ GameCardWidget::GameCardWidget(QWidget* parent) : QFrame(parent) {
   line_ = new QLabel(this);
   line_->setAlignment(Qt::AlignCenter);
   layout->addWidget(line_, 2, 0, 1, 4);
+  // The team bars take the card's width the buttons leave.
+  layout->setColumnStretch(1, 1);
 }
 
 void GameCardWidget::Show(const GameCardModel& card, const std::string& logoFolder,
                           const std::array<std::string, 2>& logos) {
   for (int side = 0; side < 2; ++side) {
     const GameCardSide& c = card.sides[size_t(side)];
-    team_[side]->setText(Q(c.caption));
-    team_[side]->setToolTip(Q("  " + c.caption + "  "));
+    team_[side]->SetCaption(Q(c.city), Q(c.score));
     record_[side]->setText(Q(c.record));
     // Style sheets, fonts and logos are set only when they change: a day's cards are redrawn
     // over and over while a run plays, and each of these costs a restyle or a file read.

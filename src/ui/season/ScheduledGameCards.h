@@ -4,6 +4,7 @@
 // was clicked; the window decides what a click does.
 #include <QEnterEvent>
 #include <QFrame>
+#include <QLabel>
 #include <QObject>
 #include <QPushButton>
 #include <array>
@@ -14,7 +15,6 @@
 
 class QGridLayout;
 class QHBoxLayout;
-class QLabel;
 class QScrollArea;
 class QTableWidget;
 
@@ -34,6 +34,25 @@ class HoverButton : public QPushButton {
 
  protected:
   void enterEvent(QEnterEvent* event) override;
+};
+
+// A side's caption on a card: its city and its points, bold. A city too long for the bar takes a
+// smaller type, down to four fifths of the card's, then ends in "..." before the points, which
+// always show whole; the whole caption is the tip. It never asks the card for the city's width.
+class CardCaption : public QLabel {
+ public:
+  CardCaption(const QFont& font, QWidget* parent);
+  void SetCaption(const QString& city, const QString& score);
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void Fit();
+  QFont font_;
+  QString city_, score_;
 };
 
 // One game card: the two teams in road colours with their coach buttons, records or scores
@@ -59,7 +78,7 @@ class GameCardWidget : public QFrame {
  private:
   QFrame* bar_[2] = {};
   QPushButton* coach_[2] = {};
-  QLabel* team_[2] = {};
+  CardCaption* team_[2] = {};
   QLabel* record_[2] = {};
   QLabel* logo_[2] = {};
   std::string logoKey_[2];  // the logo each side shows (folder and file)

@@ -35,11 +35,16 @@ class StandingsPanel : public QObject {
  signals:
   void PageChosen();
 
+ protected:
+  // The grid's own width changes too when its scroll bar comes or goes: the columns follow it.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   void SizeColumns();
 
   QTabBar* tabs_ = nullptr;
   QTableWidget* grid_ = nullptr;
+  int sizedFor_ = 0;  // the viewport's width the columns were sized for
 };
 
 }  // namespace zo::ui::scheduled_games

@@ -300,10 +300,14 @@ void MouseBoxPanel::ShowTables(const std::vector<MouseBoxTable>& tables, const s
                                const std::array<int, 2>& fore) {
   size_t n = 0;
   for (size_t side = 0; side < tables.size() && side < 2; ++side) {
-    QLabel* header = lines_[n++];
-    header->setText(Q(tables[side].header));
-    header->setStyleSheet(QStringLiteral("background:%1;color:%2").arg(ColourCss(back[side]), ColourCss(fore[side])));
-    header->show();
+    // The team's colours over its city (on a line of its own when it is long) and headings.
+    for (const std::string& heading : {tables[side].title, tables[side].header}) {
+      if (heading.empty()) continue;
+      QLabel* header = lines_[n++];
+      header->setText(Q(heading));
+      header->setStyleSheet(QStringLiteral("background:%1;color:%2").arg(ColourCss(back[side]), ColourCss(fore[side])));
+      header->show();
+    }
     for (const std::string& line : tables[side].lines) {
       if (n >= lines_.size()) break;
       lines_[n]->setText(Q(line));

@@ -24,6 +24,7 @@
 #include "ui/app/TeamColor.h"
 #include "ui/app/WindowTexture.h"
 #include "ui/teams/DesktopRosterPrompt.h"
+#include "ui/app/ScreenRoom.h"
 
 namespace zo::ui {
 
@@ -108,7 +109,7 @@ void PlayerEditorWindow::Build() {
   columns->addLayout(BuildPhotoColumn(), 3);
   columns->addLayout(BuildStatsColumn(), 3);
   BuildButtons(outer);
-  resize(1500, 860);
+  resize(SizeOnScreen(*this, QSize(1500, 860)));
 }
 
 // The player's and the team's names over the columns.

@@ -114,6 +114,9 @@ TEST(ScheduledGamesCard, PlayedGameLines) {
     EXPECT_EQ(card.line, c.line) << c.what;
     EXPECT_TRUE(card.played);
     EXPECT_EQ(card.sides[0].caption, "City 1 101");
+    // The parts the card shows apart: a long city gives way, the points never.
+    EXPECT_EQ(card.sides[0].city, "City 1");
+    EXPECT_EQ(card.sides[0].score, "101");
     EXPECT_EQ(card.sides[0].record, "3-2");
   }
 }
@@ -160,6 +163,7 @@ TEST(ScheduledGamesCard, CaptionsRecordsAndColours) {
   test::SetGames(*l.league, {SkedGame(11, 5, 1, 2), SkedGame(11, 5, 3, 4)});
   const GameCardModel first = BuildGameCard(*l.league, 1, false, false);
   EXPECT_EQ(first.sides[0].caption, "City 1");
+  EXPECT_EQ(first.sides[0].score, "");
   EXPECT_EQ(first.sides[0].record, "2-2");
   EXPECT_EQ(first.sides[0].barBorder, 0x445566);
   EXPECT_EQ(l.team(2).AccentColor, 0) << "a negative accent colour is cleared in the table";
@@ -358,6 +362,20 @@ TEST(ScheduledGamesMouseBox, TablesFromTheStoredBoxText) {
   EXPECT_EQ(tables[1].lines[0].substr(2, 5), "Home1");
 
   EXPECT_TRUE(MouseBoxTables({"no table here"}, {"A", "B"}, positions).empty());
+}
+
+// A city longer than the header's 15 characters stands whole on a line of its own over the
+// headings ("Rancho Cucamong" was what the header left of it); a shorter one keeps its place.
+TEST(ScheduledGamesMouseBox, ALongCityOnALineOfItsOwn) {
+  const std::array<std::string, 6> positions = {"", "PG", "SG", "SF", "PF", "C"};
+  const std::vector<MouseBoxTable> tables =
+      MouseBoxTables(BoxText(), {"Rancho Cucamonga Hts", "Fort Lauderdale"}, positions);
+  ASSERT_EQ(tables.size(), 2u);
+  EXPECT_EQ(tables[0].title, "   Rancho Cucamonga Hts");
+  EXPECT_EQ(tables[0].header, "                    Min  Reb Ast Pts");
+  EXPECT_EQ(tables[1].title, "");
+  EXPECT_EQ(tables[1].header, "   Fort Lauderdale  Min  Reb Ast Pts");
+  EXPECT_EQ(tables[0].lines[0], "PGRoad1             34    10   5  25");
 }
 
 TEST(ScheduledGamesCommands, CoachTogglesAndShotTexts) {

@@ -6,8 +6,11 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFontMetrics>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QToolTip>
 #include <memory>
 
 #include "app/LeaderPanel.h"
@@ -272,4 +275,37 @@ TEST(LeaderPanelWidget, TheViewListsButtonCoversNoBoxOfTheSnapshot) {
     EXPECT_GE(list->width(), 60);
   }
   p.Screenshot("front-snapshot-after-games.png");
+}
+
+// A caption wider than its cell takes a smaller type, then ends in "..." with the whole caption
+// in the cell's tip; a caption that fits keeps the panel's type and shows no tip.
+TEST(LeaderPanelWidget, ALongCaptionShrinksThenEndsInItsCellWithItsTip) {
+  LeaderPanelModel model;
+  for (const auto& [caption, width] : {std::pair{"Rancho Cucamonga Hts", 1500.0}, std::pair{"Rancho Cucamonga Hts", 900.0},
+                                       std::pair{"Ames", 900.0}, std::pair{"49.0 ", 600.0}}) {
+    PanelCell& c = model.Take();
+    c.Caption = caption;
+    c.Width = width;
+    model.Place(100, 100 + 300.0 * (model.CellCount() - 1));
+  }
+  ui::LeaderPanelWidget panel;
+  panel.resize(400, 200);
+  panel.SetModel(model);
+  panel.show();
+  QApplication::processEvents();
+  const ui::LeaderPanelWidget::ShownCell smaller = panel.Shown(1), cut = panel.Shown(2), plain = panel.Shown(3);
+  EXPECT_EQ(smaller.text, "Rancho Cucamonga Hts");
+  EXPECT_LT(smaller.font.pointSizeF(), plain.font.pointSizeF());
+  EXPECT_LE(QFontMetrics(smaller.font).horizontalAdvance(smaller.text), smaller.rect.width());
+  EXPECT_TRUE(cut.text.endsWith(QChar(0x2026))) << cut.text.toStdString();
+  EXPECT_LE(QFontMetrics(cut.font).horizontalAdvance(cut.text), cut.rect.width());
+  EXPECT_EQ(plain.text, "Ames");
+  EXPECT_DOUBLE_EQ(plain.font.pointSizeF(), 8.25);
+  EXPECT_EQ(panel.Shown(4).text, "49.0 ") << "a figure that fits keeps its margin";
+  // The whole caption in the tip of the cell that cuts it, none over the one that fits.
+  for (const auto& [rect, tip] : {std::pair{plain.rect, QString()}, std::pair{cut.rect, QStringLiteral("Rancho Cucamonga Hts")}}) {
+    QHelpEvent help(QEvent::ToolTip, rect.center(), panel.mapToGlobal(rect.center()));
+    QApplication::sendEvent(&panel, &help);
+    EXPECT_EQ(QToolTip::text(), tip);
+  }
 }

@@ -1,8 +1,9 @@
 #pragma once
 // Texts a window shows cut short: a label's or button's caption wider than its control, a table
 // cell or heading wider than its column (shown with "..." or cut), a tab's caption elided, a
-// frame's title wider than the frame. Only what is shown counts: hidden controls, hidden columns
-// and a label that elides a path by design (`PathLabel`) are passed over.
+// frame's title wider than the frame. Only what is shown counts: hidden controls, hidden columns,
+// a label that elides a path by design (`PathLabel`) and a name a grid elides with the whole name
+// in its tip are passed over. The front page's leader panel is measured on the captions it paints.
 #include <QAbstractButton>
 #include <QAbstractItemModel>
 #include <QApplication>
@@ -11,6 +12,7 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QTabBar>
 #include <QTableView>
@@ -19,10 +21,20 @@
 #include <string>
 #include <vector>
 
+#include "ui/app/LeaderPanelWidget.h"
 #include "ui/app/PathLabel.h"
 #include "ui/game/CaptionFit.h"
 
 namespace zo::test {
+
+// A name a grid ends in "..." with its whole text in the cell's tip is shown as meant; a text
+// with a figure in it never is, for the figure would be cut.
+inline bool ElidedOnPurpose(const QTableView& view, const QModelIndex& index, const QString& text) {
+  if (view.textElideMode() == Qt::ElideNone) return false;
+  for (const QChar c : text)
+    if (c.isDigit()) return false;
+  return index.data(Qt::ToolTipRole).toString().trimmed() == text.trimmed();
+}
 
 // "window > control: text (needs N, has M)" for each text `top` shows cut short.
 inline std::vector<std::string> CutTexts(QWidget* top) {
@@ -40,6 +52,19 @@ inline std::vector<std::string> CutTexts(QWidget* top) {
   for (QWidget* w : top->findChildren<QWidget*>()) {
     if (!shown(w)) continue;
     if (dynamic_cast<zo::ui::PathLabel*>(w) != nullptr) continue;
+    // The front page's leader panel paints its cells' captions.
+    if (auto* panel = qobject_cast<zo::ui::LeaderPanelWidget*>(w)) {
+      for (int i = 1; i <= panel->Model().CellCount(); ++i) {
+        const zo::ui::LeaderPanelWidget::ShownCell cell = panel->Shown(i);
+        const QString caption = QString::fromStdString(panel->Model().Cell(i).Caption).trimmed();
+        QString letters = cell.text;
+        while (letters.endsWith(QLatin1Char(' '))) letters.chop(1);
+        const int need = QFontMetrics(cell.font).horizontalAdvance(letters);
+        const bool figureCut = cell.text.trimmed() != caption && caption.contains(QRegularExpression(QStringLiteral("\\d")));
+        if (need > cell.rect.width() || figureCut) note(panel, caption, need, cell.rect.width());
+      }
+      continue;
+    }
     if (qobject_cast<QLabel*>(w) != nullptr || qobject_cast<QAbstractButton*>(w) != nullptr) {
       // A tab bar's scroll arrows and a header's corner are no captions.
       if (w->objectName().startsWith(QLatin1String("qt_"))) continue;
@@ -95,7 +120,7 @@ inline std::vector<std::string> CutTexts(QWidget* top) {
         qreal widest = 0;
         for (const QString& line : text.split('\n')) widest = std::max(widest, fm.horizontalAdvance(line));
         const int need = static_cast<int>(std::ceil(widest)) + margin;
-        if (need > room) note(view, text, need, room);
+        if (need > room && !ElidedOnPurpose(*view, index, text)) note(view, text, need, room);
       }
       const int room = view->columnWidth(c);
       const QHeaderView* header = view->horizontalHeader();

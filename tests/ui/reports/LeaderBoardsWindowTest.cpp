@@ -184,6 +184,51 @@ TEST(LeaderBoardsWindow, EveryCellOfTheRealTotalsFitsItsColumn) {
   EXPECT_TRUE(fourDigits) << "the fixture's totals should reach four digits";
 }
 
+// Each photo's name and team show whole over and under it, on every tab and at either screen's
+// size: a name longer than the photo takes a smaller type, and one too long even for the
+// smallest ends in "..." with the whole name in its tip ("Ham..." and "McCra..." were cut to the
+// photo's width).
+TEST(LeaderBoardsWindow, EveryPhotoCaptionShowsWhole) {
+  WeekLeague l;
+  Session& s = l.s;
+  s.settings.SettingsRecord.LeaderStatSet = 2;
+  LoadLeaderBoards(s);
+  // A name of a common length, wider than the photo in the window's type, and every other one as
+  // long as the field holds.
+  for (std::size_t i = 1; i < s.league.PlayerDatabase.size(); ++i)
+    s.league.PlayerDatabase[i].LastName = i % 2 == 0 ? "Hightower" : "Worthington-Smythess";
+  ScriptedDesktop desktop;
+  LeaderBoardsWindow w(s, desktop);
+  for (const QSize size : {QSize(1600, 1000), QSize(1350, 720)}) {
+    w.resize(size);
+    w.show();
+    w.Activate();
+    QApplication::processEvents();
+    int named = 0, common = 0;
+    for (int tab = 0; tab < kLeaderTabs; ++tab) {
+      w.Tabs()->setCurrentIndex(tab);
+      QApplication::processEvents();
+      for (int k = 1; k <= LeaderBoardsWindow::kPhotoSets; ++k) {
+        const QLabel* name = w.LeaderName(k);
+        if (!name->isVisibleTo(&w)) continue;
+        ++named;
+        EXPECT_LE(name->fontMetrics().horizontalAdvance(name->text()), name->width()) << name->text().toStdString();
+        common += name->text() == "Hightower" ? 1 : 0;
+        if (name->text().endsWith(QChar(0x2026))) {
+          EXPECT_EQ(name->toolTip(), "Worthington-Smythess");
+        } else {
+          EXPECT_TRUE(name->text() == "Hightower" || name->text() == "Worthington-Smythess") << name->text().toStdString();
+        }
+        const auto* team = w.findChild<QLabel*>(QStringLiteral("TeamLabel%1").arg(k));
+        ASSERT_NE(team, nullptr);
+        EXPECT_LE(team->fontMetrics().horizontalAdvance(team->text()), team->width()) << team->text().toStdString();
+      }
+    }
+    EXPECT_GT(named, 20) << size.width();
+    EXPECT_GT(common, 0) << "the common name shows whole in a smaller type";
+  }
+}
+
 // The report viewer as the window's report is handed to it: the file's lines when shown.
 struct SeenReports : ReportPresenter {
   const Session& s;

@@ -386,6 +386,15 @@ void BoxscorePlayerStats(BoxPageDraw& d) {
     firstInRow = true;
   };
 
+  // A city too long for the headings' line stands on the line above them in the box text, its
+  // headings starting with blanks: it heads the table whole on a row of its own, over the names,
+  // the minutes and the field goals.
+  if (H > 1 && Trim(Mid(h, 1, 15)).empty()) {
+    if (const std::string city = Trim(line(H - 1)); !city.empty()) {
+      highlighted(0.22 * W + 2 * d.CellIndent, BoxAlign::Left, " " + city + " ");
+      newRow();
+    }
+  }
   // Header row.
   highlighted(0.12 * W, BoxAlign::Left, " " + Mid(h, 1, 15) + " ");
   highlighted(0.05 * W, BoxAlign::Center, "Min");

@@ -317,7 +317,18 @@ void BoxScorePlayingTime(BoxPageDraw& d) {
     title.Top = 100;
     return;
   }
-  const double headerTop = Rounded(title.Top + 1.5 * title.Height);
+  double headerTop = Rounded(title.Top + 1.5 * title.Height);
+  // A city longer than a player's name (15 characters) does not fit the names' column: both
+  // tables' cities then stand whole on a row of their own over the names and the minutes.
+  const bool cityRows = Trim(src.Teams[1].City).size() > 15 || Trim(src.Teams[2].City).size() > 15;
+  if (cityRows) {
+    for (int side = 1; side <= 2; ++side) {
+      BoxCell& city = Place(d, Rounded(((side - 1) * 0.5 + 0.005) * W), headerTop, 0.15 * W, BoxAlign::Left,
+                            " " + Trim(src.Teams[At(side)].City));
+      SetBoxHighlightColors(city, src, side);
+    }
+    headerTop = Rounded(headerTop + 1.05 * d.Page.Cells.back().Height);
+  }
 
   std::array<double, 6> abbreviationLefts{};
   for (int side = 1; side <= 2; ++side) {
@@ -354,7 +365,7 @@ void BoxScorePlayingTime(BoxPageDraw& d) {
     };
     std::array<std::string, 6> abbreviations{}, empty{};
     for (int p = 1; p <= 5; ++p) abbreviations[At(p)] = Trim(src.PositionAbbreviations[At(p)]) + " ";
-    row(headerTop, true, " " + FixedText(src.Teams[At(side)].City, 20), "Min ", empty, abbreviations, true);
+    row(headerTop, true, cityRows ? " " : " " + FixedText(src.Teams[At(side)].City, 20), "Min ", empty, abbreviations, true);
 
     std::vector<int> slots;
     for (int slot = 1; slot <= 30; ++slot)

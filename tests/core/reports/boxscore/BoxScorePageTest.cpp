@@ -159,6 +159,31 @@ TEST(BoxScorePlayerStats, PlusMinusAndGameScoreEachByItsHeader) {
   EXPECT_EQ(Row(pm, 200).size(), 12u);
 }
 
+// A city the box text puts on a line of its own over its headings heads its table whole on a
+// row of its own: the headings' row began with blanks, and the table's heading was left blank.
+TEST(BoxScorePlayerStats, ALongCityHeadsItsTableOnARowOfItsOwn) {
+  std::string text = golden::kHandGameGolden;
+  const std::string header = " Ashbury        Min     FG";
+  ASSERT_NE(text.find(header), std::string::npos);
+  text.replace(text.find(header), header.size(), " Rancho Cucamonga Hts\n                Min     FG");
+  const BoxScorePage page = Page(Source(text.c_str()));
+  const std::vector<double> tops = Tops(page);
+  ASSERT_GE(tops.size(), 3u);
+  EXPECT_EQ(Row(page, tops[0]), (Texts{" Rancho Cucamonga Hts |L"}));
+  const BoxCell& city = page.Cells.front();
+  EXPECT_EQ(city.BackColor, kBack1);
+  EXPECT_DOUBLE_EQ(city.Left, page.Cells[1].Left);
+  EXPECT_GT(city.Width, page.Cells[1].Width + page.Cells[2].Width + page.Cells[3].Width);
+  EXPECT_DOUBLE_EQ(tops[1], tops[0] + page.RowHeight);
+  const Texts headings = Row(page, tops[1]);
+  ASSERT_GE(headings.size(), 2u);
+  EXPECT_EQ(headings[1], "Min|C");
+  EXPECT_EQ(Row(page, tops[2])[0], "  Wrexham      |L");
+  // A city beside its headings has no row of its own.
+  const BoxScorePage plain = Page(Source(golden::kHandGameGolden));
+  EXPECT_EQ(Row(plain, Tops(plain)[0])[0], "  Ashbury        |L");
+}
+
 TEST(BoxScorePlayerStats, NameRule) {
   const std::vector<std::pair<std::string, std::string>> table = {{"Abercrombie", "Abercrombie-Smythe"}};
   struct Case {

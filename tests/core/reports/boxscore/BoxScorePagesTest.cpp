@@ -505,6 +505,33 @@ TEST(BoxScorePlayingTimePage, RowsByTimeAndTheTeamRow) {
   EXPECT_EQ(visitorTeamRow->BackColor, kBack1);
 }
 
+
+// A city longer than the names' column stands whole on a row of its own over each table (it was
+// cut at the column's edge); the headings' row follows it, its name cell blank.
+TEST(BoxScorePlayingTimePage, ALongCityOnARowOfItsOwn) {
+  BoxScoreSource src = Source();
+  src.PositionTallies = true;
+  src.Teams[1].City = "Rancho Cucamonga Hts";
+  src.BoxPlayerNames[1] = {"", "Wrexham"};
+  src.PlayingTimes[1] = {0, 1200};
+  src.PositionPlayingTimes[1][1] = {0, 1200, 0, 0, 0, 0};
+  src.PositionAbbreviations = {"", "G", "G", "F", "F", "C"};
+  const BoxScorePage page = Draw(src, BoxScorePlayingTime).page;
+  const BoxCell* visitor = Find(page, " Rancho Cucamonga Hts");
+  const BoxCell* home = Find(page, " " + src.Teams[2].City);
+  ASSERT_TRUE(visitor && home);
+  EXPECT_EQ(visitor->Top, home->Top);
+  EXPECT_EQ(visitor->Left, CInt(0.005 * kW));
+  EXPECT_EQ(visitor->BackColor, kBack1);
+  EXPECT_GE(visitor->Width, 0.15 * kW);
+  const std::vector<double> tops = Tops(page, 1);
+  ASSERT_GE(tops.size(), 2u);
+  EXPECT_EQ(tops[0], visitor->Top);
+  const BoxCell* heading = Find(page, "Min ");
+  ASSERT_TRUE(heading);
+  EXPECT_EQ(heading->Top, tops[1]);
+  EXPECT_EQ((heading - 1)->Text, " ");
+}
 TEST(BoxScorePlayingTimePage, WithoutTheTalliesNotAvailable) {
   BoxScoreSource src = Source();
   src.PlayingTimes[1][1] = 1000;
