@@ -264,7 +264,9 @@ TEST(ScheduleGenerator, EveryTeamGetsItsGamesWhereTheFillsLeaveOneShort) {
         EXPECT_EQ(games, c.g / 2) << "team " << team;
         EXPECT_EQ(away[team], c.g / 2) << "team " << team;
         // Unless games were added within divisions (as the report says), rivals meet d times.
-        if (!run.ExtraGames && c.divisions.size() > 1) EXPECT_EQ(divisional[team], c.d * (c.divisions[0] - 1)) << "team " << team;
+        if (!run.ExtraGames && c.divisions.size() > 1) {
+          EXPECT_EQ(divisional[team], c.d * (c.divisions[0] - 1)) << "team " << team;
+        }
       }
       EXPECT_EQ(run.Shortfall, 0);
       EXPECT_EQ(run.Report.rfind("Schedule complete!", 0), 0u) << run.Report;

@@ -31,6 +31,7 @@
 #include "season/BoxScore.h"
 #include "session/GameAccess.h"
 #include "ui/app/MainWindow.h"
+#include "ui/net/InternetSession.h"
 #include "ui/game/GamePopups.h"
 #include "ui/game/GameScreen.h"
 #include "ui/game/PlayCallingGuide.h"
@@ -231,6 +232,8 @@ void LookAtTheMainWindowsWindows(const TestLeague& league, const ShownWindows::L
   s.settings.RecentLeagues[1] = league.leagueFolder;
   QuietDesktop desktop;
   ui::MainWindow main(s, desktop);
+  // The host window listens on a free port, not the program's own, which another copy may hold.
+  main.Internet().SetPort(0);
   // The reports in the program's own report window, not handed to the desktop's viewer.
   s.settings.SettingsRecord.ReportStyle = kReportStyleTraditional;
   s.settings.SettingsRecord.BoxReportStyle = kReportStyleTraditional;
