@@ -23,6 +23,7 @@
 #include "league/LeagueZip.h"
 #include "session/Session.h"
 #include "ui/app/Desktop.h"
+#include "ui/app/WindowTexture.h"
 #include "ui/league/FolderChooser.h"
 
 namespace zo::ui {
@@ -53,6 +54,7 @@ constexpr GroupBox kGroups[] = {
 ZipLeagueFilesWindow::ZipLeagueFilesWindow(Session& session, Desktop& desktop, QWidget* parent)
     : QDialog(parent), s_(session), desktop_(desktop) {
   setObjectName("ZOZIPLEAGUEFILES");
+  ApplyWindowTexture(this);
   setWindowTitle(QStringLiteral("Zip League Files"));
   if (parent) setWindowIcon(parent->windowIcon());
   auto* layout = new QHBoxLayout(this);
