@@ -80,7 +80,7 @@ void MainWindow::RegisterFolderCommands() {
       return desktop_.Ask(this, Q(q), Q(q), Desktop::Icon::Question);
     });
     if (!r.Message.empty())
-      desktop_.Tell(this, Q(r.Message), Q(r.Message), r.Opened ? Desktop::Icon::Warning : Desktop::Icon::Critical);
+      desktop_.Tell(this, Q(r.Message), Q(r.Message), Desktop::IconOf(r.Kind));
     if (r.Opened) ShowActiveLeague();
   });
 

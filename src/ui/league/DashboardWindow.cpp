@@ -244,7 +244,7 @@ void DashboardWindow::DoubleClickCell(int viewRow, int column) {
         break;
     }
   } catch (const FileError& e) {
-    desktop_.Tell(this, Q(e.what()), windowTitle(), Desktop::Icon::Warning);
+    desktop_.Tell(this, Q(e.what()), windowTitle(), Desktop::Icon::Critical);
   }
   DisplayTeams();
 }
@@ -256,7 +256,7 @@ void DashboardWindow::ChooseActive(int index) {
     activeCheck_->setEnabled(check.enabled);
     if (!check.enabled) activeCheck_->setChecked(false);
   } catch (const FileError& e) {
-    desktop_.Tell(this, Q(e.what()), windowTitle(), Desktop::Icon::Warning);
+    desktop_.Tell(this, Q(e.what()), windowTitle(), Desktop::Icon::Critical);
   }
 }
 
@@ -267,7 +267,7 @@ void DashboardWindow::ChooseMax(int index) {
     maxCheck_->setEnabled(check.enabled);
     if (!check.enabled) maxCheck_->setChecked(false);
   } catch (const FileError& e) {
-    desktop_.Tell(this, Q(e.what()), windowTitle(), Desktop::Icon::Warning);
+    desktop_.Tell(this, Q(e.what()), windowTitle(), Desktop::Icon::Critical);
   }
 }
 
@@ -276,7 +276,7 @@ void DashboardWindow::SetAll(bool coaches, bool computer) {
     if (coaches) SetAllCoaches(s_, computer);
     else SetAllGeneralManagers(s_, computer);
   } catch (const FileError& e) {
-    desktop_.Tell(this, Q(e.what()), windowTitle(), Desktop::Icon::Warning);
+    desktop_.Tell(this, Q(e.what()), windowTitle(), Desktop::Icon::Critical);
   }
   DisplayTeams();
 }
@@ -323,7 +323,7 @@ void DashboardWindow::ExecuteRosterTools() {
   }
   maxCheck_->setChecked(false);
   activeCheck_->setChecked(false);
-  desktop_.Tell(this, Q(r.message), Q(r.message));
+  desktop_.Tell(this, Q(r.message), Q(r.message), Desktop::Icon::Information);
 }
 
 void DashboardWindow::ExecuteCoachingTools() {
@@ -338,7 +338,7 @@ void DashboardWindow::ExecuteCoachingTools() {
   }
   for (QCheckBox* box : coaching_) box->setChecked(false);
   activeCheck_->setChecked(false);
-  desktop_.Tell(this, Q(r.message), Q(r.message));
+  desktop_.Tell(this, Q(r.message), Q(r.message), Desktop::Icon::Information);
 }
 
 void DashboardWindow::Open(const char* window) {

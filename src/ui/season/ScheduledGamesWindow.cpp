@@ -159,7 +159,7 @@ void ScheduledGamesWindow::SetTicker(bool on) {
     SaveRules(s_.league);
   } catch (const std::exception& e) {
     desktop_.Tell(this, QStringLiteral("The rules could not be saved: ") + e.what(), QString::fromLatin1(kTitle),
-                  Desktop::Icon::Warning);
+                  Desktop::Icon::Critical);
   }
   if (options_->TickerLoading()) return;
   DisplaySked();
