@@ -61,7 +61,8 @@ void GameScreenController::TimeoutClicked() {
     return;
   }
   if (g.GameClock == Rules(s_).MinutesPerPeriod * 600) {
-    prompts_.Tell("Can't call time at the start of a period!", "Can't call time at the start of a period!", MessageKind::Warning);
+    prompts_.Tell("Can't call time at the start of a period!", "Can't call time at the start of a period!",
+                  MessageKind::Warning);
     return;
   }
   if (g.Side(side).TimeoutsLeft <= 0) {

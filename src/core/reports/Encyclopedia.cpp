@@ -391,7 +391,8 @@ UpkeepResult DeleteFoundRecords(EncyclopediaPrompt& prompt, const EncyclopediaFi
   } catch (const FileError& e) {
     result = UpkeepResult{};
     result.problem = e.what();
-    prompt.Tell("The found records could not be deleted: " + result.problem, "Delete Found Records", MessageKind::Failure);
+    prompt.Tell("The found records could not be deleted: " + result.problem, "Delete Found Records",
+                MessageKind::Failure);
     return result;
   }
   found.stamp = FileStampOf(files.player);
@@ -549,7 +550,8 @@ AddSeasonsResult AddDataToEncyclopedia(EncyclopediaPrompt& prompt, const Encyclo
       Save(options, files.team, {});
     } catch (const FileError& e) {
       result.problem = e.what();
-      prompt.Tell("The encyclopedia could not be emptied: " + result.problem, "Add Data To Encyclopedia", MessageKind::Failure);
+      prompt.Tell("The encyclopedia could not be emptied: " + result.problem, "Add Data To Encyclopedia",
+                  MessageKind::Failure);
       return result;
     }
     result.emptied = true;

@@ -429,7 +429,8 @@ NamesEditResult SaveEncyclopediaNames(EncyclopediaPrompt& prompt, Settings& sett
     }
   } catch (const FileError& e) {
     result.problem = e.what();
-    prompt.Tell("The encyclopedia names could not be saved: " + result.problem, "Edit Encyclopedia Names", MessageKind::Failure);
+    prompt.Tell("The encyclopedia names could not be saved: " + result.problem, "Edit Encyclopedia Names",
+                MessageKind::Failure);
   }
   return result;
 }

@@ -80,7 +80,8 @@ bool DeleteTransactionPlayer(Session& s, RosterPrompt& prompt, int side, int tea
   PlayerRecord& p = s.Rosters[At(side)][slot];
   if (HasPlayed(p)) {
     const std::string name = RTrim(p.ShortName);
-    prompt.Tell(name + " has already played games and may not be deleted!", name + " may not be deleted!", MessageKind::Warning);
+    prompt.Tell(name + " has already played games and may not be deleted!", name + " may not be deleted!",
+                MessageKind::Warning);
     return false;
   }
   const std::string question = "Delete " + FullName(p) + "?";

@@ -49,7 +49,8 @@ CommitMade MakeRosterCommit(Session& s, RosterPrompt& prompt, RosterUndo& undo, 
     // Past the mark the writes count as made: opening the league finishes them.
     if (commit && commit->Marked()) return CommitMade::Marked;
     undo.Restore();
-    prompt.Tell(std::string("The player file could not be changed: ") + e.what() + "\n\nNothing was changed.", "", MessageKind::Failure);
+    prompt.Tell(std::string("The player file could not be changed: ") + e.what() + "\n\nNothing was changed.", "",
+                MessageKind::Failure);
     return CommitMade::No;
   }
 }

@@ -262,7 +262,8 @@ RosterMoveResult DeletePlayer(Session& s, RosterPrompt& prompt, const RosterMove
   PlayerRecord& p = s.Rosters[At(t.side)][t.selected];
   const std::string name = RTrim(p.ShortName);
   if (HasPlayed(p)) {
-    prompt.Tell(name + " has already played games and may not be deleted!", name + " may not be deleted!", MessageKind::Warning);
+    prompt.Tell(name + " has already played games and may not be deleted!", name + " may not be deleted!",
+                MessageKind::Warning);
     return {};
   }
   if (!prompt.Ask("Delete " + name + "?", "Delete " + name + "?", true)) return {};

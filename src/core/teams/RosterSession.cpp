@@ -66,7 +66,9 @@ bool RosterSession::SaveTeamNow() {
     if (result.saved() || result.status == SaveTeamResult::Status::NoTeam) return true;
     prompt_.Tell(result.message, "", MessageKind::Warning);
   } catch (const std::exception& e) {
-    prompt_.Tell(std::string("The team could not be saved: ") + e.what() + "\n\nYour changes are kept until the window is closed.", "", MessageKind::Failure);
+    prompt_.Tell(std::string("The team could not be saved: ") + e.what() +
+                     "\n\nYour changes are kept until the window is closed.",
+                 "", MessageKind::Failure);
   }
   return false;
 }
@@ -97,7 +99,8 @@ void RosterSession::Open() {
   if (setup.PositionTipMarker != 99) {
     setup.PositionTipMarker = 99;
     SaveSettings();
-    prompt_.Tell("Players are most effective when playing at their PRIMARY position?", "Did you know?", MessageKind::Information);
+    prompt_.Tell("Players are most effective when playing at their PRIMARY position?", "Did you know?",
+                 MessageKind::Information);
   }
 }
 

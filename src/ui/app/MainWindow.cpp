@@ -502,7 +502,8 @@ void MainWindow::OfferFirstRunInstalls() {
         UnzipCourtPacks(s_.settings);
         UnzipSounds(s_.settings);
         QApplication::restoreOverrideCursor();
-        desktop_.Tell(this, QStringLiteral("Installation complete!"), QStringLiteral("Installation complete!"), Desktop::Icon::Information);
+        desktop_.Tell(this, QStringLiteral("Installation complete!"), QStringLiteral("Installation complete!"),
+                      Desktop::Icon::Information);
       }
     }
   }

@@ -248,7 +248,8 @@ void MainWindow::RegisterPackCommands(MainCommands& c) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const PackResult done = run(s_);
     QApplication::restoreOverrideCursor();
-    desktop_.Tell(this, Q(done.message), done.done ? QString::fromLatin1(kAssignmentDoneMessage) : QStringLiteral("Assignment"),
+    desktop_.Tell(this, Q(done.message),
+                  done.done ? QString::fromLatin1(kAssignmentDoneMessage) : QStringLiteral("Assignment"),
                   done.done ? Desktop::Icon::Information : Desktop::Icon::Critical);
     // The front page shows the teams' logos.
     s_.app.RebuildNews = true;

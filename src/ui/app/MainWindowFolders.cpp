@@ -79,8 +79,7 @@ void MainWindow::RegisterFolderCommands() {
     const AllStarFolderResult r = CreateAllStarFolder(s_, s_.frontPage.TeamGrid, [this](const std::string& q) {
       return desktop_.Ask(this, Q(q), Q(q), Desktop::Icon::Question);
     });
-    if (!r.Message.empty())
-      desktop_.Tell(this, Q(r.Message), Q(r.Message), Desktop::IconOf(r.Kind));
+    if (!r.Message.empty()) desktop_.Tell(this, Q(r.Message), Q(r.Message), Desktop::IconOf(r.Kind));
     if (r.Opened) ShowActiveLeague();
   });
 

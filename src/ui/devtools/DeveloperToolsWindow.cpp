@@ -471,7 +471,8 @@ ReportPresenter& DeveloperToolsWindow::Reports() {
 
 void DeveloperToolsWindow::FictionLeagueAveragesCommandClick() {
   if (!WriteReport(this, desktop_, s_, FictionAveragesReport(s_.league), QString::fromLatin1(kDevToolsTitle))) return;
-  desktop_.Tell(this, Q(FictionAveragesHeading(s_.league)), QString::fromLatin1(kDevToolsTitle), Desktop::Icon::Information);
+  desktop_.Tell(this, Q(FictionAveragesHeading(s_.league)), QString::fromLatin1(kDevToolsTitle),
+                Desktop::Icon::Information);
   s_.game.ReportKind = kFictionAveragesReportKind;
   StatReportXXX(s_, Reports());
 }
@@ -494,7 +495,8 @@ bool RunCalibrationReport(QWidget* owner, Session& session, Desktop& desktop, Re
     lines = CalibrationReportLines(GatherCalibration(session), CalibrationCountersOf(session.game), session.league);
   } catch (const std::exception& e) {
     QApplication::restoreOverrideCursor();
-    desktop.Tell(owner, QStringLiteral("The league could not be read.\n\n") + Q(e.what()), title, Desktop::Icon::Critical);
+    desktop.Tell(owner, QStringLiteral("The league could not be read.\n\n") + Q(e.what()), title,
+                 Desktop::Icon::Critical);
     return false;
   }
   QApplication::restoreOverrideCursor();

@@ -149,7 +149,8 @@ void DraftOrderWindow::ClickPick(int round, int pick) {
   if (round < 1 || round > s_.league.DraftSettings.Rounds || pick < 1 || pick > teams) return;
   if (!DraftPickMade(s_.league, round, pick)) {
     if (orderTeam_ == 0) {
-      desktop_.Tell(this, "You must select a team to enter.", "You must select a team to enter.", Desktop::Icon::Warning);
+      desktop_.Tell(this, "You must select a team to enter.", "You must select a team to enter.",
+                    Desktop::Icon::Warning);
       return;
     }
     bool everyRound = false;

@@ -584,7 +584,8 @@ void DraftWindow::ChooseEligibility() {
 void DraftWindow::DeletePartialPlayersTool() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   try {
-    for (const std::string& note : DeletePartialPlayers(s_)) desktop_.Tell(this, Q(note), "Delete Partial Players", Desktop::Icon::Warning);
+    for (const std::string& note : DeletePartialPlayers(s_))
+      desktop_.Tell(this, Q(note), "Delete Partial Players", Desktop::Icon::Warning);
     // The teams' own duplicate or damaged entries go too; the pool is then built from what is left.
     CleanLeagueFolderRoutine(s_);
     draft_.pool() = LoadAgents(s_);
@@ -602,7 +603,8 @@ void DraftWindow::DeletePartialPlayersTool() {
 
 void DraftWindow::ClearOriginalTeams() {
   try {
-    for (const std::string& note : ClearFreeAgentOriginalTeams(s_)) desktop_.Tell(this, Q(note), "Clear Original Team Abbreviations", Desktop::Icon::Warning);
+    for (const std::string& note : ClearFreeAgentOriginalTeams(s_))
+      desktop_.Tell(this, Q(note), "Clear Original Team Abbreviations", Desktop::Icon::Warning);
     draft_.pool() = LoadAgents(s_);
   } catch (const std::exception& e) {
     desktop_.Tell(this, QString::fromUtf8(e.what()), "Clear Original Team Abbreviations", Desktop::Icon::Critical);

@@ -26,7 +26,9 @@ namespace {
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<int>(s.size())); }
 
-void Tell(Desktop& desktop, QWidget* parent, const std::string& text) { desktop.Tell(parent, Q(text), Q(text), Desktop::Icon::Warning); }
+void Tell(Desktop& desktop, QWidget* parent, const std::string& text) {
+  desktop.Tell(parent, Q(text), Q(text), Desktop::Icon::Warning);
+}
 
 }  // namespace
 

@@ -343,7 +343,9 @@ void ModToolsWindow::DeselectAllTeams() {
   SetAssign(false, false, Q(kAssignNoTeam));
 }
 
-void ModToolsWindow::Tell(const QString& text, MessageKind kind) { desktop_.Tell(this, text, text, Desktop::IconOf(kind)); }
+void ModToolsWindow::Tell(const QString& text, MessageKind kind) {
+  desktop_.Tell(this, text, text, Desktop::IconOf(kind));
+}
 
 void ModToolsWindow::ModClicked() {
   const QList<QListWidgetItem*> picked = mods_->selectedItems();
@@ -462,10 +464,8 @@ void ModToolsWindow::ImportMods() {
   unsetCursor();
   if (!r.saved) {
     // Refused before any team was changed, or the changed teams could not be saved.
-    if (r.report.empty())
-      Tell(Q(r.message), MessageKind::Warning);
-    else
-      desktop_.Tell(this, Q(r.message), windowTitle(), Desktop::Icon::Critical);
+    if (r.report.empty()) Tell(Q(r.message), MessageKind::Warning);
+    else desktop_.Tell(this, Q(r.message), windowTitle(), Desktop::Icon::Critical);
     return;
   }
   s_.app.RebuildNews = true;

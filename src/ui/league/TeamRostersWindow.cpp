@@ -447,7 +447,8 @@ bool TeamRostersWindow::OpenByName(const char* window) {
 void TeamRostersWindow::OpenSchedule() {
   try {
     ReloadSettingsRecord(s_.settings, s_.league);
-    for (const std::string& note : LoadSchedule(s_.league, s_.rng())) desktop_.Tell(this, Q(note), QStringLiteral("Schedule"), Desktop::Icon::Warning);
+    for (const std::string& note : LoadSchedule(s_.league, s_.rng()))
+      desktop_.Tell(this, Q(note), QStringLiteral("Schedule"), Desktop::Icon::Warning);
   } catch (const std::exception& e) {
     desktop_.Tell(this, Q(e.what()), QStringLiteral("Schedule"), Desktop::Icon::Critical);
     return;

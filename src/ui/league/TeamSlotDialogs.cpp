@@ -341,7 +341,8 @@ void ImportTeamsDialog::ShowFolder(const QString& folder) {
 }
 
 void ImportTeamsDialog::SelectAll() {
-  if (single_ > 0) return desktop_.Tell(this, QStringLiteral("Only one team may be imported!"), windowTitle(), Desktop::Icon::Warning);
+  if (single_ > 0)
+    return desktop_.Tell(this, QStringLiteral("Only one team may be imported!"), windowTitle(), Desktop::Icon::Warning);
   list_->selectAll();
 }
 

@@ -26,8 +26,10 @@ bool ExportGridAsCsv(QWidget* parent, Desktop& desktop, const std::string& leagu
     try {
       SaveCsvFile(path, grid);
     } catch (const FileError& e) {
-      desktop.Tell(parent, QStringLiteral("The file could not be written; any file of that name was left as it was.\n\n") + e.what(),
-                   caption, Desktop::Icon::Critical);
+      desktop.Tell(
+          parent,
+          QStringLiteral("The file could not be written; any file of that name was left as it was.\n\n") + e.what(),
+          caption, Desktop::Icon::Critical);
       return false;
     }
     return true;

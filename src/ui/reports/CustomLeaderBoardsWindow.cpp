@@ -189,8 +189,8 @@ void CustomLeaderBoardsWindow::SaveSettings() {
   try {
     SaveSetup(s_.settings, s_.league);
   } catch (const FileError& e) {
-    desktop_.Tell(this, QStringLiteral("The settings could not be saved: ") + QString::fromUtf8(e.what()), windowTitle(),
-                  Desktop::Icon::Critical);
+    desktop_.Tell(this, QStringLiteral("The settings could not be saved: ") + QString::fromUtf8(e.what()),
+                  windowTitle(), Desktop::Icon::Critical);
   }
 }
 

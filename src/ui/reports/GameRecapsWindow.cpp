@@ -214,14 +214,16 @@ void GameRecapsWindow::ClearSelection() {
 void GameRecapsWindow::CreateRecapReport() {
   const std::string typed = recapText_->text().toStdString();
   if (const std::string problem = RecapNameProblem(typed); !problem.empty()) {
-    desktop_.Tell(this, Q(problem), Q(problem == kRecapNoName ? problem : std::string("Game Recaps")), Desktop::Icon::Warning);
+    desktop_.Tell(this, Q(problem), Q(problem == kRecapNoName ? problem : std::string("Game Recaps")),
+                  Desktop::Icon::Warning);
     return;
   }
   std::vector<int> chosen;
   for (int i = 0; i < boxList_->count(); ++i)
     if (boxList_->item(i)->isSelected()) chosen.push_back(i);
   if (chosen.empty()) {
-    desktop_.Tell(this, QString::fromLatin1(kRecapNoGame), QString::fromLatin1(kRecapNoGameTitle), Desktop::Icon::Warning);
+    desktop_.Tell(this, QString::fromLatin1(kRecapNoGame), QString::fromLatin1(kRecapNoGameTitle),
+                  Desktop::Icon::Warning);
     return;
   }
   reportPending_ = true;
@@ -257,10 +259,10 @@ void GameRecapsWindow::CreateRecapReport() {
   }
   QApplication::restoreOverrideCursor();
   if (!unread.isEmpty())
-    desktop_.Tell(this,
-                  QStringLiteral("The box scores of these games could not be read and were left out:\n") +
-                      unread.join('\n'),
-                  windowTitle(), Desktop::Icon::Critical);
+    desktop_.Tell(
+        this,
+        QStringLiteral("The box scores of these games could not be read and were left out:\n") + unread.join('\n'),
+        windowTitle(), Desktop::Icon::Critical);
   desktop_.OpenLocalFile(QString::fromStdString(path.string()));
 }
 

@@ -464,7 +464,8 @@ void LeaderBoardsWindow::BuildReport() {
   for (int i = 0; i < customList_->count(); ++i)
     if (customList_->item(i)->isSelected()) chosen.push_back(i);
   if (chosen.empty()) {
-    desktop_.Tell(this, QString::fromLatin1(kNoStatCategoryMessage), QString::fromLatin1(kNoStatCategoryMessage), Desktop::Icon::Warning);
+    desktop_.Tell(this, QString::fromLatin1(kNoStatCategoryMessage), QString::fromLatin1(kNoStatCategoryMessage),
+                  Desktop::Icon::Warning);
     return;
   }
   LeaderReportRequest request;

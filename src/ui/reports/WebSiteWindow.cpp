@@ -110,7 +110,8 @@ void WebSiteWindow::Build() {
   QApplication::restoreOverrideCursor();
 
   if (last_.Finished()) {
-    desktop_.Tell(this, QStringLiteral("Website finished!"), QStringLiteral("Website finished!"), Desktop::Icon::Information);
+    desktop_.Tell(this, QStringLiteral("Website finished!"), QStringLiteral("Website finished!"),
+                  Desktop::Icon::Information);
     hide();
     return;
   }
@@ -131,7 +132,8 @@ void ShowWebSiteWindow(QWidget* owner, Session& session, Desktop& desktop) {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   const std::vector<std::string> problems = ReloadForWebSite(session);
   QApplication::restoreOverrideCursor();
-  if (!problems.empty()) desktop.Tell(owner, Q(problems.front()), QStringLiteral("Create Website"), Desktop::Icon::Critical);
+  if (!problems.empty())
+    desktop.Tell(owner, Q(problems.front()), QStringLiteral("Create Website"), Desktop::Icon::Critical);
   auto* window = owner->findChild<WebSiteWindow*>("ZOCREATEWEBSITE", Qt::FindDirectChildrenOnly);
   if (!window) window = new WebSiteWindow(session, desktop, owner);
   window->exec();

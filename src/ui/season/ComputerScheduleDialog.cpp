@@ -126,7 +126,8 @@ void ComputerScheduleDialog::FinishRun() {
   QString report = QString::fromStdString(result.Report);
   report.replace(QLatin1Char('\r'), QLatin1Char('\n'));
   for (const auto& note : result.Notes) report += QStringLiteral("\n") + QString::fromStdString(note);
-  desktop_.Tell(this, report, QString::fromStdString(result.Report.substr(0, result.Report.find('\r'))), Desktop::Icon::Information);
+  desktop_.Tell(this, report, QString::fromStdString(result.Report.substr(0, result.Report.find('\r'))),
+                Desktop::Icon::Information);
   hide();
   accept();
 }

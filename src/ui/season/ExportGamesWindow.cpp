@@ -277,8 +277,9 @@ void ExportGamesWindow::BeginExport() {
                   nobody ? Desktop::Icon::Warning : Desktop::Icon::Critical);
   } else if (!desktop_.ComposeMail(mail.message)) {
     // The games are written: the user sends them by hand, as with a page no browser opens.
-    desktop_.Tell(this, QStringLiteral("No mail program could be started. The zipped games are in ") + Q(mail.message.Attachment),
-                  Q(kUnableToSendBox), Desktop::Icon::Warning);
+    desktop_.Tell(
+        this, QStringLiteral("No mail program could be started. The zipped games are in ") + Q(mail.message.Attachment),
+        Q(kUnableToSendBox), Desktop::Icon::Warning);
   }
   accept();
 }

@@ -190,8 +190,7 @@ void ImportGamesWindow::BeginImport() {
   callbacks.tell = [this](const ImportGameOutcome& o) {
     QApplication::restoreOverrideCursor();
     const QString text = Lines(o.message);
-    desktop_.Tell(this, text, o.title.empty() ? text : Lines(o.title),
-                  Desktop::IconOf(o.kind));
+    desktop_.Tell(this, text, o.title.empty() ? text : Lines(o.title), Desktop::IconOf(o.kind));
     QApplication::setOverrideCursor(Qt::WaitCursor);
   };
   QApplication::setOverrideCursor(Qt::WaitCursor);

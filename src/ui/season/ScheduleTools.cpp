@@ -65,7 +65,8 @@ void AddScheduleTools(QMenu* menu, QWidget* parent, Desktop& desktop, Session& s
     dialog.exec();
     try {
       for (const auto& note : LoadSchedule(session.league, session.rng()))
-        desktop.Tell(parent, QString::fromStdString(note), QStringLiteral("Computer Generate Schedule"), Desktop::Icon::Warning);
+        desktop.Tell(parent, QString::fromStdString(note), QStringLiteral("Computer Generate Schedule"),
+                     Desktop::Icon::Warning);
     } catch (const FileError& e) {
       desktop.Tell(parent, QStringLiteral("The schedule could not be loaded.\n\n") + e.what(),
                    QStringLiteral("Computer Generate Schedule"), Desktop::Icon::Critical);

@@ -595,7 +595,8 @@ void ScheduleWindow::BoxListDoubleClicked(int entry) {
   const int index = boxListGameIndex_[static_cast<std::size_t>(entry)];
   if (index < 1 || index > s_.league.ScheduleCount) return;
   if (Trim(s_.league.ScheduleTable[static_cast<std::size_t>(index)].Status) != "P") {
-    desktop_.Tell(this, QStringLiteral("This game has not been played"), QStringLiteral("This game has not been played"), Desktop::Icon::Warning);
+    desktop_.Tell(this, QStringLiteral("This game has not been played"),
+                  QStringLiteral("This game has not been played"), Desktop::Icon::Warning);
     return;
   }
   ShowBox(index);
@@ -685,7 +686,8 @@ void ScheduleWindow::ShuffleCommand() {
   ShuffleSchedule(s_.league, s_.rng());
   QApplication::restoreOverrideCursor();
   DisplaySked();
-  desktop_.Tell(this, QStringLiteral("New Schedule Complete!"), QStringLiteral("New Schedule Complete!"), Desktop::Icon::Information);
+  desktop_.Tell(this, QStringLiteral("New Schedule Complete!"), QStringLiteral("New Schedule Complete!"),
+                Desktop::Icon::Information);
 }
 
 void ScheduleWindow::ViewPrintSchedule() { ShowReportLines(ScheduleReportLines(s_.league), "SCHEDULE"); }
@@ -724,7 +726,8 @@ void ScheduleWindow::DeleteTournament() {
   // Written at once: Cancel cannot bring the tournament back.
   KeepTable();
   DisplaySked();
-  desktop_.Tell(this, QStringLiteral("Tournament Removed!"), QStringLiteral("Tournament Removed!"), Desktop::Icon::Information);
+  desktop_.Tell(this, QStringLiteral("Tournament Removed!"), QStringLiteral("Tournament Removed!"),
+                Desktop::Icon::Information);
 }
 
 }  // namespace zo::ui

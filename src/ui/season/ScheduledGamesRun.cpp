@@ -48,7 +48,8 @@ int ScheduledGamesWindow::RunJobs() { return std::clamp(QThread::idealThreadCoun
 void ScheduledGamesWindow::StartRun() {
   if (running_) return;
   if (!AnySelected(s_.league)) {
-    desktop_.Tell(this, QStringLiteral("No games are marked to play"), QStringLiteral("No games are marked to play"), Desktop::Icon::Warning);
+    desktop_.Tell(this, QStringLiteral("No games are marked to play"), QStringLiteral("No games are marked to play"),
+                  Desktop::Icon::Warning);
     return;
   }
   if (worker_.joinable()) worker_.join();
@@ -494,7 +495,9 @@ void ScheduledGamesWindow::GridClicked(int row, int column) {
   if (entry == 0) return;
   ScheduleGameRecord& e = s_.league.ScheduleTable[size_t(entry)];
   const char status = StatusOf(e);
-  const auto tell = [this](const char* text) { desktop_.Tell(this, QString::fromLatin1(text), QString::fromLatin1(text), Desktop::Icon::Warning); };
+  const auto tell = [this](const char* text) {
+    desktop_.Tell(this, QString::fromLatin1(text), QString::fromLatin1(text), Desktop::Icon::Warning);
+  };
   if (column == 0) {
     if (status == 'U') {
       e.Status = "N";

@@ -355,7 +355,8 @@ void TournamentSetupWindow::DeleteTournament() {
   // Written at once: Cancel cannot bring the tournament back.
   kept_ = s_.league.RulesCalendarRecord;
   scheduleWritten_ = true;
-  desktop_.Tell(this, QStringLiteral("Tournament Removed!"), QStringLiteral("Tournament Removed!"), Desktop::Icon::Information);
+  desktop_.Tell(this, QStringLiteral("Tournament Removed!"), QStringLiteral("Tournament Removed!"),
+                Desktop::Icon::Information);
 }
 
 void TournamentSetupWindow::WriteSchedule() {

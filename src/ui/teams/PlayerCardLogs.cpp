@@ -179,7 +179,8 @@ void PlayerCardWindow::PrintGameLog() {
   if (p == nullptr) return;
   const std::vector<std::string> lines = GameLogPrintout(log_, *p, Label("CITYLabel")->text().toStdString());
   if (lines.empty()) {
-    desktop_.Tell(this, QStringLiteral("No games played!"), QStringLiteral("No games played!"), Desktop::Icon::Information);
+    desktop_.Tell(this, QStringLiteral("No games played!"), QStringLiteral("No games played!"),
+                  Desktop::Icon::Information);
     return;
   }
   ShowCardReport(lines, "GAMELOGS");
@@ -212,7 +213,8 @@ void PlayerCardWindow::SearchWeb() {
   const bool opened = !page.empty() && desktop_.OpenWebPage(address);
   QApplication::restoreOverrideCursor();
   if (!opened)
-    desktop_.Tell(this, QStringLiteral("Unable To Find Find Page!"), QStringLiteral("Unable To Find Find Page!"), Desktop::Icon::Warning);
+    desktop_.Tell(this, QStringLiteral("Unable To Find Find Page!"), QStringLiteral("Unable To Find Find Page!"),
+                  Desktop::Icon::Warning);
 }
 
 QWidget* PlayerCardWindow::BuildHistoryTab() {

@@ -378,7 +378,8 @@ void RosterWindow::WireDepthAndRotation() {
     // The builder may rebuild a thin depth chart too; the team is saved as the window saves it.
     const std::string report = SetComputerRotations(s_, roster_->side(), roster_->team());
     Repaint(RosterRedraw::All());
-    desktop_.Tell(this, QString::fromStdString(report), QString::fromLatin1(kRotationReportTitle), Desktop::Icon::Information);
+    desktop_.Tell(this, QString::fromStdString(report), QString::fromLatin1(kRotationReportTitle),
+                  Desktop::Icon::Information);
   });
   connect(okButton_, &QPushButton::clicked, this, &RosterWindow::OkClicked);
 }

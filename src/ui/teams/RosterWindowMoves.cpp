@@ -73,7 +73,8 @@ void RosterWindow::WireMoves() {
       try {
         LoadTeam(s_, t.side, t.team);
       } catch (const std::exception& e) {
-        desktop_.Tell(this, QString::fromStdString(std::string("The team could not be read: ") + e.what()), "", Desktop::Icon::Critical);
+        desktop_.Tell(this, QString::fromStdString(std::string("The team could not be read: ") + e.what()), "",
+                      Desktop::Icon::Critical);
       }
       ShowMove({true, RosterRedraw::All(), 0});
     });
@@ -125,7 +126,8 @@ void RosterWindow::DraftPlayersClicked() {
   try {
     LoadTeam(s_, side, team);
   } catch (const std::exception& e) {
-    desktop_.Tell(this, QString::fromStdString(std::string("The team could not be read: ") + e.what()), "", Desktop::Icon::Critical);
+    desktop_.Tell(this, QString::fromStdString(std::string("The team could not be read: ") + e.what()), "",
+                  Desktop::Icon::Critical);
   }
   ShowMove({true, RosterRedraw::All(), 0});
 }

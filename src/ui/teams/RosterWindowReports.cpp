@@ -137,7 +137,8 @@ void RosterWindow::ExportCoachClicked() {
     desktop_.Tell(this, Q(e.what()), "Export Coach + Game Plan", Desktop::Icon::Critical);
     return;
   }
-  desktop_.Tell(this, "The file " + name + " has been saved in the folder:\n\n" + folder, "Export Complete!", Desktop::Icon::Information);
+  desktop_.Tell(this, "The file " + name + " has been saved in the folder:\n\n" + folder, "Export Complete!",
+                Desktop::Icon::Information);
 }
 
 void RosterWindow::ImportCoachClicked() {

@@ -724,7 +724,8 @@ void TeamEditorWindow::AssignFightSong() {
   GamePlanRecord& plan = s_.league.GamePlans[static_cast<std::size_t>(team)];
   switch (zo::AssignFightSong(plan, Highlighted(soundList_))) {
     case FightSongAssign::NotHighlighted:
-      desktop_.Tell(this, QString::fromLatin1(kHighlightFightSong), QString::fromLatin1(kFightSongNotSelected), Desktop::Icon::Warning);
+      desktop_.Tell(this, QString::fromLatin1(kHighlightFightSong), QString::fromLatin1(kFightSongNotSelected),
+                    Desktop::Icon::Warning);
       return;
     case FightSongAssign::TooLong:
       desktop_.Tell(this, Q(NameTooLongMessage(50)), QString::fromLatin1(kNameTooLongTitle), Desktop::Icon::Warning);

@@ -114,7 +114,8 @@ TEST(PlayoffPairings, RefusalsLeaveTheRecordAndTheFileAsTheyWere) {
   w.PairingsCommand();
   const std::string city = Trim(f.s->league.TeamTable[At(f.p().Seeds[1][2])].City);
   // A refusal: it warns, it is no failure.
-  EXPECT_EQ(f.prompts.told.back(), (test::PlayoffTold{city + kSeededTwiceEnding, kSeededOnceTitle, MessageKind::Warning}));
+  EXPECT_EQ(f.prompts.told.back(),
+            (test::PlayoffTold{city + kSeededTwiceEnding, kSeededOnceTitle, MessageKind::Warning}));
   EXPECT_TRUE(w.SeedingConflict());
   for (int s = 1; s <= 15; ++s) EXPECT_EQ(f.p().HomeTeams[1][At(s)], 0);
   EXPECT_EQ(FileBytes(f.s->league, kPlayoffFile), before);
