@@ -14,13 +14,13 @@
 
 namespace zo::test {
 
-// Questions whose kind is easily mistaken, with the icon they take; `text` is the question or a
-// part of it.
-struct QuestionKind {
+// A box whose kind is easily mistaken and the icon it takes.
+struct BoxKind {
   const char* text;
   zo::ui::Desktop::Icon icon;
 };
-inline constexpr QuestionKind kQuestionKinds[] = {
+// Questions; `text` is the question or a part of it.
+inline constexpr BoxKind kQuestionKinds[] = {
     {"A playoff module does not exist for this league. Create it now?", zo::ui::Desktop::Icon::Question},
     {"Quick Play Entire Bracket?", zo::ui::Desktop::Icon::Question},
     {"Quick Play Current Round?", zo::ui::Desktop::Icon::Question},
@@ -37,7 +37,7 @@ inline constexpr QuestionKind kQuestionKinds[] = {
 // Messages whose kind is easily mistaken, with the icon they take; `text` is a part of the
 // message or of its title. A completion or a tip tells, a refusal warns, a file that could not
 // be read or written fails.
-inline constexpr QuestionKind kMessageKinds[] = {
+inline constexpr BoxKind kMessageKinds[] = {
     {"Complete!", zo::ui::Desktop::Icon::Information},
     {"Bracket Complete!", zo::ui::Desktop::Icon::Information},
     {" is ready!", zo::ui::Desktop::Icon::Information},
@@ -64,7 +64,7 @@ class ScriptedDesktop : public zo::ui::Desktop {
     toldIcons.push_back(icon);
     EXPECT_TRUE(icon == Icon::Information || icon == Icon::Warning || icon == Icon::Critical)
         << "a message told with no icon, or the question's: " << text.toStdString();
-    for (const QuestionKind& kind : kMessageKinds) {
+    for (const BoxKind& kind : kMessageKinds) {
       const QString part = QString::fromLatin1(kind.text);
       if (text.contains(part, Qt::CaseInsensitive) || title.contains(part, Qt::CaseInsensitive)) {
         EXPECT_EQ(static_cast<int>(icon), static_cast<int>(kind.icon)) << "the icon of " << text.toStdString();
@@ -76,7 +76,7 @@ class ScriptedDesktop : public zo::ui::Desktop {
     askedIcons.push_back(icon);
     EXPECT_TRUE(icon == Icon::Question || icon == Icon::Warning)
         << "a question asked with the icon of a failure, or none: " << text.toStdString();
-    for (const QuestionKind& kind : kQuestionKinds) {
+    for (const BoxKind& kind : kQuestionKinds) {
       if (text.contains(QString::fromLatin1(kind.text))) {
         EXPECT_EQ(static_cast<int>(icon), static_cast<int>(kind.icon)) << "the icon of " << text.toStdString();
       }
