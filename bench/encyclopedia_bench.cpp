@@ -77,7 +77,7 @@ std::vector<zo::PlayerRecord> MakePlayers() {
 
 struct Yes : zo::EncyclopediaPrompt {
   bool Ask(const std::string&, const std::string&, bool) override { return true; }
-  void Tell(const std::string&, const std::string&) override {}
+  void Tell(const std::string&, const std::string&, zo::MessageKind) override {}
 };
 
 }  // namespace

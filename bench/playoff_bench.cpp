@@ -21,7 +21,7 @@ namespace {
 // Answers every question Yes and keeps quiet.
 class Quiet : public zo::PlayoffPrompts {
  public:
-  void Tell(const std::string&, const std::string&, Icon) override {}
+  void Tell(const std::string&, const std::string&, zo::MessageKind) override {}
   bool Ask(const std::string&, const std::string&, Icon) override { return true; }
   void ShowReport(const std::vector<std::string>&, const std::string&) override {}
 };

@@ -46,7 +46,7 @@ struct HeadToHeadGame::LoopPacer : Pacer {
 };
 
 struct HeadToHeadGame::Prompts : ScreenPrompts {
-  void Tell(std::string_view, std::string_view) override {}
+  void Tell(std::string_view, std::string_view, MessageKind) override {}
   bool Ask(std::string_view, std::string_view, Icon) override { return true; }
   void Beep() override {}
 };

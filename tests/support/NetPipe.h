@@ -33,7 +33,7 @@ struct NetPipe : net::Link {
 
 class QuietPrompts : public ScreenPrompts {
  public:
-  void Tell(std::string_view, std::string_view) override {}
+  void Tell(std::string_view, std::string_view, MessageKind) override {}
   bool Ask(std::string_view, std::string_view, Icon) override { return true; }
   void Beep() override {}
 };

@@ -338,9 +338,9 @@ bool MainCommands::Ask(const MainCommandRow& row, CommandHost& host) {
       return true;
     case Q::GamesPlayed:
       try {
-        for (const auto& note : LoadSchedule(league, s_.rng())) host.Tell(note, "Schedule");
+        for (const auto& note : LoadSchedule(league, s_.rng())) host.Tell(note, "Schedule", MessageKind::Warning);
       } catch (const FileError& e) {
-        host.Tell(e.what(), "Schedule");
+        host.Tell(e.what(), "Schedule", MessageKind::Failure);
         return false;
       }
       return !ScheduleHasPlayedGame(league) || host.Ask(kGamesPlayedQuestion, kGamesPlayedQuestion);
@@ -350,7 +350,7 @@ bool MainCommands::Ask(const MainCommandRow& row, CommandHost& host) {
     case Q::LeagueHasTeams:
       for (int t = 1; t <= kLastTeam && t < static_cast<int>(league.TeamTable.size()); ++t)
         if (league.TeamTable[static_cast<std::size_t>(t)].InLeague == 1) return true;
-      host.Tell(kNoTeamsText, kNoTeamsTitle);
+      host.Tell(kNoTeamsText, kNoTeamsTitle, MessageKind::Warning);
       return false;
     case Q::RosterLimit: {
       if (std::string_view(row.control) == "SCHEDULEDGAME") {
@@ -362,11 +362,11 @@ bool MainCommands::Ask(const MainCommandRow& row, CommandHost& host) {
         }
       }
       try {
-        for (const auto& note : LoadSchedule(league, s_.rng())) host.Tell(note, "Schedule");
+        for (const auto& note : LoadSchedule(league, s_.rng())) host.Tell(note, "Schedule", MessageKind::Warning);
         DeselectScheduledGames(league);
-        for (const auto& note : SaveSchedule(league, s_.rng())) host.Tell(note, "Schedule");
+        for (const auto& note : SaveSchedule(league, s_.rng())) host.Tell(note, "Schedule", MessageKind::Warning);
       } catch (const FileError& e) {
-        host.Tell(e.what(), "Schedule");
+        host.Tell(e.what(), "Schedule", MessageKind::Failure);
         return false;
       }
       // Only the league games' command warns of a tournament whose later rounds have no dates.
@@ -376,7 +376,7 @@ bool MainCommands::Ask(const MainCommandRow& row, CommandHost& host) {
     case Q::LegacyChecks: {
       const RulesRecord& rules = league.RulesRecord;
       if (MixedEraLeague(league)) {
-        host.Tell(kMixedEraText, kMixedEraText);
+        host.Tell(kMixedEraText, kMixedEraText, MessageKind::Warning);
         return false;
       }
       if (rules.PlayoffModuleExists == 0 && !host.Ask(kNoPlayoffsQuestion, kNoPlayoffsQuestion)) return false;
@@ -392,7 +392,7 @@ CommandOutcome MainCommands::Run(std::string_view control, CommandHost& host) {
   const MainCommandRow& row = *FindMainCommand(control);
   Apply(s_, row.before);
   auto loadTeams = [&] {
-    if (std::string problem = LoadLeagueTeams(s_); !problem.empty()) host.Tell(problem, problem);
+    if (std::string problem = LoadLeagueTeams(s_); !problem.empty()) host.Tell(problem, problem, MessageKind::Failure);
   };
   if (row.before & kLoadTeams) loadTeams();
   if (!Ask(row, host)) {

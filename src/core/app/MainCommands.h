@@ -12,6 +12,7 @@
 
 #include "app/ButtonBar.h"
 #include "app/GameLaunch.h"
+#include "session/MessageKind.h"
 
 namespace zo {
 
@@ -85,7 +86,8 @@ class CommandHost {
  public:
   virtual ~CommandHost() = default;
   virtual bool Ask(const std::string& text, const std::string& title) = 0;
-  virtual void Tell(const std::string& text, const std::string& title) = 0;
+  // A message with the icon of its kind.
+  virtual void Tell(const std::string& text, const std::string& title, MessageKind kind) = 0;
   virtual void Beep() {}
   // Front-page and activation work a command asks for after its window (kSetNews, kPaintNews,
   // kReactivate bits).

@@ -202,7 +202,7 @@ std::vector<PlayButton> OfferedButtons(const Session& s, const DriverStop& stop)
 
 bool GameScreenController::ConfirmClose() {
   if (s_.game.CrossFolderExhibition)
-    prompts_.Tell("Exhibition games between teams from different folders can not be saved!", "");
+    prompts_.Tell("Exhibition games between teams from different folders can not be saved!", "", MessageKind::Warning);
   return prompts_.Ask("Are you sure?", "End The Game In Progress?", ScreenPrompts::Icon::Warning);
 }
 
@@ -235,7 +235,7 @@ CloseResult GameScreenController::EndGameSession() {
         result.problem += (result.problem.empty() ? "" : "\n") + problem;
       }
     }
-    if (!result.problem.empty()) prompts_.Tell(result.problem, "End The Game In Progress?");
+    if (!result.problem.empty()) prompts_.Tell(result.problem, "End The Game In Progress?", MessageKind::Failure);
   }
 
   if (links_.CloseInternetGame) links_.CloseInternetGame(s_);

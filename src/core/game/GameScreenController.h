@@ -19,6 +19,7 @@
 #include "game/plays/DecisionPrompt.h"
 #include "game/plays/PlayChoices.h"
 #include "game/plays/PlayKeys.h"
+#include "session/MessageKind.h"
 
 namespace zo {
 
@@ -29,8 +30,8 @@ class ScreenPrompts {
  public:
   enum class Icon { None, Critical, Warning };
   virtual ~ScreenPrompts() = default;
-  // A message with an OK button.
-  virtual void Tell(std::string_view text, std::string_view title) = 0;
+  // A message with an OK button, with the icon of its kind.
+  virtual void Tell(std::string_view text, std::string_view title, MessageKind kind) = 0;
   // A question with Yes and No buttons; true for Yes.
   virtual bool Ask(std::string_view text, std::string_view title, Icon icon = Icon::None) = 0;
   virtual void Beep() = 0;

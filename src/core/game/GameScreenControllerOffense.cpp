@@ -32,7 +32,7 @@ bool GameScreenController::ActingLineupValid() {
   Game& g = s_.game;
   g.CurrentSide = static_cast<std::int16_t>(ActingSide());
   if (ValidLineup(s_, g.CurrentSide)) return true;
-  prompts_.Tell("Invalid Lineup!", "Invalid Lineup!");
+  prompts_.Tell("Invalid Lineup!", "Invalid Lineup!", MessageKind::Warning);
   return false;
 }
 
@@ -69,7 +69,7 @@ bool GameScreenController::RequiredPlayersOnCourt(bool benchFirst) {
     if (!OnTheCourt(s_, side, shooter)) {
       const std::string text = PlayerName(s_, side, shooter) + " must be in the game!";
       if (benchFirst) ShowBench();
-      prompts_.Tell(text, text);
+      prompts_.Tell(text, text, MessageKind::Warning);
       if (!benchFirst) ShowBench();
       return false;
     }
@@ -77,7 +77,7 @@ bool GameScreenController::RequiredPlayersOnCourt(bool benchFirst) {
   const int jumper = g.Side(side).JumpBallPlayers;
   if (g.GameClock < Rules(s_).MinutesPerPeriod * 600 && jumper > 0 && !OnTheCourt(s_, side, jumper)) {
     const std::string text = PlayerName(s_, side, jumper) + " must be in the game for the jump ball!";
-    prompts_.Tell(text, text);
+    prompts_.Tell(text, text, MessageKind::Warning);
     ShowBench();
     return false;
   }
@@ -172,11 +172,11 @@ void GameScreenController::PassClicked() {
   if (!IsSide(g.OffenseSide) || !IsSide(g.DefenseSide)) return;
 
   if (g.Side(g.OffenseSide).QuickShotFlags == 1 && g.GameClock < 1200) {
-    prompts_.Tell("You may not select RESET with the 'Quick Shot' option turned on!", "");
+    prompts_.Tell("You may not select RESET with the 'Quick Shot' option turned on!", "", MessageKind::Warning);
     return;
   }
   if (Rules(s_).ShotClockSeconds > 0 && g.ShotClock <= 15) {
-    prompts_.Tell("You must select a play!", "You must select a play!");
+    prompts_.Tell("You must select a play!", "You must select a play!", MessageKind::Warning);
     return;
   }
   if (g.GameState != "FASTBREAK" && g.Side(g.OffenseSide).GameScores > g.Side(g.DefenseSide).GameScores &&
@@ -266,7 +266,7 @@ void GameScreenController::ContinueClicked() {
   g.CurrentSide = static_cast<std::int16_t>(ActingSide());
   if (!ValidLineup(s_, g.CurrentSide)) {
     ShowBench();
-    prompts_.Tell("Invalid Lineup!", "Invalid Lineup!");
+    prompts_.Tell("Invalid Lineup!", "Invalid Lineup!", MessageKind::Warning);
     return;
   }
   if (OpeningCeremony(s_, state_.Opening, CeremonyCaller::ContinueClick)) return;

@@ -78,7 +78,7 @@ void GameScreenController::CustomOpenerClicked(CustomOpener opener, bool boxBall
   Game& g = s_.game;
   if (NotMyTurn() || !IsSide(g.OffenseSide)) return;
   if (!CustomOpenerTimeAllows(s_, opener)) {
-    prompts_.Tell(kNoTimeToCallPlay, kNoTimeToCallPlay);
+    prompts_.Tell(kNoTimeToCallPlay, kNoTimeToCallPlay, MessageKind::Warning);
     return;
   }
   if (opener == CustomOpener::Inside && g.GameClock < 50 && !prompts_.Ask(kMayNeedTimeout, kConfirmChoice)) return;
@@ -155,20 +155,20 @@ bool GameScreenController::BenchCloseClicked() {
   const int side = BenchSide(s_);
   g.CurrentSide = static_cast<std::int16_t>(side);
   if (!ValidLineup(s_, side)) {
-    prompts_.Tell("Invalid Lineup!", "Invalid Lineup!");
+    prompts_.Tell("Invalid Lineup!", "Invalid Lineup!", MessageKind::Warning);
     return false;
   }
   const bool freeThrows = g.GameState == "FREETHROW-WAIT" || g.GameState == "FREETHROW-SHOOT";
   if (side == g.OffenseSide && freeThrows && !OnTheCourt(s_, side, g.Play.BallHandlerSlot)) {
     const std::string text = PlayerName(s_, side, g.Play.BallHandlerSlot) + " must be in the game to shoot!";
-    prompts_.Tell(text, text);
+    prompts_.Tell(text, text, MessageKind::Warning);
     view.ShowDeadBallBench(s_);
     return false;
   }
   const int jumper = g.Side(side).JumpBallPlayers;
   if (g.GameClock > 0 && g.GameClock < Rules(s_).MinutesPerPeriod * 600 && jumper > 0 && !OnTheCourt(s_, side, jumper)) {
     const std::string text = PlayerName(s_, side, jumper) + " must be in the game for the jump ball!";
-    prompts_.Tell(text, text);
+    prompts_.Tell(text, text, MessageKind::Warning);
     view.ShowDeadBallBench(s_);
     return false;
   }

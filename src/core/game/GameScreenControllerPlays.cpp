@@ -30,7 +30,7 @@ void GameScreenController::ShootClicked() {
   if (!IsSide(side)) side = 1;
   g.CurrentSide = static_cast<std::int16_t>(side);
   if (!ValidLineup(s_, side)) {
-    prompts_.Tell("Invalid Lineup!", "Invalid Lineup!");
+    prompts_.Tell("Invalid Lineup!", "Invalid Lineup!", MessageKind::Warning);
     return;
   }
   if (g.GameClock < 50 && !prompts_.Ask(kMayNeedTimeout, kConfirmChoice)) return;
@@ -61,12 +61,13 @@ void GameScreenController::TimeoutClicked() {
     return;
   }
   if (g.GameClock == Rules(s_).MinutesPerPeriod * 600) {
-    prompts_.Tell("Can't call time at the start of a period!", "Can't call time at the start of a period!");
+    prompts_.Tell("Can't call time at the start of a period!", "Can't call time at the start of a period!",
+                  MessageKind::Warning);
     return;
   }
   if (g.Side(side).TimeoutsLeft <= 0) {
     const std::string text = RTrim(SideTeam(s_, side).City) + " is out of timeouts!";
-    prompts_.Tell(text, text);
+    prompts_.Tell(text, text, MessageKind::Warning);
     return;
   }
   if (g.GameClock >= 1200 &&
@@ -92,7 +93,7 @@ void GameScreenController::QuickPassClicked() {
   if (!IsSide(g.OffenseSide)) return;
   const bool timeoutLeft = g.Side(g.OffenseSide).TimeoutsLeft > 0;
   if ((timeoutLeft && rules.ShotClockSeconds > 0 && g.ShotClock <= 15) || g.GameClock < 15) {
-    prompts_.Tell(kNoTimeToCallPlay, kNoTimeToCallPlay);
+    prompts_.Tell(kNoTimeToCallPlay, kNoTimeToCallPlay, MessageKind::Warning);
     return;
   }
   g.CurrentSide = g.OffenseSide;
@@ -219,7 +220,7 @@ void GameScreenController::CallPlayClicked(int gridListIndex) {
   Game& g = s_.game;
   if (NotMyTurn() || !IsSide(g.OffenseSide)) return;
   if (g.Side(g.OffenseSide).TimeoutsLeft > 0 && Rules(s_).ShotClockSeconds > 0 && g.ShotClock <= 10) {
-    prompts_.Tell(kNoTimeToCallPlay, kNoTimeToCallPlay);
+    prompts_.Tell(kNoTimeToCallPlay, kNoTimeToCallPlay, MessageKind::Warning);
     return;
   }
   state_.PlayerChoice = gridListIndex >= 0 && gridListIndex <= 4 ? gridListIndex + 1 : 0;

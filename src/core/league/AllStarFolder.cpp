@@ -184,6 +184,7 @@ AllStarFolderResult CreateAllStarFolder(Session& session, const GridTable& teamG
     r.Written = true;
   } catch (const std::exception& e) {
     r.Message = "The All-Star folder " + r.Folder + " could not be written: " + e.what();
+    r.Kind = MessageKind::Failure;
     return r;
   }
   OpenAllStarFolder(session, r);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "data/LeagueStructure.h"
+#include "session/MessageKind.h"
 
 namespace zo {
 
@@ -35,6 +36,7 @@ struct AllStarFolderResult {
   bool Opened = false;       // the All-Star folder is the active league now
   bool Written = false;      // its files were written (not so when an existing one was kept)
   std::string Message;       // a refusal or a problem, shown with itself as its title
+  MessageKind Kind = MessageKind::Warning;  // a refusal warns; a folder that could not be written fails
   std::string Folder;        // the All-Star folder, ending in '/'
   int EastPlayers = 0, WestPlayers = 0;
 };

@@ -428,8 +428,8 @@ class ConfirmedPrompt : public EncyclopediaPrompt {
   explicit ConfirmedPrompt(EncyclopediaPrompt& user) : user_(user) {}
   bool Ask(const std::string&, const std::string&, bool) override { return true; }
   // The reset ends with its own completion message.
-  void Tell(const std::string& text, const std::string& title) override {
-    if (text != "Encyclopedia Update Complete!") user_.Tell(text, title);
+  void Tell(const std::string& text, const std::string& title, MessageKind kind) override {
+    if (text != "Encyclopedia Update Complete!") user_.Tell(text, title, kind);
   }
 
  private:
@@ -440,7 +440,7 @@ class ConfirmedPrompt : public EncyclopediaPrompt {
 bool AddLeagueToEncyclopedia(Session& s, EncyclopediaPrompt& prompt, const UpkeepOptions& options) {
   const EncyclopediaFiles files = CurrentEncyclopediaFiles(s.settings);
   if (!files.Valid()) {
-    prompt.Tell(kNoEncyclopediaForReset, "Add Data To Encyclopedia");
+    prompt.Tell(kNoEncyclopediaForReset, "Add Data To Encyclopedia", MessageKind::Warning);
     return false;
   }
   ConfirmedPrompt confirmed(prompt);

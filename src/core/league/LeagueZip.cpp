@@ -140,6 +140,7 @@ LeagueZipResult MakeLeagueZip(Session& s, const std::string& folder, const std::
     const LeagueLoadResult loaded = LoadLeague(s.settings, s.league);
     if (!loaded.loaded) {
       r.message = loaded.message;
+      r.kind = MessageKind::Failure;
       return r;
     }
     // A league opened from this archive warns again at its first roster change.
@@ -155,6 +156,7 @@ LeagueZipResult MakeLeagueZip(Session& s, const std::string& folder, const std::
     r.missing.insert(r.missing.end(), refused.begin(), refused.end());
   } catch (const std::exception& e) {
     r.message = "The file '" + archiveName + "' could not be saved: " + e.what();
+    r.kind = MessageKind::Failure;
     return r;
   }
   r.message = "The file '" + archiveName + "' has been saved in the folder " + folder;

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "session/MessageKind.h"
+
 namespace zo {
 
 struct League;
@@ -72,6 +74,7 @@ std::string LeagueZipOverwriteQuestion(const std::string& folder, const std::str
 struct LeagueZipResult {
   bool written = false;
   std::string message;  // fit to show: the success message (with what was missing) or why not
+  MessageKind kind = MessageKind::Warning;  // when not written: a refusal warns, a failure fails
   std::vector<std::string> added, missing;
 };
 // Begin Zip: the rules' roster-warning edition set to 0 and saved, then the archive written

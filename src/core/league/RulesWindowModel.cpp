@@ -414,14 +414,28 @@ std::filesystem::path LogoPreviewPath(const std::filesystem::path& folder, std::
   return path;
 }
 
-std::string ReloadLeagueRules(Session& s) {
+RulesReload ReloadLeagueRules(Session& s) {
   std::optional<TeamRecord> side;
   if (s.game.GameSessionOpen && (s.SideTeams[1] == 1 || s.SideTeams[2] == 1) && s.league.TeamTable.size() > 1)
     side = s.league.TeamTable[1];
   const LeagueLoadResult r = LoadLeague(s.settings, s.league);
   if (side) s.league.TeamTable[1] = std::move(*side);
-  return r.message;
+  return {r.message, r.loaded};
 }
+
+namespace {
+
+// The reload's message for the window: a league whose rules were read but repaired warns.
+RulesOutcome Reloaded(Session& s) {
+  const RulesReload reload = ReloadLeagueRules(s);
+  RulesOutcome out;
+  out.message = reload.message;
+  out.title = "Rules Not Read";
+  out.kind = reload.loaded ? MessageKind::Warning : MessageKind::Failure;
+  return out;
+}
+
+}  // namespace
 
 // ---------------------------------------------------------------------------------------------
 
@@ -564,9 +578,7 @@ std::string RulesWindowModel::AlternateRealityCaption() const {
 std::string RulesWindowModel::FolderCaption() const { return s_.league.LeagueFolder; }
 
 RulesOutcome RulesWindowModel::Activate() {
-  RulesOutcome out;
-  out.message = ReloadLeagueRules(s_);
-  out.title = "Rules Not Read";
+  const RulesOutcome out = Reloaded(s_);
   FillEntries();
   const auto rows = RulesBindings();
   for (std::size_t i = 0; i < rows.size(); ++i) Show(i);
@@ -603,24 +615,16 @@ RulesOutcome RulesWindowModel::Save() {
   }
   SetPlayerPhotoFolder(s_.settings, s_.league);
   if (RulesOutcome written = WriteRules("The rules"); !written.done) return written;
-  RulesOutcome out;
-  out.message = ReloadLeagueRules(s_);
-  out.title = "Rules Not Read";
-  return out;
+  return Reloaded(s_);
 }
 
-RulesOutcome RulesWindowModel::Cancel() {
-  RulesOutcome out;
-  out.message = ReloadLeagueRules(s_);
-  out.title = "Rules Not Read";
-  return out;
-}
+RulesOutcome RulesWindowModel::Cancel() { return Reloaded(s_); }
 
 RulesOutcome RulesWindowModel::WriteRules(const char* what) {
   try {
     SaveRules(s_.league);
   } catch (const FileError& e) {
-    return {false, std::string(what) + " could not be saved: " + e.what(), "Rules Not Saved"};
+    return {false, std::string(what) + " could not be saved: " + e.what(), "Rules Not Saved", MessageKind::Failure};
   }
   return {};
 }

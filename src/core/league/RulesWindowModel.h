@@ -18,6 +18,7 @@
 
 #include "data/RulesRecord.h"
 #include "data/SortedTeamList.h"
+#include "session/MessageKind.h"
 
 namespace zo {
 
@@ -103,13 +104,18 @@ std::filesystem::path LogoPreviewPath(const std::filesystem::path& folder, std::
 // Re-reads the league's rules as the window's activation, Save and Cancel do. During a game a
 // side standing in team slot 1 keeps its team record: the league header the load reads there
 // must not replace a team of the game (an exhibition may hold another league's team in it).
-// Returns the load's message (empty when all went well).
-std::string ReloadLeagueRules(Session& s);
+// Returns the load's message (empty when all went well) and whether the rules were read.
+struct RulesReload {
+  std::string message;
+  bool loaded = false;
+};
+RulesReload ReloadLeagueRules(Session& s);
 
 struct RulesOutcome {
   bool done = true;     // false: the command did not do its work (the window stays as it is)
   std::string message;  // a message to show, or empty
   std::string title;    // the message box's title
+  MessageKind kind = MessageKind::Warning;  // a refusal or a repair warns; rules not read or saved fail
 };
 
 enum class RulesTeamList { Favorites, Pause };

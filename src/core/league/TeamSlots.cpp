@@ -88,12 +88,14 @@ TeamSlotResult Failed(Session& s, const std::string& what, const std::exception&
   ReadBack(s);
   TeamSlotResult r;
   r.message = what + e.what();
+  r.kind = MessageKind::Failure;
   return r;
 }
 
 TeamSlotResult Refused(std::string message) {
   TeamSlotResult r;
   r.message = std::move(message);
+  r.kind = MessageKind::Warning;
   return r;
 }
 

@@ -17,6 +17,7 @@
 #include "data/LeagueCommit.h"
 #include "data/RulesRecord.h"
 #include "data/TeamRecord.h"
+#include "session/MessageKind.h"
 
 namespace zo {
 
@@ -26,6 +27,7 @@ struct Session;
 struct TeamSlotResult {
   bool changed = false;
   std::string message;
+  MessageKind kind = MessageKind::Information;  // of `message`: a refusal warns, a failure fails
   std::vector<int> teams;  // the slots created, deleted or filled, in the order handled
 };
 

@@ -134,7 +134,7 @@ bool MarksPlayerYear(const PlayerRecord& p) {
 // Questions and notices whose title repeats their text.
 bool AskSame(EncyclopediaPrompt& prompt, const std::string& text) { return prompt.Ask(text, text, false); }
 
-void TellSame(EncyclopediaPrompt& prompt, const std::string& text) { prompt.Tell(text, text); }
+void TellSame(EncyclopediaPrompt& prompt, const std::string& text, MessageKind kind) { prompt.Tell(text, text, kind); }
 
 }  // namespace
 
@@ -354,11 +354,11 @@ UpkeepResult CleanEncyclopedia(EncyclopediaPrompt& prompt, const EncyclopediaFil
   } catch (const FileError& e) {
     result = UpkeepResult{};
     result.problem = e.what();
-    prompt.Tell("The encyclopedia could not be cleaned: " + result.problem, "Clean Encyclopedia");
+    prompt.Tell("The encyclopedia could not be cleaned: " + result.problem, "Clean Encyclopedia", MessageKind::Failure);
     return result;
   }
   result.done = true;
-  TellSame(prompt, "Cleanup Complete!");
+  TellSame(prompt, "Cleanup Complete!", MessageKind::Information);
   return result;
 }
 
@@ -370,7 +370,7 @@ UpkeepResult DeleteFoundRecords(EncyclopediaPrompt& prompt, const EncyclopediaFi
   const bool current = found.kind == FoundRecords::Kind::PlayerSeasons && files.Valid() && found.file == files.player &&
                        found.stamp && found.stamp == FileStampOf(files.player);
   if (!current || found.numbers.empty()) {
-    TellSame(prompt, "No records found to delete!");
+    TellSame(prompt, "No records found to delete!", MessageKind::Information);
     return result;
   }
   if (!AskSame(prompt, "Delete all found records?")) return result;
@@ -391,7 +391,8 @@ UpkeepResult DeleteFoundRecords(EncyclopediaPrompt& prompt, const EncyclopediaFi
   } catch (const FileError& e) {
     result = UpkeepResult{};
     result.problem = e.what();
-    prompt.Tell("The found records could not be deleted: " + result.problem, "Delete Found Records");
+    prompt.Tell("The found records could not be deleted: " + result.problem, "Delete Found Records",
+                MessageKind::Failure);
     return result;
   }
   found.stamp = FileStampOf(files.player);
@@ -410,7 +411,7 @@ UpkeepResult EraseEncyclopedia(EncyclopediaPrompt& prompt, const EncyclopediaFil
     Save(options, files.team, {});
   } catch (const FileError& e) {
     result.problem = e.what();
-    prompt.Tell("The encyclopedia could not be erased: " + result.problem, "Erase Encyclopedia");
+    prompt.Tell("The encyclopedia could not be erased: " + result.problem, "Erase Encyclopedia", MessageKind::Failure);
     return result;
   }
   result.done = true;
@@ -531,11 +532,11 @@ AddSeasonsResult AddDataToEncyclopedia(EncyclopediaPrompt& prompt, const Encyclo
                                        const UpkeepOptions& options) {
   AddSeasonsResult result;
   if (request.folders.empty()) {
-    TellSame(prompt, "You must select at least one season folder.");
+    TellSame(prompt, "You must select at least one season folder.", MessageKind::Warning);
     return result;
   }
   if (!request.players && !request.teams) {
-    prompt.Tell("You must select player data, team data, or both!", "Invalid Choice!");
+    prompt.Tell("You must select player data, team data, or both!", "Invalid Choice!", MessageKind::Warning);
     return result;
   }
   if (!files.Valid()) return result;
@@ -549,7 +550,8 @@ AddSeasonsResult AddDataToEncyclopedia(EncyclopediaPrompt& prompt, const Encyclo
       Save(options, files.team, {});
     } catch (const FileError& e) {
       result.problem = e.what();
-      prompt.Tell("The encyclopedia could not be emptied: " + result.problem, "Add Data To Encyclopedia");
+      prompt.Tell("The encyclopedia could not be emptied: " + result.problem, "Add Data To Encyclopedia",
+                  MessageKind::Failure);
       return result;
     }
     result.emptied = true;
@@ -600,17 +602,17 @@ AddSeasonsResult AddDataToEncyclopedia(EncyclopediaPrompt& prompt, const Encyclo
     result.added = true;
     result.problem = "The season " + failed.filename().string() + " could not be added: " + e.what() +
                      " The seasons before it are in the encyclopedia.";
-    prompt.Tell(result.problem, "Add Data To Encyclopedia");
+    prompt.Tell(result.problem, "Add Data To Encyclopedia", MessageKind::Failure);
     return result;
   }
   finished();
   result.added = true;
   if (result.cancelled) {
     prompt.Tell("The update was cancelled. The seasons added before it are in the encyclopedia.",
-                "Add Data To Encyclopedia");
+                "Add Data To Encyclopedia", MessageKind::Information);
     return result;
   }
-  TellSame(prompt, "Encyclopedia Update Complete!");
+  TellSame(prompt, "Encyclopedia Update Complete!", MessageKind::Information);
   return result;
 }
 

@@ -35,6 +35,7 @@
 
 #include "data/LongLastName.h"
 #include "data/RecordsBook.h"
+#include "session/MessageKind.h"
 
 namespace zo {
 
@@ -161,7 +162,8 @@ class EncyclopediaPrompt {
   virtual ~EncyclopediaPrompt() = default;
   // A Yes/No question; true for Yes. `warns`: it warns of a loss (the warning icon).
   virtual bool Ask(const std::string& text, const std::string& title, bool warns) = 0;
-  virtual void Tell(const std::string& text, const std::string& title) = 0;
+  // A notice with the icon of its kind.
+  virtual void Tell(const std::string& text, const std::string& title, MessageKind kind) = 0;
 };
 
 struct UpkeepOptions {

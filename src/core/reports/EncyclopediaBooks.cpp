@@ -330,7 +330,7 @@ CsvGrid EncyclopediaCsvGrid(const std::vector<std::string>& heads, const std::ve
 
 namespace {
 
-void TellSame(EncyclopediaPrompt& prompt, const std::string& text) { prompt.Tell(text, text); }
+void TellSame(EncyclopediaPrompt& prompt, const std::string& text, MessageKind kind) { prompt.Tell(text, text, kind); }
 
 void CopyEncyclopediaFile(const UpkeepOptions& options, const fs::path& from, const fs::path& to) {
   const std::string bytes = ReadWholeFile(from);
@@ -372,11 +372,11 @@ UpkeepResult RewritePlayers(EncyclopediaPrompt& prompt, const EncyclopediaFiles&
     }
   } catch (const FileError& e) {
     result.problem = e.what();
-    prompt.Tell(failure + result.problem, title);
+    prompt.Tell(failure + result.problem, title, MessageKind::Failure);
     return result;
   }
   result.done = true;
-  TellSame(prompt, "Modification Complete!");
+  TellSame(prompt, "Modification Complete!", MessageKind::Information);
   return result;
 }
 
@@ -398,7 +398,7 @@ NamesEditResult SaveEncyclopediaNames(EncyclopediaPrompt& prompt, Settings& sett
     // The name becomes the files' name: it must be one plain name in the data folder.
     if (PlainFileName(trimmed) != trimmed) {
       prompt.Tell("The name " + trimmed + " cannot be used: an encyclopedia name cannot hold a folder.",
-                  "Edit Encyclopedia Names");
+                  "Edit Encyclopedia Names", MessageKind::Warning);
       continue;
     }
     const std::string old = Trim(oldNames[static_cast<std::size_t>(k)]);
@@ -429,7 +429,8 @@ NamesEditResult SaveEncyclopediaNames(EncyclopediaPrompt& prompt, Settings& sett
     }
   } catch (const FileError& e) {
     result.problem = e.what();
-    prompt.Tell("The encyclopedia names could not be saved: " + result.problem, "Edit Encyclopedia Names");
+    prompt.Tell("The encyclopedia names could not be saved: " + result.problem, "Edit Encyclopedia Names",
+                MessageKind::Failure);
   }
   return result;
 }
@@ -440,7 +441,7 @@ UpkeepResult ChangeEncyclopediaAbbreviation(EncyclopediaPrompt& prompt, const En
   UpkeepResult result;
   oldText = Trim(oldText);
   if (oldText.empty()) {
-    TellSame(prompt, "You Must Specify A New Abbreviation!");
+    TellSame(prompt, "You Must Specify A New Abbreviation!", MessageKind::Warning);
     return result;
   }
   const std::string question = "Confirm: Change All Players With '" + oldText + "' to '" + Trim(newText) + "?";
@@ -471,7 +472,7 @@ UpkeepResult ChangeEncyclopediaPlayerNames(EncyclopediaPrompt& prompt, const Enc
   };
   for (const auto& [box, message] : tests)
     if (box->empty()) {
-      TellSame(prompt, message);
+      TellSame(prompt, message, MessageKind::Warning);
       return result;
     }
   const std::string question = "Confirm: Change All Players With '" + first + " " + last + "' to '" + newFirst + " " +

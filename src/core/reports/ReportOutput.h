@@ -33,7 +33,7 @@ class ReportPresenter {
   virtual void OpenDocument(const std::string& path) = 0;
   // Repaints the main window's front page.
   virtual void RepaintFrontPage() = 0;
-  // A problem to tell the user (the HTML page could not be written).
+  // A failure to tell the user (the HTML page could not be written).
   virtual void Tell(const std::string& message) = 0;
   // The busy pointer while a report is being shown.
   virtual void SetBusy(bool busy) {}

@@ -55,18 +55,18 @@ std::string MonthName(int seasonMonth) {
 
 std::string Teams(const Session& s, int visitor, int home) { return City(s, visitor) + " @ " + City(s, home); }
 
-ImportGameOutcome Outcome(Status status, std::string message = {}, std::string title = {}, bool critical = false) {
+ImportGameOutcome Outcome(Status status, std::string message = {}, std::string title = {}) {
   ImportGameOutcome o;
   o.status = status;
   o.message = std::move(message);
   o.title = std::move(title);
-  o.critical = critical;
+  o.kind = status == Status::Failed ? MessageKind::Failure : MessageKind::Warning;
   return o;
 }
 
 ImportGameOutcome NotImported(Status status, const std::string& text) {
   return Outcome(status, text + kBreak + kBreak + std::string(kGameWillNotBeImported),
-                 std::string(kGameWillNotBeImported), true);
+                 std::string(kGameWillNotBeImported));
 }
 
 // The leader text of the first player with the most: side 1 then side 2, slots 1..30, each
@@ -258,8 +258,7 @@ ImportGameOutcome ImportExportedGame(Session& s, std::string_view slot, std::str
           box.PlayoffGameNumber)
         return Outcome(Status::AlreadyPlayed,
                        "Unable to import! This game has already been played! Game " +
-                           std::to_string(box.PlayoffGameNumber) + ": " + Teams(s, visitor, home),
-                       {}, true);
+                           std::to_string(box.PlayoffGameNumber) + ": " + Teams(s, visitor, home));
     }
     // The matched schedule entry.
     int scheduleIndex = box.ScheduleIndex;
@@ -366,7 +365,7 @@ ImportGameOutcome ImportExportedGame(Session& s, std::string_view slot, std::str
   } catch (const std::exception& e) {
     before.Restore(s);
     return Outcome(Status::Failed,
-                   "Game " + std::to_string(game) + " of " + std::string(file) + " was not imported: " + e.what(), {}, true);
+                   "Game " + std::to_string(game) + " of " + std::string(file) + " was not imported: " + e.what());
   }
 }
 
@@ -402,7 +401,7 @@ ImportRunResult ImportExportedGames(Session& s, const fs::path& folder, const st
     try {
       bytes = ReadWholeFile(path);
     } catch (const std::exception& e) {
-      tell(Outcome(Status::Failed, e.what(), {}, true));
+      tell(Outcome(Status::Failed, e.what()));
       run.kept.push_back(name);
       continue;
     }

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "data/LeagueCommit.h"
+#include "session/MessageKind.h"
 
 namespace zo {
 
@@ -45,7 +46,7 @@ struct ImportGameOutcome {
   Status status = Status::Failed;
   std::string message;  // the box to show (empty: none)
   std::string title;    // its title; empty: the message is the title
-  bool critical = false;
+  MessageKind kind = MessageKind::Warning;  // a refused game warns; a game that could not be stored fails
 };
 
 // Why the record in `slot` cannot be used, or "" when it can (game `game` of `file`).

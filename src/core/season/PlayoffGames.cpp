@@ -48,7 +48,7 @@ PlayoffAutoPlayGuard::~PlayoffAutoPlayGuard() { s_.game.PlayoffAutoPlay = 0; }
 PlayoffGames::PlayoffGames(Session& s, PlayoffWindow& window, PlayoffPrompts& prompts, CommitOptions options)
     : s_(s), window_(window), prompts_(prompts), options_(options) {}
 
-void PlayoffGames::Tell(const std::string& text) { prompts_.Tell(text, text); }
+void PlayoffGames::Tell(const std::string& text, MessageKind kind) { prompts_.Tell(text, text, kind); }
 
 bool PlayoffGames::PlayEnabled(int series) const {
   const SeriesState state = SeriesStateOf(s_.league.Playoffs, s_.league.PlayoffBracket, series);
@@ -75,7 +75,7 @@ PlayoffGameOutcome PlayoffGames::Check(Path path) {
     const int last = round == 4 ? 14 : LastSeriesOfRound(round - 1);
     for (int s = first; s <= last; ++s)
       if (PlayEnabled(s)) {
-        Tell(path == Path::Play ? kPreviousRoundPlay : kPreviousRoundAuto);
+        Tell(path == Path::Play ? kPreviousRoundPlay : kPreviousRoundAuto, MessageKind::Warning);
         return PlayoffGameOutcome::PreviousRound;
       }
   }
@@ -84,12 +84,12 @@ PlayoffGameOutcome PlayoffGames::Check(Path path) {
   const PlayoffRecord& p = league.Playoffs;
   const std::size_t b = At(league.PlayoffBracket), sr = At(series);
   if (p.RoadTeams[b][sr] == 0 || p.HomeTeams[b][sr] == 0) {
-    Tell(kOneTeamListed);
+    Tell(kOneTeamListed, MessageKind::Warning);
     return PlayoffGameOutcome::Refused;
   }
   const int needed = p.WinsNeeded[At(round)];
   if (p.RoadWins[b][sr] == needed || p.HomeWins[b][sr] == needed) {
-    Tell(needed > 1 ? kSeriesPlayed : kGamePlayed);
+    Tell(needed > 1 ? kSeriesPlayed : kGamePlayed, MessageKind::Warning);
     return PlayoffGameOutcome::Refused;
   }
   bool missing = false;
@@ -185,7 +185,7 @@ PlayoffGameOutcome PlayoffGames::AutoPlayPlayoffGame() {
     // One more try when the screen does not open, then the game is not played.
     if (!watch_(s_) && !watch_(s_)) {
       g.GameRunning = 0;
-      Tell(kScreenNotOpened);
+      Tell(kScreenNotOpened, MessageKind::Failure);
       return PlayoffGameOutcome::NotWatched;
     }
     // A game left before its end is not started over here; the loop stops with it.
@@ -217,7 +217,7 @@ void PlayoffGames::AutoPlayCommand(int series) {
     }
   }
   if (whole && SeriesStateOf(league.Playoffs, league.PlayoffBracket, series) == SeriesState::Decided)
-    Tell(kSeriesComplete);
+    Tell(kSeriesComplete, MessageKind::Information);
 }
 
 int PlayoffGames::CurrentQuickPlayRound() const {
@@ -258,7 +258,8 @@ void PlayoffGames::QuickPlayRound() {
     PlayoffAutoPlayGuard guard(s_, true);
     PlayRoundPasses(round, 10, false);
   }
-  Tell(cancelled_ ? QuickPlayCancelled(gamesPlayed_ - before) : "Round" + Str(round) + " Complete!");
+  Tell(cancelled_ ? QuickPlayCancelled(gamesPlayed_ - before) : "Round" + Str(round) + " Complete!",
+       MessageKind::Information);
 }
 
 void PlayoffGames::QuickPlayBracket() {
@@ -271,7 +272,7 @@ void PlayoffGames::QuickPlayBracket() {
       if (PlayRoundPasses(CurrentQuickPlayRound(), 10, true)) break;
   }
   // A cancelled run has not finished the bracket: it says how far it got instead.
-  Tell(cancelled_ ? QuickPlayCancelled(gamesPlayed_ - before) : kBracketComplete);
+  Tell(cancelled_ ? QuickPlayCancelled(gamesPlayed_ - before) : kBracketComplete, MessageKind::Information);
 }
 
 }  // namespace zo

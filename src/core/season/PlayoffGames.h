@@ -9,6 +9,7 @@
 #include <string>
 
 #include "data/LeagueCommit.h"
+#include "session/MessageKind.h"
 
 namespace zo {
 
@@ -97,7 +98,8 @@ class PlayoffGames {
   void SetUp();
   bool PlayEnabled(int series) const;
   bool Cancelled();
-  void Tell(const std::string& text);
+  // A message whose text is its title.
+  void Tell(const std::string& text, MessageKind kind);
   bool PlayRoundPasses(int round, int passes, bool stopAtChampion);
 
   Session& s_;

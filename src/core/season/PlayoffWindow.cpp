@@ -212,7 +212,7 @@ PanelRect PlacePlayoffPanel(const PanelRect& road, const PanelRect& home, int pa
 PlayoffWindow::PlayoffWindow(Session& s, PlayoffPrompts& prompts, CommitOptions options)
     : s_(s), prompts_(prompts), options_(options) {}
 
-void PlayoffWindow::Tell(const std::string& text, PlayoffPrompts::Icon icon) { prompts_.Tell(text, text, icon); }
+void PlayoffWindow::Tell(const std::string& text, MessageKind kind) { prompts_.Tell(text, text, kind); }
 
 void PlayoffWindow::Save() { CommitPlayoffs(s_.league, options_); }
 
@@ -324,14 +324,14 @@ void PlayoffWindow::ChooseSeed(int position, int entry) {
   if (position < 1 || position > 16) return;
   const int b = league.PlayoffBracket;
   if (b == 5) {
-    Tell(kFinalsBracketOnly);
+    Tell(kFinalsBracketOnly, MessageKind::Warning);
     display_.SeedSelections[At(position)] = -1;
     return;
   }
   if (b < 1 || b > 4) return;
   PlayoffRecord& p = league.Playoffs;
   if (position != 1 && position != 9 && p.Seeds[At(b)][At(position - 1)] == 0) {
-    Tell(kHigherSeedFirst);
+    Tell(kHigherSeedFirst, MessageKind::Warning);
     display_.SeedSelections[At(position)] = -1;
     return;
   }
@@ -351,7 +351,7 @@ bool PlayoffWindow::DuplicateCheck() {
     for (int b = 1; b <= 4; ++b)
       for (int pos = 1; pos <= 16; ++pos)
         if (p.Seeds[At(b)][At(pos)] == t && ++found == 2) {
-          prompts_.Tell(CityOf(league, t) + kSeededTwiceEnding, kSeededOnceTitle, PlayoffPrompts::Icon::Critical);
+          prompts_.Tell(CityOf(league, t) + kSeededTwiceEnding, kSeededOnceTitle, MessageKind::Warning);
           seedingConflict_ = true;
           return false;
         }
@@ -362,7 +362,7 @@ bool PlayoffWindow::DuplicateCheck() {
 void PlayoffWindow::PairingsCommand() {
   League& league = s_.league;
   if (league.PlayoffBracket == 5) {
-    Tell(kFinalsBracketOnly);
+    Tell(kFinalsBracketOnly, MessageKind::Warning);
     return;
   }
   if (!DuplicateCheck()) return;
@@ -386,7 +386,7 @@ bool PlayoffWindow::SetPairings() {
   const int b = league.PlayoffBracket;
   if (b < 1 || b > 4) return false;
   if (BracketBegun(p, b)) {
-    Tell(kPlayoffsStarted);
+    Tell(kPlayoffsStarted, MessageKind::Warning);
     return false;
   }
   const std::size_t bi = At(b);
@@ -411,7 +411,7 @@ bool PlayoffWindow::SetPairings() {
 void PlayoffWindow::ClearSeedings() {
   League& league = s_.league;
   if (BracketBegun(league.Playoffs, league.PlayoffBracket)) {
-    Tell(kNoClearingSeedings);
+    Tell(kNoClearingSeedings, MessageKind::Warning);
     return;
   }
   if (!prompts_.Ask(kClearSeedingsQuestion, kClearSeedingsQuestion)) return;
@@ -433,7 +433,7 @@ void PlayoffWindow::ChooseRoundLength(int round, int entry) {
   if (round < 1 || round > 4) return;
   PlayoffRecord& p = league.Playoffs;
   if (RoundStarted(p, league.PlayoffBracket, round)) {
-    Tell(kRoundStartedLength);
+    Tell(kRoundStartedLength, MessageKind::Warning);
     const int needed = p.WinsNeeded[At(round)];
     display_.RoundLengths[At(round)] = needed >= 1 && needed <= 4 ? needed - 1 : -1;
     return;
@@ -482,7 +482,7 @@ void PlayoffWindow::Detail(int series) {
   league.PlayoffSeries = series;
   league.PlayoffRound = PlayoffRoundOf(series);
   if (PreviousRoundOpen(series)) {
-    Tell(kPreviousRoundNotFinished);
+    Tell(kPreviousRoundNotFinished, MessageKind::Warning);
     return;
   }
   const PlayoffRecord& p = league.Playoffs;
@@ -556,12 +556,14 @@ void PlayoffWindow::ShowGameBox(int game) {
   s_.game.BoxFileName = name;
   // A name from the record is only ever a plain file of the league folder.
   if (name.size() <= 3 || PlainFileName(name) != name) {
-    Tell(kNoBoxFile);
+    Tell(kNoBoxFile, MessageKind::Warning);
     return;
   }
   const BoxLoadResult loaded = LoadGameBox(s_, name, BoxLoadMode::ViewOnly);
   if (!loaded.Loaded) {
-    Tell(loaded.Message.empty() ? kNoBoxFile : loaded.Message);
+    // No box of that name is a warning; a box that could not be read, a failure.
+    if (loaded.Message.empty()) Tell(kNoBoxFile, MessageKind::Warning);
+    else Tell(loaded.Message, MessageKind::Failure);
     return;
   }
   const GameBoxRecord& box = s_.box.GameBox;

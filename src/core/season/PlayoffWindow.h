@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "data/LeagueCommit.h"
+#include "session/MessageKind.h"
 
 namespace zo {
 
@@ -39,8 +40,9 @@ class PlayoffPrompts {
  public:
   enum class Icon { None, Critical, Stop };
   virtual ~PlayoffPrompts() = default;
-  virtual void Tell(const std::string& text, const std::string& title, Icon icon = Icon::None) = 0;
-  // Yes (true) or No.
+  // A message with the icon of its kind.
+  virtual void Tell(const std::string& text, const std::string& title, MessageKind kind) = 0;
+  // Yes (true) or No; a question asked with the critical icon or the stop sign warns.
   virtual bool Ask(const std::string& text, const std::string& title, Icon icon = Icon::None) = 0;
   // Writes the lines as the report file, with the report kind, and shows it.
   virtual void ShowReport(const std::vector<std::string>& lines, const std::string& kind) = 0;
@@ -174,7 +176,8 @@ class PlayoffWindow {
   void Reload();
   bool DuplicateCheck();
   bool PreviousRoundOpen(int series) const;
-  void Tell(const std::string& text, PlayoffPrompts::Icon icon = PlayoffPrompts::Icon::None);
+  // A message whose text is its title.
+  void Tell(const std::string& text, MessageKind kind);
 
   Session& s_;
   PlayoffPrompts& prompts_;

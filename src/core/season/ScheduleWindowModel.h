@@ -100,7 +100,7 @@ int ScheduleCalendarYear(int leagueYear, int month);
 struct ScheduleMessage {
   std::string Text;
   std::string Title;
-  bool Stop = false;  // the critical icon
+  bool Stop = false;  // a question that warns (the warning icon); every refusal warns
   bool operator==(const ScheduleMessage&) const = default;
 };
 // What a check decided: a refusal, or the questions to ask in order (every Yes needed), then go.

@@ -337,7 +337,7 @@ std::optional<GamePlanMessage> GamePlanModel::ClickPlan(int k) {
     try {
       LoadTeam(s_, opponentBlock_, planOpponent_);
     } catch (const std::exception& e) {
-      problem = GamePlanMessage{e.what(), kGamePlanWindowCaption, true};
+      problem = GamePlanMessage{e.what(), kGamePlanWindowCaption, MessageKind::Failure};
     }
   }
   DisplayGamePlan();
@@ -347,7 +347,7 @@ std::optional<GamePlanMessage> GamePlanModel::ClickPlan(int k) {
 std::optional<GamePlanMessage> GamePlanModel::DoubleClickPlan(int k) {
   if (team_ == 0 || k < 0 || k > 10) return GamePlanMessage{};
   planIndex_ = k;
-  if (k == 0) return GamePlanMessage{kNoPlanTeamText, kNoPlanTeamText};
+  if (k == 0) return GamePlanMessage{kNoPlanTeamText, kNoPlanTeamText, MessageKind::Warning};
   return std::nullopt;
 }
 
@@ -385,7 +385,7 @@ std::optional<GamePlanMessage> GamePlanModel::ChooseOpponent(int row, bool& clos
   const std::vector<GamePlanChooserRow> rows = ChooserRows();
   if (row < 0 || row >= static_cast<int>(rows.size())) return std::nullopt;
   const int chosen = rows[static_cast<std::size_t>(row)].team;
-  if (row > 0 && chosen == team_) return GamePlanMessage{kSameTeamText, kSameTeamText};
+  if (row > 0 && chosen == team_) return GamePlanMessage{kSameTeamText, kSameTeamText, MessageKind::Warning};
   Plan().OpponentTeams[static_cast<std::size_t>(planIndex_ - 1)] = static_cast<std::int16_t>(chosen);
   ResetPlayerSettings(Plan(), planIndex_, defaultUsage_);
   closes = true;
@@ -399,7 +399,7 @@ GamePlanMessage GamePlanModel::Export() {
   // The file is named after the city: a plain name inside the league folder.
   const std::string name = PlainFileName(RTrim(CityOf(s_, team_)));
   if (Trim(name).empty())
-    return {"This team has no city to name its coach file after!", "Export Game Plan", true};
+    return {"This team has no city to name its coach file after!", "Export Game Plan", MessageKind::Warning};
   const std::string file = name + std::string(kCoachFileExtension);
   try {
     if (s_.league.LeagueFolder.empty()) throw FileError("No league folder is open.");
@@ -409,7 +409,7 @@ GamePlanMessage GamePlanModel::Export() {
     RecordFile coach(ResolveInFolder(s_.league.LeagueFolder, file), GamePlanRecord::kFileLength);
     coach.WriteSlot(1, bytes.data(), bytes.size());
   } catch (const std::exception& e) {
-    return {std::string("The coach file could not be saved: ") + e.what(), "Export Game Plan", true};
+    return {std::string("The coach file could not be saved: ") + e.what(), "Export Game Plan", MessageKind::Failure};
   }
   return {"The file " + file + " has been saved in the folder " + s_.league.LeagueFolder, kExportCompleteTitle};
 }

@@ -14,6 +14,7 @@
 
 #include "data/GamePlanRecord.h"
 #include "data/TeamFont.h"
+#include "session/MessageKind.h"
 
 namespace zo {
 
@@ -89,7 +90,7 @@ struct GamePlanPicture {
 struct GamePlanMessage {
   std::string text;
   std::string title;
-  bool warning = false;
+  MessageKind kind = MessageKind::Information;
 };
 
 struct GamePlanChooserRow {

@@ -39,7 +39,7 @@ std::vector<int> OwnSlots(const Session& s, int side, int team, const std::vecto
 std::vector<int> ChosenOwnSlots(const Session& s, RosterPrompt& prompt, int side, int team, const std::vector<int>& chosen) {
   std::vector<int> own = OwnSlots(s, side, team, chosen);
   if (own.empty()) {
-    prompt.Tell(kNoneSelected, kNoneSelected);
+    prompt.Tell(kNoneSelected, kNoneSelected, MessageKind::Warning);
     return own;
   }
   if (s.game.GameSessionOpen) return {};
@@ -131,7 +131,7 @@ bool DeleteMultiplePlayers(Session& s, RosterPrompt& prompt, int side, int team,
   if (!played.empty()) {
     const bool one = deletable.size() + 1 == own.size();
     const std::string text = played + (one ? " has" : " have") + " already played games and may not be deleted!";
-    prompt.Tell(text, text);
+    prompt.Tell(text, text, MessageKind::Warning);
   }
   if (deletable.empty()) return false;
   const int count = static_cast<int>(deletable.size());
@@ -151,13 +151,13 @@ bool DeleteMultiplePlayers(Session& s, RosterPrompt& prompt, int side, int team,
 bool TradeMultiplePlayers(Session& s, RosterPrompt& prompt, int side, int team, const std::vector<int>& chosen,
                           int tradeTeam, const CommitOptions& options) {
   if (tradeTeam == 0) {
-    prompt.Tell(kNoTradeTeam, kNoTradeTeam);
+    prompt.Tell(kNoTradeTeam, kNoTradeTeam, MessageKind::Warning);
     return false;
   }
   const std::vector<int> own = ChosenOwnSlots(s, prompt, side, team, chosen);
   if (own.empty()) return false;
   if (!ValidTeam(tradeTeam) || tradeTeam == team || s.league.TeamTable[At(tradeTeam)].InLeague != 1) {
-    prompt.Tell(kNoNewTeam, kNoTeamSelected);
+    prompt.Tell(kNoNewTeam, kNoTeamSelected, MessageKind::Warning);
     return false;
   }
   if (!RosterChangeAllowed(s, prompt)) return false;
@@ -174,14 +174,14 @@ bool TradeMultiplePlayers(Session& s, RosterPrompt& prompt, int side, int team, 
     LoadTeam(s, to, tradeTeam);
   } catch (const std::exception& e) {
     undo.Restore();
-    prompt.Tell(std::string("The team could not be read: ") + e.what(), "");
+    prompt.Tell(std::string("The team could not be read: ") + e.what(), "", MessageKind::Failure);
     return false;
   }
   // Room for every one of them, by the trade's stricter first check, before anything moves.
   const std::string full = FullRosterMessage(s, tradeTeam);
   if (TradeRoomSlots(s.Rosters[At(to)], tradeTeam, false).size() < own.size()) {
     undo.Restore();
-    prompt.Tell(full, full);
+    prompt.Tell(full, full, MessageKind::Warning);
     return false;
   }
   // The reset question of each player who has played; with several players its title names him.
@@ -196,19 +196,19 @@ bool TradeMultiplePlayers(Session& s, RosterPrompt& prompt, int side, int team, 
     first = FreeAgentRecordNumber(PlayerFileLength(s));
   } catch (const std::exception& e) {
     undo.Restore();
-    prompt.Tell(std::string("The player file could not be read: ") + e.what(), "");
+    prompt.Tell(std::string("The player file could not be read: ") + e.what(), "", MessageKind::Failure);
     return false;
   }
   const long long count = static_cast<long long>(own.size());
   if (first + count - 1 >= kPlayerRecordLimit) {
     undo.Restore();
-    prompt.Tell(kDataBaseFull, kDataBaseFull);
+    prompt.Tell(kDataBaseFull, kDataBaseFull, MessageKind::Warning);
     return false;
   }
   const std::vector<int> targets = TradeRoomSlots(s.Rosters[At(to)], tradeTeam, true);
   if (targets.size() < own.size()) {
     undo.Restore();
-    prompt.Tell(full, full);
+    prompt.Tell(full, full, MessageKind::Warning);
     return false;
   }
   const CommitMade made = MakeRosterCommit(s, prompt, undo, options, [&](LeagueCommit& commit) {

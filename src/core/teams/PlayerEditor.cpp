@@ -243,7 +243,7 @@ bool PlayerEditorModel::ChooseStatType(int index, RosterPrompt& prompt) {
   if (index != 1 && index != 2) return false;
   // The fields are 16-bit: what Save would refuse is not stored by the switch either.
   if (const std::string problem = StatsRangeProblem(); !problem.empty()) {
-    prompt.Tell(problem, "");
+    prompt.Tell(problem, "", MessageKind::Warning);
     return false;
   }
   SaveStats();
@@ -262,11 +262,11 @@ void PlayerEditorModel::ClearStats(RosterPrompt& prompt) {
 
 void PlayerEditorModel::CreateStats(RosterPrompt& prompt) {
   const PlayerEditorForm& f = form_;
-  if (!f.allowStatEditing) return prompt.Tell(kStatEditingNotAllowed, kInvalidChoice);
-  if (f.games <= 0) return prompt.Tell(kNoGames, kInvalidChoice);
-  if (f.minutes <= 0) return prompt.Tell(kNoMinutes, kInvalidChoice);
-  if (f.primary <= 0) return prompt.Tell(kNoPrimaryPosition, "");
-  if (f.heightFeet <= 0) return prompt.Tell(kNoHeight, "");
+  if (!f.allowStatEditing) return prompt.Tell(kStatEditingNotAllowed, kInvalidChoice, MessageKind::Warning);
+  if (f.games <= 0) return prompt.Tell(kNoGames, kInvalidChoice, MessageKind::Warning);
+  if (f.minutes <= 0) return prompt.Tell(kNoMinutes, kInvalidChoice, MessageKind::Warning);
+  if (f.primary <= 0) return prompt.Tell(kNoPrimaryPosition, "", MessageKind::Warning);
+  if (f.heightFeet <= 0) return prompt.Tell(kNoHeight, "", MessageKind::Warning);
 
   const PlayerRecord& p = player();
   const bool college = Trim(TeamOf(s_, s_.SideTeams[At(target_.side)]).TeamType) == "C";
@@ -274,9 +274,9 @@ void PlayerEditorModel::CreateStats(RosterPrompt& prompt) {
   const int year = p.SeasonYear;
   const std::string noAverages = "There are no league averages to create stats from for the season " + CStr(year) +
                                  "! Stats can be created for the seasons 1946 to 2050 (the player's saved year).";
-  if (year < kEraFirstSeason || year > kEraLastStoredSeason) return prompt.Tell(noAverages, "");
+  if (year < kEraFirstSeason || year > kEraLastStoredSeason) return prompt.Tell(noAverages, "", MessageKind::Warning);
   const EraSeasonRecord& era = EraRow(table, year);
-  if (!(era.Fga - era.ThreesAttempted > 0)) return prompt.Tell(noAverages, "");
+  if (!(era.Fga - era.ThreesAttempted > 0)) return prompt.Tell(noAverages, "", MessageKind::Warning);
 
   ProjectionInputs in;
   in.games = f.games;
@@ -292,9 +292,9 @@ void PlayerEditorModel::CreateStats(RosterPrompt& prompt) {
 }
 
 void PlayerEditorModel::AdjustStats(bool raise, RosterPrompt& prompt) {
-  if (!form_.allowStatEditing) return prompt.Tell(kAdjustingNotAllowed, kInvalidChoice);
+  if (!form_.allowStatEditing) return prompt.Tell(kAdjustingNotAllowed, kInvalidChoice, MessageKind::Warning);
   const AdjustmentResult adjusted = AdjustProjection(form_.stats, raise, form_.projection);
-  if (!adjusted.refusal.empty()) return prompt.Tell(adjusted.refusal, "");
+  if (!adjusted.refusal.empty()) return prompt.Tell(adjusted.refusal, "", MessageKind::Warning);
   form_.stats = adjusted.boxes;
 }
 
@@ -303,25 +303,25 @@ void PlayerEditorModel::AdjustStats(bool raise, RosterPrompt& prompt) {
 bool PlayerEditorModel::Save(RosterPrompt& prompt) {
   const PlayerEditorForm& f = form_;
   if (f.sex == 1 && f.playerType == 2) {
-    prompt.Tell(kInvalidPlayerType, kInvalidPlayerType);
+    prompt.Tell(kInvalidPlayerType, kInvalidPlayerType, MessageKind::Warning);
     return false;
   }
   if (const std::string problem = StatsRangeProblem(); !problem.empty()) {
-    prompt.Tell(problem, "");
+    prompt.Tell(problem, "", MessageKind::Warning);
     return false;
   }
   if (CellNumber(f.stats[0]) < CellNumber(f.stats[1])) {
-    prompt.Tell("Invalid GS stats!", "");
+    prompt.Tell("Invalid GS stats!", "", MessageKind::Warning);
     return false;
   }
   if (f.primary <= 0) {
-    prompt.Tell(kNoPrimaryPosition, "");
+    prompt.Tell(kNoPrimaryPosition, "", MessageKind::Warning);
     return false;
   }
   // Checked before anything is written, so a refusal leaves the record as it was.
   const double debut = RoundHalfEven(CellNumber(Trim(f.debutYear)));
   if (debut < -32768 || debut > 32767) {
-    prompt.Tell(kInvalidDebutYear, "");
+    prompt.Tell(kInvalidDebutYear, "", MessageKind::Warning);
     return false;
   }
   const std::string photo = PlainFileName(chosenPhoto_);
@@ -329,7 +329,7 @@ bool PlayerEditorModel::Save(RosterPrompt& prompt) {
   // A cut name would never find its file again.
   if (takePhoto && Len(photo) > kPhotoFileLength) {
     prompt.Tell("The photo file name " + photo + " is longer than 25 characters! Rename the file and choose it again.",
-                "");
+                "", MessageKind::Warning);
     return false;
   }
 

@@ -37,7 +37,7 @@ bool SameFolder(const std::string& a, const std::string& b) {
   return fs::equivalent(fs::path(a), fs::path(b), ec) && !ec;
 }
 
-void Tell(RosterPrompt& prompt, const std::string& text) { prompt.Tell(text, text); }
+void Tell(RosterPrompt& prompt, const std::string& text, MessageKind kind) { prompt.Tell(text, text, kind); }
 
 }  // namespace
 
@@ -80,7 +80,7 @@ bool PrepareRosterImport(Session& s, RosterPrompt& prompt, int side, int team) {
   if (team < 1 || team > kLeagueTeamSlots || side < 1 || side > 3 || s.game.GameSessionOpen) return false;
   if (!RosterChangeAllowed(s, prompt)) return false;
   if (OpenRosterSlot(s, side, team) == 0) {
-    Tell(prompt, "This team is full!");
+    Tell(prompt, "This team is full!", MessageKind::Warning);
     return false;
   }
   return SaveAndReloadTeam(s, prompt, side, team);
@@ -170,18 +170,18 @@ ImportOutcome PlayerImport::Import(const std::vector<int>& rows, RosterPrompt& p
     try {
       number = CopyRecordNumber(PlayerFileLength(target_));
     } catch (const std::exception& e) {
-      prompt.Tell(std::string("The player file could not be read: ") + e.what(), "");
+      prompt.Tell(std::string("The player file could not be read: ") + e.what(), "", MessageKind::Failure);
       out.stopped = true;
       return out;
     }
     if (number > kPlayerImportLimit) {
-      Tell(prompt, "Data base is full!");
+      Tell(prompt, "Data base is full!", MessageKind::Warning);
       out.stopped = true;
       return out;
     }
     const int slot = ImportRosterSlot(target_, side_, team_);
     if (slot == 0) {
-      Tell(prompt, "Roster is full! Players imported: " + CStr(out.imported));
+      Tell(prompt, "Roster is full! Players imported: " + CStr(out.imported), MessageKind::Warning);
       out.stopped = true;
       return out;
     }
@@ -216,9 +216,9 @@ ImportOutcome PlayerImport::Import(const std::vector<int>& rows, RosterPrompt& p
     }
   }
   ReloadTeam(target_, prompt, side_, team_);
-  if (out.imported == 0) Tell(prompt, "No players have been imported!");
-  else if (out.imported == 1) Tell(prompt, "One player has been imported!");
-  else Tell(prompt, CStr(out.imported) + " players have been imported!");
+  if (out.imported == 0) Tell(prompt, "No players have been imported!", MessageKind::Information);
+  else if (out.imported == 1) Tell(prompt, "One player has been imported!", MessageKind::Information);
+  else Tell(prompt, CStr(out.imported) + " players have been imported!", MessageKind::Information);
   return out;
 }
 

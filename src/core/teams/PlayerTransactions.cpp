@@ -50,24 +50,24 @@ int FindFreeRosterSlot(const Session& s, int side, int team) {
 int CreateTransactionPlayer(Session& s, RosterPrompt& prompt, int side, int team) {
   if (!ValidTeam(team) || !ValidSide(side) || s.game.GameSessionOpen) return 0;
   if (Trim(s.league.TeamTable[At(team)].DraftType) == "D") {
-    prompt.Tell("You can't create players for a draft team!", "Invalid Choice!");
+    prompt.Tell("You can't create players for a draft team!", "Invalid Choice!", MessageKind::Warning);
     return 0;
   }
   const int slot = FindFreeRosterSlot(s, side, team);
   if (slot == 0) {
-    prompt.Tell(kTeamFull, kTeamFull);
+    prompt.Tell(kTeamFull, kTeamFull, MessageKind::Warning);
     return 0;
   }
   long long record = 0;
   try {
     record = CreateRecordNumber(s);
   } catch (const std::exception& e) {
-    prompt.Tell(std::string("The player file could not be read: ") + e.what(), "");
+    prompt.Tell(std::string("The player file could not be read: ") + e.what(), "", MessageKind::Failure);
     return 0;
   }
   // Record numbers are 16-bit fields, as for the roster's Create.
   if (record >= kPlayerRecordLimit) {
-    prompt.Tell(kDataBaseFull, kDataBaseFull);
+    prompt.Tell(kDataBaseFull, kDataBaseFull, MessageKind::Warning);
     return 0;
   }
   StartNewPlayer(s, side, team, slot, record);
@@ -80,7 +80,8 @@ bool DeleteTransactionPlayer(Session& s, RosterPrompt& prompt, int side, int tea
   PlayerRecord& p = s.Rosters[At(side)][slot];
   if (HasPlayed(p)) {
     const std::string name = RTrim(p.ShortName);
-    prompt.Tell(name + " has already played games and may not be deleted!", name + " may not be deleted!");
+    prompt.Tell(name + " has already played games and may not be deleted!", name + " may not be deleted!",
+                MessageKind::Warning);
     return false;
   }
   const std::string question = "Delete " + FullName(p) + "?";
@@ -101,7 +102,7 @@ bool DeleteTransactionPlayer(Session& s, RosterPrompt& prompt, int side, int tea
 bool ReleaseTransactionPlayer(Session& s, RosterPrompt& prompt, int side, int team, int slot,
                               const CommitOptions& options) {
   if (!OwnPlayer(s, side, team, slot)) {
-    prompt.Tell("You must highlight a player to release!", "No player highlighted!");
+    prompt.Tell("You must highlight a player to release!", "No player highlighted!", MessageKind::Warning);
     return false;
   }
   if (s.game.GameSessionOpen) return false;
@@ -142,7 +143,7 @@ bool ReloadTeam(Session& s, RosterPrompt& prompt, int side, int team) {
     LoadTeam(s, side, team);
     return true;
   } catch (const std::exception& e) {
-    prompt.Tell(std::string("The team could not be read: ") + e.what(), "");
+    prompt.Tell(std::string("The team could not be read: ") + e.what(), "", MessageKind::Failure);
     return false;
   }
 }

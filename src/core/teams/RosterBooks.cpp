@@ -40,7 +40,7 @@ CommitMade MakeRosterCommit(Session& s, RosterPrompt& prompt, RosterUndo& undo, 
     commit.emplace(s.league.LeagueFolder, WithCaches(options, s.league.Commits.get()));
     if (const std::optional<std::string> refused = build(*commit)) {
       undo.Restore();
-      prompt.Tell(*refused, "");
+      prompt.Tell(*refused, "", MessageKind::Warning);
       return CommitMade::No;
     }
     commit->Commit();
@@ -49,7 +49,8 @@ CommitMade MakeRosterCommit(Session& s, RosterPrompt& prompt, RosterUndo& undo, 
     // Past the mark the writes count as made: opening the league finishes them.
     if (commit && commit->Marked()) return CommitMade::Marked;
     undo.Restore();
-    prompt.Tell(std::string("The player file could not be changed: ") + e.what() + "\n\nNothing was changed.", "");
+    prompt.Tell(std::string("The player file could not be changed: ") + e.what() + "\n\nNothing was changed.", "",
+                MessageKind::Failure);
     return CommitMade::No;
   }
 }

@@ -205,7 +205,7 @@ bool EditLineValid(int line) { return line == 1 || line == 2; }
 
 int ChooseEditStatLine(int index, const RulesRecord& rules, RosterPrompt& prompt) {
   if (index == 1 && rules.HideRealStats == 1) {
-    prompt.Tell("Not available for leagues hiding real stats!", "Invalid Choice!");
+    prompt.Tell("Not available for leagues hiding real stats!", "Invalid Choice!", MessageKind::Warning);
     return 2;
   }
   if (index == 2) {

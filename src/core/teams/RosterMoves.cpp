@@ -70,7 +70,7 @@ RosterMoveResult AllPlayersLeave(Session& s, RosterPrompt& prompt, const RosterM
   }
   if (leaving.empty()) return {};
   if (copies > 0 && FreeAgentRecordNumber(PlayerFileLength(s)) + copies - 1 >= kPlayerRecordLimit) {
-    prompt.Tell(kDataBaseFull, kDataBaseFull);
+    prompt.Tell(kDataBaseFull, kDataBaseFull, MessageKind::Warning);
     return {};
   }
   RosterUndo undo(s, {t.side}, {t.team});
@@ -90,11 +90,11 @@ std::optional<long long> NewRecordNumber(RosterPrompt& prompt, Take&& take) {
   try {
     number = take();
   } catch (const std::exception& e) {
-    prompt.Tell(std::string("The player file could not be read: ") + e.what(), "");
+    prompt.Tell(std::string("The player file could not be read: ") + e.what(), "", MessageKind::Failure);
     return std::nullopt;
   }
   if (number >= kPlayerRecordLimit) {
-    prompt.Tell(kDataBaseFull, kDataBaseFull);
+    prompt.Tell(kDataBaseFull, kDataBaseFull, MessageKind::Warning);
     return std::nullopt;
   }
   return number;
@@ -159,11 +159,11 @@ long long FreeAgentRecordNumber(long long fileLength) {
 bool PlayerFileHasRoom(const Session& s, RosterPrompt& prompt, long long copies) {
   try {
     if (copies > 0 && FreeAgentRecordNumber(PlayerFileLength(s)) + copies - 1 >= kPlayerRecordLimit) {
-      prompt.Tell(kDataBaseFull, kDataBaseFull);
+      prompt.Tell(kDataBaseFull, kDataBaseFull, MessageKind::Warning);
       return false;
     }
   } catch (const std::exception& e) {
-    prompt.Tell(std::string("The player file could not be read: ") + e.what(), "");
+    prompt.Tell(std::string("The player file could not be read: ") + e.what(), "", MessageKind::Failure);
     return false;
   }
   return true;
@@ -177,7 +177,7 @@ bool RosterChangeAllowed(Session& s, RosterPrompt& prompt) {
              return prompt.Ask(shown, title, true) ? kAnswerYes : kAnswerNo;
            }) == kAnswerYes;
   } catch (const std::exception& e) {
-    prompt.Tell(std::string("The league rules could not be saved: ") + e.what(), "");
+    prompt.Tell(std::string("The league rules could not be saved: ") + e.what(), "", MessageKind::Failure);
     return false;
   }
 }
@@ -189,12 +189,12 @@ RosterMoveResult CreatePlayer(Session& s, RosterPrompt& prompt, const RosterMove
   if (!Usable(s, t) || !RosterChangeAllowed(s, prompt)) return {};
   TeamRecord& team = s.league.TeamTable[At(t.team)];
   if (Trim(team.TeamType) == "D") {
-    prompt.Tell("You can't create players for a draft team!", "Invalid Choice!");
+    prompt.Tell("You can't create players for a draft team!", "Invalid Choice!", MessageKind::Warning);
     return {};
   }
   const int slot = OpenRosterSlot(s, t.side, t.team);
   if (slot == 0) {
-    prompt.Tell(kTeamFull, kTeamFull);
+    prompt.Tell(kTeamFull, kTeamFull, MessageKind::Warning);
     return {};
   }
   const std::optional<long long> number = NewRecordNumber(prompt, [&] { return CreateRecordNumber(s); });
@@ -214,13 +214,13 @@ RosterMoveResult CreatePlayer(Session& s, RosterPrompt& prompt, const RosterMove
 RosterMoveResult CopyPlayer(Session& s, RosterPrompt& prompt, const RosterMoveTarget& t, const CommitOptions& options) {
   if (!Usable(s, t) || !RosterChangeAllowed(s, prompt)) return {};
   if (!ListedPlayerHighlighted(s, t)) {
-    prompt.Tell("You must highlight a player!", "");
+    prompt.Tell("You must highlight a player!", "", MessageKind::Warning);
     return {};
   }
   TeamRecord& team = s.league.TeamTable[At(t.team)];
   const int entry = EmptyRosterEntry(team);
   if (entry == 0) {
-    prompt.Tell(kTeamFull, kTeamFull);
+    prompt.Tell(kTeamFull, kTeamFull, MessageKind::Warning);
     return {};
   }
   const std::optional<long long> number = NewRecordNumber(prompt, [&] { return CopyRecordNumber(PlayerFileLength(s)); });
@@ -245,7 +245,7 @@ RosterMoveResult CopyPlayer(Session& s, RosterPrompt& prompt, const RosterMoveTa
   try {
     if (made == CommitMade::Yes) LoadTeam(s, t.side, t.team);
   } catch (const std::exception& e) {
-    prompt.Tell(std::string("The team could not be read back: ") + e.what(), "");
+    prompt.Tell(std::string("The team could not be read back: ") + e.what(), "", MessageKind::Failure);
   }
   return {true, RosterRedraw::All(), -1};
 }
@@ -256,13 +256,14 @@ RosterMoveResult DeletePlayer(Session& s, RosterPrompt& prompt, const RosterMove
                               const CommitOptions& options) {
   if (!Usable(s, t) || !RosterChangeAllowed(s, prompt)) return {};
   if (!OwnPlayerHighlighted(s, t)) {
-    prompt.Tell("You must highlight a player!", "");
+    prompt.Tell("You must highlight a player!", "", MessageKind::Warning);
     return {};
   }
   PlayerRecord& p = s.Rosters[At(t.side)][t.selected];
   const std::string name = RTrim(p.ShortName);
   if (HasPlayed(p)) {
-    prompt.Tell(name + " has already played games and may not be deleted!", name + " may not be deleted!");
+    prompt.Tell(name + " has already played games and may not be deleted!", name + " may not be deleted!",
+                MessageKind::Warning);
     return {};
   }
   if (!prompt.Ask("Delete " + name + "?", "Delete " + name + "?", true)) return {};
@@ -281,14 +282,14 @@ RosterMoveResult ReleasePlayer(Session& s, RosterPrompt& prompt, const RosterMov
                                const CommitOptions& options) {
   if (!Usable(s, t) || !RosterChangeAllowed(s, prompt)) return {};
   if (!OwnPlayerHighlighted(s, t)) {
-    prompt.Tell("You must highlight a player to release!", "No player highlighted!");
+    prompt.Tell("You must highlight a player to release!", "No player highlighted!", MessageKind::Warning);
     return {};
   }
   const PlayerRecord& p = s.Rosters[At(t.side)][t.selected];
   const std::string name = RTrim(p.FirstName) + " " + RTrim(p.LastName);
   if (!prompt.Ask("Release " + name + "?", "Release " + name + "?", true)) return {};
   if (HasPlayed(p) && FreeAgentRecordNumber(PlayerFileLength(s)) >= kPlayerRecordLimit) {
-    prompt.Tell(kDataBaseFull, kDataBaseFull);
+    prompt.Tell(kDataBaseFull, kDataBaseFull, MessageKind::Warning);
     return {};
   }
   RosterUndo undo(s, {t.side}, {t.team});
@@ -321,9 +322,9 @@ RosterMoveResult SaveAfterFiction(Session& s, RosterPrompt& prompt, const Roster
   s.SideTeams[At(t.side)] = t.team;
   try {
     const SaveTeamResult r = SaveTeam(s, t.side, t.team);
-    if (!r.saved()) prompt.Tell(r.message, "");
+    if (!r.saved()) prompt.Tell(r.message, "", MessageKind::Warning);
   } catch (const std::exception& e) {
-    prompt.Tell(std::string("The team could not be saved: ") + e.what(), "");
+    prompt.Tell(std::string("The team could not be saved: ") + e.what(), "", MessageKind::Failure);
   }
   return {true, RosterRedraw::All(), -1};
 }
@@ -333,7 +334,7 @@ RosterMoveResult SaveAfterFiction(Session& s, RosterPrompt& prompt, const Roster
 bool TradeAllowed(Session& s, RosterPrompt& prompt, const RosterMoveTarget& t) {
   if (!Usable(s, t) || !RosterChangeAllowed(s, prompt)) return false;
   if (!OwnPlayerHighlighted(s, t)) {
-    prompt.Tell("You must highlight a player!", "");
+    prompt.Tell("You must highlight a player!", "", MessageKind::Warning);
     return false;
   }
   return true;
@@ -418,11 +419,11 @@ TradeOutcome TradePlayer(Session& s, RosterPrompt& prompt, const RosterMoveTarge
                          const CommitOptions& options) {
   if (!Usable(s, t)) return TradeOutcome::Stay;
   if (!OwnPlayerHighlighted(s, t)) {
-    prompt.Tell("You must highlight a player!", "");
+    prompt.Tell("You must highlight a player!", "", MessageKind::Warning);
     return TradeOutcome::Stay;
   }
   if (!ValidTeam(destination) || destination == t.team || s.league.TeamTable[At(destination)].InLeague != 1) {
-    prompt.Tell(kNoNewTeam, kNoTeamSelected);
+    prompt.Tell(kNoNewTeam, kNoTeamSelected, MessageKind::Warning);
     return TradeOutcome::Stay;
   }
   const int source = t.team;
@@ -437,14 +438,14 @@ TradeOutcome TradePlayer(Session& s, RosterPrompt& prompt, const RosterMoveTarge
     LoadTeam(s, to, destination);
   } catch (const std::exception& e) {
     undo.Restore();
-    prompt.Tell(std::string("The team could not be read: ") + e.what(), "");
+    prompt.Tell(std::string("The team could not be read: ") + e.what(), "", MessageKind::Failure);
     return TradeOutcome::Stay;
   }
   const std::string full = FullRosterMessage(s, destination);
   // Both room checks and the size check come before anything changes.
   if (TradeRoomSlots(s.Rosters[At(to)], destination, false).empty()) {
     undo.Restore();
-    prompt.Tell(full, full);
+    prompt.Tell(full, full, MessageKind::Warning);
     return TradeOutcome::Stay;
   }
   const bool played = HasPlayed(s.Rosters[At(t.side)][t.selected]);
@@ -454,18 +455,18 @@ TradeOutcome TradePlayer(Session& s, RosterPrompt& prompt, const RosterMoveTarge
     number = FreeAgentRecordNumber(PlayerFileLength(s));
   } catch (const std::exception& e) {
     undo.Restore();
-    prompt.Tell(std::string("The player file could not be read: ") + e.what(), "");
+    prompt.Tell(std::string("The player file could not be read: ") + e.what(), "", MessageKind::Failure);
     return TradeOutcome::Stay;
   }
   if (number >= kPlayerRecordLimit) {
     undo.Restore();
-    prompt.Tell(kDataBaseFull, kDataBaseFull);
+    prompt.Tell(kDataBaseFull, kDataBaseFull, MessageKind::Warning);
     return TradeOutcome::Stay;
   }
   const std::vector<int> targets = TradeRoomSlots(s.Rosters[At(to)], destination, true);
   if (targets.empty()) {
     undo.Restore();
-    prompt.Tell(full, full);
+    prompt.Tell(full, full, MessageKind::Warning);
     return TradeOutcome::Stay;
   }
 

@@ -56,7 +56,7 @@ void RosterSession::SaveSettings() {
   try {
     SaveSetup(s_.settings, s_.league);
   } catch (const std::exception& e) {
-    prompt_.Tell(std::string("The settings could not be saved: ") + e.what(), "");
+    prompt_.Tell(std::string("The settings could not be saved: ") + e.what(), "", MessageKind::Failure);
   }
 }
 
@@ -64,9 +64,11 @@ bool RosterSession::SaveTeamNow() {
   try {
     const SaveTeamResult result = SaveTeam(s_, side_, team_);
     if (result.saved() || result.status == SaveTeamResult::Status::NoTeam) return true;
-    prompt_.Tell(result.message, "");
+    prompt_.Tell(result.message, "", MessageKind::Warning);
   } catch (const std::exception& e) {
-    prompt_.Tell(std::string("The team could not be saved: ") + e.what() + "\n\nYour changes are kept until the window is closed.", "");
+    prompt_.Tell(std::string("The team could not be saved: ") + e.what() +
+                     "\n\nYour changes are kept until the window is closed.",
+                 "", MessageKind::Failure);
   }
   return false;
 }
@@ -92,12 +94,13 @@ void RosterSession::Open() {
     setup.ModifyTeamTipMarker = 99;
     SaveSettings();
     prompt_.Tell("You can modify team characteristics such as colors, fonts, and logos via the modify team screen.",
-                 "Did you know?");
+                 "Did you know?", MessageKind::Information);
   }
   if (setup.PositionTipMarker != 99) {
     setup.PositionTipMarker = 99;
     SaveSettings();
-    prompt_.Tell("Players are most effective when playing at their PRIMARY position?", "Did you know?");
+    prompt_.Tell("Players are most effective when playing at their PRIMARY position?", "Did you know?",
+                 MessageKind::Information);
   }
 }
 
@@ -330,7 +333,7 @@ RosterRedraw RosterSession::ClickLineup(int r, int c) {
 RosterRedraw RosterSession::DoubleClickLineup(int r, int c) {
   if (r < 1 || r > 5 || c < 1 || c > 7) return {};
   if (selected_ < RosterBlock::kFirstSlot || selected_ > RosterBlock::kLastSlot) {
-    prompt_.Tell("Please highlight a player to enter!", "Please highlight a player to enter!");
+    prompt_.Tell("Please highlight a player to enter!", "Please highlight a player to enter!", MessageKind::Warning);
     return {};
   }
   s_.Rosters[At(side_)][selected_].SpecialLineups[At(c - 1)] = static_cast<std::uint8_t>(r);
@@ -399,7 +402,7 @@ RosterRedraw RosterSession::PressRotation(int r, int c, RotationButton button) {
   }
   RosterRedraw redraw{false, false, true};
   redraw |= StatusRefresh();
-  if (inGame()) prompt_.Tell("Rotation changes made during a game are not saved.", "");
+  if (inGame()) prompt_.Tell("Rotation changes made during a game are not saved.", "", MessageKind::Warning);
   return redraw;
 }
 
@@ -419,7 +422,7 @@ RosterRedraw RosterSession::RotationOption(int option, int currentColumn) {
     forEachEntry([&](auto& minute) { minute[At(q - 1)] = minute[At(option - 1)]; });
   } else if (option == 6) {
     if (currentColumn < 1 || currentColumn > 5) {
-      prompt_.Tell("You must highlight a specific position!", "");
+      prompt_.Tell("You must highlight a specific position!", "", MessageKind::Warning);
       return {};
     }
     forEachEntry([&](auto& minute) {
@@ -467,7 +470,7 @@ bool RosterSession::Ok() {
 
 RosterRedraw RosterSession::ToggleActive() {
   if (selected_ == 0) {
-    prompt_.Tell("You must highlight a player!", "");
+    prompt_.Tell("You must highlight a player!", "", MessageKind::Warning);
     return {};
   }
   RosterBlock& block = s_.Rosters[At(side_)];

@@ -8,6 +8,7 @@
 #include <array>
 #include <string>
 
+#include "session/MessageKind.h"
 #include "teams/RosterView.h"
 
 namespace zo {
@@ -20,8 +21,9 @@ class RosterPrompt {
   // A Yes/No question; true for Yes. `warns`: it warns of a loss or a broken limit (the warning
   // icon).
   virtual bool Ask(const std::string& text, const std::string& title, bool warns) = 0;
-  // A notice with an OK button; an empty title leaves the box without one of its own.
-  virtual void Tell(const std::string& text, const std::string& title) = 0;
+  // A notice with an OK button, with the icon of its kind; an empty title leaves the box
+  // without one of its own.
+  virtual void Tell(const std::string& text, const std::string& title, MessageKind kind) = 0;
 };
 
 // What a command changed, for the window to repaint.

@@ -450,14 +450,19 @@ SpreadsheetOutcome RunRosterDataImport(Session& s, int side, int team, const std
   SpreadsheetOutcome out;
   if (Len(fileName) <= 3) {
     out.message = "Highlight A Text File!";
+    out.kind = MessageKind::Warning;
     return out;
   }
   if (!ValidTarget(s, side, team)) return out;
   const std::optional<std::string> text = ReadChosenFile(s, fileName, out.message);
-  if (!text) return out;
+  if (!text) {
+    out.kind = MessageKind::Failure;
+    return out;
+  }
   const SpreadsheetImport r = ImportRosterData(s.Rosters[At(side)], team, *text, withClass);
   if (!r.done) {
     out.message = Refusal(fileName, r);
+    out.kind = MessageKind::Warning;
     return out;
   }
   out.changed = r.matches > 0;
@@ -470,16 +475,21 @@ SpreadsheetOutcome RunStatisticsImport(Session& s, int side, int team, const std
   SpreadsheetOutcome out;
   if (layout < 1 || layout > 4) {
     out.message = "Choose A Text Format!";
+    out.kind = MessageKind::Warning;
     return out;
   }
   if (!ValidTarget(s, side, team)) return out;
   const std::optional<std::string> text = ReadChosenFile(s, fileName, out.message);
-  if (!text) return out;
+  if (!text) {
+    out.kind = MessageKind::Failure;
+    return out;
+  }
   long long records = 0;
   try {
     records = ImportRecordBase(PlayerFileLength(s));
   } catch (const std::exception& e) {
     out.message = std::string("The player file could not be read: ") + e.what() + "." + kNothingImported;
+    out.kind = MessageKind::Failure;
     return out;
   }
   RosterBlock& block = s.Rosters[At(side)];
@@ -489,11 +499,15 @@ SpreadsheetOutcome RunStatisticsImport(Session& s, int side, int team, const std
                   : ImportSiteTable(block, record, team, *text, layout == 4, records);
   if (!r.done) {
     out.message = Refusal(fileName, r);
+    out.kind = MessageKind::Warning;
     return out;
   }
   out.changed = true;
   out.hide = true;
-  if (r.held > 0) out.message = HeldNote(r.held);
+  if (r.held > 0) {
+    out.message = HeldNote(r.held);
+    out.kind = MessageKind::Warning;
+  }
   return out;
 }
 

@@ -15,6 +15,7 @@
 
 #include "data/RosterBlock.h"
 #include "data/TeamRecord.h"
+#include "session/MessageKind.h"
 
 namespace zo {
 
@@ -81,6 +82,7 @@ extern const char* const kStatisticsLayoutCaptions[4];
 
 struct SpreadsheetOutcome {
   std::string message;  // to show (text and title alike); empty: nothing to show
+  MessageKind kind = MessageKind::Information;  // of `message`
   bool hide = false;    // the window hides (after a statistics import)
   bool changed = false;  // the block changed: the roster redraws
 };

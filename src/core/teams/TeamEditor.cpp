@@ -104,7 +104,7 @@ void TeamEditor::Activate(TeamEditorHost& host, const TeamEditTexts& typed) {
       try {
         LoadTeam(s_, side_, team_);
       } catch (const std::exception& e) {
-        host.Tell(std::string("The team could not be read: ") + e.what(), "");
+        host.Tell(std::string("The team could not be read: ") + e.what(), "", MessageKind::Failure);
       }
     }
   }
@@ -119,7 +119,7 @@ void TeamEditor::Activate(TeamEditorHost& host, const TeamEditTexts& typed) {
     } catch (const std::exception&) {
       // The tip comes again at the next opening.
     }
-    host.Tell(kTeamEditTipText, kTeamEditTipTitle);
+    host.Tell(kTeamEditTipText, kTeamEditTipTitle, MessageKind::Information);
   }
 }
 
@@ -167,15 +167,17 @@ void TeamEditor::Switch(int index, const TeamEditTexts& typed, TeamEditorHost& h
   if (team_ > 0 && HasTeam()) {
     StoreTexts(typed, false);
     std::string failed;
+    MessageKind failedKind = MessageKind::Warning;  // a save refused, unless it failed
     try {
       const SaveTeamResult saved = SaveTeam(s_, side_, team_);
       if (!saved.saved()) failed = saved.message;
     } catch (const std::exception& e) {
       failed = std::string("The team could not be saved: ") + e.what();
+      failedKind = MessageKind::Failure;
     }
     // The team stays on show, with its changes in memory, rather than losing them.
     if (!failed.empty()) {
-      host.Tell(failed, "");
+      host.Tell(failed, "", failedKind);
       BuildList();
       loading_ = false;
       return;
@@ -187,7 +189,7 @@ void TeamEditor::Switch(int index, const TeamEditTexts& typed, TeamEditorHost& h
   try {
     LoadTeam(s_, side_, team_);
   } catch (const std::exception& e) {
-    host.Tell(std::string("The team could not be read: ") + e.what(), "");
+    host.Tell(std::string("The team could not be read: ") + e.what(), "", MessageKind::Failure);
   }
   loading_ = false;
 }
@@ -264,6 +266,7 @@ TeamEditView TeamEditor::Display() {
 std::string TeamEditor::Ok(const TeamEditTexts& typed) {
   if (!HasTeam()) return {};
   StoreTexts(typed, true);
+  okProblemKind_ = MessageKind::Warning;
   // The team table would carry another folder's team under this league's number.
   if (s_.game.CrossFolderExhibition) return kSaveRefusedCrossFolderMessage;
   try {
@@ -278,6 +281,7 @@ std::string TeamEditor::Ok(const TeamEditTexts& typed) {
                               EncodeRecord(s_.league.TeamTable[static_cast<std::size_t>(t)]));
     commit.Commit();
   } catch (const std::exception& e) {
+    okProblemKind_ = MessageKind::Failure;
     return std::string("The team could not be saved: ") + e.what();
   }
   return {};
@@ -333,7 +337,7 @@ void TeamEditor::ChooseType(int index, TeamEditorHost& host) {
   typeIndex_ = index;
   if (loading_ || !HasTeam()) return;
   if (index == 2 && sexIndex_ == 1) {
-    host.Tell(kInvalidTeamType, kInvalidTeamType);
+    host.Tell(kInvalidTeamType, kInvalidTeamType, MessageKind::Warning);
     ChooseSex(0, host);
     return;
   }
@@ -353,7 +357,7 @@ void TeamEditor::ChooseSex(int index, TeamEditorHost& host) {
   Team().Sex = code;
   if (loading_) return;
   if (typeIndex_ == 2 && index == 1) {
-    host.Tell(kInvalidTeamType, kInvalidTeamType);
+    host.Tell(kInvalidTeamType, kInvalidTeamType, MessageKind::Warning);
     ChooseSex(0, host);
     return;
   }

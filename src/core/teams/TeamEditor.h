@@ -17,6 +17,7 @@
 
 #include "data/SortedTeamList.h"
 #include "data/TeamFont.h"
+#include "session/MessageKind.h"
 
 namespace zo {
 
@@ -57,8 +58,8 @@ class TeamEditorHost {
   virtual ~TeamEditorHost() = default;
   // Yes or No; `warns`: a question that warns of a loss (the warning icon).
   virtual bool Ask(const std::string& text, const std::string& title, bool warns) = 0;
-  // An OK box; an empty title: the program's own.
-  virtual void Tell(const std::string& text, const std::string& title) = 0;
+  // An OK box with the icon of its kind; an empty title: the program's own.
+  virtual void Tell(const std::string& text, const std::string& title, MessageKind kind) = 0;
   virtual void Beep() = 0;
 };
 
@@ -122,8 +123,10 @@ class TeamEditor {
 
   // Ok: the texts stored, the players relabelled, then (league scope) the team, its plan and
   // players saved, and (both scopes) the team file; one commit. Empty when saved; else what
-  // went wrong (nothing written, the window stays).
+  // went wrong (nothing written, the window stays): a refused save, or one that failed
+  // (`OkProblemKind`).
   std::string Ok(const TeamEditTexts& typed);
+  MessageKind OkProblemKind() const { return okProblemKind_; }
 
   // The colour a colour button's dialog starts at, and its answer stored.
   std::int32_t ColourOf(TeamColourButton button) const;
@@ -171,6 +174,7 @@ class TeamEditor {
   std::string shownAbbreviation_;
   bool loading_ = false;
   int typeIndex_ = -1, sexIndex_ = 0, draftIndex_ = 0, yearIndex_ = -1;
+  MessageKind okProblemKind_ = MessageKind::Warning;
 };
 
 }  // namespace zo

@@ -92,6 +92,7 @@ ModFileRead ReadModFile(const fs::path& path) {
     bytes = ReadWholeFile(path, kModRecordBytes);
   } catch (const std::exception& e) {
     out.problem = e.what();
+    out.problemKind = MessageKind::Failure;
     return out;
   }
   if (bytes.size() < kModRecordBytes) {

@@ -10,6 +10,7 @@
 
 #include "data/LeagueCommit.h"
 #include "data/ModRecord.h"
+#include "session/MessageKind.h"
 
 namespace zo {
 
@@ -38,6 +39,7 @@ void WriteModFile(const fs::path& path, const ModRecord& mod);
 struct ModFileRead {
   std::optional<ModRecord> mod;
   std::string problem;  // "<file> is not a ZOM MOD file!" for a short file, or why it cannot be read
+  MessageKind problemKind = MessageKind::Warning;  // Failure: the file could not be read
 };
 // Reads the first 407 bytes of a mod file.
 ModFileRead ReadModFile(const fs::path& path);

@@ -200,7 +200,7 @@ bool TransactionsModel::BeginImport() {
   savedTeamIndex_ = teamIndex_;
   savedPlayerIndex_ = playerIndex_;
   if (FindFreeRosterSlot(s_, kSide, team_) == 0) {
-    prompt_.Tell("This team is full!", "This team is full!");
+    prompt_.Tell("This team is full!", "This team is full!", MessageKind::Warning);
     return false;
   }
   return SaveAndReloadTeam(s_, prompt_, kSide, team_);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "session/MessageKind.h"
 #include "ui/app/WindowDeclarations.h"
 
 class QObject;
@@ -28,8 +29,18 @@ class Desktop {
   enum class Icon { None, Information, Warning, Critical, Question };
 
   virtual ~Desktop() = default;
-  // A message with an OK button.
-  virtual void Tell(QWidget* parent, const QString& text, const QString& title, Icon icon = Icon::None);
+  // A message with an OK button, with the icon of its kind (Information, Warning, Critical;
+  // never None: every message shows what it tells).
+  virtual void Tell(QWidget* parent, const QString& text, const QString& title, Icon icon);
+  // The icon of a message whose kind core gave.
+  static Icon IconOf(MessageKind kind) {
+    switch (kind) {
+      case MessageKind::Warning: return Icon::Warning;
+      case MessageKind::Failure: return Icon::Critical;
+      case MessageKind::Information: break;
+    }
+    return Icon::Information;
+  }
   // A question with Yes and No buttons; true on Yes.
   virtual bool Ask(QWidget* parent, const QString& text, const QString& title, Icon icon = Icon::Question);
   // The same question with No as the default button (Enter answers No): for a question whose Yes

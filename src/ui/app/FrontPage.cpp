@@ -233,8 +233,8 @@ void FrontPage::PlaceViewList() {
 
 bool FrontPage::GameSessionOpen() const { return s_.game.GameSessionOpen; }
 
-void FrontPage::Report(const std::string& problem) {
-  if (!problem.empty()) emit ProblemFound(Q(problem));
+void FrontPage::Report(const std::string& problem, MessageKind kind) {
+  if (!problem.empty()) emit ProblemFound(Q(problem), kind);
 }
 
 bool FrontPage::SetNews() {
@@ -248,15 +248,16 @@ bool FrontPage::SetNews() {
       if (cleaned.RecordsBlanked > 0)
         Report("The league folder was cleaned: " + std::to_string(cleaned.RecordsBlanked) +
                " player records that belong to no roster (" + std::to_string(cleaned.DuplicatesRemoved) +
-               " of them duplicates) were blanked.");
+               " of them duplicates) were blanked.",
+               MessageKind::Warning);
     } catch (const std::exception& e) {
-      Report(std::string("The league folder could not be cleaned: ") + e.what());
+      Report(std::string("The league folder could not be cleaned: ") + e.what(), MessageKind::Failure);
     }
   };
   services.TellDamage = [this](const std::string& damage) {
     // Told at once, while the damaged file is still as it was found.
     QApplication::restoreOverrideCursor();
-    Report(damage);
+    Report(damage, MessageKind::Failure);
     QApplication::setOverrideCursor(Qt::WaitCursor);
   };
   FrontPageRebuild done = zo::SetNews(s_, rebuildNews_, services);
@@ -270,7 +271,8 @@ bool FrontPage::SetNews() {
   viewListSyncing_ = false;
   FillGrid(RecentGamesGrid_, s_.frontPage.RecentGamesGrid, {0, 0.14, 0.86});
   FillGrid(UpcomingGamesGrid_, s_.frontPage.UpcomingGamesGrid, {0.13, 0.63, 0.25, 0, 0});
-  Report(done.problem);
+  // Damaged or unreadable files, and the schedule's notes with them.
+  Report(done.problem, MessageKind::Failure);
   return done.rebuilt;
 }
 
@@ -365,11 +367,11 @@ bool FrontPage::PaintNews(int skipNewsPaint) {
     // last load while their files are unchanged: the rebuild just before read them).
     RefreshTeams(league);
     LeagueLoadResult loaded = LoadLeague(s_.settings, league);
-    if (!loaded.loaded) Report(loaded.message);
+    if (!loaded.loaded) Report(loaded.message, MessageKind::Failure);
     LoadScores(league);
-    for (const auto& note : LoadSchedule(league, s_.rng())) Report(note);
+    for (const auto& note : LoadSchedule(league, s_.rng())) Report(note, MessageKind::Warning);
   } catch (const FileError& e) {
-    Report(std::string("The front page could not be painted: ") + e.what());
+    Report(std::string("The front page could not be painted: ") + e.what(), MessageKind::Failure);
   }
   tbd.City = FixedText("TBD", 20);
 
@@ -393,7 +395,7 @@ bool FrontPage::PaintNews(int skipNewsPaint) {
     try {
       LoadPlayoffs(league);
     } catch (const FileError& e) {
-      Report(std::string("The playoffs could not be read: ") + e.what());
+      Report(std::string("The playoffs could not be read: ") + e.what(), MessageKind::Failure);
     }
     if (auto figures = RegularSeasonFigures(s_.settings, league, news))
       seasonFigures_ = std::make_shared<const PlayoffFolderSeasonFigures>(std::move(*figures));
@@ -665,7 +667,7 @@ void FrontPage::LeaderPictureListChosen(int index) {
   try {
     SaveSetup(s_.settings, s_.league);
   } catch (const FileError& e) {
-    Report(std::string("The settings could not be saved: ") + e.what());
+    Report(std::string("The settings could not be saved: ") + e.what(), MessageKind::Failure);
   }
   rebuildNews_ = true;
   Repaint();
@@ -677,7 +679,7 @@ void FrontPage::LeaderTeamToggleClicked() {
   try {
     SaveSetup(s_.settings, s_.league);
   } catch (const FileError& e) {
-    Report(std::string("The settings could not be saved: ") + e.what());
+    Report(std::string("The settings could not be saved: ") + e.what(), MessageKind::Failure);
   }
   rebuildNews_ = true;
   SetNews();
@@ -690,7 +692,7 @@ void FrontPage::StandingsScrollChanged(int value) {
   try {
     SaveRules(s_.league);
   } catch (const FileError& e) {
-    Report(std::string("The league's rules could not be saved: ") + e.what());
+    Report(std::string("The league's rules could not be saved: ") + e.what(), MessageKind::Failure);
   }
   rebuildNews_ = true;
   SetNews();

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "session/MessageKind.h"
 #include "ui/app/WindowDeclarations.h"
 
 namespace zo {
@@ -89,7 +90,9 @@ class FrontPage : public QWidget {
   // A control changed what the page shows; a window that paints more than the page itself
   // connects this to its own paint (else the page repaints itself).
   void PaintRequested();
-  void ProblemFound(const QString& message);
+  // A problem of the page's rebuild, with its kind: a repair or a note warns, a file that could
+  // not be read or written fails.
+  void ProblemFound(const QString& message, zo::MessageKind kind);
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -101,7 +104,7 @@ class FrontPage : public QWidget {
   void Repaint();
   // Places the painted page's labels and lists for the panel's size, from the state in memory.
   void LayOutContents();
-  void Report(const std::string& problem);
+  void Report(const std::string& problem, MessageKind kind);
   NewsMeasures Measures() const;
   QLabel* SlabAt(int index);
   void ShowPanel(const NewsPanel& panel);

@@ -326,8 +326,8 @@ class MainWindow::Host : public CommandHost {
   bool Ask(const std::string& text, const std::string& title) override {
     return w_.desktop_.Ask(&w_, Q(text), Q(title), Desktop::Icon::Warning);
   }
-  void Tell(const std::string& text, const std::string& title) override {
-    w_.desktop_.Tell(&w_, Q(text), Q(title), Desktop::Icon::Critical);
+  void Tell(const std::string& text, const std::string& title, MessageKind kind) override {
+    w_.desktop_.Tell(&w_, Q(text), Q(title), Desktop::IconOf(kind));
   }
   void Beep() override { w_.desktop_.Beep(); }
   void Refresh(unsigned steps) override {
@@ -502,7 +502,8 @@ void MainWindow::OfferFirstRunInstalls() {
         UnzipCourtPacks(s_.settings);
         UnzipSounds(s_.settings);
         QApplication::restoreOverrideCursor();
-        desktop_.Tell(this, QStringLiteral("Installation complete!"), QStringLiteral("Installation complete!"));
+        desktop_.Tell(this, QStringLiteral("Installation complete!"), QStringLiteral("Installation complete!"),
+                      Desktop::Icon::Information);
       }
     }
   }

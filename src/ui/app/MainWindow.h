@@ -192,6 +192,10 @@ class MainWindow : public QMainWindow {
   void RegisterFolderCommands();
   enum class PlayoffFolderCommand { Create, Toggle, Button };
   void RunPlayoffFolderCommand(PlayoffFolderCommand command);
+  // Runs the event loop (no input) until the desktop has taken the question just answered off
+  // the window and the window has painted the place again, at most a moment: for work that holds
+  // the window's thread after a question.
+  void LetQuestionGo();
   // The front page rebuilt and repainted for the league now active.
   void ShowActiveLeague();
   class Host;

@@ -238,7 +238,7 @@ void MainWindow::RegisterPackCommands(MainCommands& c) {
     const PackResult done = ReinstallPack(s_.settings, pack);
     QApplication::restoreOverrideCursor();
     desktop_.Tell(this, Q(done.message), done.done ? Q(done.message) : QStringLiteral("Reinstall"),
-                  done.done ? Desktop::Icon::None : Desktop::Icon::Warning);
+                  done.done ? Desktop::Icon::Information : Desktop::Icon::Warning);
   };
   c.RegisterWindow("ReinstallCourtsMenu", [reinstall] { reinstall(StockPack::Courts); });
   c.RegisterWindow("ReinstallGenericLogosMenu", [reinstall] { reinstall(StockPack::Logos); });
@@ -248,8 +248,9 @@ void MainWindow::RegisterPackCommands(MainCommands& c) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const PackResult done = run(s_);
     QApplication::restoreOverrideCursor();
-    desktop_.Tell(this, Q(done.message), done.done ? QString::fromLatin1(kAssignmentDoneMessage) : QStringLiteral("Assignment"),
-                  done.done ? Desktop::Icon::None : Desktop::Icon::Critical);
+    desktop_.Tell(this, Q(done.message),
+                  done.done ? QString::fromLatin1(kAssignmentDoneMessage) : QStringLiteral("Assignment"),
+                  done.done ? Desktop::Icon::Information : Desktop::Icon::Critical);
     // The front page shows the teams' logos.
     s_.app.RebuildNews = true;
     Activate();
@@ -513,7 +514,7 @@ void MainWindow::ShowLeagueReport(const std::function<TextReport()>& produce) {
   } catch (const std::exception& e) {
     QApplication::restoreOverrideCursor();
     desktop_.Tell(this, QStringLiteral("The report could not be made.\n\n") + QString::fromUtf8(e.what()),
-                  QStringLiteral("Zandor! PC Basketball"), Desktop::Icon::Warning);
+                  QStringLiteral("Zandor! PC Basketball"), Desktop::Icon::Critical);
     return;
   }
   QApplication::restoreOverrideCursor();
@@ -537,7 +538,7 @@ void MainWindow::ShowListedGameBox(ListedGamePlace place, const std::string& cel
     WriteReportFile(s_.league, report.Lines);
   } catch (const FileError& e) {
     desktop_.Tell(this, QStringLiteral("The report could not be written.\n\n") + QString::fromUtf8(e.what()),
-                  QStringLiteral("Box Score"), Desktop::Icon::Warning);
+                  QStringLiteral("Box Score"), Desktop::Icon::Critical);
     return;
   }
   s_.game.ReportKind = "BOX";

@@ -2,8 +2,12 @@
 // All-Star folder, the tidying commands of the Utilities menu and the photo assignments of the
 // User Mods menu. The rules are in core; this file asks the questions and shows the results.
 #include <QApplication>
+#include <QEvent>
+#include <QEventLoop>
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
+#include <QWindow>
 #include <memory>
 #include <exception>
 #include <string>
@@ -26,7 +30,39 @@ namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
+// How long the window waits at most for the desktop to take a closed question's box away.
+constexpr int kQuestionGoneMs = 250;
+
+// Ends a wait once the window is shown again where something covered it.
+class ExposeWait : public QObject {
+ public:
+  explicit ExposeWait(QEventLoop& loop) : loop_(loop) {}
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Expose) loop_.quit();
+    return false;  // the window paints the place as it always does
+  }
+
+ private:
+  QEventLoop& loop_;
+};
+
 }  // namespace
+
+void MainWindow::LetQuestionGo() {
+  QWindow* handle = windowHandle();
+  if (handle == nullptr || !isVisible()) return;
+  QEventLoop loop;
+  ExposeWait wait(loop);
+  handle->installEventFilter(&wait);
+  QTimer::singleShot(kQuestionGoneMs, &loop, &QEventLoop::quit);
+  // The activation the box's closing brings would repaint the page mid-command: the command
+  // shows the league itself when it ends.
+  const bool wasActivating = activating_;
+  activating_ = true;
+  loop.exec(QEventLoop::ExcludeUserInputEvents);
+  activating_ = wasActivating;
+  handle->removeEventFilter(&wait);
+}
 
 void MainWindow::ShowActiveLeague() {
   s_.app.RebuildNews = true;
@@ -48,7 +84,12 @@ void MainWindow::RunPlayoffFolderCommand(PlayoffFolderCommand command) {
   PlayoffFolderOptions options;
   // The steps' captions take the season-mode label's place while the folder is made.
   options.progress = [this, &busy](int, int, const std::string& caption) {
-    if (!busy) QApplication::setOverrideCursor(Qt::WaitCursor);
+    if (!busy) {
+      // The questions are answered and the work starts: the last one's box goes first, and the
+      // wait shows.
+      LetQuestionGo();
+      QApplication::setOverrideCursor(Qt::WaitCursor);
+    }
     busy = true;
     SeasonModeLabel_->setText(Q(caption));
     SeasonModeLabel_->adjustSize();
@@ -79,8 +120,7 @@ void MainWindow::RegisterFolderCommands() {
     const AllStarFolderResult r = CreateAllStarFolder(s_, s_.frontPage.TeamGrid, [this](const std::string& q) {
       return desktop_.Ask(this, Q(q), Q(q), Desktop::Icon::Question);
     });
-    if (!r.Message.empty())
-      desktop_.Tell(this, Q(r.Message), Q(r.Message), r.Opened ? Desktop::Icon::Warning : Desktop::Icon::Critical);
+    if (!r.Message.empty()) desktop_.Tell(this, Q(r.Message), Q(r.Message), Desktop::IconOf(r.Kind));
     if (r.Opened) ShowActiveLeague();
   });
 

@@ -206,8 +206,9 @@ void MainWindow::BuildPage() {
     if (player < 1 || player >= static_cast<int>(s_.league.PlayerDatabase.size())) return;
     ShowPlayerCard(this, s_, desktop_, CardForCopiedPlayer(s_, s_.league.PlayerDatabase[static_cast<std::size_t>(player)], false));
   });
-  connect(FrontPage_, &FrontPage::ProblemFound, this,
-          [this](const QString& m) { desktop_.Tell(this, m, QStringLiteral("Zandor! PC Basketball"), Desktop::Icon::Warning); });
+  connect(FrontPage_, &FrontPage::ProblemFound, this, [this](const QString& m, MessageKind kind) {
+    desktop_.Tell(this, m, QStringLiteral("Zandor! PC Basketball"), Desktop::IconOf(kind));
+  });
 
   CurrentLabel_ = new PathLabel(page_);
   CurrentLabel_->setObjectName("CurrentLabel");

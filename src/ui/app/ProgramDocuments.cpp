@@ -29,7 +29,7 @@ void OpenProgramDocument(QWidget* parent, Desktop& desktop, const QString& name,
     }
   }
   const QString msg = "Unable to locate " + shownName + " in " + folders[0] + " or " + folders[1];
-  desktop.Tell(parent, msg, msg);
+  desktop.Tell(parent, msg, msg, Desktop::Icon::Critical);
 }
 
 }  // namespace zo::ui

@@ -46,14 +46,16 @@ template <class Run>
 void RunImport(QWidget* window, Desktop& desktop, const Run& run) {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   std::string message;
+  Desktop::Icon icon = Desktop::Icon::Information;
   try {
     message = run().message;
   } catch (const std::exception& e) {
     message = std::string("The import stopped: ") + e.what();
+    icon = Desktop::Icon::Critical;
   }
   QApplication::restoreOverrideCursor();
   // An import the developer stopped at a question has nothing to tell.
-  if (!message.empty()) desktop.Tell(window, Q(message), QString::fromLatin1(kDevToolsTitle), Desktop::Icon::Information);
+  if (!message.empty()) desktop.Tell(window, Q(message), QString::fromLatin1(kDevToolsTitle), icon);
 }
 
 // Runs an archive builder with the wait cursor; its closing message first, then the archives
@@ -62,6 +64,7 @@ template <class Run>
 void RunBuilder(QWidget* window, Desktop& desktop, const Run& run) {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   std::string message;
+  Desktop::Icon icon = Desktop::Icon::Information;
   try {
     const auto result = run();
     message = result.message;
@@ -71,9 +74,10 @@ void RunBuilder(QWidget* window, Desktop& desktop, const Run& run) {
     }
   } catch (const std::exception& e) {
     message = std::string("The tool stopped: ") + e.what();
+    icon = Desktop::Icon::Critical;
   }
   QApplication::restoreOverrideCursor();
-  desktop.Tell(window, Q(message), QString::fromLatin1(kDevToolsTitle), Desktop::Icon::Information);
+  desktop.Tell(window, Q(message), QString::fromLatin1(kDevToolsTitle), icon);
 }
 
 // Writes a report's lines to the report file; a file that cannot be written is told.
@@ -84,7 +88,7 @@ bool WriteReport(QWidget* window, Desktop& desktop, const Session& s, const std:
     return true;
   } catch (const std::exception& e) {
     desktop.Tell(window, QStringLiteral("The report could not be written.\n\n") + Q(e.what()), title,
-                 Desktop::Icon::Warning);
+                 Desktop::Icon::Critical);
     return false;
   }
 }
@@ -258,11 +262,11 @@ void DeveloperToolsWindow::ConnectSeasonTools() {
       list = DebutPlayersList(s_, count);
     } catch (const std::exception& e) {
       desktop_.Tell(this, Q(std::string("The league could not be read: ") + e.what()), kDevToolsTitle,
-                    Desktop::Icon::Warning);
+                    Desktop::Icon::Critical);
       return;
     }
     if (!WriteReport(this, desktop_, s_, list.lines, QString::fromLatin1(kDevToolsTitle))) return;
-    desktop_.Tell(this, Q(Str(count)), QString::fromLatin1(kDevToolsTitle));
+    desktop_.Tell(this, Q(Str(count)), QString::fromLatin1(kDevToolsTitle), Desktop::Icon::Information);
     StatReportXXX(s_, Reports());
   });
   on("DefaultRatingsCommand", [this] {
@@ -297,7 +301,7 @@ void DeveloperToolsWindow::ShowCheckList(const std::function<TextReport()>& make
     list = make();
   } catch (const std::exception& e) {
     desktop_.Tell(this, Q(std::string("The league could not be read: ") + e.what()), kDevToolsTitle,
-                  Desktop::Icon::Warning);
+                  Desktop::Icon::Critical);
     return;
   }
   if (!WriteReport(this, desktop_, s_, list.lines, QString::fromLatin1(kDevToolsTitle))) return;
@@ -348,7 +352,7 @@ void DeveloperToolsWindow::ConnectArchiveBuilders() {
     std::string why;
     const bool done = CorrectCatalogFile(PlayerCatalogPath(paths_), LoadCatalogCorrections(), &why);
     desktop_.Tell(this, done ? QStringLiteral("Done!") : Q("The catalog could not be written: " + why),
-                  QString::fromLatin1(kDevToolsTitle), Desktop::Icon::Information);
+                  QString::fromLatin1(kDevToolsTitle), done ? Desktop::Icon::Information : Desktop::Icon::Critical);
   });
   connect(Button("CreateCareerSlicesCommand"), &QPushButton::clicked, this, [this] {
     if (!desktop_.Ask(this, kHistoryQuestion, QStringLiteral("Create Catalog"), Desktop::Icon::Question)) return;
@@ -383,11 +387,13 @@ void DeveloperToolsWindow::ConnectArchiveBuilders() {
       }
       if (WriteReport(this, desktop_, s_, lines, QString::fromLatin1(kDevToolsTitle))) StatReportXXX(s_, Reports());
     }
-    desktop_.Tell(this, Q(r.message), QString::fromLatin1(kDevToolsTitle), Desktop::Icon::Information);
+    desktop_.Tell(this, Q(r.message), QString::fromLatin1(kDevToolsTitle),
+                  r.done ? Desktop::Icon::Information : Desktop::Icon::Critical);
   });
   connect(Button("Command1"), &QPushButton::clicked, this, [this] {
     const PreviewResult r = WriteHistoryPreview(s_.league.LeagueFolder, s_.league.PositionAbbreviations);
-    desktop_.Tell(this, Q(r.message), QString::fromLatin1(kDevToolsTitle), Desktop::Icon::Information);
+    desktop_.Tell(this, Q(r.message), QString::fromLatin1(kDevToolsTitle),
+                  r.done ? Desktop::Icon::Information : Desktop::Icon::Critical);
   });
 }
 
@@ -460,7 +466,7 @@ void DeveloperToolsWindow::ImportPositionEstimatesCommandClick() {
 }
 
 void DeveloperToolsWindow::ImportPlayerPositionsCommandClick() {
-  desktop_.Tell(this, kOtherToolNotice, QString::fromLatin1(kDevToolsTitle));
+  desktop_.Tell(this, kOtherToolNotice, QString::fromLatin1(kDevToolsTitle), Desktop::Icon::Information);
   RunImport(this, desktop_, [this] { return ImportPlayerPositions(s_, paths_, Questions()); });
 }
 
@@ -471,7 +477,8 @@ ReportPresenter& DeveloperToolsWindow::Reports() {
 
 void DeveloperToolsWindow::FictionLeagueAveragesCommandClick() {
   if (!WriteReport(this, desktop_, s_, FictionAveragesReport(s_.league), QString::fromLatin1(kDevToolsTitle))) return;
-  desktop_.Tell(this, Q(FictionAveragesHeading(s_.league)), QString::fromLatin1(kDevToolsTitle));
+  desktop_.Tell(this, Q(FictionAveragesHeading(s_.league)), QString::fromLatin1(kDevToolsTitle),
+                Desktop::Icon::Information);
   s_.game.ReportKind = kFictionAveragesReportKind;
   StatReportXXX(s_, Reports());
 }
@@ -494,7 +501,8 @@ bool RunCalibrationReport(QWidget* owner, Session& session, Desktop& desktop, Re
     lines = CalibrationReportLines(GatherCalibration(session), CalibrationCountersOf(session.game), session.league);
   } catch (const std::exception& e) {
     QApplication::restoreOverrideCursor();
-    desktop.Tell(owner, QStringLiteral("The league could not be read.\n\n") + Q(e.what()), title, Desktop::Icon::Warning);
+    desktop.Tell(owner, QStringLiteral("The league could not be read.\n\n") + Q(e.what()), title,
+                 Desktop::Icon::Critical);
     return false;
   }
   QApplication::restoreOverrideCursor();

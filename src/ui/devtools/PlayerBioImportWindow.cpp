@@ -67,13 +67,15 @@ void PlayerBioImportWindow::ImportFile(const QString& name) {
   const BioFormat format = pro_->isChecked() ? BioFormat::Pro : BioFormat::College;
   QApplication::setOverrideCursor(Qt::WaitCursor);
   std::string message;
+  Desktop::Icon icon = Desktop::Icon::Information;
   try {
     message = ImportPlayerBios(s_, name.toStdString(), format).message;
   } catch (const std::exception& e) {
     message = std::string("The import stopped: ") + e.what();
+    icon = Desktop::Icon::Critical;
   }
   QApplication::restoreOverrideCursor();
-  desktop_.Tell(this, QString::fromStdString(message), QString::fromLatin1(kBioImportTitle), Desktop::Icon::Information);
+  desktop_.Tell(this, QString::fromStdString(message), QString::fromLatin1(kBioImportTitle), icon);
 }
 
 void PlayerBioImportWindow::changeEvent(QEvent* event) {

@@ -162,7 +162,7 @@ void QuickSubDialog::LineupClicked(int row, int column) {
   const auto refusal = QuickSubPlace(s_, model_, selectedSlot_, row + 1, autoSubTired->isChecked(),
                                      autoSubFoulTrouble->isChecked(), minuteList->currentIndex() + 1, false);
   if (refusal) {
-    desktop_.Tell(this, Q(refusal->text), Q(refusal->title));
+    desktop_.Tell(this, Q(refusal->text), Q(refusal->title), Desktop::Icon::Warning);
     return;
   }
   for (int p = 1; p <= 5; ++p) lineupGrid->setItem(p - 1, 1, Cell(model_.lineupNames[static_cast<std::size_t>(p)]));
@@ -171,7 +171,7 @@ void QuickSubDialog::LineupClicked(int row, int column) {
 void QuickSubDialog::OkClicked() {
   const auto refusal = QuickSubOk(s_, model_.side, autoSubTired->isChecked(), autoSubFoulTrouble->isChecked());
   if (refusal) {
-    desktop_.Tell(this, Q(refusal->text), Q(refusal->title));
+    desktop_.Tell(this, Q(refusal->text), Q(refusal->title), Desktop::Icon::Warning);
     return;
   }
   accept();

@@ -177,7 +177,7 @@ void CustomSoundsWindow::Save() {
   } catch (const FileError& e) {
     // Nothing was saved: the window stays open with the choices.
     const QString text = QStringLiteral("The sound choices could not be saved: %1").arg(QString::fromStdString(e.what()));
-    desktop_.Tell(this, text, text, Desktop::Icon::Warning);
+    desktop_.Tell(this, text, text, Desktop::Icon::Critical);
     return;
   }
   saved_ = true;

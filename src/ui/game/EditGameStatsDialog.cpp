@@ -95,7 +95,7 @@ bool EditGameStatsDialog::Activate() {
   for (const std::string& item : model_.Items()) playerList->addItem(Q(item));
   if (!listed) {
     const QString text = Q(std::string(kGameNotStarted));
-    desktop_.Tell(this, text, text);
+    desktop_.Tell(this, text, text, Desktop::Icon::Warning);
     return false;
   }
   playerList->setCurrentIndex(0);

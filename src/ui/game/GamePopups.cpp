@@ -121,7 +121,8 @@ void GamePopups::Report(const std::function<InGameReportResult()>& run) {
   const InGameReportResult result = run();
   using Outcome = InGameReportResult::Outcome;
   if (result.outcome == Outcome::Beep) desktop_.Beep();
-  if (result.outcome == Outcome::NotWritten) desktop_.Tell(screen_, Q(result.message), "Reports");
+  if (result.outcome == Outcome::NotWritten)
+    desktop_.Tell(screen_, Q(result.message), "Reports", Desktop::Icon::Critical);
 }
 
 void GamePopups::Attach() {

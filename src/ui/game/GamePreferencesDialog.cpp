@@ -109,7 +109,7 @@ GamePreferencesDialog::GamePreferencesDialog(Session& session, Desktop& desktop,
     try {
       model_->SaveChanges();
     } catch (const FileError& e) {
-      desktop_.Tell(this, Q(e.what()), Q(e.what()), Desktop::Icon::Warning);
+      desktop_.Tell(this, Q(e.what()), Q(e.what()), Desktop::Icon::Critical);
     }
     ShowCustomSounds(this, s_, desktop_);
     Activate();
@@ -233,7 +233,7 @@ QWidget* GamePreferencesDialog::BuildControl(const PreferenceBinding& b, QWidget
           try {
             model_->SetValue(name, index);
           } catch (const FileError& e) {
-            desktop_.Tell(this, Q(e.what()), Q(e.what()), Desktop::Icon::Warning);
+            desktop_.Tell(this, Q(e.what()), Q(e.what()), Desktop::Icon::Critical);
           }
           Refresh();
         });
@@ -531,7 +531,7 @@ void GamePreferencesDialog::PressOk() {
   std::string saveError;
   const OkOutcome outcome = model_->PressOk(&saveError);
   // The preferences stay in memory; only the file could not be written.
-  if (!saveError.empty()) desktop_.Tell(this, Q(saveError), Q(saveError), Desktop::Icon::Warning);
+  if (!saveError.empty()) desktop_.Tell(this, Q(saveError), Q(saveError), Desktop::Icon::Critical);
   if (outcome == OkOutcome::NoOpponent) {
     // The host chose no side for the opponent: the game set up is called off, and the window
     // goes back to where it was opened from.

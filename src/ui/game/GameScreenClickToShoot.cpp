@@ -41,9 +41,9 @@ bool GameScreen::WaitForShotClick(int position, int side) {
       SaveSetup(s_.settings, s_.league);
     } catch (const FileError& e) {
       desktop_.Tell(this, QString::fromStdString("The settings could not be saved: " + std::string(e.what())),
-                    QStringLiteral("Settings"));
+                    QStringLiteral("Settings"), Desktop::Icon::Critical);
     }
-    desktop_.Tell(this, QString::fromUtf8(kShotTipText), QString::fromUtf8(kShotTipTitle));
+    desktop_.Tell(this, QString::fromUtf8(kShotTipText), QString::fromUtf8(kShotTipTitle), Desktop::Icon::Information);
   }
   return !closed_;
 }

@@ -154,9 +154,8 @@ QAction* GameScreenMenus::Item(QMenu* menu, const char* name, const QString& cap
 
 void GameScreenMenus::Apply(const MenuOutcome& out) {
   if (out.beep) desktop_.Beep();
-  if (!out.saveProblem.empty())
-    desktop_.Tell(screen_, Q(out.saveProblem), Q(out.saveProblem), Desktop::Icon::Warning);
-  if (!out.problem.empty()) desktop_.Tell(screen_, Q(out.problem), "Report Not Written", Desktop::Icon::Warning);
+  if (!out.saveProblem.empty()) desktop_.Tell(screen_, Q(out.saveProblem), Q(out.saveProblem), Desktop::Icon::Critical);
+  if (!out.problem.empty()) desktop_.Tell(screen_, Q(out.problem), "Report Not Written", Desktop::Icon::Critical);
   if (out.open == MenuOutcome::Open::Setup) ShowGamePreferences(screen_, s_, desktop_);
   if (out.open == MenuOutcome::Open::Rules) {
     // Saved rules are in force at once: the clocks and labels are drawn again by them.

@@ -12,7 +12,9 @@ namespace zo::ui {
 class GameScreen::Prompts final : public ScreenPrompts {
  public:
   Prompts(QWidget* owner, Desktop& desktop) : owner_(owner), desktop_(desktop) {}
-  void Tell(std::string_view text, std::string_view title) override { desktop_.Tell(owner_, Q(text), Q(title)); }
+  void Tell(std::string_view text, std::string_view title, MessageKind kind) override {
+    desktop_.Tell(owner_, Q(text), Q(title), Desktop::IconOf(kind));
+  }
   bool Ask(std::string_view text, std::string_view title, Icon icon) override {
     return desktop_.Ask(owner_, Q(text), Q(title), DesktopIcon(icon));
   }

@@ -225,7 +225,7 @@ void GameScreen::ShowBoxReport(Session& s) {
     const QString problem = Q(boxReportProblem_);
     boxReportProblem_.clear();
     s.game.ReportKind.clear();
-    desktop_.Tell(this, problem, "Box Score", Desktop::Icon::Warning);
+    desktop_.Tell(this, problem, "Box Score", Desktop::Icon::Critical);
     return;
   }
   if (!popups_->ReportsBuilt()) {

@@ -1,6 +1,7 @@
 #include "ui/game/GameTeamsWindow.h"
 
 #include <QCalendarWidget>
+#include <QDate>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -303,10 +304,13 @@ void GameTeamsWindow::Activate() {
     ShowSide(side);
   }
   {
+    // The calendar opens at the date the game keeps when none is clicked, in that date's year.
     const QSignalBlocker block(monthView_);
-    const QDate shown = monthView_->selectedDate();
-    const int year = setup_.CalendarYear() > 0 ? setup_.CalendarYear() : shown.year();
-    monthView_->setCurrentPage(year, shown.month());
+    const GameSetup::CalendarDay& opening = setup_.OpeningDay();
+    const int year = opening.year > 0 ? opening.year : monthView_->selectedDate().year();
+    const int days = QDate(year, opening.month, 1).daysInMonth();
+    monthView_->setSelectedDate(QDate(year, opening.month, std::min(opening.day, days)));
+    monthView_->setCurrentPage(year, opening.month);
     setup_.SetCalendarYear(year);
   }
   scenarioFrame_->setVisible(setup_.ScenarioVisible());

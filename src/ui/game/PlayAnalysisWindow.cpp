@@ -1,4 +1,6 @@
 #include "ui/game/PlayAnalysisWindow.h"
+
+#include "ui/app/Desktop.h"
 #include "ui/app/WindowTexture.h"
 
 #include <QComboBox>
@@ -113,7 +115,9 @@ void PlayAnalysisWindow::Do(F&& handler) {
 void PlayAnalysisWindow::ReportError() {
   const std::string error = model_.TakeError();
   if (error.empty()) return;
-  QMessageBox::warning(this, Q(error), Q(error));
+  // A league file that could not be read or written: a failure.
+  if (desktop_ != nullptr) desktop_->Tell(this, Q(error), Q(error), Desktop::Icon::Critical);
+  else QMessageBox::critical(this, Q(error), Q(error));
 }
 
 void PlayAnalysisWindow::Build() {

@@ -372,7 +372,7 @@ bool TeamStrategyWindow::OkClicked() {
       model_.Ok(ticked, List(StrategyOption::QuickFoul)->currentIndex(), computerMatchups->isChecked());
   if (refused) {
     desktop_.Beep();
-    desktop_.Tell(this, Q(refused->text), Q(refused->title));
+    desktop_.Tell(this, Q(refused->text), Q(refused->title), Desktop::Icon::Warning);
     return false;
   }
   accept();

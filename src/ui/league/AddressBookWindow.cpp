@@ -94,7 +94,7 @@ AddressBookWindow::AddressBookWindow(Session& session, Desktop& desktop, QWidget
   connect(add, &QPushButton::clicked, this, [this] {
     const std::string full = model_.AddMember();
     if (!full.empty()) {
-      desktop_.Tell(this, Q(full), QStringLiteral("League Address Book"));
+      desktop_.Tell(this, Q(full), QStringLiteral("League Address Book"), Desktop::Icon::Warning);
       return;
     }
     ShowMember();
@@ -103,7 +103,7 @@ AddressBookWindow::AddressBookWindow(Session& session, Desktop& desktop, QWidget
   connect(remove, &QPushButton::clicked, this, [this] {
     const std::string none = model_.DeleteMember();
     if (!none.empty()) {
-      desktop_.Tell(this, Q(none), QStringLiteral("League Address Book"));
+      desktop_.Tell(this, Q(none), QStringLiteral("League Address Book"), Desktop::Icon::Warning);
       return;
     }
     BuildList();
@@ -159,7 +159,7 @@ void AddressBookWindow::SaveClicked() {
   try {
     model_.Save(leagueName_->text().toStdString());
   } catch (const std::exception& e) {
-    desktop_.Tell(this, QString::fromUtf8(e.what()), windowTitle(), Desktop::Icon::Warning);
+    desktop_.Tell(this, QString::fromUtf8(e.what()), windowTitle(), Desktop::Icon::Critical);
     return;
   }
   accept();

@@ -149,7 +149,8 @@ void DraftOrderWindow::ClickPick(int round, int pick) {
   if (round < 1 || round > s_.league.DraftSettings.Rounds || pick < 1 || pick > teams) return;
   if (!DraftPickMade(s_.league, round, pick)) {
     if (orderTeam_ == 0) {
-      desktop_.Tell(this, "You must select a team to enter.", "You must select a team to enter.");
+      desktop_.Tell(this, "You must select a team to enter.", "You must select a team to enter.",
+                    Desktop::Icon::Warning);
       return;
     }
     bool everyRound = false;
@@ -166,7 +167,7 @@ void DraftOrderWindow::ClickPick(int round, int pick) {
   try {
     CancelDraftPick(s_, round, pick);
   } catch (const std::exception& e) {
-    desktop_.Tell(this, QString::fromUtf8(e.what()), "Draft Order", Desktop::Icon::Warning);
+    desktop_.Tell(this, QString::fromUtf8(e.what()), "Draft Order", Desktop::Icon::Critical);
   }
   DisplayGrid();
 }
@@ -175,7 +176,7 @@ void DraftOrderWindow::PressOk() {
   try {
     SaveDraftLog(s_.league);
   } catch (const std::exception& e) {
-    desktop_.Tell(this, QString::fromUtf8(e.what()), "Draft Order", Desktop::Icon::Warning);
+    desktop_.Tell(this, QString::fromUtf8(e.what()), "Draft Order", Desktop::Icon::Critical);
     return;
   }
   accept();
@@ -191,14 +192,14 @@ void DraftOrderWindow::ClearDraftGrid() {
 
 void DraftOrderWindow::RandomOrder() {
   if (DraftBegun(s_.league, static_cast<int>(teamIndex_.size()))) {
-    desktop_.Tell(this, "The draft has already begun!", "The draft has already begun!");
+    desktop_.Tell(this, "The draft has already begun!", "The draft has already begun!", Desktop::Icon::Warning);
     return;
   }
   if (!desktop_.Ask(this, "Create random draft order?", "Create random draft order?")) return;
   const bool made = RandomDraftOrder(s_.league, *s_.random, teamIndex_);
   DisplayGrid();
   if (const std::string note = RandomDraftOrderNote(s_.league); made && !note.empty())
-    desktop_.Tell(this, QString::fromStdString(note), QString::fromStdString(note));
+    desktop_.Tell(this, QString::fromStdString(note), QString::fromStdString(note), Desktop::Icon::Information);
 }
 
 void ShowDraftOrderWindow(QWidget* parent, Session& session, Desktop& desktop) {
@@ -208,7 +209,7 @@ void ShowDraftOrderWindow(QWidget* parent, Session& session, Desktop& desktop) {
     window.exec();
     LoadDraftLog(session.league);
   } catch (const std::exception& e) {
-    desktop.Tell(parent, QString::fromUtf8(e.what()), "Draft Order", Desktop::Icon::Warning);
+    desktop.Tell(parent, QString::fromUtf8(e.what()), "Draft Order", Desktop::Icon::Critical);
   }
 }
 

@@ -460,7 +460,7 @@ void DraftWindow::ShowStop(DraftStop stop) {
   draftButton_->setEnabled(stop == DraftStop::HumanOnTheClock);
   DisplayAgents();
   const QString message = DraftStopMessage(stop);
-  if (!message.isEmpty()) desktop_.Tell(this, message, message);
+  if (!message.isEmpty()) desktop_.Tell(this, message, message, Desktop::Icon::Information);
 }
 
 void DraftWindow::PressContinue() {
@@ -474,7 +474,7 @@ void DraftWindow::PressContinue() {
     stop = draft_.Continue(&progress);
   } catch (const std::exception& e) {
     QApplication::restoreOverrideCursor();
-    desktop_.Tell(this, QString::fromUtf8(e.what()), "Draft");
+    desktop_.Tell(this, QString::fromUtf8(e.what()), "Draft", Desktop::Icon::Critical);
     DisplayAgents();
     return;
   }
@@ -487,16 +487,18 @@ void DraftWindow::PressDraft() {
   ProgressLine progress(pickLabel_);
   DraftStop stop = DraftStop::Stopped;
   std::string message;
+  bool failed = false;
   try {
     message = draft_.Draft(team_, selected_, &progress, &stop);
   } catch (const std::exception& e) {
     message = e.what();
+    failed = true;
   }
   const bool signedPlayer = message.empty() || (roundByRound && stop != DraftStop::Stopped && message == DraftStopMessage(stop));
   // Round by round, a full team's pick was recorded and the draft went on: say why the player
   // stayed a free agent, then where the draft stopped.
   const bool fullTeamPick = roundByRound && message == SigningMessage(SigningResult::TeamFull);
-  if (fullTeamPick) desktop_.Tell(this, Q(message), Q(message));
+  if (fullTeamPick) desktop_.Tell(this, Q(message), Q(message), Desktop::Icon::Warning);
   if (roundByRound && (signedPlayer || fullTeamPick)) {
     selected_ = 0;
     ShowStop(stop);
@@ -504,7 +506,7 @@ void DraftWindow::PressDraft() {
     return;
   }
   if (!message.empty()) {
-    desktop_.Tell(this, Q(message), Q(message));
+    desktop_.Tell(this, Q(message), Q(message), failed ? Desktop::Icon::Critical : Desktop::Icon::Warning);
     // Round by round with no pick on the clock the player has joined the team all the same.
     if (message != kNoRoundsMessage) return;
   }
@@ -516,7 +518,7 @@ void DraftWindow::PressDraft() {
 
 void DraftWindow::PressSuggest() {
   if (team_ == 0) {
-    desktop_.Tell(this, kNoDraftTeamMessage, kNoDraftTeamMessage);
+    desktop_.Tell(this, kNoDraftTeamMessage, kNoDraftTeamMessage, Desktop::Icon::Warning);
     return;
   }
   selected_ = draft_.Suggest(team_);
@@ -525,7 +527,7 @@ void DraftWindow::PressSuggest() {
 
 void DraftWindow::PressDelete() {
   if (selected_ == 0) {
-    desktop_.Tell(this, kNoDraftPlayerMessage, kNoDraftPlayerMessage);
+    desktop_.Tell(this, kNoDraftPlayerMessage, kNoDraftPlayerMessage, Desktop::Icon::Warning);
     return;
   }
   PlayerRecord& p = s_.league.PlayerDatabase.at(static_cast<std::size_t>(selected_));
@@ -537,7 +539,7 @@ void DraftWindow::PressDelete() {
   try {
     DeleteDraftAgent(s_, draft_.pool(), selected_);
   } catch (const std::exception& e) {
-    desktop_.Tell(this, QString::fromUtf8(e.what()), "Delete");
+    desktop_.Tell(this, QString::fromUtf8(e.what()), "Delete", Desktop::Icon::Critical);
     return;
   }
   DisplayAgents();
@@ -546,7 +548,7 @@ void DraftWindow::PressDelete() {
 void DraftWindow::PressView() {
   SaveDraftLog(s_.league);
   if (selected_ == 0) {
-    desktop_.Tell(this, kNoDraftPlayerMessage, kNoDraftPlayerMessage);
+    desktop_.Tell(this, kNoDraftPlayerMessage, kNoDraftPlayerMessage, Desktop::Icon::Warning);
     return;
   }
   if (!cardOpener_) return;
@@ -561,7 +563,7 @@ void DraftWindow::PressDraftChart() {
     SaveDraftLog(s_.league);
     ShowDraftOrderWindow(this, s_, desktop_);
   } catch (const std::exception& e) {
-    desktop_.Tell(this, QString::fromUtf8(e.what()), "Draft Chart", Desktop::Icon::Warning);
+    desktop_.Tell(this, QString::fromUtf8(e.what()), "Draft Chart", Desktop::Icon::Critical);
   }
 }
 
@@ -570,7 +572,7 @@ void DraftWindow::PressGeneralManagers() {
     SaveDraftLog(s_.league);
     ShowGeneralManagersWindow(this, s_, desktop_);
   } catch (const std::exception& e) {
-    desktop_.Tell(this, QString::fromUtf8(e.what()), "General Managers", Desktop::Icon::Warning);
+    desktop_.Tell(this, QString::fromUtf8(e.what()), "General Managers", Desktop::Icon::Critical);
   }
 }
 
@@ -582,28 +584,30 @@ void DraftWindow::ChooseEligibility() {
 void DraftWindow::DeletePartialPlayersTool() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   try {
-    for (const std::string& note : DeletePartialPlayers(s_)) desktop_.Tell(this, Q(note), "Delete Partial Players");
+    for (const std::string& note : DeletePartialPlayers(s_))
+      desktop_.Tell(this, Q(note), "Delete Partial Players", Desktop::Icon::Warning);
     // The teams' own duplicate or damaged entries go too; the pool is then built from what is left.
     CleanLeagueFolderRoutine(s_);
     draft_.pool() = LoadAgents(s_);
   } catch (const std::exception& e) {
     QApplication::restoreOverrideCursor();
-    desktop_.Tell(this, QString::fromUtf8(e.what()), "Delete Partial Players", Desktop::Icon::Warning);
+    desktop_.Tell(this, QString::fromUtf8(e.what()), "Delete Partial Players", Desktop::Icon::Critical);
     return;
   }
   QApplication::restoreOverrideCursor();
   selected_ = 0;
   DisplayAgents(true);
   DisplayPlayer();
-  desktop_.Tell(this, kPartialPlayersDeleted, "");
+  desktop_.Tell(this, kPartialPlayersDeleted, "", Desktop::Icon::Information);
 }
 
 void DraftWindow::ClearOriginalTeams() {
   try {
-    for (const std::string& note : ClearFreeAgentOriginalTeams(s_)) desktop_.Tell(this, Q(note), "Clear Original Team Abbreviations");
+    for (const std::string& note : ClearFreeAgentOriginalTeams(s_))
+      desktop_.Tell(this, Q(note), "Clear Original Team Abbreviations", Desktop::Icon::Warning);
     draft_.pool() = LoadAgents(s_);
   } catch (const std::exception& e) {
-    desktop_.Tell(this, QString::fromUtf8(e.what()), "Clear Original Team Abbreviations", Desktop::Icon::Warning);
+    desktop_.Tell(this, QString::fromUtf8(e.what()), "Clear Original Team Abbreviations", Desktop::Icon::Critical);
     return;
   }
   DisplayAgents(true);
@@ -615,7 +619,7 @@ void DraftWindow::PressViewPrint() {
     SaveSetup(s_.settings, s_.league);
     ShowDraftReport(s_, *reports_, FreeAgentGridReport(grid_));
   } catch (const std::exception& e) {
-    desktop_.Tell(this, QString::fromUtf8(e.what()), "View/Print", Desktop::Icon::Warning);
+    desktop_.Tell(this, QString::fromUtf8(e.what()), "View/Print", Desktop::Icon::Critical);
   }
 }
 
@@ -629,7 +633,7 @@ void DraftWindow::ViewTeamPicks(int row) {
   try {
     ShowDraftReport(s_, *reports_, TeamDraftReport(s_.league, teamIndex_[static_cast<std::size_t>(row)]));
   } catch (const std::exception& e) {
-    desktop_.Tell(this, QString::fromUtf8(e.what()), "View Draft Report", Desktop::Icon::Warning);
+    desktop_.Tell(this, QString::fromUtf8(e.what()), "View Draft Report", Desktop::Icon::Critical);
   }
 }
 
@@ -640,7 +644,7 @@ void DraftWindow::ShowSnapshot(int row) {
     for (const std::string& line : LoadTeamSnapshot(s_, teamIndex_[static_cast<std::size_t>(row)]).lines)
       rosterList_->addItem(Q(line));
   } catch (const std::exception& e) {
-    desktop_.Tell(this, QString::fromUtf8(e.what()), "Team Snapshot", Desktop::Icon::Warning);
+    desktop_.Tell(this, QString::fromUtf8(e.what()), "Team Snapshot", Desktop::Icon::Critical);
   }
 }
 

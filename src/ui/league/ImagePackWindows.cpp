@@ -26,7 +26,9 @@ namespace {
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<int>(s.size())); }
 
-void Tell(Desktop& desktop, QWidget* parent, const std::string& text) { desktop.Tell(parent, Q(text), Q(text)); }
+void Tell(Desktop& desktop, QWidget* parent, const std::string& text) {
+  desktop.Tell(parent, Q(text), Q(text), Desktop::Icon::Warning);
+}
 
 }  // namespace
 
@@ -141,7 +143,9 @@ void CreateImagePacksWindow::CreateZips() {
   const ImagePacksResult r = MakeImagePacks(s_, std::filesystem::path(chooser_->Folder().toStdString()), teams, kinds,
                                             description_->text().toStdString());
   unsetCursor();
-  desktop_.Tell(this, Q(r.message), Q(r.title));
+  // Nothing made (no team or kind chosen), or some packs not written, warns.
+  desktop_.Tell(this, Q(r.message), Q(r.title),
+                r.made && r.notWritten.empty() ? Desktop::Icon::Information : Desktop::Icon::Warning);
 }
 
 // ---- installing ----
@@ -207,7 +211,7 @@ void InstallImagePacksWindow::InstallZips() {
   const InstallResult r = InstallImagePacks(s_.settings, std::filesystem::path(chooser_->Folder().toStdString()), names);
   unsetCursor();
   desktop_.Tell(this, Q(r.message), r.allInstalled ? Q(kZipsInstalled) : windowTitle(),
-                r.allInstalled ? Desktop::Icon::None : Desktop::Icon::Warning);
+                r.allInstalled ? Desktop::Icon::Information : Desktop::Icon::Warning);
 }
 
 void ShowCreateImagePacks(QWidget* parent, Session& session, Desktop& desktop) {

@@ -80,8 +80,10 @@ void ImportCoachesWindow::ReadFiles() {
   for (const std::string& name : CoachFilesIn(std::filesystem::path(folder.toStdString()))) files_->addItem(Q(name));
 }
 
-void ImportCoachesWindow::TellProblems(const std::string& message, const std::string& title) {
-  desktop_.Tell(this, Q(message), Q(title), Desktop::Icon::Critical);
+void ImportCoachesWindow::TellProblems(const CoachImportResult& r) {
+  // A file that is not this league's coach refuses; a team that could not be saved fails.
+  const bool failed = r.status == CoachImportResult::Status::NotSaved;
+  desktop_.Tell(this, Q(r.message), Q(r.title), failed ? Desktop::Icon::Critical : Desktop::Icon::Warning);
 }
 
 void ImportCoachesWindow::ImportOne(const QString& name) {
@@ -90,10 +92,10 @@ void ImportCoachesWindow::ImportOne(const QString& name) {
   if (r.imported()) {
     importedAny_ = true;
     const QString done = Q(CoachUpdatedMessage(s_, r.team));
-    desktop_.Tell(this, done, done);
+    desktop_.Tell(this, done, done, Desktop::Icon::Information);
     if (!r.deleteProblem.empty()) desktop_.Tell(this, Q(r.deleteProblem), done, Desktop::Icon::Warning);
   } else {
-    TellProblems(r.message, r.title);
+    TellProblems(r);
   }
   ReadFiles();
 }
@@ -105,11 +107,11 @@ void ImportCoachesWindow::ImportAll() {
       ImportAllCoaches(s_, std::filesystem::path(chooser_->Folder().toStdString()), names, shownTeam_);
   // Each refusal as it came, then the count.
   for (const CoachImportResult& r : all.results) {
-    if (!r.imported()) TellProblems(r.message, r.title);
+    if (!r.imported()) TellProblems(r);
     else if (!r.deleteProblem.empty()) desktop_.Tell(this, Q(r.deleteProblem), Q(all.title), Desktop::Icon::Warning);
   }
   if (all.imported > 0) importedAny_ = true;
-  desktop_.Tell(this, Q(all.message), Q(all.title));
+  desktop_.Tell(this, Q(all.message), Q(all.title), Desktop::Icon::Information);
   ReadFiles();
 }
 

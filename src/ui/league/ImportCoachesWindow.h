@@ -5,6 +5,10 @@
 
 #include "ui/app/WindowDeclarations.h"
 
+namespace zo {
+struct CoachImportResult;
+}
+
 namespace zo::ui {
 
 class FolderChooser;
@@ -33,7 +37,7 @@ class ImportCoachesWindow : public QDialog {
 
  private:
   void ReadFiles();
-  void TellProblems(const std::string& message, const std::string& title);
+  void TellProblems(const CoachImportResult& r);
 
   Session& s_;
   Desktop& desktop_;

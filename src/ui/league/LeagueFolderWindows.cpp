@@ -45,8 +45,12 @@ std::string ChosenSource(const QComboBox* list) {
 
 void TellResult(QWidget* parent, Desktop& desktop, const FolderCommandResult& r) {
   for (const std::string& note : r.Notes) desktop.Tell(parent, Q(note), Q(note), Desktop::Icon::Warning);
-  if (!r.Message.empty())
-    desktop.Tell(parent, Q(r.Message), Q(r.Title), r.Done() ? Desktop::Icon::Information : Desktop::Icon::Critical);
+  if (r.Message.empty()) return;
+  using O = FolderCommandResult::Outcome;
+  Desktop::Icon icon = Desktop::Icon::Information;  // done, or cancelled
+  if (r.Result == O::Refused || r.Result == O::NeedsOverwrite) icon = Desktop::Icon::Warning;
+  if (r.Result == O::Failed) icon = Desktop::Icon::Critical;
+  desktop.Tell(parent, Q(r.Message), Q(r.Title), icon);
 }
 
 }  // namespace
@@ -261,7 +265,7 @@ void DeleteLeagueFolderWindow::OpenFolder(const fs::path& folder) {
 
 void DeleteLeagueFolderWindow::Delete() {
   if (std::string refusal = DeleteLeagueFolderRefusal(s_, opened_); !refusal.empty()) {
-    desktop_.Tell(this, Q(refusal), Q(kInvalidSelectionTitle), Desktop::Icon::Information);
+    desktop_.Tell(this, Q(refusal), Q(kInvalidSelectionTitle), Desktop::Icon::Warning);
     return;
   }
   for (const std::string& question : DeleteLeagueFolderQuestions(opened_))

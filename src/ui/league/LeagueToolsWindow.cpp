@@ -44,8 +44,8 @@ class DesktopEncyclopediaPrompt : public EncyclopediaPrompt {
   bool Ask(const std::string& text, const std::string& title, bool warns) override {
     return desktop_.Ask(owner_, Q(text), Q(title), warns ? Desktop::Icon::Warning : Desktop::Icon::Question);
   }
-  void Tell(const std::string& text, const std::string& title) override {
-    desktop_.Tell(owner_, Q(text), Q(title), Desktop::Icon::Warning);
+  void Tell(const std::string& text, const std::string& title, MessageKind kind) override {
+    desktop_.Tell(owner_, Q(text), Q(title), Desktop::IconOf(kind));
   }
 
  private:
@@ -208,7 +208,7 @@ bool LeagueToolsWindow::Run(F&& tool) {
     tool();
   } catch (const FileError& e) {
     QApplication::restoreOverrideCursor();
-    desktop_.Tell(this, Q(e.what()), windowTitle(), Desktop::Icon::Warning);
+    desktop_.Tell(this, Q(e.what()), windowTitle(), Desktop::Icon::Critical);
     return false;
   }
   QApplication::restoreOverrideCursor();
@@ -222,7 +222,7 @@ void LeagueToolsWindow::PerformDraftTools() {
                            .releaseAll = Check("ReleaseALLPlayersCheck")->isChecked(),
                            .deleteAllTeams = Check("DeleteALLTeamsCheck")->isChecked()};
   if (!Run([&] { zo::PerformDraftTools(s_, c); })) return;
-  desktop_.Tell(this, kDraftToolsComplete, kDraftToolsComplete);
+  desktop_.Tell(this, kDraftToolsComplete, kDraftToolsComplete, Desktop::Icon::Information);
   hide();
 }
 
@@ -253,13 +253,13 @@ void LeagueToolsWindow::DefaultPhotoNames() {
   c.yearSuffix = Check("PlayerYearSuffixCheck")->isChecked();
   c.type = photoType_->currentText().toStdString();
   if (const std::string problem = PhotoFormatProblem(c); !problem.empty()) {
-    desktop_.Tell(this, Q(problem), Q(problem));
+    desktop_.Tell(this, Q(problem), Q(problem), Desktop::Icon::Warning);
     return;
   }
   const QString question = Q(PhotoNameQuestion(c));
   if (!desktop_.Ask(this, question, question)) return;
   if (!Run([&] { AssignDefaultPhotoNames(s_, c); })) return;
-  desktop_.Tell(this, kPhotosReset, kPhotosReset);
+  desktop_.Tell(this, kPhotosReset, kPhotosReset, Desktop::Icon::Information);
   hide();
 }
 
@@ -285,7 +285,7 @@ void LeagueToolsWindow::BeginReset() {
     if (!Run([&] { added = AddLeagueToEncyclopedia(s_, prompt); }) || !added) return;
   }
   if (!Run([&] { ResetCommandChosen(s_, c, true); })) return;
-  desktop_.Tell(this, kResetComplete, kResetComplete);
+  desktop_.Tell(this, kResetComplete, kResetComplete, Desktop::Icon::Information);
   hide();
 }
 

@@ -150,7 +150,7 @@ void LegacyRollWindow::RollClick() {
   switch (last_.Outcome) {
     case LegacyRollOutcome::Rolled:
       if (hooks_.leagueChanged) hooks_.leagueChanged();
-      desktop_.Tell(this, Q(last_.Message), Q(last_.Message));
+      desktop_.Tell(this, Q(last_.Message), Q(last_.Message), Desktop::Icon::Information);
       if (hooks_.dashboard) hooks_.dashboard();
       s_.app.RebuildNews = true;
       s_.app.SkipNewsPaint = 0;

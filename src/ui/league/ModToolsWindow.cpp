@@ -343,7 +343,9 @@ void ModToolsWindow::DeselectAllTeams() {
   SetAssign(false, false, Q(kAssignNoTeam));
 }
 
-void ModToolsWindow::Tell(const QString& text) { desktop_.Tell(this, text, text); }
+void ModToolsWindow::Tell(const QString& text, MessageKind kind) {
+  desktop_.Tell(this, text, text, Desktop::IconOf(kind));
+}
 
 void ModToolsWindow::ModClicked() {
   const QList<QListWidgetItem*> picked = mods_->selectedItems();
@@ -353,7 +355,7 @@ void ModToolsWindow::ModClicked() {
   }
   const ModFileRead read = ReadModFile(ModFolder() / picked.front()->text().toStdString());
   if (!read.mod) {
-    Tell(Q(read.problem));
+    Tell(Q(read.problem), read.problemKind);
     return;
   }
   work_ = *read.mod;
@@ -408,7 +410,7 @@ void ModToolsWindow::DisplayMod() {
 void ModToolsWindow::CreateMods() {
   const std::vector<int> teams = SelectedTeams();
   if (teams.empty()) {
-    Tell(Q(kNoTeamsSelected));
+    Tell(Q(kNoTeamsSelected), MessageKind::Warning);
     return;
   }
   const ModYearChoice years{teamYear_->isChecked(), firstYear_->text().toStdString(), lastYear_->text().toStdString()};
@@ -420,27 +422,27 @@ void ModToolsWindow::CreateMods() {
   if (!made.problems.empty()) {
     QString text = QStringLiteral("These mods could not be written:");
     for (const std::string& p : made.problems) text += "\n" + Q(p);
-    desktop_.Tell(this, text, windowTitle(), Desktop::Icon::Warning);
+    desktop_.Tell(this, text, windowTitle(), Desktop::Icon::Critical);
   }
 }
 
 void ModToolsWindow::DeleteMod() {
   const QList<QListWidgetItem*> picked = mods_->selectedItems();
   if (picked.isEmpty()) {
-    Tell(Q(kSelectModToDelete));
+    Tell(Q(kSelectModToDelete), MessageKind::Warning);
     return;
   }
   const std::string name = picked.front()->text().toStdString();
   if (!desktop_.Ask(this, Q(DeleteModQuestion(name)), Q(kDeleteModTitle), Desktop::Icon::Warning)) return;
   const std::string problems = DeleteMods(ModFolder(), {name});
   UpdateModFolder();
-  if (!problems.empty()) desktop_.Tell(this, Q(problems), windowTitle(), Desktop::Icon::Warning);
+  if (!problems.empty()) desktop_.Tell(this, Q(problems), windowTitle(), Desktop::Icon::Critical);
 }
 
 void ModToolsWindow::DeleteAllMods() {
   const std::vector<std::string> names = ModFilesIn(ModFolder());
   if (names.empty()) {
-    Tell(Q(kNoModsInFolder));
+    Tell(Q(kNoModsInFolder), MessageKind::Warning);
     return;
   }
   const QString question = Q(DeleteAllModsQuestion(QDir::toNativeSeparators(chooser_->Folder()).toStdString()));
@@ -451,7 +453,7 @@ void ModToolsWindow::DeleteAllMods() {
   chooser_->OpenFolder(Q(s_.league.LeagueFolder));
   if (chooser_->Folder() == before) UpdateModFolder();
   BlankMod();
-  if (!problems.empty()) desktop_.Tell(this, Q(problems), windowTitle(), Desktop::Icon::Warning);
+  if (!problems.empty()) desktop_.Tell(this, Q(problems), windowTitle(), Desktop::Icon::Critical);
 }
 
 void ModToolsWindow::ImportMods() {
@@ -461,26 +463,25 @@ void ModToolsWindow::ImportMods() {
       zo::ImportMods(s_, ModFolder(), SelectedTeams(), must, fontUsable_, ModMediaFoldersOf(s_.settings));
   unsetCursor();
   if (!r.saved) {
-    if (r.report.empty())
-      Tell(Q(r.message));
-    else
-      desktop_.Tell(this, Q(r.message), windowTitle(), Desktop::Icon::Warning);
+    // Refused before any team was changed, or the changed teams could not be saved.
+    if (r.report.empty()) Tell(Q(r.message), MessageKind::Warning);
+    else desktop_.Tell(this, Q(r.message), windowTitle(), Desktop::Icon::Critical);
     return;
   }
   s_.app.RebuildNews = true;
   if (!reports_) return;
   const std::string problem = ShowModImportReport(s_, *reports_, r.report);
-  if (!problem.empty()) desktop_.Tell(this, Q(problem), windowTitle(), Desktop::Icon::Warning);
+  if (!problem.empty()) desktop_.Tell(this, Q(problem), windowTitle(), Desktop::Icon::Critical);
 }
 
 void ModToolsWindow::AssignMod() {
   if (currentTeam_ == 0) {
-    Tell(Q(kHighlightTeam));
+    Tell(Q(kHighlightTeam), MessageKind::Warning);
     return;
   }
   const QList<QListWidgetItem*> picked = mods_->selectedItems();
   if (picked.isEmpty()) {
-    Tell(Q(kHighlightMod));
+    Tell(Q(kHighlightMod), MessageKind::Warning);
     return;
   }
   const std::string city = s_.league.TeamTable[static_cast<std::size_t>(currentTeam_)].City;
@@ -488,7 +489,8 @@ void ModToolsWindow::AssignMod() {
   if (!desktop_.AskDefaultNo(this, question, question)) return;
   const ModAssigned r = AssignModAndSave(s_, currentTeam_, work_, fontFlag_, ModMediaFoldersOf(s_.settings));
   if (!r.saved) {
-    desktop_.Tell(this, Q(r.message), windowTitle(), Desktop::Icon::Warning);
+    // The team is highlighted: what stopped the mod is the save.
+    desktop_.Tell(this, Q(r.message), windowTitle(), Desktop::Icon::Critical);
     return;
   }
   s_.app.RebuildNews = true;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "data/ModRecord.h"
+#include "session/MessageKind.h"
 #include "ui/app/WindowDeclarations.h"
 
 namespace zo {
@@ -78,7 +79,8 @@ class ModToolsWindow : public QDialog {
   void DisplayMod();
   void SetAssign(bool enabled, bool bold, const QString& caption);
   std::vector<int> SelectedTeams() const;
-  void Tell(const QString& text);
+  // A message whose text is its title.
+  void Tell(const QString& text, MessageKind kind);
 
   Session& s_;
   Desktop& desktop_;

@@ -105,7 +105,7 @@ void ModelLeagueDialog::BeginModelClick() {
   std::string title;
   if (const std::string problem = CheckModelFolders(original, data, target, &title); !problem.empty()) {
     s_.app.RebuildNews = true;
-    desktop_.Tell(this, Lines(problem), Q(title));
+    desktop_.Tell(this, Lines(problem), Q(title), Desktop::Icon::Warning);
     return;
   }
   if (!target.empty() && target.back() != '/') new_->setText(Q(target += '/'));
@@ -128,7 +128,7 @@ void ModelLeagueDialog::BeginModelClick() {
   for (const auto& note : last_.Notes) desktop_.Tell(this, Lines(note), Lines(note), Desktop::Icon::Warning);
   switch (last_.Outcome) {
     case ModelLeagueOutcome::Built:
-      desktop_.Tell(this, Q(last_.Message), Q(last_.Title));
+      desktop_.Tell(this, Q(last_.Message), Q(last_.Title), Desktop::Icon::Information);
       accept();
       return;
     case ModelLeagueOutcome::Cancelled:
@@ -138,7 +138,7 @@ void ModelLeagueDialog::BeginModelClick() {
       desktop_.Tell(this, Lines(last_.Message), Q(last_.Title), Desktop::Icon::Critical);
       return;
     case ModelLeagueOutcome::Refused:
-      desktop_.Tell(this, Lines(last_.Message), Q(last_.Title));
+      desktop_.Tell(this, Lines(last_.Message), Q(last_.Title), Desktop::Icon::Warning);
       return;
   }
 }

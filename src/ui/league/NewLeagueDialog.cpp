@@ -194,7 +194,7 @@ void NewLeagueDialog::CreateCommandClick() {
           return;
       o.OverwriteConfirmed = true;
     } else if (last_.Outcome == NewLeagueOutcome::Refused) {
-      desktop_.Tell(this, Q(last_.Message), Q(last_.Title));
+      desktop_.Tell(this, Q(last_.Message), Q(last_.Title), Desktop::Icon::Warning);
       return;
     }
   }
@@ -202,7 +202,7 @@ void NewLeagueDialog::CreateCommandClick() {
   for (const auto& note : last_.Notes) desktop_.Tell(this, Lines(note), Lines(note), Desktop::Icon::Warning);
   switch (last_.Outcome) {
     case NewLeagueOutcome::Created:
-      desktop_.Tell(this, Q(last_.Message), Q(last_.Title));
+      desktop_.Tell(this, Q(last_.Message), Q(last_.Title), Desktop::Icon::Information);
       hide();
       accept();
       return;
@@ -213,7 +213,7 @@ void NewLeagueDialog::CreateCommandClick() {
       desktop_.Tell(this, Q(last_.Message), Q(last_.Title), Desktop::Icon::Critical);
       return;
     default:
-      desktop_.Tell(this, Q(last_.Message), Q(last_.Title));
+      desktop_.Tell(this, Q(last_.Message), Q(last_.Title), Desktop::Icon::Warning);
       return;
   }
 }

@@ -330,7 +330,7 @@ QWidget* RulesWindow::BuildLogoFrame(QWidget* parent) {
 }
 
 void RulesWindow::Tell(const RulesOutcome& out) {
-  if (!out.message.empty()) desktop_.Tell(this, Q(out.message), Q(out.title), Desktop::Icon::Warning);
+  if (!out.message.empty()) desktop_.Tell(this, Q(out.message), Q(out.title), Desktop::IconOf(out.kind));
 }
 
 void RulesWindow::Activate() {

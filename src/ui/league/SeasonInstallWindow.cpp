@@ -228,7 +228,7 @@ void SeasonInstallWindow::BeginInstall() {
   for (const std::string& note : last_.Notes) desktop_.Tell(this, Q(note), Q(note), Desktop::Icon::Warning);
   switch (last_.Outcome) {
     case SeasonInstallOutcome::Installed:
-      desktop_.Tell(this, Q(last_.Message), Q(last_.Title));
+      desktop_.Tell(this, Q(last_.Message), Q(last_.Title), Desktop::Icon::Information);
       name_->clear();
       hide();
       accept();
@@ -237,7 +237,7 @@ void SeasonInstallWindow::BeginInstall() {
       desktop_.Tell(this, Q(last_.Message), Q(last_.Title), Desktop::Icon::Critical);
       return;
     default:
-      desktop_.Tell(this, Q(last_.Message), Q(last_.Title));
+      desktop_.Tell(this, Q(last_.Message), Q(last_.Title), Desktop::Icon::Warning);
       return;
   }
 }
@@ -262,7 +262,7 @@ void SeasonInstallWindow::CreateCatalogCommand() {
   const CatalogResult r = CreateCatalog(folder_, names, LoadDevPaths().CatalogFolder);
   QApplication::restoreOverrideCursor();
   for (const std::string& note : r.notes) desktop_.Tell(this, Q(note), title, Desktop::Icon::Warning);
-  desktop_.Tell(this, Q(r.message), title, r.done ? Desktop::Icon::None : Desktop::Icon::Critical);
+  desktop_.Tell(this, Q(r.message), title, r.done ? Desktop::Icon::Information : Desktop::Icon::Critical);
 }
 
 void SeasonInstallWindow::CompleteInstallCommand() {
@@ -271,7 +271,7 @@ void SeasonInstallWindow::CompleteInstallCommand() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   const BatchInstallResult r = CompleteInstall(paths.ArchivesFolder, paths.SeasonsFolder);
   QApplication::restoreOverrideCursor();
-  desktop_.Tell(this, Q(r.message), QStringLiteral("Zandor! PC Basketball"));
+  desktop_.Tell(this, Q(r.message), QStringLiteral("Zandor! PC Basketball"), Desktop::Icon::Information);
 }
 
 void ShowSeasonInstall(QWidget* owner, Session& session, Desktop& desktop) { Activated(owner, session, desktop)->exec(); }

@@ -227,7 +227,7 @@ TeamRostersWindow::TeamRostersWindow(Session& session, Desktop& desktop, TeamRos
     try {
       SaveSetup(s_.settings, s_.league);
     } catch (const FileError& e) {
-      desktop_.Tell(this, Q(e.what()), QStringLiteral("Settings Not Saved"), Desktop::Icon::Warning);
+      desktop_.Tell(this, Q(e.what()), QStringLiteral("Settings Not Saved"), Desktop::Icon::Critical);
     }
     BuildTeamList();
   });
@@ -240,7 +240,7 @@ TeamRostersWindow::TeamRostersWindow(Session& session, Desktop& desktop, TeamRos
     try {
       SaveSetup(s_.settings, s_.league);
     } catch (const FileError& e) {
-      desktop_.Tell(this, Q(e.what()), QStringLiteral("Settings Not Saved"), Desktop::Icon::Warning);
+      desktop_.Tell(this, Q(e.what()), QStringLiteral("Settings Not Saved"), Desktop::Icon::Critical);
     }
   });
   controls->addWidget(openSlots_);
@@ -302,7 +302,7 @@ void TeamRostersWindow::SaveRulesTold() {
   try {
     SaveRules(s_.league);
   } catch (const FileError& e) {
-    desktop_.Tell(this, Q(e.what()), QStringLiteral("Rules Not Saved"), Desktop::Icon::Warning);
+    desktop_.Tell(this, Q(e.what()), QStringLiteral("Rules Not Saved"), Desktop::Icon::Critical);
   }
 }
 
@@ -344,7 +344,7 @@ void TeamRostersWindow::BuildTeamList() {
   try {
     LoadTeams(s_.league);
   } catch (const std::exception& e) {
-    desktop_.Tell(this, Q(e.what()), QStringLiteral("Teams Not Read"), Desktop::Icon::Warning);
+    desktop_.Tell(this, Q(e.what()), QStringLiteral("Teams Not Read"), Desktop::Icon::Critical);
   }
   League& league = s_.league;
   const int page = std::clamp(league.RostersDivisionView, 1, kRostersPages);
@@ -414,7 +414,7 @@ void TeamRostersWindow::OpenRoster(int team) {
   if (const std::string refusal = OpenRosterRefusal(s_.league.TeamTable[static_cast<std::size_t>(team)]);
       !refusal.empty()) {
     desktop_.Beep();
-    desktop_.Tell(this, Q(refusal), QStringLiteral("No team here!"), Desktop::Icon::Information);
+    desktop_.Tell(this, Q(refusal), QStringLiteral("No team here!"), Desktop::Icon::Warning);
     return;
   }
   s_.game.GameStarted = false;
@@ -447,9 +447,10 @@ bool TeamRostersWindow::OpenByName(const char* window) {
 void TeamRostersWindow::OpenSchedule() {
   try {
     ReloadSettingsRecord(s_.settings, s_.league);
-    for (const std::string& note : LoadSchedule(s_.league, s_.rng())) desktop_.Tell(this, Q(note), QStringLiteral("Schedule"));
+    for (const std::string& note : LoadSchedule(s_.league, s_.rng()))
+      desktop_.Tell(this, Q(note), QStringLiteral("Schedule"), Desktop::Icon::Warning);
   } catch (const std::exception& e) {
-    desktop_.Tell(this, Q(e.what()), QStringLiteral("Schedule"), Desktop::Icon::Warning);
+    desktop_.Tell(this, Q(e.what()), QStringLiteral("Schedule"), Desktop::Icon::Critical);
     return;
   }
   if (ScheduleHasPlayedGame(s_.league) &&
@@ -497,9 +498,11 @@ bool InLeague(const Session& s, int team) {
 }
 }  // namespace
 
-void TeamRostersWindow::TellSame(const std::string& text) {
-  if (!text.empty()) desktop_.Tell(this, Q(text), Q(text));
+void TeamRostersWindow::TellSame(const std::string& text, MessageKind kind) {
+  if (!text.empty()) desktop_.Tell(this, Q(text), Q(text), Desktop::IconOf(kind));
 }
+
+void TeamRostersWindow::Refuse(const std::string& text) { TellSame(text, MessageKind::Warning); }
 
 void TeamRostersWindow::AfterTeamChange() {
   s_.app.RebuildNews = true;
@@ -508,35 +511,35 @@ void TeamRostersWindow::AfterTeamChange() {
 }
 
 void TeamRostersWindow::CreateNewTeams() {
-  if (LeagueTeamCount(s_.league.TeamTable) == kLeagueTeamSlots) return TellSame(kLeagueFullMessage);
+  if (LeagueTeamCount(s_.league.TeamTable) == kLeagueTeamSlots) return Refuse(kLeagueFullMessage);
   CreateNewTeamsDialog dialog(s_, desktop_, this);
   dialog.exec();
   AfterTeamChange();
 }
 
 void TeamRostersWindow::ImportTeams() {
-  if (LeagueTeamCount(s_.league.TeamTable) == kLeagueTeamSlots) return TellSame(kLeagueFullMessage);
+  if (LeagueTeamCount(s_.league.TeamTable) == kLeagueTeamSlots) return Refuse(kLeagueFullMessage);
   ImportTeamsDialog dialog(s_, desktop_, singleTeamTarget_, this);
   dialog.exec();
   AfterTeamChange();
 }
 
 void TeamRostersWindow::ModifyTeams() {
-  if (LeagueTeamCount(s_.league.TeamTable) == 0) return TellSame(kNoLeagueTeamsMessage);
+  if (LeagueTeamCount(s_.league.TeamTable) == 0) return Refuse(kNoLeagueTeamsMessage);
   s_.game.GameSessionOpen = false;
   ShowTeamEditor(this, s_, desktop_, TeamEditScope::League, 0, 1);
   BuildTeamList();
 }
 
 void TeamRostersWindow::MoveTeams() {
-  if (LeagueTeamCount(s_.league.TeamTable) == 0) return TellSame(kNoLeagueTeamsMessage);
+  if (LeagueTeamCount(s_.league.TeamTable) == 0) return Refuse(kNoLeagueTeamsMessage);
   MoveTeamsDialog dialog(s_, desktop_, singleTeamTarget_, this);
   dialog.exec();
   AfterTeamChange();
 }
 
 void TeamRostersWindow::DeleteTeams() {
-  if (LeagueTeamCount(s_.league.TeamTable) == 0) return TellSame(kNoLeagueTeamsMessage);
+  if (LeagueTeamCount(s_.league.TeamTable) == 0) return Refuse(kNoLeagueTeamsMessage);
   DeleteTeamsDialog dialog(s_, desktop_, this);
   dialog.exec();
   AfterTeamChange();
@@ -544,12 +547,12 @@ void TeamRostersWindow::DeleteTeams() {
 
 void TeamRostersWindow::CreateSingle(int team) {
   const TeamSlotResult r = CreateSingleTeam(s_, team);
-  TellSame(r.message);
+  TellSame(r.message, r.kind);
   AfterTeamChange();
 }
 
 void TeamRostersWindow::ImportSingle(int team) {
-  if (team < 1 || InLeague(s_, team)) return TellSame(kRightClickOpenSlotMessage);
+  if (team < 1 || InLeague(s_, team)) return Refuse(kRightClickOpenSlotMessage);
   // Kept for the Teams menu's Import and Move until the window is opened again.
   singleTeamTarget_ = team;
   ImportTeamsDialog dialog(s_, desktop_, singleTeamTarget_, this);
@@ -558,7 +561,7 @@ void TeamRostersWindow::ImportSingle(int team) {
 }
 
 void TeamRostersWindow::MoveSingle(int team) {
-  if (!InLeague(s_, team)) return TellSame(kRightClickMoveMessage);
+  if (!InLeague(s_, team)) return Refuse(kRightClickMoveMessage);
   singleTeamTarget_ = team;
   MoveTeamsDialog dialog(s_, desktop_, singleTeamTarget_, this);
   dialog.exec();
@@ -566,15 +569,15 @@ void TeamRostersWindow::MoveSingle(int team) {
 }
 
 void TeamRostersWindow::DeleteSingle(int team) {
-  if (!InLeague(s_, team)) return TellSame(kRightClickDeleteMessage);
+  if (!InLeague(s_, team)) return Refuse(kRightClickDeleteMessage);
   const TeamRecord& record = s_.league.TeamTable[static_cast<std::size_t>(team)];
   // Results and box scores would name an empty slot.
-  if (record.Wins + record.Losses != 0) return TellSame(kPlayedTeamsMessage);
+  if (record.Wins + record.Losses != 0) return Refuse(kPlayedTeamsMessage);
   const QString city = Q(Trim(record.City));
   for (const QString& question : {"Delete " + city + "?", "Please Confirm! Delete " + city + "?"})
     if (!desktop_.AskDefaultNo(this, question, question, Desktop::Icon::Warning)) return;
   const TeamSlotResult r = zo::DeleteTeams(s_, {team}, {}, true);
-  TellSame(r.message);
+  TellSame(r.message, r.kind);
   AfterTeamChange();
 }
 

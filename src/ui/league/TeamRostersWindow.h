@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "league/TeamRosters.h"
+#include "session/MessageKind.h"
 #include "ui/app/WindowDeclarations.h"
 
 namespace zo {
@@ -110,7 +111,9 @@ class TeamRostersWindow : public QDialog {
  private:
   void PlaceDivisionBoxes();
   void SaveRulesTold();
-  void TellSame(const std::string& text);
+  // A message whose text is its title; a refusal warns.
+  void TellSame(const std::string& text, MessageKind kind);
+  void Refuse(const std::string& text);
   void AfterTeamChange();
   bool OpenByName(const char* window);
 

@@ -42,9 +42,9 @@ void TakeIcon(QDialog* dialog) {
   if (QWidget* p = dialog->parentWidget()) dialog->setWindowIcon(p->window()->windowIcon());
 }
 
-// A message whose text is also its title.
-void TellSame(Desktop& desktop, QWidget* parent, const std::string& text) {
-  if (!text.empty()) desktop.Tell(parent, Q(text), Q(text));
+// A message whose text is also its title; a refusal warns.
+void TellSame(Desktop& desktop, QWidget* parent, const std::string& text, MessageKind kind = MessageKind::Warning) {
+  if (!text.empty()) desktop.Tell(parent, Q(text), Q(text), Desktop::IconOf(kind));
 }
 
 }  // namespace
@@ -125,7 +125,7 @@ void MoveTeamsDialog::Release(int team) {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   const TeamSlotResult r = MoveTeam(s_, pressed_, team);
   QApplication::restoreOverrideCursor();
-  TellSame(desktop_, this, r.message);
+  TellSame(desktop_, this, r.message, r.kind);
   if (!r.changed) return;
   s_.app.RebuildNews = true;
   pressed_ = 0;
@@ -208,7 +208,7 @@ void CreateNewTeamsDialog::PressCreate() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   const TeamSlotResult r = CreateTeams(s_, s_.league.RostersDivisionView, counts);
   QApplication::restoreOverrideCursor();
-  TellSame(desktop_, this, r.message);
+  TellSame(desktop_, this, r.message, r.kind);
   if (r.changed) s_.app.RebuildNews = true;
   accept();
 }
@@ -262,7 +262,7 @@ void DeleteTeamsDialog::PressDelete() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   const TeamSlotResult r = DeleteTeams(s_, teams);
   QApplication::restoreOverrideCursor();
-  TellSame(desktop_, this, r.message);
+  TellSame(desktop_, this, r.message, r.kind);
   if (!r.changed) return FillList();
   s_.app.RebuildNews = true;
   accept();
@@ -341,7 +341,8 @@ void ImportTeamsDialog::ShowFolder(const QString& folder) {
 }
 
 void ImportTeamsDialog::SelectAll() {
-  if (single_ > 0) return desktop_.Tell(this, QStringLiteral("Only one team may be imported!"), windowTitle());
+  if (single_ > 0)
+    return desktop_.Tell(this, QStringLiteral("Only one team may be imported!"), windowTitle(), Desktop::Icon::Warning);
   list_->selectAll();
 }
 
@@ -352,7 +353,7 @@ void ImportTeamsDialog::PressImport() {
   const int n = static_cast<int>(sources.size());
   if (const std::string refusal = ImportRefusal(s_.league.TeamTable, n, single_ > 0); !refusal.empty()) {
     // The one-team refusal has the dialog's own title.
-    if (single_ > 0 && n > 1) return desktop_.Tell(this, Q(refusal), windowTitle());
+    if (single_ > 0 && n > 1) return desktop_.Tell(this, Q(refusal), windowTitle(), Desktop::Icon::Warning);
     return TellSame(desktop_, this, refusal);
   }
   const QString question = Q(ImportQuestion(n));
@@ -360,7 +361,7 @@ void ImportTeamsDialog::PressImport() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   const TeamSlotResult r = ImportTeams(s_, fs::path(folder_.toStdString()), sources, single_);
   QApplication::restoreOverrideCursor();
-  TellSame(desktop_, this, r.message);
+  TellSame(desktop_, this, r.message, r.kind);
   SetMaximumCaption();
   if (!r.changed) return;
   s_.app.RebuildNews = true;

@@ -23,6 +23,7 @@
 #include "league/LeagueZip.h"
 #include "session/Session.h"
 #include "ui/app/Desktop.h"
+#include "ui/app/WindowTexture.h"
 #include "ui/league/FolderChooser.h"
 
 namespace zo::ui {
@@ -53,6 +54,7 @@ constexpr GroupBox kGroups[] = {
 ZipLeagueFilesWindow::ZipLeagueFilesWindow(Session& session, Desktop& desktop, QWidget* parent)
     : QDialog(parent), s_(session), desktop_(desktop) {
   setObjectName("ZOZIPLEAGUEFILES");
+  ApplyWindowTexture(this);
   setWindowTitle(QStringLiteral("Zip League Files"));
   if (parent) setWindowIcon(parent->windowIcon());
   auto* layout = new QHBoxLayout(this);
@@ -166,7 +168,7 @@ void ZipLeagueFilesWindow::showEvent(QShowEvent* event) {
   try {
     LoadScores(s_.league);
   } catch (const std::exception& e) {
-    desktop_.Tell(this, Q(e.what()), windowTitle(), Desktop::Icon::Warning);
+    desktop_.Tell(this, Q(e.what()), windowTitle(), Desktop::Icon::Critical);
   }
   DisplayGames();
   SelectAll(true);
@@ -230,7 +232,7 @@ void ZipLeagueFilesWindow::IncludeDateClicked() {
   try {
     SaveRules(s_.league);
   } catch (const std::exception& e) {
-    desktop_.Tell(this, Q(e.what()), windowTitle(), Desktop::Icon::Warning);
+    desktop_.Tell(this, Q(e.what()), windowTitle(), Desktop::Icon::Critical);
   }
 }
 
@@ -238,7 +240,7 @@ void ZipLeagueFilesWindow::BeginZip() {
   const std::string archive = LeagueZipFileName(name_->text().toStdString());
   if (archive.empty()) {
     const QString text = Q(std::string(kSpecifyZipFile));
-    desktop_.Tell(this, text, text);
+    desktop_.Tell(this, text, text, Desktop::Icon::Warning);
     return;
   }
   QString folder = chooser_->Folder();
@@ -263,10 +265,10 @@ void ZipLeagueFilesWindow::BeginZip() {
   const LeagueZipResult r = MakeLeagueZip(s_, where, archive, choice, logos);
   unsetCursor();
   if (!r.written) {
-    desktop_.Tell(this, Q(r.message), windowTitle(), Desktop::Icon::Warning);
+    desktop_.Tell(this, Q(r.message), windowTitle(), Desktop::IconOf(r.kind));
     return;
   }
-  desktop_.Tell(this, Q(r.message), windowTitle());
+  desktop_.Tell(this, Q(r.message), windowTitle(), Desktop::Icon::Information);
   accept();
 }
 

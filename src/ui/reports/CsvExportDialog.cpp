@@ -16,7 +16,7 @@ bool ExportGridAsCsv(QWidget* parent, Desktop& desktop, const std::string& leagu
     folder = QString::fromStdString(path.parent_path().string());
     if (SaveNameMissing(path, kCsvSaveExtension)) {
       const QString text = QStringLiteral("Please select a valid file name!");
-      desktop.Tell(parent, text, text);
+      desktop.Tell(parent, text, text, Desktop::Icon::Warning);
       continue;
     }
     if (ExistingFileLength(path) > 0) {
@@ -26,8 +26,10 @@ bool ExportGridAsCsv(QWidget* parent, Desktop& desktop, const std::string& leagu
     try {
       SaveCsvFile(path, grid);
     } catch (const FileError& e) {
-      desktop.Tell(parent, QStringLiteral("The file could not be written; any file of that name was left as it was.\n\n") + e.what(),
-                   caption, Desktop::Icon::Warning);
+      desktop.Tell(
+          parent,
+          QStringLiteral("The file could not be written; any file of that name was left as it was.\n\n") + e.what(),
+          caption, Desktop::Icon::Critical);
       return false;
     }
     return true;

@@ -189,8 +189,8 @@ void CustomLeaderBoardsWindow::SaveSettings() {
   try {
     SaveSetup(s_.settings, s_.league);
   } catch (const FileError& e) {
-    desktop_.Tell(this, QStringLiteral("The settings could not be saved: ") + QString::fromUtf8(e.what()), windowTitle(),
-                  Desktop::Icon::Warning);
+    desktop_.Tell(this, QStringLiteral("The settings could not be saved: ") + QString::fromUtf8(e.what()),
+                  windowTitle(), Desktop::Icon::Critical);
   }
 }
 
@@ -236,7 +236,7 @@ void CustomLeaderBoardsWindow::NameEdited() {
 
 void CustomLeaderBoardsWindow::Refuse() {
   const QString text = QString::fromLatin1(kDefaultBoardMessage);
-  desktop_.Tell(this, text, text);
+  desktop_.Tell(this, text, text, Desktop::Icon::Warning);
 }
 
 void CustomLeaderBoardsWindow::GridPressed(int row, int column, Qt::MouseButton button) {
@@ -277,7 +277,7 @@ void CustomLeaderBoardsWindow::ClearGrid() {
 void CustomLeaderBoardsWindow::BuildViewReport() {
   if (model_.ReportRefused()) {
     const QString text = QString::fromLatin1(kRealStatsRefusal);
-    desktop_.Tell(this, text, text);
+    desktop_.Tell(this, text, text, Desktop::Icon::Warning);
     return;
   }
   QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -290,7 +290,7 @@ void CustomLeaderBoardsWindow::BuildViewReport() {
   QApplication::restoreOverrideCursor();
   if (!failure.isEmpty()) {
     desktop_.Tell(this, QStringLiteral("The report could not be written.\n\n") + failure, windowTitle(),
-                  Desktop::Icon::Warning);
+                  Desktop::Icon::Critical);
     return;
   }
   if (reports_) StatReportXXX(s_, *reports_);

@@ -349,7 +349,7 @@ void DatabaseWindow::Activate() {
     ReloadSettingsRecord(s_.settings, s_.league);
   } catch (const FileError& e) {
     desktop_.Tell(this, QStringLiteral("The settings could not be read: ") + QString::fromUtf8(e.what()),
-                  QString::fromLatin1(kCaption), Desktop::Icon::Warning);
+                  QString::fromLatin1(kCaption), Desktop::Icon::Critical);
   }
   reportList_->clear();
   for (int k = 1; k <= 100; ++k) reportList_->addItem(Q(r.PlayerReportNames[static_cast<std::size_t>(k)]));
@@ -439,7 +439,7 @@ void DatabaseWindow::RefreshReport() {
       DatabaseStatLine(zlist_->currentIndex(), s_.league.RulesRecord.HideRealStats == 1, reportChoice_);
   if (!line) {
     desktop_.Tell(this, QString::fromLatin1(kRealStatsRefused), QString::fromLatin1(kRealStatsRefused),
-                  Desktop::Icon::None);
+                  Desktop::Icon::Warning);
     return;
   }
   QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -468,7 +468,7 @@ void DatabaseWindow::SaveSettings() {
     SaveSetup(s_.settings, s_.league);
   } catch (const FileError& e) {
     desktop_.Tell(this, QStringLiteral("The settings could not be saved: ") + QString::fromUtf8(e.what()),
-                  QString::fromLatin1(kCaption), Desktop::Icon::Warning);
+                  QString::fromLatin1(kCaption), Desktop::Icon::Critical);
   }
 }
 
@@ -515,7 +515,7 @@ void DatabaseWindow::PressHeading(int column) {
       PressDatabaseHeading(s_, list_, table_, column, currentRow);
     } catch (const FileError& e) {
       desktop_.Tell(this, QStringLiteral("The settings could not be saved: ") + QString::fromUtf8(e.what()),
-                    QString::fromLatin1(kCaption), Desktop::Icon::Warning);
+                    QString::fromLatin1(kCaption), Desktop::Icon::Critical);
     }
   });
   grid_->viewport()->update();
@@ -590,7 +590,7 @@ void DatabaseWindow::ViewPrint() {
     WriteDatabaseReport(s_, table_, PrintMaxRows(printMaxList_->currentText().toStdString()));
   } catch (const FileError& e) {
     desktop_.Tell(this, QStringLiteral("The report could not be written: ") + QString::fromUtf8(e.what()),
-                  QString::fromLatin1(kCaption), Desktop::Icon::Warning);
+                  QString::fromLatin1(kCaption), Desktop::Icon::Critical);
     return;
   }
   s_.game.ReportKind = kDatabaseReportKind;

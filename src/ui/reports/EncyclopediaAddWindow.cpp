@@ -44,8 +44,8 @@ bool EncyclopediaDesktopPrompt::Ask(const std::string& text, const std::string& 
   return desktop_.Ask(parent_, Q(text), Q(title), warns ? Desktop::Icon::Warning : Desktop::Icon::Question);
 }
 
-void EncyclopediaDesktopPrompt::Tell(const std::string& text, const std::string& title) {
-  desktop_.Tell(parent_, Q(text), Q(title));
+void EncyclopediaDesktopPrompt::Tell(const std::string& text, const std::string& title, MessageKind kind) {
+  desktop_.Tell(parent_, Q(text), Q(title), Desktop::IconOf(kind));
 }
 
 EncyclopediaProgress MakeEncyclopediaProgress(QWidget* parent, const QString& label) {
@@ -231,9 +231,9 @@ void EncyclopediaAddWindow::PressAddData() {
       }
       return yes;
     }
-    void Tell(const std::string& text, const std::string& title) override {
+    void Tell(const std::string& text, const std::string& title, MessageKind kind) override {
       Done();
-      EncyclopediaDesktopPrompt::Tell(text, title);
+      EncyclopediaDesktopPrompt::Tell(text, title, kind);
     }
     void Done() {
       if (busy) QApplication::restoreOverrideCursor();
@@ -250,7 +250,7 @@ void EncyclopediaAddWindow::PressAddData() {
       SaveSetup(s_.settings, s_.league);
     } catch (const FileError& e) {
       desktop_.Tell(this, QStringLiteral("The settings could not be saved: ") + QString::fromUtf8(e.what()),
-                    windowTitle(), Desktop::Icon::Warning);
+                    windowTitle(), Desktop::Icon::Critical);
     }
     if (hooks_.emptied) hooks_.emptied();
   }

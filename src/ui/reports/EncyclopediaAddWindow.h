@@ -20,7 +20,7 @@ class EncyclopediaDesktopPrompt : public EncyclopediaPrompt {
  public:
   EncyclopediaDesktopPrompt(Desktop& desktop, QWidget* parent) : desktop_(desktop), parent_(parent) {}
   bool Ask(const std::string& text, const std::string& title, bool critical) override;
-  void Tell(const std::string& text, const std::string& title) override;
+  void Tell(const std::string& text, const std::string& title, MessageKind kind) override;
 
  private:
   Desktop& desktop_;

@@ -155,7 +155,7 @@ void EncyclopediaWindow::SaveSettings() {
     SaveSetup(s_.settings, s_.league);
   } catch (const FileError& e) {
     desktop_.Tell(this, QStringLiteral("The settings could not be saved: ") + QString::fromUtf8(e.what()),
-                  QString::fromLatin1(kCaption), Desktop::Icon::Warning);
+                  QString::fromLatin1(kCaption), Desktop::Icon::Critical);
   }
 }
 
@@ -222,7 +222,7 @@ void EncyclopediaWindow::DisplayData() {
     ShowBook(book);
     if (!book.problem.empty())
       desktop_.Tell(this, QStringLiteral("The encyclopedia could not be read: ") + Q(book.problem),
-                    QString::fromLatin1(kCaption), Desktop::Icon::Warning);
+                    QString::fromLatin1(kCaption), Desktop::Icon::Critical);
   }
 }
 
@@ -249,7 +249,7 @@ void EncyclopediaWindow::ShowTeamResult(const TeamSearchResult& result) {
   SetFoundLabel(Q(result.label), false);
   if (!result.problem.empty())
     desktop_.Tell(this, QStringLiteral("The encyclopedia could not be read: ") + Q(result.problem),
-                  QString::fromLatin1(kCaption), Desktop::Icon::Warning);
+                  QString::fromLatin1(kCaption), Desktop::Icon::Critical);
 }
 
 void EncyclopediaWindow::ShowTotals(const std::vector<std::string>& totals) {
@@ -342,7 +342,7 @@ void EncyclopediaWindow::ShowPlayerResult(const PlayerSearchResult& result) {
   SetFoundLabel(Q(result.label), result.labelRed);
   if (!result.problem.empty())
     desktop_.Tell(this, QStringLiteral("The encyclopedia could not be read: ") + Q(result.problem),
-                  QString::fromLatin1(kCaption), Desktop::Icon::Warning);
+                  QString::fromLatin1(kCaption), Desktop::Icon::Critical);
 }
 
 void EncyclopediaWindow::ShowRows() {
@@ -470,9 +470,9 @@ void EncyclopediaWindow::CleanEncyclopedia() {
       }
       return yes;
     }
-    void Tell(const std::string& text, const std::string& title) override {
+    void Tell(const std::string& text, const std::string& title, MessageKind kind) override {
       Done();
-      inner.Tell(text, title);
+      inner.Tell(text, title, kind);
     }
     void Done() {
       if (!busy) return;
@@ -497,7 +497,7 @@ void EncyclopediaWindow::ViewPrint() {
   } catch (const FileError& e) {
     QApplication::restoreOverrideCursor();
     desktop_.Tell(this, QStringLiteral("The report could not be written: ") + QString::fromUtf8(e.what()),
-                  QString::fromLatin1(kCaption), Desktop::Icon::Warning);
+                  QString::fromLatin1(kCaption), Desktop::Icon::Critical);
     return;
   }
   QApplication::restoreOverrideCursor();

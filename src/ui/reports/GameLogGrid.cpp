@@ -90,7 +90,7 @@ void ShowGameLogReport(QWidget* parent, Session& session, Desktop& desktop, Repo
     WriteReportFile(session.league, lines);
   } catch (const FileError& e) {
     desktop.Tell(parent, QStringLiteral("The report could not be written.\n\n") + QString::fromUtf8(e.what()),
-                 parent->windowTitle(), Desktop::Icon::Warning);
+                 parent->windowTitle(), Desktop::Icon::Critical);
     return;
   }
   session.game.ReportKind = kind;
@@ -103,7 +103,7 @@ void ShowGameLogBoxReport(QWidget* parent, Session& session, Desktop& desktop, R
     ShowGameLogBox(session, presenter, boxFileName, displayTenths, boxNamesOnly);
   } catch (const FileError& e) {
     desktop.Tell(parent, QStringLiteral("The box score could not be written.\n\n") + QString::fromUtf8(e.what()),
-                 parent->windowTitle(), Desktop::Icon::Warning);
+                 parent->windowTitle(), Desktop::Icon::Critical);
   }
 }
 

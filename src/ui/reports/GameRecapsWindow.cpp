@@ -142,7 +142,7 @@ void GameRecapsWindow::Activate() {
     LoadScores(league);
   } catch (const FileError& e) {
     desktop_.Tell(this, QStringLiteral("The results could not be read: ") + QString::fromUtf8(e.what()), windowTitle(),
-                  Desktop::Icon::Warning);
+                  Desktop::Icon::Critical);
   }
   const QDate d = today();
   recapText_->setText(Q(DefaultRecapName(league.RulesRecord.LeagueName, d.year(), d.month(), d.day())));
@@ -174,7 +174,7 @@ void GameRecapsWindow::ChooseFileType(int position) {
     SaveSetup(s_.settings, s_.league);
   } catch (const FileError& e) {
     desktop_.Tell(this, QStringLiteral("The settings could not be saved: ") + QString::fromUtf8(e.what()),
-                  windowTitle(), Desktop::Icon::Warning);
+                  windowTitle(), Desktop::Icon::Critical);
   }
 }
 
@@ -214,14 +214,16 @@ void GameRecapsWindow::ClearSelection() {
 void GameRecapsWindow::CreateRecapReport() {
   const std::string typed = recapText_->text().toStdString();
   if (const std::string problem = RecapNameProblem(typed); !problem.empty()) {
-    desktop_.Tell(this, Q(problem), Q(problem == kRecapNoName ? problem : std::string("Game Recaps")));
+    desktop_.Tell(this, Q(problem), Q(problem == kRecapNoName ? problem : std::string("Game Recaps")),
+                  Desktop::Icon::Warning);
     return;
   }
   std::vector<int> chosen;
   for (int i = 0; i < boxList_->count(); ++i)
     if (boxList_->item(i)->isSelected()) chosen.push_back(i);
   if (chosen.empty()) {
-    desktop_.Tell(this, QString::fromLatin1(kRecapNoGame), QString::fromLatin1(kRecapNoGameTitle));
+    desktop_.Tell(this, QString::fromLatin1(kRecapNoGame), QString::fromLatin1(kRecapNoGameTitle),
+                  Desktop::Icon::Warning);
     return;
   }
   reportPending_ = true;
@@ -243,7 +245,7 @@ void GameRecapsWindow::CreateRecapReport() {
   if (boxes.empty()) {
     QApplication::restoreOverrideCursor();
     desktop_.Tell(this, QStringLiteral("The box scores of the chosen games could not be read; no recap was written."),
-                  windowTitle(), Desktop::Icon::Warning);
+                  windowTitle(), Desktop::Icon::Critical);
     return;
   }
   const RecapOptions options{.leaders = leaders_->isChecked(), .box = boxScore_->isChecked(), .html = html};
@@ -252,15 +254,15 @@ void GameRecapsWindow::CreateRecapReport() {
   } catch (const FileError& e) {
     QApplication::restoreOverrideCursor();
     desktop_.Tell(this, QStringLiteral("The recap file could not be written.\n\n") + QString::fromUtf8(e.what()),
-                  windowTitle(), Desktop::Icon::Warning);
+                  windowTitle(), Desktop::Icon::Critical);
     return;
   }
   QApplication::restoreOverrideCursor();
   if (!unread.isEmpty())
-    desktop_.Tell(this,
-                  QStringLiteral("The box scores of these games could not be read and were left out:\n") +
-                      unread.join('\n'),
-                  windowTitle(), Desktop::Icon::Warning);
+    desktop_.Tell(
+        this,
+        QStringLiteral("The box scores of these games could not be read and were left out:\n") + unread.join('\n'),
+        windowTitle(), Desktop::Icon::Critical);
   desktop_.OpenLocalFile(QString::fromStdString(path.string()));
 }
 
@@ -274,7 +276,7 @@ void GameRecapsWindow::ExitWindow() {
     SaveRules(s_.league);
   } catch (const FileError& e) {
     desktop_.Tell(this, QStringLiteral("The recap options could not be saved: ") + QString::fromUtf8(e.what()),
-                  windowTitle(), Desktop::Icon::Warning);
+                  windowTitle(), Desktop::Icon::Critical);
   }
   hide();
 }

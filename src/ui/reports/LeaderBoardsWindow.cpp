@@ -307,7 +307,7 @@ void LeaderBoardsWindow::SaveSettings() {
     SaveSetup(s_.settings, s_.league);
   } catch (const FileError& e) {
     desktop_.Tell(this, QStringLiteral("The settings could not be saved: ") + e.what(), windowTitle(),
-                  Desktop::Icon::Warning);
+                  Desktop::Icon::Critical);
   }
 }
 
@@ -517,7 +517,8 @@ void LeaderBoardsWindow::BuildReport() {
   for (int i = 0; i < customList_->count(); ++i)
     if (customList_->item(i)->isSelected()) chosen.push_back(i);
   if (chosen.empty()) {
-    desktop_.Tell(this, QString::fromLatin1(kNoStatCategoryMessage), QString::fromLatin1(kNoStatCategoryMessage));
+    desktop_.Tell(this, QString::fromLatin1(kNoStatCategoryMessage), QString::fromLatin1(kNoStatCategoryMessage),
+                  Desktop::Icon::Warning);
     return;
   }
   LeaderReportRequest request;
@@ -546,7 +547,7 @@ void LeaderBoardsWindow::BuildReport() {
   DisplayLeaders();
   if (!failure.isEmpty()) {
     desktop_.Tell(this, QStringLiteral("The report could not be written.\n\n") + failure, windowTitle(),
-                  Desktop::Icon::Warning);
+                  Desktop::Icon::Critical);
     return;
   }
   if (reports_) StatReportXXX(s_, *reports_);
@@ -593,7 +594,7 @@ void LeaderBoardsWindow::OpenGlossary() {
   QApplication::restoreOverrideCursor();
   if (!opened)
     desktop_.Tell(this, QString::fromLatin1(kGlossaryFailure), QString::fromLatin1(kGlossaryFailure),
-                  Desktop::Icon::Information);
+                  Desktop::Icon::Warning);
 }
 
 void LeaderBoardsWindow::OpenCard(int k, int row) {

@@ -228,7 +228,7 @@ void Leaders2010Window::SaveSettings() {
     SaveSetup(s_.settings, s_.league);
   } catch (const FileError& e) {
     desktop_.Tell(this, QStringLiteral("The settings could not be saved: ") + e.what(), windowTitle(),
-                  Desktop::Icon::Warning);
+                  Desktop::Icon::Critical);
   }
 }
 
@@ -272,7 +272,7 @@ bool Leaders2010Window::Activate() {
     QApplication::restoreOverrideCursor();
     loadingLists_ = false;
     desktop_.Tell(this, QStringLiteral("The players could not be read: ") + e.what(), windowTitle(),
-                  Desktop::Icon::Warning);
+                  Desktop::Icon::Critical);
     return false;
   }
   try {
@@ -418,7 +418,7 @@ void Leaders2010Window::BuildReport() {
   if (last >= 0) tabs_->setCurrentIndex(last);
   if (!failure.isEmpty()) {
     desktop_.Tell(this, QStringLiteral("The report could not be written.\n\n") + failure, windowTitle(),
-                  Desktop::Icon::Warning);
+                  Desktop::Icon::Critical);
     return;
   }
   s_.game.ReportKind = kLeaders2010ReportKind;

@@ -215,7 +215,7 @@ void LeagueReportsWindow::WriteSettings() {
     SaveSetup(s_.settings, s_.league);
   } catch (const std::exception& e) {
     desktop_.Tell(this, QStringLiteral("The report choices could not be saved.\n\n") + QString::fromUtf8(e.what()),
-                  Q(kLeagueReportsCaption), Desktop::Icon::Warning);
+                  Q(kLeagueReportsCaption), Desktop::Icon::Critical);
   }
 }
 

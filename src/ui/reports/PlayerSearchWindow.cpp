@@ -158,7 +158,7 @@ void PlayerSearchWindow::Search() {
     QApplication::restoreOverrideCursor();
     ShowRows();
     desktop_.Tell(this, QStringLiteral("The player file could not be read: ") + QString::fromUtf8(e.what()),
-                  windowTitle(), Desktop::Icon::Warning);
+                  windowTitle(), Desktop::Icon::Critical);
     return;
   }
   ShowRows();

@@ -143,7 +143,7 @@ void ReportLayoutWindow::NameLeft() { editor_.Rename(s_.settings.SettingsRecord,
 
 void ReportLayoutWindow::Refused(const std::string& message) {
   if (message.empty()) return;
-  desktop_.Tell(this, Q(message), Q(message), Desktop::Icon::None);
+  desktop_.Tell(this, Q(message), Q(message), Desktop::Icon::Warning);
 }
 
 void ReportLayoutWindow::ChooseColumnRow(int row) { Refused(editor_.ChooseColumnRow(row)); }
@@ -174,7 +174,7 @@ bool ReportLayoutWindow::WriteSettings() {
     return true;
   } catch (const FileError& e) {
     desktop_.Tell(this, QStringLiteral("The settings could not be saved: ") + QString::fromUtf8(e.what()),
-                  QStringLiteral("Report Layout"), Desktop::Icon::Warning);
+                  QStringLiteral("Report Layout"), Desktop::Icon::Critical);
     return false;
   }
 }

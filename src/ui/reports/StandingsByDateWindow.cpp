@@ -68,7 +68,7 @@ void StandingsByDateWindow::Activate() {
 void StandingsByDateWindow::ChooseDate(int month, int day) {
   datePicked_ = true;
   if (ByDateOutOfRange(month, day)) {
-    desktop_.Tell(this, QString::fromLatin1(kByDateNoDate), QString::fromLatin1(kByDateNoDate));
+    desktop_.Tell(this, QString::fromLatin1(kByDateNoDate), QString::fromLatin1(kByDateNoDate), Desktop::Icon::Warning);
     return;
   }
   Build({ByDateMode::Date, month, day});

@@ -163,7 +163,7 @@ void StatReportWindow::RepaintFrontPage() {
 }
 
 void StatReportWindow::Tell(const std::string& message) {
-  desktop_.Tell(parentWidget() ? parentWidget() : this, Q(message), kCaption, Desktop::Icon::Warning);
+  desktop_.Tell(parentWidget() ? parentWidget() : this, Q(message), kCaption, Desktop::Icon::Critical);
 }
 
 void StatReportWindow::SetBusy(bool busy) {
@@ -391,7 +391,7 @@ void StatReportWindow::PrintReport() {
   const PrintOutcome outcome = PrintReportLines(printer, ReportPrintPlan(s_.game.ReportKind, lines_));
   QApplication::restoreOverrideCursor();
   if (!outcome.ok)
-    desktop_.Tell(this, QStringLiteral("The report could not be printed."), kCaption, Desktop::Icon::Warning);
+    desktop_.Tell(this, QStringLiteral("The report could not be printed."), kCaption, Desktop::Icon::Critical);
   else if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
     desktop_.Tell(this, QStringLiteral("The report was printed to %1.").arg(printer.outputFileName()), kCaption,
                   Desktop::Icon::Information);
@@ -407,7 +407,7 @@ fs::path StatReportWindow::ChooseSaveFile(const QString& filter, std::string_vie
     if (chosen.trimmed().isEmpty()) return {};
     fs::path path = SavePathWithExtension(chosen.toStdString(), extension);
     if (!SaveNameMissing(path, extension)) return path;
-    desktop_.Tell(this, kNoName, kNoName);
+    desktop_.Tell(this, kNoName, kNoName, Desktop::Icon::Warning);
     folder = Q(path.parent_path().string());
   }
 }
@@ -434,7 +434,7 @@ void StatReportWindow::SaveLines(const std::vector<std::string>& lines, const QS
     SaveReportLines(path, lines, mode);
   } catch (const FileError& e) {
     desktop_.Tell(this, QStringLiteral("The report could not be saved; the file was left as it was.\n\n") + e.what(),
-                  kCaption, Desktop::Icon::Warning);
+                  kCaption, Desktop::Icon::Critical);
   }
   text_->setFocus();
 }

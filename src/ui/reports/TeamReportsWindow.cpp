@@ -289,7 +289,7 @@ void TeamReportsWindow::Activate() {
     model_.Activate();
   } catch (const std::exception& e) {
     desktop_.Tell(this, QStringLiteral("The league's teams could not be read.\n\n") + QString::fromUtf8(e.what()),
-                  Q(kTeamReportsCaption), Desktop::Icon::Warning);
+                  Q(kTeamReportsCaption), Desktop::Icon::Critical);
   }
   if (!refill) return;
   if (parentWidget()) setWindowIcon(parentWidget()->windowIcon());
@@ -323,7 +323,7 @@ void TeamReportsWindow::ClickTeam(int row) {
     model_.ClickTeam(row);
   } catch (const std::exception& e) {
     desktop_.Tell(this, QStringLiteral("The team could not be loaded.\n\n") + QString::fromUtf8(e.what()),
-                  Q(kTeamReportsCaption), Desktop::Icon::Warning);
+                  Q(kTeamReportsCaption), Desktop::Icon::Critical);
   }
   ShowModel();
 }
@@ -343,7 +343,7 @@ bool TeamReportsWindow::WriteSettings() {
     return true;
   } catch (const std::exception& e) {
     desktop_.Tell(this, QStringLiteral("The report choices could not be saved.\n\n") + QString::fromUtf8(e.what()),
-                  Q(kTeamReportsCaption), Desktop::Icon::Warning);
+                  Q(kTeamReportsCaption), Desktop::Icon::Critical);
     return false;
   }
 }
@@ -373,7 +373,7 @@ void TeamReportsWindow::ViewPrint() {
     } catch (const std::exception& e) {
       QApplication::restoreOverrideCursor();
       desktop_.Tell(this, QStringLiteral("The report could not be made.\n\n") + QString::fromUtf8(e.what()),
-                    Q(kTeamReportsCaption), Desktop::Icon::Warning);
+                    Q(kTeamReportsCaption), Desktop::Icon::Critical);
     }
     if (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
     for (QWidget* w : {static_cast<QWidget*>(grid_), static_cast<QWidget*>(rosterGrid_), static_cast<QWidget*>(boxList_)})

@@ -219,7 +219,8 @@ void TeamVsTeamWindow::Refresh() {
     ShowGrids();
   }
   if (!result.Message.empty())
-    desktop_.Tell(this, LogQ(result.Message), LogQ(result.Title), Desktop::Icon::Information);
+    desktop_.Tell(this, LogQ(result.Message), LogQ(result.Title),
+                  result.Refused ? Desktop::Icon::Warning : Desktop::Icon::Information);
 }
 
 void TeamVsTeamWindow::ViewPrint() {

@@ -110,7 +110,8 @@ void WebSiteWindow::Build() {
   QApplication::restoreOverrideCursor();
 
   if (last_.Finished()) {
-    desktop_.Tell(this, QStringLiteral("Website finished!"), QStringLiteral("Website finished!"));
+    desktop_.Tell(this, QStringLiteral("Website finished!"), QStringLiteral("Website finished!"),
+                  Desktop::Icon::Information);
     hide();
     return;
   }
@@ -122,14 +123,17 @@ void WebSiteWindow::Build() {
     for (const std::string& p : last_.NotBuilt) pages << Q(p);
     text = QStringLiteral("These pages could not be made: ") + pages.join(QStringLiteral(", ")) + '.';
   }
-  desktop_.Tell(this, text, QStringLiteral("Create Website"), Desktop::Icon::Warning);
+  // A cancelled build tells; pages that failed, fail.
+  desktop_.Tell(this, text, QStringLiteral("Create Website"),
+                last_.Cancelled && last_.Failed.empty() ? Desktop::Icon::Information : Desktop::Icon::Critical);
 }
 
 void ShowWebSiteWindow(QWidget* owner, Session& session, Desktop& desktop) {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   const std::vector<std::string> problems = ReloadForWebSite(session);
   QApplication::restoreOverrideCursor();
-  if (!problems.empty()) desktop.Tell(owner, Q(problems.front()), QStringLiteral("Create Website"), Desktop::Icon::Warning);
+  if (!problems.empty())
+    desktop.Tell(owner, Q(problems.front()), QStringLiteral("Create Website"), Desktop::Icon::Critical);
   auto* window = owner->findChild<WebSiteWindow*>("ZOCREATEWEBSITE", Qt::FindDirectChildrenOnly);
   if (!window) window = new WebSiteWindow(session, desktop, owner);
   window->exec();

@@ -82,7 +82,7 @@ void ComputerScheduleDialog::Generate() {
   auto run = std::make_unique<ScheduleGeneratorRun>(s_.league, settings, s_.rng());
   if (!run->Refusal().empty()) {
     const QString text = QString::fromStdString(run->Refusal());
-    desktop_.Tell(this, text, text);
+    desktop_.Tell(this, text, text, Desktop::Icon::Warning);
     return;
   }
   run_ = std::move(run);
@@ -119,14 +119,15 @@ void ComputerScheduleDialog::FinishRun() {
   } catch (const FileError& e) {
     EndRun();
     desktop_.Tell(this, QStringLiteral("The schedule could not be saved.\n\n") + e.what(), title_,
-                  Desktop::Icon::Warning);
+                  Desktop::Icon::Critical);
     return;
   }
   EndRun();
   QString report = QString::fromStdString(result.Report);
   report.replace(QLatin1Char('\r'), QLatin1Char('\n'));
   for (const auto& note : result.Notes) report += QStringLiteral("\n") + QString::fromStdString(note);
-  desktop_.Tell(this, report, QString::fromStdString(result.Report.substr(0, result.Report.find('\r'))));
+  desktop_.Tell(this, report, QString::fromStdString(result.Report.substr(0, result.Report.find('\r'))),
+                Desktop::Icon::Information);
   hide();
   accept();
 }
@@ -143,7 +144,7 @@ void ComputerScheduleDialog::Cancel() {
     SaveSchedule(s_.league, s_.rng());
   } catch (const FileError& e) {
     desktop_.Tell(this, QStringLiteral("The schedule could not be saved.\n\n") + e.what(), windowTitle(),
-                  Desktop::Icon::Warning);
+                  Desktop::Icon::Critical);
   }
   reject();
 }

@@ -152,7 +152,7 @@ bool ExportGamesWindow::Activate() {
     return false;
   }
   if (s_.league.ScoresCount == 0) {
-    desktop_.Tell(this, Q(kNoGamesToExport), Q(kNoGamesToExport));
+    desktop_.Tell(this, Q(kNoGamesToExport), Q(kNoGamesToExport), Desktop::Icon::Information);
     return false;
   }
   exportText_->setText(Q(DefaultExportName(s_, CurrentBoxSaveStamp(s_).Date)));
@@ -164,7 +164,7 @@ bool ExportGamesWindow::Activate() {
     try {
       SaveSetup(s_.settings, s_.league);
     } catch (const std::exception& e) {
-      desktop_.Tell(this, Q(e.what()), Q(e.what()), Desktop::Icon::Warning);
+      desktop_.Tell(this, Q(e.what()), Q(e.what()), Desktop::Icon::Critical);
     }
     if (desktop_.Ask(this, Q(kScreenNameReminder), Q(kScreenNameReminderTitle)) && openPreferences_) openPreferences_();
   }
@@ -237,7 +237,7 @@ void ExportGamesWindow::MyNameChanged(const QString& text) {
   try {
     SaveRules(s_.league);
   } catch (const std::exception& e) {
-    desktop_.Tell(this, Q(e.what()), Q(e.what()), Desktop::Icon::Warning);
+    desktop_.Tell(this, Q(e.what()), Q(e.what()), Desktop::Icon::Critical);
   }
 }
 
@@ -252,17 +252,17 @@ void ExportGamesWindow::BeginExport() {
   switch (r.status) {
     case ExportResult::Status::NoName:
       desktop_.Beep();
-      desktop_.Tell(this, Q(r.message), title);
+      desktop_.Tell(this, Q(r.message), title, Desktop::Icon::Warning);
       return;
     case ExportResult::Status::NoneMarked:
-      desktop_.Tell(this, Q(r.message), title);
+      desktop_.Tell(this, Q(r.message), title, Desktop::Icon::Warning);
       return;
     case ExportResult::Status::Failed:
       desktop_.Tell(this, Q(r.message), title, Desktop::Icon::Critical);
       return;
     case ExportResult::Status::Exported: break;
   }
-  desktop_.Tell(this, Q(r.message), title);
+  desktop_.Tell(this, Q(r.message), title, Desktop::Icon::Information);
   if (ExportStatisticians(s_).empty() || !desktop_.Ask(this, Q(kAskMailStatistician), Q(kAskMailStatistician))) {
     accept();
     return;
@@ -272,11 +272,14 @@ void ExportGamesWindow::BeginExport() {
   QApplication::restoreOverrideCursor();
   if (mail.status != MailComposition::Status::Ready) {
     const QString why = Q(mail.problem.empty() ? std::string(kUnableToSendBox) : mail.problem);
+    const bool nobody = mail.status == MailComposition::Status::NobodyQualifies;
     desktop_.Tell(this, mail.detail.empty() ? why : why + QStringLiteral("\n\n") + Q(mail.detail), why,
-                  Desktop::Icon::Critical);
+                  nobody ? Desktop::Icon::Warning : Desktop::Icon::Critical);
   } else if (!desktop_.ComposeMail(mail.message)) {
-    desktop_.Tell(this, QStringLiteral("No mail program could be started. The zipped games are in ") + Q(mail.message.Attachment),
-                  Q(kUnableToSendBox), Desktop::Icon::Critical);
+    // The games are written: the user sends them by hand, as with a page no browser opens.
+    desktop_.Tell(
+        this, QStringLiteral("No mail program could be started. The zipped games are in ") + Q(mail.message.Attachment),
+        Q(kUnableToSendBox), Desktop::Icon::Warning);
   }
   accept();
 }

@@ -241,7 +241,7 @@ void GameDoneDialog::SendGameData() {
   bool started = mail.status == MailComposition::Status::Ready && desktop_.ComposeMail(mail.message);
   QApplication::restoreOverrideCursor();
   if (mail.status == MailComposition::Status::NobodyQualifies) {
-    desktop_.Tell(this, Q(mail.problem), Q(mail.problem), Desktop::Icon::None);
+    desktop_.Tell(this, Q(mail.problem), Q(mail.problem), Desktop::Icon::Warning);
     return;
   }
   if (!started) {

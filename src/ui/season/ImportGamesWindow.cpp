@@ -175,7 +175,7 @@ void ImportGamesWindow::BeginImport() {
   for (int r = 0; r < static_cast<int>(marks_.size()); ++r)
     if (marks_[static_cast<std::size_t>(r)] == 1) marked.push_back(grid_->item(r, kNameColumn)->text().toStdString());
   if (marked.empty()) {
-    desktop_.Tell(this, Q(kNothingMarkedForImport), Q(kNothingMarkedForImport));
+    desktop_.Tell(this, Q(kNothingMarkedForImport), Q(kNothingMarkedForImport), Desktop::Icon::Warning);
     return;
   }
   ImportCallbacks callbacks;
@@ -190,8 +190,7 @@ void ImportGamesWindow::BeginImport() {
   callbacks.tell = [this](const ImportGameOutcome& o) {
     QApplication::restoreOverrideCursor();
     const QString text = Lines(o.message);
-    desktop_.Tell(this, text, o.title.empty() ? text : Lines(o.title),
-                  o.critical ? Desktop::Icon::Critical : Desktop::Icon::None);
+    desktop_.Tell(this, text, o.title.empty() ? text : Lines(o.title), Desktop::IconOf(o.kind));
     QApplication::setOverrideCursor(Qt::WaitCursor);
   };
   QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -200,7 +199,10 @@ void ImportGamesWindow::BeginImport() {
   progress_->setValue(progress_->maximum());
   setWindowTitle(QStringLiteral("Import Games"));
   const QString text = Lines(run.message);
-  desktop_.Tell(this, text, Q(run.status == ImportRunResult::Status::NothingMarked ? run.message : std::string(kImportComplete)));
+  const bool completed = run.status == ImportRunResult::Status::Completed;
+  desktop_.Tell(this, text,
+                Q(run.status == ImportRunResult::Status::NothingMarked ? run.message : std::string(kImportComplete)),
+                completed ? Desktop::Icon::Information : Desktop::Icon::Warning);
   accept();
 }
 

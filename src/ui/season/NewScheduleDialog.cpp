@@ -46,7 +46,7 @@ void NewScheduleDialog::Ok() {
   const std::string refusal = ScheduleNameRefusal(s_.league, mode_, typed);
   if (!refusal.empty()) {
     const QString text = QString::fromStdString(refusal);
-    desktop_.Tell(this, text, windowTitle());
+    desktop_.Tell(this, text, windowTitle(), Desktop::Icon::Warning);
     return;
   }
   if (ScheduleNameReplacesGames(s_.league, typed)) {
@@ -64,7 +64,7 @@ void NewScheduleDialog::Ok() {
   if (!result.Notes.empty()) {
     QString notes;
     for (const auto& note : result.Notes) notes += QString::fromStdString(note) + QStringLiteral("\n");
-    desktop_.Tell(this, notes.trimmed(), windowTitle());
+    desktop_.Tell(this, notes.trimmed(), windowTitle(), Desktop::Icon::Warning);
   }
   accept();
 }

@@ -45,14 +45,6 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 constexpr int kTwipsPerPixel = 15;
 
-Desktop::Icon IconOf(PlayoffPrompts::Icon icon) {
-  switch (icon) {
-    case PlayoffPrompts::Icon::Critical:
-    case PlayoffPrompts::Icon::Stop: return Desktop::Icon::Critical;
-    default: return Desktop::Icon::None;
-  }
-}
-
 }  // namespace
 
 class PlayoffWindow::Prompts : public PlayoffPrompts {
@@ -62,9 +54,9 @@ class PlayoffWindow::Prompts : public PlayoffPrompts {
   // A message or question of a run of games goes over the window, not under its progress, and
   // over a bracket that shows the run's last game: the bracket is otherwise redrawn only before
   // each game, so "Bracket Complete!" stood over a final one game short.
-  void Tell(const std::string& text, const std::string& title, Icon icon) override {
+  void Tell(const std::string& text, const std::string& title, MessageKind kind) override {
     AwayFromProgress();
-    desktop_.Tell(&window_, Q(text), Q(title), IconOf(icon));
+    desktop_.Tell(&window_, Q(text), Q(title), Desktop::IconOf(kind));
   }
   bool Ask(const std::string& text, const std::string& title, Icon icon) override {
     AwayFromProgress();
@@ -166,7 +158,7 @@ void PlayoffWindow::RunGames(F&& command) {
   } catch (const std::exception& e) {
     PutProgressAway();
     desktop_.Tell(this, QStringLiteral("The playoff games stopped.\n\n") + e.what(),
-                  QString::fromLatin1(kPlayoffWindowCaption), Desktop::Icon::Warning);
+                  QString::fromLatin1(kPlayoffWindowCaption), Desktop::Icon::Critical);
   }
   QApplication::restoreOverrideCursor();
   games_->SetProgress(nullptr);
@@ -195,7 +187,7 @@ void PlayoffWindow::ViewBrackets() {
   std::string refusal;
   const TextReport report = TournamentChart(s_.league, s_.league.PlayoffBracket, refusal);
   if (!refusal.empty()) {
-    desktop_.Tell(this, Q(refusal), Q(refusal));
+    desktop_.Tell(this, Q(refusal), Q(refusal), Desktop::Icon::Warning);
     return;
   }
   Run([&] { prompts_->ShowReport(report.lines, report.kind); });
@@ -207,7 +199,7 @@ void PlayoffWindow::Run(F&& command) {
     command();
   } catch (const FileError& e) {
     desktop_.Tell(this, QStringLiteral("The playoffs could not be saved or read.\n\n") + e.what(),
-                  QString::fromLatin1(kPlayoffWindowCaption), Desktop::Icon::Warning);
+                  QString::fromLatin1(kPlayoffWindowCaption), Desktop::Icon::Critical);
   }
   Redraw();
 }
@@ -518,7 +510,7 @@ bool ShowPlayoffBrackets(QWidget* parent, Session& session, Desktop& desktop, Re
     LoadPlayoffs(session.league);
   } catch (const FileError& e) {
     desktop.Tell(parent, QStringLiteral("The playoffs could not be read.\n\n") + e.what(),
-                 QString::fromLatin1(kPlayoffWindowCaption), Desktop::Icon::Warning);
+                 QString::fromLatin1(kPlayoffWindowCaption), Desktop::Icon::Critical);
     return false;
   }
   PlayoffWindow window(session, desktop, reports, parent);
@@ -527,7 +519,7 @@ bool ShowPlayoffBrackets(QWidget* parent, Session& session, Desktop& desktop, Re
     CommitPlayoffs(session.league);
   } catch (const FileError& e) {
     desktop.Tell(parent, QStringLiteral("The playoffs could not be saved.\n\n") + e.what(),
-                 QString::fromLatin1(kPlayoffWindowCaption), Desktop::Icon::Warning);
+                 QString::fromLatin1(kPlayoffWindowCaption), Desktop::Icon::Critical);
   }
   return window.GameChosen();
 }

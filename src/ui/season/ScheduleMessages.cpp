@@ -15,7 +15,7 @@ bool AskScheduleQuestions(QWidget* parent, Desktop& desktop, const std::vector<S
 bool PassScheduleCheck(QWidget* parent, Desktop& desktop, const ScheduleGameCheck& check) {
   if (check.Refused) {
     desktop.Tell(parent, QString::fromStdString(check.Refusal.Text), QString::fromStdString(check.Refusal.Title),
-                 check.Refusal.Stop ? Desktop::Icon::Warning : Desktop::Icon::None);
+                 Desktop::Icon::Warning);
     return false;
   }
   return AskScheduleQuestions(parent, desktop, check.Questions);

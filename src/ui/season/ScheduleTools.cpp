@@ -27,7 +27,7 @@ bool ImportCsvScheduleCommand(QWidget* parent, Desktop& desktop, Session& sessio
   QString text = QString::fromStdString(result.Message);
   for (const auto& note : result.Notes) text += QStringLiteral("\n") + QString::fromStdString(note);
   desktop.Tell(parent, text, QStringLiteral("Import CSV Schedule"),
-               result.Imported ? Desktop::Icon::None : Desktop::Icon::Warning);
+               result.Imported ? Desktop::Icon::Information : Desktop::Icon::Warning);
   return result.Imported;
 }
 
@@ -58,17 +58,18 @@ void AddScheduleTools(QMenu* menu, QWidget* parent, Desktop& desktop, Session& s
       SaveSchedule(session.league, session.rng());
     } catch (const FileError& e) {
       desktop.Tell(parent, QStringLiteral("The schedule could not be saved.\n\n") + e.what(),
-                   QStringLiteral("Computer Generate Schedule"), Desktop::Icon::Warning);
+                   QStringLiteral("Computer Generate Schedule"), Desktop::Icon::Critical);
       return false;
     }
     ComputerScheduleDialog dialog(session, desktop, parent);
     dialog.exec();
     try {
       for (const auto& note : LoadSchedule(session.league, session.rng()))
-        desktop.Tell(parent, QString::fromStdString(note), QStringLiteral("Computer Generate Schedule"));
+        desktop.Tell(parent, QString::fromStdString(note), QStringLiteral("Computer Generate Schedule"),
+                     Desktop::Icon::Warning);
     } catch (const FileError& e) {
       desktop.Tell(parent, QStringLiteral("The schedule could not be loaded.\n\n") + e.what(),
-                   QStringLiteral("Computer Generate Schedule"), Desktop::Icon::Warning);
+                   QStringLiteral("Computer Generate Schedule"), Desktop::Icon::Critical);
     }
     return true;
   });

@@ -286,9 +286,9 @@ void ScheduleWindow::Activate() {
       SaveSetup(s_.settings, s_.league);
     } catch (const FileError& e) {
       desktop_.Tell(this, QStringLiteral("The settings could not be saved: ") + e.what(),
-                    QStringLiteral("Settings Not Saved"), Desktop::Icon::Warning);
+                    QStringLiteral("Settings Not Saved"), Desktop::Icon::Critical);
     }
-    desktop_.Tell(this, kClickToEdit.trimmed(), QStringLiteral("Did you know?"));
+    desktop_.Tell(this, kClickToEdit.trimmed(), QStringLiteral("Did you know?"), Desktop::Icon::Information);
   }
 }
 
@@ -320,7 +320,7 @@ void ScheduleWindow::UpdateScheduleLists() {
     TellNotes(LoadSchedule(s_.league, s_.rng()));
   } catch (const FileError& e) {
     desktop_.Tell(this, QStringLiteral("The schedule could not be loaded.\n\n") + e.what(), QStringLiteral("Schedule"),
-                  Desktop::Icon::Warning);
+                  Desktop::Icon::Critical);
   }
   ScheduleFileLabel_->setText(QStringLiteral("File: ") + Q(UCase(current)));
   MoveCalendar(FirstUnplayedDate(s_.league));
@@ -545,7 +545,7 @@ void ScheduleWindow::EditGame(int index) {
       SaveSetup(s_.settings, s_.league);
     } catch (const FileError& e) {
       desktop_.Tell(this, QStringLiteral("The settings could not be saved: ") + e.what(),
-                    QStringLiteral("Settings Not Saved"), Desktop::Icon::Warning);
+                    QStringLiteral("Settings Not Saved"), Desktop::Icon::Critical);
     }
     if (!desktop_.Ask(this,
                       QStringLiteral("Editing games after the season has begun can impact leagues with multiple users. "
@@ -563,7 +563,7 @@ void ScheduleWindow::ShowReportLines(const std::vector<std::string>& lines, cons
     WriteReportFile(s_.league, lines);
   } catch (const FileError& e) {
     desktop_.Tell(this, QStringLiteral("The report could not be written.\n\n") + e.what(), QStringLiteral("Schedule"),
-                  Desktop::Icon::Warning);
+                  Desktop::Icon::Critical);
     return;
   }
   s_.game.ReportKind = kind;
@@ -604,7 +604,8 @@ void ScheduleWindow::BoxListDoubleClicked(int entry) {
   const int index = boxListGameIndex_[static_cast<std::size_t>(entry)];
   if (index < 1 || index > s_.league.ScheduleCount) return;
   if (Trim(s_.league.ScheduleTable[static_cast<std::size_t>(index)].Status) != "P") {
-    desktop_.Tell(this, QStringLiteral("This game has not been played"), QStringLiteral("This game has not been played"));
+    desktop_.Tell(this, QStringLiteral("This game has not been played"),
+                  QStringLiteral("This game has not been played"), Desktop::Icon::Warning);
     return;
   }
   ShowBox(index);
@@ -625,7 +626,7 @@ void ScheduleWindow::ChooseScheduleFile(int position) {
     SaveRules(s_.league);
   } catch (const FileError& e) {
     desktop_.Tell(this, QStringLiteral("The rules could not be saved: ") + e.what(), QStringLiteral("Schedule"),
-                  Desktop::Icon::Warning);
+                  Desktop::Icon::Critical);
   }
   // Another file is another schedule: what it holds is the kept table.
   UpdateScheduleLists();
@@ -640,7 +641,7 @@ void ScheduleWindow::SetAllCoaches(bool human) {
 
 void ScheduleWindow::Help() {
   desktop_.Tell(this, Q(ScheduleHelpText(s_.league, static_cast<int>(teamListTeams_.size()))),
-                QStringLiteral("Zandor! PC Basketball"));
+                QStringLiteral("Zandor! PC Basketball"), Desktop::Icon::Information);
 }
 
 void ScheduleWindow::Save() {
@@ -648,7 +649,7 @@ void ScheduleWindow::Save() {
     TellNotes(UnloadSortedSchedule(s_.league));
   } catch (const FileError& e) {
     desktop_.Tell(this, QStringLiteral("The schedule could not be saved.\n\n") + e.what(), QStringLiteral("Schedule"),
-                  Desktop::Icon::Warning);
+                  Desktop::Icon::Critical);
     return;
   }
   KeepTable();
@@ -680,7 +681,7 @@ void ScheduleWindow::DeleteAllGames() {
     TellNotes(LoadSchedule(s_.league, s_.rng()));
   } catch (const FileError& e) {
     desktop_.Tell(this, QStringLiteral("The schedule could not be saved.\n\n") + e.what(), QStringLiteral("Schedule"),
-                  Desktop::Icon::Warning);
+                  Desktop::Icon::Critical);
   }
   KeepTable();
   DisplaySked();
@@ -694,7 +695,8 @@ void ScheduleWindow::ShuffleCommand() {
   ShuffleSchedule(s_.league, s_.rng());
   QApplication::restoreOverrideCursor();
   DisplaySked();
-  desktop_.Tell(this, QStringLiteral("New Schedule Complete!"), QStringLiteral("New Schedule Complete!"));
+  desktop_.Tell(this, QStringLiteral("New Schedule Complete!"), QStringLiteral("New Schedule Complete!"),
+                Desktop::Icon::Information);
 }
 
 void ScheduleWindow::ViewPrintSchedule() { ShowReportLines(ScheduleReportLines(s_.league), "SCHEDULE"); }
@@ -727,13 +729,14 @@ void ScheduleWindow::DeleteTournament() {
     TellNotes(RemoveInSeasonTournament(s_.league));
   } catch (const FileError& e) {
     desktop_.Tell(this, QStringLiteral("The tournament could not be removed from the files.\n\n") + e.what(),
-                  QStringLiteral("Schedule"), Desktop::Icon::Warning);
+                  QStringLiteral("Schedule"), Desktop::Icon::Critical);
     return;
   }
   // Written at once: Cancel cannot bring the tournament back.
   KeepTable();
   DisplaySked();
-  desktop_.Tell(this, QStringLiteral("Tournament Removed!"), QStringLiteral("Tournament Removed!"));
+  desktop_.Tell(this, QStringLiteral("Tournament Removed!"), QStringLiteral("Tournament Removed!"),
+                Desktop::Icon::Information);
 }
 
 }  // namespace zo::ui

@@ -48,7 +48,8 @@ int ScheduledGamesWindow::RunJobs() { return std::clamp(QThread::idealThreadCoun
 void ScheduledGamesWindow::StartRun() {
   if (running_) return;
   if (!AnySelected(s_.league)) {
-    desktop_.Tell(this, QStringLiteral("No games are marked to play"), QStringLiteral("No games are marked to play"));
+    desktop_.Tell(this, QStringLiteral("No games are marked to play"), QStringLiteral("No games are marked to play"),
+                  Desktop::Icon::Warning);
     return;
   }
   if (worker_.joinable()) worker_.join();
@@ -162,10 +163,11 @@ void ScheduledGamesWindow::RunFinished(const SeasonRunResult& result) {
         Leave();
         break;
       }
-      desktop_.Tell(this, Q(result.message), Q(result.title));
+      desktop_.Tell(this, Q(result.message), Q(result.title), Desktop::Icon::Information);
       break;
     case RunEnd::TbdStop:
-      desktop_.Tell(this, Q(result.message), Q(result.title), Desktop::Icon::Critical);
+      // The schedule does not allow the run to go on: a refusal, no failure.
+      desktop_.Tell(this, Q(result.message), Q(result.title), Desktop::Icon::Warning);
       break;
     case RunEnd::Failed:
       desktop_.Tell(this, Q(result.message), Q(result.title), Desktop::Icon::Critical);
@@ -329,7 +331,7 @@ void ScheduledGamesWindow::BulkFinished(const BulkReplayResult& result) {
   message.replace(QLatin1Char('\r'), QLatin1Char('\n'));
   switch (result.end) {
     case BulkReplayEnd::Done:
-      desktop_.Tell(this, message, QString::fromLatin1(kTitle));
+      desktop_.Tell(this, message, QString::fromLatin1(kTitle), Desktop::Icon::Information);
       break;
     case BulkReplayEnd::Cancelled:
       break;  // the panel's label tells how many replays are in the file
@@ -418,7 +420,7 @@ void ScheduledGamesWindow::ShowReportLines(const std::vector<std::string>& lines
     WriteReportFile(s_.league, lines);
   } catch (const std::exception& e) {
     desktop_.Tell(this, QStringLiteral("The box score could not be written: ") + e.what(), QString::fromLatin1(kTitle),
-                  Desktop::Icon::Warning);
+                  Desktop::Icon::Critical);
     return;
   }
   s_.game.ReportKind = "BOX";
@@ -493,7 +495,9 @@ void ScheduledGamesWindow::GridClicked(int row, int column) {
   if (entry == 0) return;
   ScheduleGameRecord& e = s_.league.ScheduleTable[size_t(entry)];
   const char status = StatusOf(e);
-  const auto tell = [this](const char* text) { desktop_.Tell(this, QString::fromLatin1(text), QString::fromLatin1(text)); };
+  const auto tell = [this](const char* text) {
+    desktop_.Tell(this, QString::fromLatin1(text), QString::fromLatin1(text), Desktop::Icon::Warning);
+  };
   if (column == 0) {
     if (status == 'U') {
       e.Status = "N";

@@ -3,6 +3,8 @@
 #include "ui/season/ScheduledGamesParts.h"
 #include "ui/app/WindowTexture.h"
 
+#include "data/ScheduleCalendar.h"
+
 namespace zo::ui {
 
 using namespace scheduled_games;
@@ -68,8 +70,11 @@ void ScheduledGamesWindow::Activate() {
 
 void ScheduledGamesWindow::ShowDate(int month, int day) {
   calendar_->ShowDate(CalendarYear(s_.league, month), month, day);
-  s_.game.GameMonth = month;
-  s_.game.GameDay = day;
+  // The shown date is the date a game set up elsewhere next takes (an exhibition's when none
+  // is clicked): all three of its fields, or a game's title pairs this day with an old month.
+  s_.game.GameMonth = static_cast<std::int16_t>(month);
+  s_.game.GameDay = static_cast<std::int16_t>(day);
+  s_.game.SeasonMonth = static_cast<std::int16_t>(SeasonPositionOfMonth(month));
   commands_->ShowDate(month, day);
   if (running_) return;  // the day is redrawn after the game under way
   DisplaySked();
@@ -154,7 +159,7 @@ void ScheduledGamesWindow::SetTicker(bool on) {
     SaveRules(s_.league);
   } catch (const std::exception& e) {
     desktop_.Tell(this, QStringLiteral("The rules could not be saved: ") + e.what(), QString::fromLatin1(kTitle),
-                  Desktop::Icon::Warning);
+                  Desktop::Icon::Critical);
   }
   if (options_->TickerLoading()) return;
   DisplaySked();

@@ -107,7 +107,7 @@ void TournamentCreationDialog::Activate() {
     model_.Activate();
   } catch (const FileError& e) {
     QApplication::restoreOverrideCursor();
-    Tell(std::string("The teams could not be read.\n\n") + e.what());
+    Tell(std::string("The teams could not be read.\n\n") + e.what(), Desktop::Icon::Critical);
     return;
   }
   QApplication::restoreOverrideCursor();
@@ -129,25 +129,26 @@ void TournamentCreationDialog::ShowRows() {
 
 void TournamentCreationDialog::ShowBerthCount() { berthLabel_->setText(Q(model_.BerthCaption())); }
 
-void TournamentCreationDialog::Tell(const std::string& text) {
-  desktop_.Tell(this, Q(text), Q(text), Desktop::Icon::Information);
+void TournamentCreationDialog::Tell(const std::string& text, Desktop::Icon icon) {
+  desktop_.Tell(this, Q(text), Q(text), icon);
 }
 
 void TournamentCreationDialog::Create() {
   const int sizeRow = std::max(0, sizeList_->currentRow());
   const int size = kTournamentSizes[std::min(sizeRow, 2)];
-  if (const std::string refusal = model_.Refusal(size); !refusal.empty()) return Tell(refusal);
+  if (const std::string refusal = model_.Refusal(size); !refusal.empty()) return Tell(refusal, Desktop::Icon::Warning);
+  // Asked every time, settings or none: it warns of what it would overwrite.
   const QString question = QString::fromLatin1(kTournamentOverwriteQuestion);
-  if (!desktop_.Ask(this, question, question, Desktop::Icon::Question)) return;
+  if (!desktop_.Ask(this, question, question, Desktop::Icon::Warning)) return;
   QApplication::setOverrideCursor(Qt::WaitCursor);
   try {
     model_.Create(playoffs_, size, std::max(0, lengthList_->currentRow()), pairingsCheck_->isChecked());
   } catch (const FileError& e) {
     QApplication::restoreOverrideCursor();
-    return Tell(std::string("The tournament could not be saved.\n\n") + e.what());
+    return Tell(std::string("The tournament could not be saved.\n\n") + e.what(), Desktop::Icon::Critical);
   }
   QApplication::restoreOverrideCursor();
-  Tell(kTournamentCreated);
+  Tell(kTournamentCreated, Desktop::Icon::Information);
   accept();
 }
 

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "league/TournamentCreator.h"
+#include "ui/app/Desktop.h"
 #include "ui/app/WindowDeclarations.h"
 
 namespace zo {
@@ -39,7 +40,7 @@ class TournamentCreationDialog : public QDialog {
   void ShowRows();
   void ShowBerthCount();
   void Create();
-  void Tell(const std::string& text);
+  void Tell(const std::string& text, Desktop::Icon icon);
 
   Session& s_;
   Desktop& desktop_;

@@ -315,7 +315,7 @@ void TournamentSetupWindow::ChangeGameType() {
 
 void TournamentSetupWindow::Help() {
   desktop_.Tell(this, Q(ScheduleHelpText(s_.league, static_cast<int>(teams_.size()))),
-                QStringLiteral("Zandor! PC Basketball"));
+                QStringLiteral("Zandor! PC Basketball"), Desktop::Icon::Information);
 }
 
 void TournamentSetupWindow::Save() {
@@ -323,7 +323,7 @@ void TournamentSetupWindow::Save() {
     SaveRules(s_.league);
   } catch (const FileError& e) {
     desktop_.Tell(this, QStringLiteral("The tournament set-up could not be saved.\n\n") + e.what(),
-                  QStringLiteral("In-Season Tournament Setup"), Desktop::Icon::Warning);
+                  QStringLiteral("In-Season Tournament Setup"), Desktop::Icon::Critical);
     return;
   }
   kept_ = s_.league.RulesCalendarRecord;
@@ -349,13 +349,14 @@ void TournamentSetupWindow::DeleteTournament() {
     for (const auto& note : RemoveInSeasonTournament(s_.league)) Tell(note, QStringLiteral("Schedule"));
   } catch (const FileError& e) {
     desktop_.Tell(this, QStringLiteral("The tournament could not be removed from the files.\n\n") + e.what(),
-                  QStringLiteral("Schedule"), Desktop::Icon::Warning);
+                  QStringLiteral("Schedule"), Desktop::Icon::Critical);
     return;
   }
   // Written at once: Cancel cannot bring the tournament back.
   kept_ = s_.league.RulesCalendarRecord;
   scheduleWritten_ = true;
-  desktop_.Tell(this, QStringLiteral("Tournament Removed!"), QStringLiteral("Tournament Removed!"));
+  desktop_.Tell(this, QStringLiteral("Tournament Removed!"), QStringLiteral("Tournament Removed!"),
+                Desktop::Icon::Information);
 }
 
 void TournamentSetupWindow::WriteSchedule() {
@@ -364,7 +365,7 @@ void TournamentSetupWindow::WriteSchedule() {
     scheduleWritten_ = true;
   } catch (const FileError& e) {
     desktop_.Tell(this, QStringLiteral("The schedule could not be saved.\n\n") + e.what(), QStringLiteral("Schedule"),
-                  Desktop::Icon::Warning);
+                  Desktop::Icon::Critical);
   }
 }
 
@@ -400,10 +401,13 @@ void TournamentSetupWindow::RunTool(int tool) {
   }
   CountGameTypeDates(league);
   DisplayPools();
-  desktop_.Tell(this, QStringLiteral("Done!"), QStringLiteral("Zandor! PC Basketball"));
+  desktop_.Tell(this, QStringLiteral("Done!"), QStringLiteral("Zandor! PC Basketball"), Desktop::Icon::Information);
 }
 
-void TournamentSetupWindow::Tell(const std::string& text, const QString& title) { desktop_.Tell(this, Q(text), title); }
+// The window's refusals and the schedule's notes on what it could not keep: both warn.
+void TournamentSetupWindow::Tell(const std::string& text, const QString& title) {
+  desktop_.Tell(this, Q(text), title, Desktop::Icon::Warning);
+}
 
 void TournamentSetupWindow::ColumnWidths() {
   // Shares of the grid's width, but never narrower than the names and counts they hold.

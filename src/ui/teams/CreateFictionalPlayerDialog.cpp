@@ -138,20 +138,22 @@ void CreateFictionalPlayerDialog::QuantityClick(int index) {
 
 void CreateFictionalPlayerDialog::CreateCommandClick() {
   if (position_->currentIndex() < 0) {
-    desktop_.Tell(this, QStringLiteral("Please Select A Position!"), kInvalidChoice);
+    desktop_.Tell(this, QStringLiteral("Please Select A Position!"), kInvalidChoice, Desktop::Icon::Warning);
     return;
   }
   if (quality_->currentIndex() < 0) {
-    desktop_.Tell(this, QStringLiteral("Please Select A Player Quality!"), kInvalidChoice);
+    desktop_.Tell(this, QStringLiteral("Please Select A Player Quality!"), kInvalidChoice, Desktop::Icon::Warning);
     return;
   }
   const long long wanted = CInt(Val(quantity_->currentText().toStdString()));
   if (wanted < 1) {
-    desktop_.Tell(this, QStringLiteral("Select A Quantity Of Players To Create!"), kInvalidChoice);
+    desktop_.Tell(this, QStringLiteral("Select A Quantity Of Players To Create!"), kInvalidChoice,
+                  Desktop::Icon::Warning);
     return;
   }
   if (wanted > kMaxQuantity) {
-    desktop_.Tell(this, QStringLiteral("The Maximum Quantity Of Players To Create Is 5000!"), kInvalidChoice);
+    desktop_.Tell(this, QStringLiteral("The Maximum Quantity Of Players To Create Is 5000!"), kInvalidChoice,
+                  Desktop::Icon::Warning);
     return;
   }
   const int team = opening_.CurrentTeam;
@@ -160,11 +162,10 @@ void CreateFictionalPlayerDialog::CreateCommandClick() {
       team >= 1 && static_cast<std::size_t>(team) < table.size() ? &table[static_cast<std::size_t>(team)] : nullptr;
   if (team != kFreeAgentTeam && opening_.RosterOpenSlots < wanted) {
     const std::string city = club ? Trim(club->City) : std::string();
-    desktop_.Tell(this,
-                  QStringLiteral("A Maximum Of %1 Players May Be Created For %2!")
-                      .arg(opening_.RosterOpenSlots)
-                      .arg(Q(city)),
-                  kInvalidChoice);
+    desktop_.Tell(
+        this,
+        QStringLiteral("A Maximum Of %1 Players May Be Created For %2!").arg(opening_.RosterOpenSlots).arg(Q(city)),
+        kInvalidChoice, Desktop::Icon::Warning);
     return;
   }
 
@@ -217,8 +218,10 @@ void CreateFictionalPlayerDialog::Report(const FictionRunResult& result) {
       desktop_.Tell(this, Q(result.Problem), Q(result.Problem), Desktop::Icon::Warning);
       return;
     case FictionRunOutcome::Refused:
-    case FictionRunOutcome::Failed:
       desktop_.Tell(this, Q(result.Problem), kTitle, Desktop::Icon::Warning);
+      return;
+    case FictionRunOutcome::Failed:
+      desktop_.Tell(this, Q(result.Problem), kTitle, Desktop::Icon::Critical);
       return;
     case FictionRunOutcome::Cancelled:
       desktop_.Tell(this, Q(result.Problem), kTitle, Desktop::Icon::Information);

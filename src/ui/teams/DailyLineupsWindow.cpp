@@ -194,7 +194,7 @@ void DailyLineupsWindow::ClickCell(int row, int column) {
       break;
     }
     case DailyCellClick::Kind::Refused:
-      desktop_.Tell(this, Q(click.message), Q(click.message));
+      desktop_.Tell(this, Q(click.message), Q(click.message), Desktop::Icon::Warning);
       break;
     case DailyCellClick::Kind::Changed:
       ShowCell(row);

@@ -186,7 +186,7 @@ void ShowGenerateDefaultData(QWidget* owner, Session& session, Desktop& desktop)
     LoadTeams(session.league);
   } catch (const FileError& e) {
     desktop.Tell(owner, QStringLiteral("The league's teams could not be read: ") + QString::fromStdString(e.what()),
-                 kTitle, Desktop::Icon::Warning);
+                 kTitle, Desktop::Icon::Critical);
     return;
   }
   auto* dialog = owner->findChild<DefaultRatingsDialog*>(QString(), Qt::FindDirectChildrenOnly);

@@ -16,8 +16,8 @@ class DesktopRosterPrompt : public RosterPrompt {
     return desktop_.Ask(parent_, QString::fromStdString(text), QString::fromStdString(title),
                         warns ? Desktop::Icon::Warning : Desktop::Icon::Question);
   }
-  void Tell(const std::string& text, const std::string& title) override {
-    desktop_.Tell(parent_, QString::fromStdString(text), QString::fromStdString(title), Desktop::Icon::None);
+  void Tell(const std::string& text, const std::string& title, MessageKind kind) override {
+    desktop_.Tell(parent_, QString::fromStdString(text), QString::fromStdString(title), Desktop::IconOf(kind));
   }
 
  private:

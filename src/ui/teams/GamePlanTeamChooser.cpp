@@ -41,7 +41,8 @@ void GamePlanTeamChooser::ChooseRow(int row) {
   if (row < 0) return;  // no entry under the pointer: nothing to choose
   bool closes = false;
   if (const auto refusal = model_.ChooseOpponent(row, closes)) {
-    desktop_.Tell(this, QString::fromStdString(refusal->text), QString::fromStdString(refusal->title));
+    desktop_.Tell(this, QString::fromStdString(refusal->text), QString::fromStdString(refusal->title),
+                  Desktop::Icon::Warning);
     return;
   }
   if (closes) accept();

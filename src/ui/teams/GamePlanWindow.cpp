@@ -327,8 +327,7 @@ void GamePlanWindow::PaintPictures() {
 
 void GamePlanWindow::Tell(const std::optional<GamePlanMessage>& message) {
   if (!message || message->text.empty()) return;
-  desktop_.Tell(this, Q(message->text), Q(message->title),
-                message->warning ? Desktop::Icon::Warning : Desktop::Icon::None);
+  desktop_.Tell(this, Q(message->text), Q(message->title), Desktop::IconOf(message->kind));
 }
 
 void GamePlanWindow::ClickPlan(int k) {
@@ -360,7 +359,7 @@ void GamePlanWindow::SaveClicked() {
 void GamePlanWindow::ExportClicked() {
   const GamePlanMessage m = model_.Export();
   if (m.text.empty()) return;
-  desktop_.Tell(this, Q(m.text), Q(m.title), m.warning ? Desktop::Icon::Warning : Desktop::Icon::None);
+  desktop_.Tell(this, Q(m.text), Q(m.title), Desktop::IconOf(m.kind));
 }
 
 void GamePlanWindow::ImportClicked() {
@@ -372,7 +371,7 @@ void GamePlanWindow::ImportClicked() {
       // The players shown from another block are read back as the import saved them.
       LoadTeam(s_, side_, team);
     } catch (const std::exception& e) {
-      desktop_.Tell(this, Q(e.what()), "Import Game Plan", Desktop::Icon::Warning);
+      desktop_.Tell(this, Q(e.what()), "Import Game Plan", Desktop::Icon::Critical);
     }
   }
   // Back from the import window: activation shows the record as imported.
@@ -402,7 +401,7 @@ void ShowGamePlanWindow(QWidget* owner, Session& session, Desktop& desktop, int 
   try {
     WriteGamePlanRecord(session, team);
   } catch (const std::exception& e) {
-    desktop.Tell(owner, Q(e.what()), "Game Plan", Desktop::Icon::Warning);
+    desktop.Tell(owner, Q(e.what()), "Game Plan", Desktop::Icon::Critical);
   }
 }
 

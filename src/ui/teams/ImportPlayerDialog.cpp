@@ -130,7 +130,8 @@ void ImportPlayerDialog::Browse(const QString& folder) {
   players_->clear();
   const std::string problem = import_->Browse(folder.toStdString());
   for (const ImportTeamRow& row : import_->teams()) teams_->addItem(Q(row.text));
-  if (!problem.empty()) desktop_.Tell(this, Q(problem), Q(problem));
+  // What the other league's files could not give: the window lists what they did.
+  if (!problem.empty()) desktop_.Tell(this, Q(problem), Q(problem), Desktop::Icon::Warning);
 }
 
 void ImportPlayerDialog::TeamClicked(int row) {

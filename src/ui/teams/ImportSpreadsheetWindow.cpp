@@ -103,10 +103,10 @@ std::string ImportSpreadsheetWindow::CurrentFile() const {
   return files_->currentItem() != nullptr ? files_->currentItem()->text().toStdString() : std::string();
 }
 
-void ImportSpreadsheetWindow::Show(const std::string& message) {
-  if (message.empty()) return;
-  const QString text = QString::fromStdString(message);
-  desktop_.Tell(this, text, text);
+void ImportSpreadsheetWindow::Show(const SpreadsheetOutcome& out) {
+  if (out.message.empty()) return;
+  const QString text = QString::fromStdString(out.message);
+  desktop_.Tell(this, text, text, Desktop::IconOf(out.kind));
 }
 
 void ImportSpreadsheetWindow::RosterDataClicked(bool withClass) {
@@ -114,19 +114,19 @@ void ImportSpreadsheetWindow::RosterDataClicked(bool withClass) {
   if (file.size() > 3) chosen_ = file;
   const SpreadsheetOutcome out = RunRosterDataImport(s_, side_, team_, file, withClass);
   changed_ = changed_ || out.changed;
-  Show(out.message);
+  Show(out);
 }
 
 void ImportSpreadsheetWindow::FileDoubleClicked() {
   const int layout = Layout();
   if (layout == 0) {
-    Show(RunStatisticsImport(s_, side_, team_, CurrentFile(), 0).message);
+    Show(RunStatisticsImport(s_, side_, team_, CurrentFile(), 0));
     return;
   }
   chosen_ = CurrentFile();
   const SpreadsheetOutcome out = RunStatisticsImport(s_, side_, team_, chosen_, layout);
   changed_ = changed_ || out.changed;
-  Show(out.message);
+  Show(out);
   if (out.hide) accept();
 }
 

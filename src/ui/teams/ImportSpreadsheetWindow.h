@@ -11,6 +11,10 @@
 
 #include "ui/app/WindowDeclarations.h"
 
+namespace zo {
+struct SpreadsheetOutcome;
+}
+
 namespace zo::ui {
 
 class ImportSpreadsheetWindow : public QDialog {
@@ -34,7 +38,7 @@ class ImportSpreadsheetWindow : public QDialog {
 
  private:
   std::string CurrentFile() const;
-  void Show(const std::string& message);
+  void Show(const SpreadsheetOutcome& out);
 
   Session& s_;
   Desktop& desktop_;

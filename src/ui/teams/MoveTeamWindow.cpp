@@ -64,7 +64,8 @@ void MoveTeamWindow::DoubleClickRow(int row) {
   const int to = rows_[static_cast<std::size_t>(row)];
   const auto& teams = s_.league.TeamTable;
   if (to < static_cast<int>(teams.size()) && teams[static_cast<std::size_t>(to)].InLeague == 1) {
-    desktop_.Tell(this, QString::fromLatin1(kSpotNotAvailable), QString::fromLatin1(kSpotNotAvailable));
+    desktop_.Tell(this, QString::fromLatin1(kSpotNotAvailable), QString::fromLatin1(kSpotNotAvailable),
+                  Desktop::Icon::Warning);
     return;
   }
   const QString question = Q(MoveTeamQuestion(teams[static_cast<std::size_t>(team_)]));

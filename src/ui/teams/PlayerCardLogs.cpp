@@ -167,7 +167,7 @@ void PlayerCardWindow::ShowCardReport(const std::vector<std::string>& lines, con
     WriteReportFile(s_.league, lines);
   } catch (const FileError& e) {
     desktop_.Tell(this, QStringLiteral("The report could not be written.\n\n") + QString::fromUtf8(e.what()),
-                  QStringLiteral("Player Card"), Desktop::Icon::Warning);
+                  QStringLiteral("Player Card"), Desktop::Icon::Critical);
     return;
   }
   s_.game.ReportKind = kind;
@@ -179,7 +179,8 @@ void PlayerCardWindow::PrintGameLog() {
   if (p == nullptr) return;
   const std::vector<std::string> lines = GameLogPrintout(log_, *p, Label("CITYLabel")->text().toStdString());
   if (lines.empty()) {
-    desktop_.Tell(this, QStringLiteral("No games played!"), QStringLiteral("No games played!"));
+    desktop_.Tell(this, QStringLiteral("No games played!"), QStringLiteral("No games played!"),
+                  Desktop::Icon::Information);
     return;
   }
   ShowCardReport(lines, "GAMELOGS");
@@ -212,7 +213,8 @@ void PlayerCardWindow::SearchWeb() {
   const bool opened = !page.empty() && desktop_.OpenWebPage(address);
   QApplication::restoreOverrideCursor();
   if (!opened)
-    desktop_.Tell(this, QStringLiteral("Unable To Find Find Page!"), QStringLiteral("Unable To Find Find Page!"));
+    desktop_.Tell(this, QStringLiteral("Unable To Find Find Page!"), QStringLiteral("Unable To Find Find Page!"),
+                  Desktop::Icon::Warning);
 }
 
 QWidget* PlayerCardWindow::BuildHistoryTab() {
@@ -249,7 +251,7 @@ QWidget* PlayerCardWindow::BuildHistoryTab() {
         SaveSetup(s_.settings, s_.league);
       } catch (const FileError& e) {
         desktop_.Tell(this, QStringLiteral("The settings could not be saved.\n\n") + QString::fromUtf8(e.what()),
-                      QStringLiteral("Player Card"), Desktop::Icon::Warning);
+                      QStringLiteral("Player Card"), Desktop::Icon::Critical);
       }
       DisplayHistory();
     };

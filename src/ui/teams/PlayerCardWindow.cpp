@@ -331,7 +331,9 @@ bool PlayerCardWindow::eventFilter(QObject* watched, QEvent* event) {
       QApplication::setOverrideCursor(Qt::WaitCursor);
       const bool opened = desktop_.OpenWebPage(Q(LoadWebPages().GlossaryPage));
       QApplication::restoreOverrideCursor();
-      if (!opened) desktop_.Tell(this, QStringLiteral("Unable To Find Find Page!"), QStringLiteral("Unable To Find Find Page!"));
+      if (!opened)
+        desktop_.Tell(this, QStringLiteral("Unable To Find Find Page!"), QStringLiteral("Unable To Find Find Page!"),
+                      Desktop::Icon::Warning);
       return true;
     }
   }

@@ -97,7 +97,7 @@ void PlayerPhotoAssignment::ClickFile(int row) {
 
 void PlayerPhotoAssignment::Assign() {
   if (const auto refusal = state_.Assign(player_)) {
-    desktop_.Tell(this, Q(*refusal), Q(*refusal));
+    desktop_.Tell(this, Q(*refusal), Q(*refusal), Desktop::Icon::Warning);
     return;
   }
   accept();
@@ -112,7 +112,7 @@ void PlayerPhotoAssignment::FindOnline() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   const bool opened = !searchAddress_.empty() && desktop_.OpenWebPage(Q(searchAddress_));
   QApplication::restoreOverrideCursor();
-  if (!opened) desktop_.Tell(this, kPageNotFound, kPageNotFound);
+  if (!opened) desktop_.Tell(this, kPageNotFound, kPageNotFound, Desktop::Icon::Warning);
 }
 
 }  // namespace zo::ui

@@ -302,7 +302,7 @@ void PlayerPhotosWindow::KeepChosen(const std::string& name) {
 
 void PlayerPhotosWindow::UsePhoto() {
   if (const auto refusal = model_.UsePhoto()) {
-    desktop_.Tell(this, Q(*refusal), Q(*refusal));
+    desktop_.Tell(this, Q(*refusal), Q(*refusal), Desktop::Icon::Warning);
     return;
   }
   if (PlayerRecord* p = model_.SelectedPlayer()) ShowCurrent(model_.PhotoPath(RTrim(p->PhotoFile)));
@@ -311,7 +311,7 @@ void PlayerPhotosWindow::UsePhoto() {
 void PlayerPhotosWindow::AssignToAll() {
   const QString question = Q(model_.AssignAllQuestion());
   if (!desktop_.Ask(this, question, question)) return;
-  if (const auto refusal = model_.AssignToAll()) desktop_.Tell(this, Q(*refusal), Q(*refusal));
+  if (const auto refusal = model_.AssignToAll()) desktop_.Tell(this, Q(*refusal), Q(*refusal), Desktop::Icon::Warning);
 }
 
 PhotoNameOptions PlayerPhotosWindow::Options() const {
@@ -329,12 +329,12 @@ void PlayerPhotosWindow::DefaultNames() {
   std::string refusal;
   const auto question = model_.DefaultNamesQuestion(o, refusal);
   if (!question) {
-    desktop_.Tell(this, Q(refusal), Q(refusal));
+    desktop_.Tell(this, Q(refusal), Q(refusal), Desktop::Icon::Warning);
     return;
   }
   if (!desktop_.Ask(this, Q(*question), Q(*question))) return;
   model_.AssignDefaultNames(o);
-  desktop_.Tell(this, kPhotosReset, kPhotosReset);
+  desktop_.Tell(this, kPhotosReset, kPhotosReset, Desktop::Icon::Information);
 }
 
 void PlayerPhotosWindow::DeleteOne() {

@@ -178,7 +178,7 @@ void PrintPlayerCardsWindow::ChooseSize(int index) {
     SaveSetup(s_.settings, s_.league);
   } catch (const std::exception& e) {
     desktop_.Tell(this, Q(std::string("The card size could not be saved: ") + e.what()), windowTitle(),
-                  Desktop::Icon::Warning);
+                  Desktop::Icon::Critical);
   }
 }
 
@@ -192,7 +192,8 @@ std::vector<int> PrintPlayerCardsWindow::SelectedSlots() const {
 void PrintPlayerCardsWindow::PrintCommand() {
   const std::vector<int> chosen = SelectedSlots();
   if (chosen.empty()) {
-    desktop_.Tell(this, QString::fromLatin1(kNoCardsSelected), QString::fromLatin1(kNoCardsSelected));
+    desktop_.Tell(this, QString::fromLatin1(kNoCardsSelected), QString::fromLatin1(kNoCardsSelected),
+                  Desktop::Icon::Warning);
     return;
   }
   const QString question = Q(PrintCardsQuestion(static_cast<int>(chosen.size()), Layout()));
@@ -225,7 +226,8 @@ void PrintPlayerCardsWindow::PrintCommand() {
     desktop_.Tell(this, QString::fromLatin1(kCardsNotPrinted), windowTitle(), Desktop::Icon::Warning);
     return;
   }
-  desktop_.Tell(this, QString::fromLatin1(kPrintingComplete), QString::fromLatin1(kPrintingComplete));
+  desktop_.Tell(this, QString::fromLatin1(kPrintingComplete), QString::fromLatin1(kPrintingComplete),
+                Desktop::Icon::Information);
 }
 
 void ShowPrintPlayerCards(QWidget* owner, Session& session, Desktop& desktop, int team, int side,

@@ -337,7 +337,7 @@ void RosterWindow::WireHeaderAndGrid() {
     roster_->ClickRow(i.row());
     roster_->SelectTab(roster_->tab());
     if (roster_->selectedSlot() == 0) {
-      desktop_.Tell(this, "You must highlight a player!", "");
+      desktop_.Tell(this, "You must highlight a player!", "", Desktop::Icon::Warning);
       return;
     }
     OpenPlayerCard(this, s_, desktop_, roster_->side(), roster_->selectedSlot(), roster_->view());
@@ -378,7 +378,8 @@ void RosterWindow::WireDepthAndRotation() {
     // The builder may rebuild a thin depth chart too; the team is saved as the window saves it.
     const std::string report = SetComputerRotations(s_, roster_->side(), roster_->team());
     Repaint(RosterRedraw::All());
-    desktop_.Tell(this, QString::fromStdString(report), QString::fromLatin1(kRotationReportTitle));
+    desktop_.Tell(this, QString::fromStdString(report), QString::fromLatin1(kRotationReportTitle),
+                  Desktop::Icon::Information);
   });
   connect(okButton_, &QPushButton::clicked, this, &RosterWindow::OkClicked);
 }

@@ -83,7 +83,8 @@ void RosterWindow::RunOpener(const char* control) {
   if (o == nullptr || !o->built) return;
   const RosterView& view = roster_->view();
   if (const auto refusal = CheckRosterOpener(*o, view.RosterRowCount, roster_->selectedSlot())) {
-    desktop_.Tell(this, QString::fromStdString(refusal->text), QString::fromStdString(refusal->title));
+    desktop_.Tell(this, QString::fromStdString(refusal->text), QString::fromStdString(refusal->title),
+                  Desktop::Icon::Warning);
     return;
   }
   if (o->warnsRosterChange && !RosterChangeAllowed(s_, *prompt_)) return;

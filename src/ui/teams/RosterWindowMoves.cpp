@@ -73,7 +73,8 @@ void RosterWindow::WireMoves() {
       try {
         LoadTeam(s_, t.side, t.team);
       } catch (const std::exception& e) {
-        desktop_.Tell(this, QString::fromStdString(std::string("The team could not be read: ") + e.what()), "");
+        desktop_.Tell(this, QString::fromStdString(std::string("The team could not be read: ") + e.what()), "",
+                      Desktop::Icon::Critical);
       }
       ShowMove({true, RosterRedraw::All(), 0});
     });
@@ -93,7 +94,7 @@ void RosterWindow::WireMoves() {
   connect(spreadsheet, &QPushButton::clicked, this, [this] {
     // A developer's tool (ZO_DEVELOPER=1); the team it changes is saved as the roster saves.
     if (!DeveloperToolsAllowed()) {
-      desktop_.Tell(this, "Invalid Choice!", "");
+      desktop_.Tell(this, "Invalid Choice!", "", Desktop::Icon::Warning);
       return;
     }
     ShowImportSpreadsheet(this, s_, desktop_, roster_->side(), roster_->team());
@@ -113,7 +114,7 @@ void RosterWindow::DraftPlayersClicked() {
   // Only whether an open slot exists matters here; the draft window signs into it.
   if (OpenRosterSlot(s_, side, team) == 0) {
     const QString full = QString::fromStdString(FullRosterMessage(s_, team));
-    desktop_.Tell(this, full, full);
+    desktop_.Tell(this, full, full, Desktop::Icon::Warning);
     return;
   }
   // The draft window works on the team's files: they get the roster's latest state first.
@@ -125,7 +126,8 @@ void RosterWindow::DraftPlayersClicked() {
   try {
     LoadTeam(s_, side, team);
   } catch (const std::exception& e) {
-    desktop_.Tell(this, QString::fromStdString(std::string("The team could not be read: ") + e.what()), "");
+    desktop_.Tell(this, QString::fromStdString(std::string("The team could not be read: ") + e.what()), "",
+                  Desktop::Icon::Critical);
   }
   ShowMove({true, RosterRedraw::All(), 0});
 }

@@ -26,7 +26,7 @@ void RosterWindow::BuildPages(QBoxLayout* middle, QBoxLayout* outer) {
   connect(historyPage_, &RosterHistoryPage::ChoiceChanged, this, [this] { PaintHistory(); });
   connect(historyPage_, &RosterHistoryPage::EncyclopediaChosen, this, [this](int position) {
     const std::string problem = ChooseRosterEncyclopedia(s_, position);
-    if (!problem.empty()) desktop_.Tell(this, QString::fromStdString(problem), "", Desktop::Icon::None);
+    if (!problem.empty()) desktop_.Tell(this, QString::fromStdString(problem), "", Desktop::Icon::Critical);
     PaintHistory();
   });
 }
@@ -40,7 +40,7 @@ void RosterWindow::PaintPages() {
   historyPage_->setVisible(tab == kRosterTabHistory);
   if (tab == kRosterTabTeam) {
     const RosterTeamTab page = BuildRosterTeamTab(s_, roster_->team());
-    if (!page.problem.empty()) desktop_.Tell(this, QString::fromStdString(page.problem), "", Desktop::Icon::None);
+    if (!page.problem.empty()) desktop_.Tell(this, QString::fromStdString(page.problem), "", Desktop::Icon::Critical);
     teamPage_->Paint(page, h.foreColor, h.backColor);
   }
   if (historyPage_->EncyclopediaList()->count() == 0) {
@@ -55,7 +55,7 @@ void RosterWindow::PaintPages() {
 void RosterWindow::PaintHistory() {
   const RosterHeader& h = roster_->view().header;
   const TeamHistoryGrid grid = BuildRosterHistory(s_, roster_->team(), historyPage_->Report(), historyPage_->Stats());
-  if (!grid.problem.empty()) desktop_.Tell(this, QString::fromStdString(grid.problem), "", Desktop::Icon::None);
+  if (!grid.problem.empty()) desktop_.Tell(this, QString::fromStdString(grid.problem), "", Desktop::Icon::Critical);
   historyPage_->Paint(grid, h.foreColor, h.backColor);
 }
 

@@ -63,7 +63,7 @@ void RosterWindow::ShowReport(const std::function<TextReport()>& build) {
   try {
     ShowRosterReport(s_, Reports(), build());
   } catch (const std::exception& e) {
-    desktop_.Tell(this, Q(e.what()), "Report", Desktop::Icon::Warning);
+    desktop_.Tell(this, Q(e.what()), "Report", Desktop::Icon::Critical);
   }
 }
 
@@ -134,10 +134,11 @@ void RosterWindow::ExportCoachClicked() {
   try {
     WriteCoach(fs::path(folder.toStdString()) / name.toStdString());
   } catch (const std::exception& e) {
-    desktop_.Tell(this, Q(e.what()), "Export Coach + Game Plan", Desktop::Icon::Warning);
+    desktop_.Tell(this, Q(e.what()), "Export Coach + Game Plan", Desktop::Icon::Critical);
     return;
   }
-  desktop_.Tell(this, "The file " + name + " has been saved in the folder:\n\n" + folder, "Export Complete!");
+  desktop_.Tell(this, "The file " + name + " has been saved in the folder:\n\n" + folder, "Export Complete!",
+                Desktop::Icon::Information);
 }
 
 void RosterWindow::ImportCoachClicked() {
@@ -150,7 +151,7 @@ void RosterWindow::ImportCoachClicked() {
     // cannot write its older copy over the import.
     if (roster_->side() != 1) LoadTeam(s_, roster_->side(), team);
   } catch (const std::exception& e) {
-    desktop_.Tell(this, Q(e.what()), "Import Coach + Game Plan", Desktop::Icon::Warning);
+    desktop_.Tell(this, Q(e.what()), "Import Coach + Game Plan", Desktop::Icon::Critical);
   }
   Repaint(RosterRedraw::All());
 }
@@ -162,12 +163,12 @@ void RosterWindow::EmailGamePlanClicked() {
     LoadAddressBook(s_.league);
     recipients = CoachMailRecipients(s_.league.AddressBook[1]);
   } catch (const std::exception& e) {
-    desktop_.Tell(this, Q(e.what()), "Email Gameplan", Desktop::Icon::Warning);
+    desktop_.Tell(this, Q(e.what()), "Email Gameplan", Desktop::Icon::Critical);
     return;
   }
   const QString empty = Q(std::string(kAddressBookEmpty));
   if (recipients.empty()) {
-    desktop_.Tell(this, empty, empty);
+    desktop_.Tell(this, empty, empty, Desktop::Icon::Warning);
     return;
   }
   // The coach file is exported into the league folder and mailed from there.
@@ -175,7 +176,7 @@ void RosterWindow::EmailGamePlanClicked() {
   try {
     file = WriteCoach(fs::path(s_.league.LeagueFolder) / CoachName());
   } catch (const std::exception& e) {
-    desktop_.Tell(this, Q(e.what()), "Email Gameplan", Desktop::Icon::Warning);
+    desktop_.Tell(this, Q(e.what()), "Email Gameplan", Desktop::Icon::Critical);
     return;
   }
   if (!desktop_.ComposeMail(CoachMail(TeamOf(s_, roster_->team()).City, file, recipients)))

@@ -103,7 +103,9 @@ class TeamEditorWindow::Host : public TeamEditorHost {
   bool Ask(const std::string& text, const std::string& title, bool warns) override {
     return w_.desktop_.Ask(&w_, Q(text), Q(title), warns ? Desktop::Icon::Warning : Desktop::Icon::Question);
   }
-  void Tell(const std::string& text, const std::string& title) override { w_.desktop_.Tell(&w_, Q(text), Q(title)); }
+  void Tell(const std::string& text, const std::string& title, MessageKind kind) override {
+    w_.desktop_.Tell(&w_, Q(text), Q(title), Desktop::IconOf(kind));
+  }
   void Beep() override { w_.desktop_.Beep(); }
 
  private:
@@ -614,7 +616,7 @@ void TeamEditorWindow::PaintFightSong() {
 void TeamEditorWindow::CheckAbbreviation() {
   QLineEdit* box = Text("ABBREVText");
   if (!AbbreviationRefused(S(box->text()))) return;
-  desktop_.Tell(this, QString::fromLatin1(kInvalidAbbreviation), QString());
+  desktop_.Tell(this, QString::fromLatin1(kInvalidAbbreviation), QString(), Desktop::Icon::Warning);
   const int team = editor_.CurrentTeam();
   const QSignalBlocker quiet(box);
   box->setText(team >= 1 && team <= kLeagueTeamSlots
@@ -637,7 +639,7 @@ void TeamEditorWindow::Ok() {
   const std::string failed = editor_.Ok(Typed());
   QApplication::restoreOverrideCursor();
   if (!failed.empty()) {
-    desktop_.Tell(this, Q(failed), QStringLiteral("Modify Team"), Desktop::Icon::Warning);
+    desktop_.Tell(this, Q(failed), QStringLiteral("Modify Team"), Desktop::IconOf(editor_.OkProblemKind()));
     return;
   }
   accept();
@@ -665,7 +667,7 @@ void TeamEditorWindow::LeagueDirectory() {
     ShowRosterReport(s_, reports_ != nullptr ? *reports_ : static_cast<ReportPresenter&>(*ownReports_),
                      ViewLeagueDirectory(s_.league));
   } catch (const std::exception& e) {
-    desktop_.Tell(this, Q(e.what()), QStringLiteral("League Directory"), Desktop::Icon::Warning);
+    desktop_.Tell(this, Q(e.what()), QStringLiteral("League Directory"), Desktop::Icon::Critical);
   }
   // Back in the window: its activation runs again.
   Activate();
@@ -675,7 +677,7 @@ void TeamEditorWindow::MoveTeam() {
   const int team = editor_.CurrentTeam();
   const std::string refusal = MoveTeamCheck(s_.league.TeamTable, team);
   if (!refusal.empty()) {
-    desktop_.Tell(this, Q(refusal), Q(MoveTeamCheckTitle(s_.league.TeamTable, team)));
+    desktop_.Tell(this, Q(refusal), Q(MoveTeamCheckTitle(s_.league.TeamTable, team)), Desktop::Icon::Warning);
     return;
   }
   const int moved = ShowMoveTeam(this, s_, desktop_, team);
@@ -683,7 +685,7 @@ void TeamEditorWindow::MoveTeam() {
   try {
     editor_.ShowMovedTeam(moved);
   } catch (const std::exception& e) {
-    desktop_.Tell(this, Q(e.what()), QString::fromLatin1(kMoveTeamCaption), Desktop::Icon::Warning);
+    desktop_.Tell(this, Q(e.what()), QString::fromLatin1(kMoveTeamCaption), Desktop::Icon::Critical);
   }
   DisplayAgain();
 }
@@ -722,7 +724,8 @@ void TeamEditorWindow::AssignFightSong() {
   GamePlanRecord& plan = s_.league.GamePlans[static_cast<std::size_t>(team)];
   switch (zo::AssignFightSong(plan, Highlighted(soundList_))) {
     case FightSongAssign::NotHighlighted:
-      desktop_.Tell(this, QString::fromLatin1(kHighlightFightSong), QString::fromLatin1(kFightSongNotSelected));
+      desktop_.Tell(this, QString::fromLatin1(kHighlightFightSong), QString::fromLatin1(kFightSongNotSelected),
+                    Desktop::Icon::Warning);
       return;
     case FightSongAssign::TooLong:
       desktop_.Tell(this, Q(NameTooLongMessage(50)), QString::fromLatin1(kNameTooLongTitle), Desktop::Icon::Warning);

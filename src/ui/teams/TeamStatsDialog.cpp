@@ -94,7 +94,7 @@ void TeamStatsDialog::Ok() {
     SaveTeams(s_.league);
   } catch (const std::exception& e) {
     desktop_.Tell(this, Q(std::string("The team file could not be saved: ") + e.what()), "Real Team Stats",
-                  Desktop::Icon::Warning);
+                  Desktop::Icon::Critical);
     return;
   }
   s_.app.RebuildNews = true;

@@ -28,6 +28,7 @@ namespace {
 struct FakeHost : CommandHost {
   std::vector<bool> answers;
   std::vector<std::string> asked, told;
+  std::vector<MessageKind> kinds;  // of `told`
   unsigned refreshed = 0;
   int beeps = 0;
   bool Ask(const std::string& text, const std::string&) override {
@@ -37,7 +38,10 @@ struct FakeHost : CommandHost {
     answers.erase(answers.begin());
     return a;
   }
-  void Tell(const std::string& text, const std::string&) override { told.push_back(text); }
+  void Tell(const std::string& text, const std::string&, MessageKind kind) override {
+    told.push_back(text);
+    kinds.push_back(kind);
+  }
   void Beep() override { ++beeps; }
   void Refresh(unsigned steps) override { refreshed |= steps; }
 };
@@ -338,6 +342,8 @@ TEST(MainCommands, LegacyChecksMixedErasPlayoffsAndTheFolder) {
   windows.opened.clear();
   EXPECT_EQ(commands.RunCaption("Legacy", mixed), CommandOutcome::Declined);
   EXPECT_EQ(mixed.told, std::vector<std::string>{kMixedEraText});
+  // A refusal, no failure.
+  EXPECT_EQ(mixed.kinds, std::vector<MessageKind>{MessageKind::Warning});
   EXPECT_TRUE(windows.opened.empty());
 }
 

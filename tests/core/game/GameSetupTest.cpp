@@ -234,6 +234,30 @@ TEST(GameSetup, ExhibitionWithoutADateIsPlayedOnOctoberFirst) {
   EXPECT_EQ(dated.s.game.GameDay, 25);
 }
 
+// The calendar opens at the date the game keeps (the last game's, else October 1), in its
+// season year, one more after New Year; Play dates the game in that year.
+TEST(GameSetup, CalendarOpensAtTheKeptDateInItsSeasonYear) {
+  struct Case {
+    int seasonMonth, day;
+    int month, shownDay, yearsOn;
+  };
+  for (const Case c : {Case{0, 0, 10, 1, 0}, Case{3, 5, 11, 5, 0}, Case{4, 31, 12, 31, 0}, Case{5, 2, 1, 2, 1},
+                       Case{8, 20, 4, 20, 1}, Case{12, 9, 8, 9, 1}}) {
+    SCOPED_TRACE(c.seasonMonth);
+    SetupFixture f("E");
+    const int seasonYear = f.s.league.TeamTable[1].SeasonYear;
+    f.s.game.SeasonMonth = static_cast<std::int16_t>(c.seasonMonth);
+    f.s.game.GameDay = static_cast<std::int16_t>(c.day);
+    f.setup.Activate();
+    EXPECT_EQ(f.setup.OpeningDay().month, c.month);
+    EXPECT_EQ(f.setup.OpeningDay().day, c.shownDay);
+    EXPECT_EQ(f.setup.OpeningDay().year, seasonYear + c.yearsOn);
+    f.Choose(f.Team(0), f.Team(1));
+    ASSERT_EQ(f.setup.Play(f.prompts), PlayOutcome::GameScreen);
+    EXPECT_EQ(f.s.game.GameYear, seasonYear + c.yearsOn);
+  }
+}
+
 TEST(GameSetup, ClickedTeamLabelsTakeRoadAndHomeColours) {
   SetupFixture f("L");
   TeamRecord& visitor = f.s.league.TeamTable[static_cast<std::size_t>(f.Team(0))];

@@ -93,11 +93,13 @@ class ScreenView : public RecordingView {
 class ScriptedPrompts : public ScreenPrompts {
  public:
   std::vector<std::string> told;   // "text | title"
+  std::vector<MessageKind> toldKinds;
   std::vector<std::string> asked;  // "text | title" (+ " !" with the critical icon, " (warns)" with the warning)
   bool answer = true;
   int beeps = 0;
-  void Tell(std::string_view text, std::string_view title) override {
+  void Tell(std::string_view text, std::string_view title, MessageKind kind) override {
     told.push_back(std::string(text) + " | " + std::string(title));
+    toldKinds.push_back(kind);
   }
   bool Ask(std::string_view text, std::string_view title, Icon icon) override {
     asked.push_back(std::string(text) + " | " + std::string(title) + (icon == Icon::Critical  ? " !"

@@ -310,7 +310,7 @@ TEST(GameImportRun, TheRefusalsInTheWindowsWords) {
     ASSERT_EQ(told.size(), 1u);
     EXPECT_EQ(told[0].status, c.status);
     EXPECT_EQ(told[0].message, c.message(f));
-    EXPECT_TRUE(told[0].critical);
+    EXPECT_EQ(told[0].kind, MessageKind::Warning);  // a refusal, no failure
     EXPECT_EQ(told[0].title, c.status == Status::AlreadyPlayed && box.PlayoffGame == "Y" ? "" : "Game Will Not Be Imported!");
     EXPECT_EQ(ReadFiles(f.folder), before);
     // Refused as played already, the file goes; refused otherwise, it stays.

@@ -19,9 +19,18 @@ struct PlayoffMessage {
   bool operator==(const PlayoffMessage&) const = default;
 };
 
+// A message told, with its kind.
+struct PlayoffTold {
+  std::string text, title;
+  MessageKind kind = MessageKind::Information;
+  bool operator==(const PlayoffTold&) const = default;
+};
+
 class RecordingPlayoffPrompts : public PlayoffPrompts {
  public:
-  void Tell(const std::string& text, const std::string& title, Icon icon) override { told.push_back({text, title, icon}); }
+  void Tell(const std::string& text, const std::string& title, MessageKind kind) override {
+    told.push_back({text, title, kind});
+  }
   bool Ask(const std::string& text, const std::string& title, Icon icon) override {
     asked.push_back({text, title, icon});
     if (answers.empty()) return true;
@@ -38,7 +47,8 @@ class RecordingPlayoffPrompts : public PlayoffPrompts {
     for (const auto& m : told) out.push_back(m.text);
     return out;
   }
-  std::vector<PlayoffMessage> told, asked;
+  std::vector<PlayoffTold> told;
+  std::vector<PlayoffMessage> asked;
   std::deque<bool> answers;
   std::vector<std::vector<std::string>> reports;
   std::vector<std::string> kinds;

@@ -113,8 +113,9 @@ TEST(PlayoffPairings, RefusalsLeaveTheRecordAndTheFileAsTheyWere) {
   const std::string before = FileBytes(f.s->league, kPlayoffFile);
   w.PairingsCommand();
   const std::string city = Trim(f.s->league.TeamTable[At(f.p().Seeds[1][2])].City);
-  EXPECT_EQ(f.prompts.told.back(), (test::PlayoffMessage{city + kSeededTwiceEnding, kSeededOnceTitle,
-                                                         PlayoffPrompts::Icon::Critical}));
+  // A refusal: it warns, it is no failure.
+  EXPECT_EQ(f.prompts.told.back(),
+            (test::PlayoffTold{city + kSeededTwiceEnding, kSeededOnceTitle, MessageKind::Warning}));
   EXPECT_TRUE(w.SeedingConflict());
   for (int s = 1; s <= 15; ++s) EXPECT_EQ(f.p().HomeTeams[1][At(s)], 0);
   EXPECT_EQ(FileBytes(f.s->league, kPlayoffFile), before);

@@ -476,12 +476,12 @@ TEST_F(PlanFixture, ExportRefusesACityWithoutANameAndReportsAFailedWrite) {
   s->league.TeamTable[At(team)].City = "   ";
   GamePlanMessage m = model->Export();
   EXPECT_NE(m.title, "Export Complete!");
-  EXPECT_TRUE(m.warning);
+  EXPECT_EQ(m.kind, MessageKind::Warning);
   s->league.TeamTable[At(team)].City = "Lost";
   fs::create_directory(fs::path(league.folder) / "Lost.coa");  // nothing can be written there
   m = model->Export();
   EXPECT_NE(m.title, "Export Complete!");
-  EXPECT_TRUE(m.warning);
+  EXPECT_EQ(m.kind, MessageKind::Failure);
   // A city with a path in it stays inside the league folder.
   s->league.TeamTable[At(team)].City = "../Away";
   EXPECT_EQ(model->Export().title, "Export Complete!");

@@ -29,7 +29,9 @@ struct ScriptedPrompt : RosterPrompt {
     answers.pop_front();
     return a;
   }
-  void Tell(const std::string& text, const std::string& title) override { told.push_back(text + " | " + title); }
+  void Tell(const std::string& text, const std::string& title, MessageKind) override {
+    told.push_back(text + " | " + title);
+  }
 };
 
 // Three players in slots 2, 5 and 7 of block 1, listed in the order 5, 2, 7.

@@ -33,10 +33,12 @@ struct ScriptedPrompt : RosterPrompt {
     answers.pop_front();
     return a;
   }
-  void Tell(const std::string& text, const std::string& title) override {
+  void Tell(const std::string& text, const std::string& title, MessageKind kind) override {
     told.push_back(text);
     titles.push_back(title);
+    kinds.push_back(kind);
   }
+  std::vector<MessageKind> kinds;  // of `told`
 };
 
 struct RosterSessionFixture : ::testing::Test {

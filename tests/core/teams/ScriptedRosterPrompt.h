@@ -24,7 +24,11 @@ struct ScriptedRosterPrompt : RosterPrompt {
     answers.pop_front();
     return a;
   }
-  void Tell(const std::string& text, const std::string& title) override { told.push_back(text + " | " + title); }
+  void Tell(const std::string& text, const std::string& title, MessageKind kind) override {
+    told.push_back(text + " | " + title);
+    toldKinds.push_back(kind);
+  }
+  std::vector<MessageKind> toldKinds;
 };
 
 }  // namespace zo::test

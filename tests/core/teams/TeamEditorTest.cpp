@@ -37,10 +37,12 @@ class ScriptedHost : public TeamEditorHost {
     answers.pop_front();
     return a;
   }
-  void Tell(const std::string& text, const std::string& title) override {
+  void Tell(const std::string& text, const std::string& title, MessageKind kind) override {
     told.push_back(text);
     titles.push_back(title);
+    kinds.push_back(kind);
   }
+  std::vector<MessageKind> kinds;  // of `told`
   void Beep() override { ++beeps; }
   std::deque<bool> answers;
   std::vector<std::string> asked, askedTitles, told, titles;

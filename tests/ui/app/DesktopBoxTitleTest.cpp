@@ -24,7 +24,10 @@ struct BoxCase {
 
 TEST(DesktopBoxes, EachBoxIsAsWideAsItsTitleAndTheFrameNeed) {
   const BoxCase cases[] = {
-      {"Tell", [](ui::Desktop& d, const QString& t, const QString& title) { d.Tell(nullptr, t, title); }},
+      {"Tell",
+       [](ui::Desktop& d, const QString& t, const QString& title) {
+         d.Tell(nullptr, t, title, ui::Desktop::Icon::Information);
+       }},
       {"Ask", [](ui::Desktop& d, const QString& t, const QString& title) { d.Ask(nullptr, t, title); }},
       {"AskDefaultNo", [](ui::Desktop& d, const QString& t, const QString& title) { d.AskDefaultNo(nullptr, t, title); }},
       {"Choose", [](ui::Desktop& d, const QString& t, const QString& title) { d.Choose(nullptr, t, title, {"One"}); }},

@@ -13,6 +13,7 @@
 #include "data/DataFolders.h"
 #include "data/NumText.h"
 #include "data/RecentLeagues.h"
+#include "league/AllStarFolder.h"
 #include "league/PlayoffFolder.h"
 #include "rosters/LeagueSwitch.h"
 #include "session/Session.h"
@@ -139,4 +140,25 @@ TEST(LeagueFolderCommands, TheAllStarFolderOpensFromTheOrganizeMenu) {
   EXPECT_EQ(Trim(s.league.TeamTable[1].City), "East");
   EXPECT_EQ(Trim(s.league.TeamTable[2].City), "West");
   EXPECT_TRUE(window.MenuCommand("SavePlayerPhotoAssignmentsMenu")->isEnabled());
+}
+
+// In a playoff folder the All-Star folder is refused: a refusal warns, it is no failure, and
+// nothing is asked.
+TEST(LeagueFolderCommands, TheAllStarFolderIsRefusedInAPlayoffFolderWithAWarning) {
+  const test::TestLeague league = PlayedAlpha();
+  Session s;
+  ScriptedDesktop desktop;
+  ui::MainWindow window(s, desktop);
+  window.Activate();
+  desktop.Answer(true);
+  window.findChild<QPushButton*>("CreatePlayoffFolderCommand")->click();
+  ASSERT_EQ(s.league.RulesRecord.PlayoffMode, 1);
+  desktop.asked.clear();
+  QAction* menu = window.MenuCommand("CreateAllStarFolderMenu");
+  ASSERT_TRUE(menu && menu->isEnabled());
+  menu->trigger();
+  EXPECT_TRUE(desktop.asked.empty());
+  ASSERT_EQ(desktop.told, std::vector<QString>{QString::fromLatin1(kAllStarRegularSeasonOnlyMessage)});
+  EXPECT_EQ(desktop.toldIcons, std::vector<ui::Desktop::Icon>{ui::Desktop::Icon::Warning});
+  EXPECT_EQ(s.league.LeagueFolder, PlayoffFolderFor(league.leagueFolder));
 }

@@ -1,7 +1,8 @@
 #pragma once
 // A desktop for window tests: it records every message, answers questions from a script
-// (failing the test on an unscripted one) and opens nothing. Every question is checked for the
-// icon of its kind: a question asks or warns, it never shows the icon of a failure.
+// (failing the test on an unscripted one) and opens nothing. Every box is checked for the icon
+// of its kind: a question asks or warns, it never shows the icon of a failure; a message tells,
+// warns or fails, and never comes without an icon.
 #include <gtest/gtest.h>
 
 #include <QString>
@@ -13,13 +14,13 @@
 
 namespace zo::test {
 
-// Questions whose kind is easily mistaken, with the icon they take; `text` is the question or a
-// part of it.
-struct QuestionKind {
+// A box whose kind is easily mistaken and the icon it takes.
+struct BoxKind {
   const char* text;
   zo::ui::Desktop::Icon icon;
 };
-inline constexpr QuestionKind kQuestionKinds[] = {
+// Questions; `text` is the question or a part of it.
+inline constexpr BoxKind kQuestionKinds[] = {
     {"A playoff module does not exist for this league. Create it now?", zo::ui::Desktop::Icon::Question},
     {"Quick Play Entire Bracket?", zo::ui::Desktop::Icon::Question},
     {"Quick Play Current Round?", zo::ui::Desktop::Icon::Question},
@@ -30,6 +31,25 @@ inline constexpr QuestionKind kQuestionKinds[] = {
     {"Warning: Games have already been played! Continue?", zo::ui::Desktop::Icon::Warning},
     {"Clear all positions?", zo::ui::Desktop::Icon::Warning},
     {"Overwrite Existing Schedule?", zo::ui::Desktop::Icon::Warning},
+    {"Are you sure? Previous tournament settings will be overwritten.", zo::ui::Desktop::Icon::Warning},
+};
+
+// Messages whose kind is easily mistaken, with the icon they take; `text` is a part of the
+// message or of its title. A completion or a tip tells, a refusal warns, a file that could not
+// be read or written fails.
+inline constexpr BoxKind kMessageKinds[] = {
+    {"Complete!", zo::ui::Desktop::Icon::Information},
+    {"Bracket Complete!", zo::ui::Desktop::Icon::Information},
+    {" is ready!", zo::ui::Desktop::Icon::Information},
+    {"Round-By-Round Draft Is Complete", zo::ui::Desktop::Icon::Information},
+    {"No games are available for export!", zo::ui::Desktop::Icon::Information},
+    {"Did You Know?", zo::ui::Desktop::Icon::Information},
+    {"All-Star Teams Many Only Be Created For Regular Season Leagues.", zo::ui::Desktop::Icon::Warning},
+    {"TBD Games On The Schedule!", zo::ui::Desktop::Icon::Warning},
+    {"You must ", zo::ui::Desktop::Icon::Warning},
+    {"could not be read", zo::ui::Desktop::Icon::Critical},
+    {"could not be saved", zo::ui::Desktop::Icon::Critical},
+    {"could not be written", zo::ui::Desktop::Icon::Critical},
 };
 
 class ScriptedDesktop : public zo::ui::Desktop {
@@ -42,13 +62,21 @@ class ScriptedDesktop : public zo::ui::Desktop {
     told.push_back(text);
     titles.push_back(title);
     toldIcons.push_back(icon);
+    EXPECT_TRUE(icon == Icon::Information || icon == Icon::Warning || icon == Icon::Critical)
+        << "a message told with no icon, or the question's: " << text.toStdString();
+    for (const BoxKind& kind : kMessageKinds) {
+      const QString part = QString::fromLatin1(kind.text);
+      if (text.contains(part, Qt::CaseInsensitive) || title.contains(part, Qt::CaseInsensitive)) {
+        EXPECT_EQ(static_cast<int>(icon), static_cast<int>(kind.icon)) << "the icon of " << text.toStdString();
+      }
+    }
   }
   bool Ask(QWidget*, const QString& text, const QString&, Icon icon) override {
     asked.push_back(text);
     askedIcons.push_back(icon);
     EXPECT_TRUE(icon == Icon::Question || icon == Icon::Warning)
         << "a question asked with the icon of a failure, or none: " << text.toStdString();
-    for (const QuestionKind& kind : kQuestionKinds) {
+    for (const BoxKind& kind : kQuestionKinds) {
       if (text.contains(QString::fromLatin1(kind.text))) {
         EXPECT_EQ(static_cast<int>(icon), static_cast<int>(kind.icon)) << "the icon of " << text.toStdString();
       }

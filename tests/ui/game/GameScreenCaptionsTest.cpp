@@ -97,6 +97,29 @@ TEST(GameScreenCaptions, MenusAndCommands) {
   QApplication::sendEvent(screen.data(), &b);
   EXPECT_EQ(desktop.opened.size(), opened + 2);
 
+  // During a play, while its narration waits, "Box" shows the box of the game so far too.
+  s.settings.SettingsRecord.PlayByPlaySpeed = 6;
+  screen->pacer().SetTimeScale(1);
+  int clickedDuringPlay = 0;
+  std::size_t openedDuringPlay = 0;
+  QTimer boxDuringPlay;
+  QObject::connect(&boxDuringPlay, &QTimer::timeout, [&] {
+    if (clickedDuringPlay > 0 || !screen->EngineRunning()) return;
+    ++clickedDuringPlay;
+    const std::size_t before = desktop.opened.size();
+    screen->findChild<QPushButton*>("BoxCommand")->click();
+    openedDuringPlay = desktop.opened.size() - before;
+    screen->pacer().SetTimeScale(0);  // the rest of the play at once
+  });
+  boxDuringPlay.start(5);
+  for (int play = 0; play < 10 && clickedDuringPlay == 0 && !s.game.GameOver; ++play)
+    PlayHumanSideByTheComputersChoices(*screen, s, 1);
+  boxDuringPlay.stop();
+  screen->pacer().SetTimeScale(0);
+  s.settings.SettingsRecord.PlayByPlaySpeed = 0;
+  ASSERT_EQ(clickedDuringPlay, 1) << "no play ran with a wait";
+  EXPECT_EQ(openedDuringPlay, 1u);
+
   // The defence label names the defending side's defence, in its colours, on the court.
   ASSERT_NE(screen->DefenseLabel(), nullptr);
   EXPECT_TRUE(screen->DefenseLabel()->text().startsWith(" Defense: ")) << screen->DefenseLabel()->text().toStdString();

@@ -31,6 +31,7 @@
 #include "data/NumText.h"
 #include "data/RecentLeagues.h"
 #include "data/RecordFile.h"
+#include "data/Schedule.h"
 #include "rosters/TeamTableLoad.h"
 #include "support/TestLeague.h"
 #include "ui/app/MainWindow.h"
@@ -41,6 +42,8 @@
 #include "ui/reports/StatReportWindow.h"
 #include "reports/ReportOutput.h"
 #include "ui/season/GameDoneDialog.h"
+#include "ui/season/ScheduledGamesWindow.h"
+#include "core/season/ScheduleTestKit.h"
 
 namespace zo::test {
 namespace {
@@ -197,6 +200,53 @@ TEST(GameTeamsWindow, UserCoachesTheVisitorAgainstTheComputerOnTheGameScreen) {
   screen->close();
   WaitFor([&screen] { return screen.isNull(); }, 2000);
   EXPECT_FALSE(s.game.GameSessionOpen);
+}
+
+// An exhibition with no date clicked is played on the day the scheduled games window showed
+// last: its month too, and after New Year in the season's second year. The calendar opens there.
+TEST(GameTeamsWindow, AnExhibitionWithNoDateClickedIsPlayedOnTheScheduledGamesWindowsDay) {
+  struct Case {
+    int month, day, yearsOn;
+    const char* date;
+  };
+  for (const Case c : {Case{11, 5, 0, "November 5, "}, Case{4, 20, 1, "April 20, "}}) {
+    SCOPED_TRACE(c.date);
+    Fixture f;
+    Session& s = f.session;
+    const int seasonYear = s.league.TeamTable[1].SeasonYear;
+    ASSERT_GT(seasonYear, 1900);
+    const std::vector<int>& t = f.built.teams;
+    // An earlier exhibition with no date left October 1 behind.
+    s.game.SeasonMonth = 2;
+    s.game.GameMonth = 10;
+    s.game.GameDay = 1;
+    SetGames(s.league, {SkedGame(11, 3, t[0], t[1]), SkedGame(c.month, c.day, t[2], t[3])});
+    SaveSchedule(s.league, s.rng());
+    {
+      ui::ScheduledGamesWindow games(s, f.desktop, nullptr, f.window.get());
+      games.Activate();
+      games.show();
+      emit Child<QCalendarWidget>(games, "MonthView")->clicked(QDate(seasonYear + c.yearsOn, c.month, c.day));
+      games.close();
+    }
+    QDate opened;
+    f.AnswerPreferences("H", "C", false);
+    f.Run("EXHIBITIONGAME", [&](GameTeamsWindow& w) {
+      opened = Child<QCalendarWidget>(w, "MonthView")->selectedDate();
+      Pick(w, 0, 1, 0, 1);
+      Child<QPushButton>(w, "PlayCommand")->click();
+    });
+    EXPECT_EQ(opened, QDate(seasonYear + c.yearsOn, c.month, c.day));
+    QPointer<GameScreen> screen = f.window->findChild<GameScreen*>("ZoGameScreen");
+    ASSERT_TRUE(screen);
+    ASSERT_TRUE(WaitUntilReady(*screen));
+    const QString date = QString::fromLatin1(c.date) + QString::number(seasonYear + c.yearsOn);
+    EXPECT_TRUE(screen->windowTitle().startsWith(date)) << screen->windowTitle().toStdString();
+    EXPECT_EQ(s.game.GameMonth, c.month);
+    f.desktop.Answer(true);
+    screen->close();
+    WaitFor([&screen] { return screen.isNull(); }, 2000);
+  }
 }
 
 TEST(GameTeamsWindow, TwoUnwatchedComputerCoachesPlayALeagueGameAtOnceAndItCounts) {

@@ -158,15 +158,15 @@ bool ManualEntryController::TimeoutClicked(int side) {
   g.SkipBenchScreenOnce = 0;
   g.CurrentSide = static_cast<std::int16_t>(side);
   if (g.GameState == "DEFENSE-CALL" || side != g.OffenseSide) {
-    prompts_.Tell(kMustHaveBall, kMustHaveBall);
+    prompts_.Tell(kMustHaveBall, kMustHaveBall, MessageKind::Warning);
     return false;
   }
   if (g.GameClock == Rules(s_).MinutesPerPeriod * 600) {
-    prompts_.Tell(kStartOfPeriod, kStartOfPeriod);
+    prompts_.Tell(kStartOfPeriod, kStartOfPeriod, MessageKind::Warning);
     return false;
   }
   if (g.Side(side).TimeoutsLeft < 1) {
-    prompts_.Tell(kNoTimeouts, kNoTimeouts);
+    prompts_.Tell(kNoTimeouts, kNoTimeouts, MessageKind::Warning);
     return false;
   }
   g.PromptedSide = static_cast<std::int16_t>(side);
@@ -195,7 +195,7 @@ void ManualEntryController::PlusSecondClicked() {
 bool ManualEntryController::BackgroundClicked() {
   if (!developer_) return false;
   const std::string text = ManualEntryDiagnostic(s_);
-  prompts_.Tell(text, text);
+  prompts_.Tell(text, text, MessageKind::Information);
   return true;
 }
 

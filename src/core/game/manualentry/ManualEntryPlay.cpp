@@ -189,7 +189,7 @@ bool ExecuteManualEntryPlay(Session& s, ManualEntryPanelModel& m, ScreenPrompts&
                             const std::function<void()>& driver) {
   Game& g = s.game;
   if (const std::string message = ManualEntryLineupMessage(s); !message.empty()) {
-    prompts.Tell(message, message);
+    prompts.Tell(message, message, MessageKind::Warning);
     return false;
   }
   GameView& view = s.gameView();

@@ -6,6 +6,7 @@
 
 #include "session/Session.h"
 #include "data/Cp1252.h"
+#include "data/ScheduleCalendar.h"
 #include "rosters/GameSides.h"
 #include "data/LeagueTables.h"
 #include "data/NumText.h"
@@ -130,11 +131,28 @@ void GameSetup::ResetSide(int side) {
 
 void GameSetup::FillList(int side, const std::vector<TeamRecord>& teams) { lists_[SideAt(side)] = SortedTeamList(teams); }
 
+void GameSetup::ChooseOpeningDay() {
+  const Game& g = s_.game;
+  openingDay_ = CalendarDay{};
+  // The game is dated by its season month (its title's month): Play keeps that date.
+  const int month = CalendarMonthAtPosition(g.SeasonMonth);
+  if (month != 0 && g.GameDay >= 1 && g.GameDay <= 31) {
+    openingDay_.month = month;
+    openingDay_.day = g.GameDay;
+  }
+  const int seasonYear = s_.league.TeamTable.size() > 1 ? s_.league.TeamTable[1].SeasonYear : 0;
+  if (seasonYear > 0) {
+    // A date after New Year lies in the season's second year.
+    openingDay_.year = SeasonPositionOfMonth(openingDay_.month) >= 5 ? seasonYear + 1 : seasonYear;
+  }
+  calendarYear_ = openingDay_.year;
+}
+
 void GameSetup::Activate() {
   if (readingFolder_) return;
   Game& g = s_.game;
   const RulesRecord& rules = s_.league.RulesRecord;
-  calendarYear_ = s_.league.TeamTable.size() > 1 ? s_.league.TeamTable[1].SeasonYear : 0;
+  ChooseOpeningDay();
   periodList_.clear();
   for (int p = 1; p <= rules.PeriodsPerGame + 1; ++p) periodList_.push_back("Period: " + CStr(p));
   periodIndex = 0;

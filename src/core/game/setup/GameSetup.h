@@ -85,6 +85,16 @@ class GameSetup {
   const RosterPanel& Roster(int side) const { return panels_[SideAt(side)]; }
 
   // ---- date ----
+  // The date the calendar opens at: the date Play keeps when none is clicked (the last game's
+  // set up anywhere, the scheduled games window's shown day among them), else October 1; its
+  // year is the season's, one more from January to August. Set by every showing.
+  struct CalendarDay {
+    int year = 0;  // 0: the league gives no season year (the calendar keeps its own)
+    int month = 10;
+    int day = 1;
+  };
+  const CalendarDay& OpeningDay() const { return openingDay_; }
+  // The year Play dates the game in: the calendar page's.
   int CalendarYear() const { return calendarYear_; }
   void SetCalendarYear(int year) { calendarYear_ = year; }
   void ClickDate(int year, int month, int day);
@@ -120,6 +130,7 @@ class GameSetup {
  private:
   static std::size_t SideAt(int side) { return static_cast<std::size_t>(side == 2 ? 2 : 1); }
   void ResetSide(int side);
+  void ChooseOpeningDay();
   void FillList(int side, const std::vector<TeamRecord>& teams);
   void RefillSituations();
   void StartScenario();
@@ -132,6 +143,7 @@ class GameSetup {
   bool readingFolder_ = false;
   std::string savedLeagueFolder_;
   int calendarYear_ = 0;
+  CalendarDay openingDay_;
   std::vector<std::string> periodList_;
   std::string minutesText_ = "12", secondsText_ = "0";
   std::array<std::string, 3> pointsText_{"", "0", "0"};
