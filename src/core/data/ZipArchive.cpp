@@ -1,10 +1,14 @@
 #include "data/ZipArchive.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <cctype>
+#include <cerrno>
+#include <cstring>
 #include <system_error>
 #include <unordered_set>
 
@@ -300,26 +304,70 @@ bool ZipReader::StageTo(const Entry& entry, const fs::path& folder, std::string*
   return WriteEntry(entry, folder, why, WriteUnflushedFile);
 }
 
+namespace {
+
+// True when `file` is a plain file (not a link) holding exactly `bytes`. A picture that holds
+// its pack's bytes already is left alone: replacing it costs the removal of the old file, which
+// on a disk that discards freed blocks waits for the disk once a file (a pack installed again
+// took ten times as long as into an empty folder).
+bool AlreadyHolds(const fs::path& file, std::string_view bytes) {
+  const int fd = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat st {};
+  bool same = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && static_cast<std::uint64_t>(st.st_size) == bytes.size();
+  char buffer[65536];
+  for (std::size_t at = 0; same && at < bytes.size();) {
+    const ssize_t n = ::pread(fd, buffer, std::min(sizeof buffer, bytes.size() - at), static_cast<off_t>(at));
+    if (n <= 0) {
+      same = n < 0 && errno == EINTR;
+      continue;
+    }
+    same = std::memcmp(buffer, bytes.data() + at, static_cast<std::size_t>(n)) == 0;
+    at += static_cast<std::size_t>(n);
+  }
+  ::close(fd);
+  return same;
+}
+
+}  // namespace
+
+// The names of a folder, read once and kept up to date, for the lookup of each entry's target
+// (letter case aside, the exact spelling first): reading the folder again for every entry made a
+// pack of thousands of pictures take as long as the square of their number.
+class ZipReader::FolderNames {
+ public:
+  explicit FolderNames(const fs::path& folder) {
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+      std::string name = it->path().filename().string();
+      byFolded_.try_emplace(Folded(name), name);
+      exact_.insert(std::move(name));
+    }
+  }
+  // The spelling of the folder's file of that name, or `name` itself for a new one.
+  const std::string& Target(const std::string& name) {
+    if (exact_.contains(name)) return name;
+    return byFolded_.try_emplace(Folded(name), name).first->second;
+  }
+  bool Holds(const std::string& name) const { return exact_.contains(name); }
+  void Add(const std::string& name) { exact_.insert(name); }
+
+ private:
+  std::unordered_set<std::string> exact_;
+  std::unordered_map<std::string, std::string> byFolded_;
+};
+
+// Every entry is written into a hidden folder beside its place first, all of them flushed at
+// once, then each renamed over its place and the folder flushed once: a file saved alone is
+// flushed twice (itself, then its folder), which for thousands of pictures took minutes. A stop
+// leaves each file old or new; the staging folder it leaves is removed by the next unpack into
+// the folder, or the next start-up.
 ZipReader::Extraction ZipReader::ExtractAll(const fs::path& folder) {
   Extraction out;
   out.failed = refused_;
-  // The folder's names, read once and kept up to date, for the lookup of each entry's target
-  // (letter case aside, the exact spelling first): reading the folder again for every entry
-  // made a pack of thousands of pictures take as long as the square of their number.
-  std::unordered_set<std::string> exact;
-  std::unordered_map<std::string, std::string> byFolded;
-  std::error_code ec;
-  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-    std::string name = it->path().filename().string();
-    byFolded.try_emplace(Folded(name), name);
-    exact.insert(std::move(name));
-  }
-  // Every entry is written into a hidden folder beside its place first, all of them flushed at
-  // once, then each renamed over its place and the folder flushed once: a file saved alone is
-  // flushed twice (itself, then its folder), which for thousands of pictures took minutes. A
-  // stop leaves each file old or new; the staging folder it leaves is removed by the next unpack
-  // into the folder, or the next start-up.
+  FolderNames names(folder);
   const fs::path staging = folder / kPackStagingName;
+  std::error_code ec;
   fs::remove_all(staging, ec);
   fs::create_directory(staging, ec);
   if (ec) {
@@ -327,7 +375,31 @@ ZipReader::Extraction ZipReader::ExtractAll(const fs::path& folder) {
     return out;
   }
   FileSystemFlush flush(staging);
-  std::vector<const Entry*> staged;
+  std::vector<Placed> placed = StageAll(folder, staging, names, out);
+  try {
+    flush.Flush();
+  } catch (const FileError& x) {
+    // Nothing reaches its place unflushed.
+    std::erase_if(placed, [&](const Placed& p) {
+      if (p.staged) out.failed.push_back(Refusal{p.entry->name, x.what()});
+      return p.staged;
+    });
+  }
+  const bool moved = MoveIntoPlace(placed, folder, staging, names, out);
+  fs::remove_all(staging, ec);
+  if (moved && SyncToDisk()) {
+    try {
+      SyncFolder(folder);
+    } catch (const FileError& x) {
+      out.failed.push_back(Refusal{folder.filename().string(), x.what()});
+    }
+  }
+  return out;
+}
+
+std::vector<ZipReader::Placed> ZipReader::StageAll(const fs::path& folder, const fs::path& staging, FolderNames& names,
+                                                    Extraction& out) {
+  std::vector<Placed> placed;
   // The bytes as unpacked (a stored size may lie) are bounded as the stored sizes were.
   std::uint64_t unpacked = 0;
   for (const Entry& e : entries_) {
@@ -339,9 +411,14 @@ ZipReader::Extraction ZipReader::ExtractAll(const fs::path& folder) {
     }
     if (bytes) {
       unpacked += bytes->size();
+      const std::string& target = names.Target(e.name);
+      if (names.Holds(target) && AlreadyHolds(folder / target, *bytes)) {
+        placed.push_back({&e, false});
+        continue;
+      }
       try {
         WriteUnflushedFile(staging / e.name, *bytes);
-        staged.push_back(&e);
+        placed.push_back({&e, true});
         continue;
       } catch (const FileError& x) {
         why = x.what();
@@ -349,15 +426,18 @@ ZipReader::Extraction ZipReader::ExtractAll(const fs::path& folder) {
     }
     out.failed.push_back(Refusal{e.name, why});
   }
-  try {
-    flush.Flush();
-  } catch (const FileError& x) {
-    // Nothing reaches its place unflushed.
-    for (const Entry* e : staged) out.failed.push_back(Refusal{e->name, x.what()});
-    staged.clear();
-  }
-  for (const Entry* e : staged) {
-    const std::string name = exact.contains(e->name) ? e->name : byFolded.try_emplace(Folded(e->name), e->name).first->second;
+  return placed;
+}
+
+bool ZipReader::MoveIntoPlace(const std::vector<Placed>& placed, const fs::path& folder, const fs::path& staging,
+                              FolderNames& names, Extraction& out) {
+  bool moved = false;
+  for (const auto& [e, staged] : placed) {
+    if (!staged) {
+      out.written.push_back(e->name);
+      continue;
+    }
+    const std::string name = names.Target(e->name);
     if (IsReadOnlyFile(folder / name)) {
       out.failed.push_back(Refusal{e->name, (folder / name).string() + " is read-only, so it was not replaced."});
       continue;
@@ -368,18 +448,11 @@ ZipReader::Extraction ZipReader::ExtractAll(const fs::path& folder) {
       out.failed.push_back(Refusal{e->name, "cannot replace " + (folder / name).string() + ": " + renamed.message()});
       continue;
     }
-    exact.insert(name);
+    names.Add(name);
     out.written.push_back(e->name);
+    moved = true;
   }
-  fs::remove_all(staging, ec);
-  if (!out.written.empty() && SyncToDisk()) {
-    try {
-      SyncFolder(folder);
-    } catch (const FileError& x) {
-      out.failed.push_back(Refusal{folder.filename().string(), x.what()});
-    }
-  }
-  return out;
+  return moved;
 }
 
 void ZipOneFile(const std::string& zipPath, const std::string& entryName, std::string_view bytes) {
