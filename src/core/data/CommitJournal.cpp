@@ -186,9 +186,11 @@ std::string RefusalOf(const fs::path& folder, const std::vector<ApplyOp>& ops) {
 }
 
 JournalHead ReadJournalHead(const fs::path& path, Fd& fd, struct stat& st) {
-  fd.reset(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  // A link under the journal's name is no journal of this folder (it may lead to another
+  // league's): nothing is read through it, and the next commit puts its journal in its place.
+  fd.reset(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
   if (!fd.open()) {
-    if (errno == ENOENT || errno == ENOTDIR) return JournalHead::Missing;
+    if (errno == ENOENT || errno == ENOTDIR || errno == ELOOP) return JournalHead::Missing;
     return JournalHead::Other;  // there, but unreadable: told by the reading
   }
   if (::fstat(fd.get(), &st) != 0) return JournalHead::Other;

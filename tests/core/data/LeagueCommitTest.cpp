@@ -7,6 +7,7 @@
 #include <map>
 #include <string>
 
+#include "data/CommitCaches.h"
 #include "data/Fnv1a.h"
 #include "data/LeagueCommit.h"
 #include "data/Paths.h"
@@ -395,6 +396,60 @@ TEST(LeagueCommit, ADataRootFileGoesWithTheLeaguesWritesAndIsMarkedOnceJournalle
   LeagueCommit bad(folder);
   EXPECT_THROW(bad.ReplaceFile(DataRootFile("../x"), "x"), FileError);
   EXPECT_THROW(bad.ReplaceFile(DataRootFile("a/b"), "x"), FileError);
+}
+
+// A league folder may hold a link under the journal's name (one copied with its links kept): a
+// commit writes nothing through it but puts its own journal in its place, whether it listed the
+// folder or not, and also where its caches kept the journal the link now leads to; a link to
+// another league's unfinished journal is no journal here, and that journal is left alone.
+TEST(LeagueCommit, TheJournalIsNeitherWrittenNorReadThroughALink) {
+  const fs::path elsewhere = test::FreshFolder("journal-elsewhere");
+  const std::string precious(4096, 'p');
+  for (const bool listed : {false, true}) {
+    SCOPED_TRACE(listed ? "the folder listed" : "the folder not listed");
+    test::WriteFileBytes(elsewhere / "precious", precious);
+    const fs::path folder = OldFolder();
+    fs::create_symlink(elsewhere / "precious", folder / kCommitJournalName);
+    LeagueCommit c(folder, CommitOptions{.sync = false});
+    if (listed) c.FolderFiles();
+    AddWrites(c);
+    c.Commit();
+    EXPECT_EQ(ReadWholeFile(elsewhere / "precious"), precious);
+    EXPECT_FALSE(fs::is_symlink(folder / kCommitJournalName));
+    EXPECT_EQ(Snapshot(folder), NewBytes());
+  }
+  {
+    SCOPED_TRACE("the kept journal moved away and linked to");
+    CommitCaches caches;
+    const fs::path folder = OldFolder();
+    LeagueCommit first(folder, CommitOptions{.sync = false, .caches = &caches});
+    first.ReplaceFile("ZPC.txt", "first");
+    first.Commit();
+    fs::rename(folder / kCommitJournalName, elsewhere / "moved");
+    const std::string moved = ReadWholeFile(elsewhere / "moved");
+    fs::create_symlink(elsewhere / "moved", folder / kCommitJournalName);
+    LeagueCommit second(folder, CommitOptions{.sync = false, .caches = &caches});
+    second.ReplaceFile("ZPC.txt", "second");
+    second.Commit();
+    EXPECT_EQ(ReadWholeFile(elsewhere / "moved"), moved);
+    EXPECT_FALSE(fs::is_symlink(folder / kCommitJournalName));
+    EXPECT_EQ(ReadWholeFile(folder / "ZPC.txt"), "second");
+  }
+  const fs::path other = OldFolder();
+  {
+    LeagueCommit c(other, CommitOptions{.sync = false, .stopAfterWrites = 1});
+    AddWrites(c);
+    EXPECT_THROW(c.Commit(), CommitInterrupted);
+  }
+  const std::string journal = ReadWholeFile(other / kCommitJournalName);
+  const fs::path folder = OldFolder();
+  const FolderBytes before = Snapshot(folder);
+  fs::create_symlink(other / kCommitJournalName, folder / kCommitJournalName);
+  EXPECT_FALSE(CommitJournalPending(folder));
+  EXPECT_EQ(PrepareLeagueFolder(folder, {.sync = false}), "");
+  EXPECT_EQ(Snapshot(folder), before);
+  EXPECT_EQ(ReadWholeFile(other / kCommitJournalName), journal);
+  EXPECT_TRUE(CommitJournalPending(other));
 }
 
 TEST(LeagueCommit, RefusesNamesOutsideTheFolderAndReadOnlyFiles) {
