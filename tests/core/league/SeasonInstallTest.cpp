@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -257,6 +258,26 @@ TEST(StockLogoName, CitiesSpeltAsTheirPictures) {
                         Case{"Boston", "Boston.jpg"}, Case{"  Boston      ", "Boston.jpg"},
                         Case{"Los Angeles", "Los Angeles.jpg"}, Case{"Rain/Shine", "Shine.jpg"}})
     EXPECT_EQ(StockLogoName(c.city), c.logo) << c.city;
+}
+
+// The folders packs are unpacked into, where a stopped unpack's staging folder may be left: the
+// folders the settings name (the data root's where one is empty), the data root's player photos
+// beside a league's own, and the data root's team logos, where the stock logos go whatever
+// folder the settings name for logos.
+TEST(PackInstallFolders, EveryFolderAPackIsUnpackedIntoOnce) {
+  test::ScopedDataRoot root("pack-folders");
+  Settings settings;
+  settings.PhotoFolder = "/elsewhere/photos/My League/";
+  settings.TeamLogosFolder = "/elsewhere/logos/";
+  settings.UniformsFolder = "";
+  settings.SoundsFolder = "/elsewhere/sounds/";
+  settings.CourtsFolder = "/elsewhere/courts";
+  const std::vector<fs::path> folders = PackInstallFolders(settings);
+  const std::set<fs::path> want{"/elsewhere/photos/My League", "/elsewhere/logos",  DataRoot() / "Uniforms",
+                                "/elsewhere/sounds",           "/elsewhere/courts", DataRoot() / "PlayerPhotos",
+                                DataRoot() / "TeamLogos"};
+  EXPECT_EQ(std::set<fs::path>(folders.begin(), folders.end()), want);
+  EXPECT_EQ(folders.size(), want.size()) << "each folder once";
 }
 
 TEST_F(Installing, StockLogosGoToEveryLeagueTeamAndAreSaved) {
