@@ -35,16 +35,11 @@ std::string Folded(std::string_view name) {
   return folded;
 }
 
-// A control character (C0, DEL, or C1 as UTF-8) in a stored name: such a name is no file name
-// a pack means, and shows as something else than it is.
+// A control character in a stored name: such a name is no file name a pack means, and shows as
+// something else than it is.
 bool HoldsControlCharacter(std::string_view name) {
-  for (std::size_t i = 0; i < name.size(); ++i) {
-    const auto c = static_cast<unsigned char>(name[i]);
-    if (c < 0x20 || c == 0x7F) return true;
-    if (c == 0xC2 && i + 1 < name.size() && static_cast<unsigned char>(name[i + 1]) >= 0x80 &&
-        static_cast<unsigned char>(name[i + 1]) <= 0x9F)
-      return true;
-  }
+  for (std::size_t i = 0; i < name.size(); ++i)
+    if (ControlCharacterAt(name, i) > 0) return true;
   return false;
 }
 
