@@ -341,24 +341,52 @@ TEST(LeagueCommit, AJournalRemovesOnlyWhatTheSaveThatWritesItRemoves) {
        },
        true},
       {"the results replaced by whole results", [&](LeagueCommit& c) { c.ReplaceFile("SCORES", result + result); }, true},
+      {"a write leaves the results a result and 7 bytes long",
+       [](LeagueCommit& c) { c.Write("SCORES", kScoresRecordLength, reinterpret_cast<const std::uint8_t*>("results"), 7); }, false},
+      {"a result written half a result past the end",
+       [&](LeagueCommit& c) { c.Write("SCORES", kScoresRecordLength / 2, Bytes(result).data(), result.size()); }, false},
+      {"the results replaced by one, then 7 bytes after it",
+       [&](LeagueCommit& c) {
+         c.ReplaceFile("SCORES", result);
+         c.Write("scores", kScoresRecordLength, reinterpret_cast<const std::uint8_t*>("results"), 7);
+       },
+       false},
+      {"a result written after the last", [&](LeagueCommit& c) { c.WriteSlot("SCORES", kScoresRecordLength, 2, Bytes(result)); },
+       true},
+      {"bytes of a result written over inside the file", [](LeagueCommit& c) { c.Write("SCORES", 50, reinterpret_cast<const std::uint8_t*>("xyz"), 3); },
+       true},
+      {"the results replaced, then a result written after them",
+       [&](LeagueCommit& c) {
+         c.ReplaceFile("SCORES", result + result);
+         c.WriteSlot("SCORES", kScoresRecordLength, 3, Bytes(result));
+       },
+       true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const fs::path folder = test::FreshFolder("removals");
-    for (const char* name : {"SCORES", "ZORECORDS", "ZoTicker", "BOX1.BOX", "BOX2.BOX", "Saved.HAL", "Saved.Ha2",
-                             "Saved.Ha3", "Game.flm", "Boxes/Game 1.HAL"}) {
-      fs::create_directories((folder / name).parent_path());
-      test::WriteFileBytes(folder / name, result);
-    }
-    const FolderBytes before = Snapshot(folder);
+    const auto fill = [&](const fs::path& folder) {
+      for (const char* name : {"SCORES", "ZORECORDS", "ZoTicker", "BOX1.BOX", "BOX2.BOX", "Saved.HAL", "Saved.Ha2",
+                               "Saved.Ha3", "Game.flm", "Boxes/Game 1.HAL"}) {
+        fs::create_directories((folder / name).parent_path());
+        test::WriteFileBytes(folder / name, result);
+      }
+    };
+    // The journal is made in a folder of its own, stopped once it is marked (the write after it,
+    // cut in half, falls there), and left in a folder of the same files as a stop before its
+    // first write leaves it.
+    const fs::path made = test::FreshFolder("removals-made");
+    fill(made);
     {
-      // Stopped once its journal is marked, before it applies anything.
-      LeagueCommit commit(folder, CommitOptions{.sync = false, .stopAfterWrites = 1});
+      LeagueCommit commit(made, CommitOptions{.sync = false, .stopAfterWrites = 1});
       c.writes(commit);
       EXPECT_THROW(commit.Commit(), CommitInterrupted);
     }
+    const std::string journal = ReadWholeFile(made / kCommitJournalName);
+    const fs::path folder = test::FreshFolder("removals");
+    fill(folder);
+    const FolderBytes before = Snapshot(folder);
+    test::WriteFileBytes(folder / kCommitJournalName, journal);
     ASSERT_TRUE(CommitJournalPending(folder));
-    const std::string journal = ReadWholeFile(folder / kCommitJournalName);
     if (c.applied) {
       EXPECT_EQ(FinishLeagueCommit(folder).outcome, CommitRecovery::Finished);
       EXPECT_NE(Snapshot(folder), before);
