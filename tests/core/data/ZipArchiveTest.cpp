@@ -372,6 +372,33 @@ TEST(ZipReader, AnUnpackReplacesItsFilesThroughAHiddenFolderItLeavesNoTraceOf) {
   EXPECT_EQ(inode("SAME.jpg"), sameBefore) << "a picture already in place is not written again";
   EXPECT_FALSE(fs::is_symlink(into / "Linked.jpg")) << "a link is replaced by the pack's file";
   EXPECT_EQ(ReadWholeFile(into / "Linked.jpg"), "linked");
+
+  // The same over hundreds of files, whose renames run on several threads: each read-only one
+  // told, in the pack's order, and every other one replaced.
+  const fs::path many = dir / "many";
+  fs::create_directories(many);
+  const auto name = [](int i) { return "Player_" + std::to_string(i) + ".jpg"; };
+  std::vector<std::string> locked, replaced;
+  {
+    ZipWriter writer(dir / "many.zip");
+    for (int i = 0; i < 400; ++i) {
+      SaveWholeFile(many / name(i), std::string_view("old"));
+      writer.AddBytes(name(i), "new " + std::to_string(i));
+      (i % 50 == 7 ? locked : replaced).push_back(name(i));
+    }
+    writer.Write();
+  }
+  for (const std::string& file : locked) fs::permissions(many / file, fs::perms::owner_write, fs::perm_options::remove);
+  ZipReader manyReader(dir / "many.zip");
+  const ZipReader::Extraction manyGot = manyReader.ExtractAll(many);
+  for (const std::string& file : locked) fs::permissions(many / file, fs::perms::owner_write, fs::perm_options::add);
+  EXPECT_EQ(manyGot.written, replaced);
+  std::vector<std::string> failed;
+  for (const ZipReader::Refusal& f : manyGot.failed) failed.push_back(f.name);
+  EXPECT_EQ(failed, locked);
+  for (int i = 0; i < 400; ++i)
+    EXPECT_EQ(ReadWholeFile(many / name(i)), i % 50 == 7 ? "old" : "new " + std::to_string(i)) << name(i);
+  EXPECT_FALSE(fs::exists(many / kPackStagingName));
 }
 
 // An unpack killed at any moment, into a folder that holds an earlier version of some of the pack's
