@@ -1,6 +1,6 @@
 #pragma once
-// The stock media packs unpacked again into their folders, and every team of the league pointed
-// at the stock court pictures or the stock logo of its city.
+// The stock media packs unpacked again into their folders, the folders packs are unpacked into,
+// and every team of the league pointed at the stock court pictures or the stock logo of its city.
 #include <filesystem>
 #include <string>
 #include <string_view>
