@@ -21,6 +21,7 @@
 #include "data/RecordFile.h"
 #include "data/ZipArchive.h"
 #include "league/LegacyRoll.h"
+#include "league/MediaPacks.h"
 
 namespace zo {
 
@@ -72,10 +73,8 @@ void RemoveStaleBuildFolders() {
 // A pack unpacked into a media folder is staged in a hidden folder there (kPackStagingName); one
 // an unpack was stopped in is removed here. Only a real folder of that name.
 void RemoveStalePackStaging(const Settings& settings) {
-  for (const std::string* folder : {&settings.PhotoFolder, &settings.TeamLogosFolder, &settings.UniformsFolder,
-                                    &settings.SoundsFolder, &settings.CourtsFolder, &settings.ArenasFolder}) {
-    if (folder->empty()) continue;
-    const fs::path staging = fs::path(*folder) / kPackStagingName;
+  for (const fs::path& folder : PackInstallFolders(settings)) {
+    const fs::path staging = folder / kPackStagingName;
     std::error_code ec;
     if (fs::symlink_status(staging, ec).type() == fs::file_type::directory) fs::remove_all(staging, ec);
   }

@@ -10,6 +10,7 @@
 #include <climits>
 #include <cstring>
 #include <map>
+#include <optional>
 #include <system_error>
 
 #include "data/CommitApply.h"
@@ -112,20 +113,42 @@ bool ParseJournal(std::string_view text, std::vector<ApplyOp>& ops) {
   return at == body && ops.size() == count;
 }
 
+// A journal leaves the results whole records: each replacement of the file, and each write that
+// makes it longer (a save writes a result as a whole record after the last one), gives it a whole
+// number of them. A write inside the file leaves its length as it was. The checks before this one
+// bound every write's end.
+std::string ResultsRefusal(const fs::path& folder, const std::vector<ApplyOp>& ops) {
+  std::optional<std::uint64_t> length;  // the file's, from the first entry that names it on
+  for (const ApplyOp& op : ops) {
+    if (!EqualsNoCase(op.name, kScoresFile)) continue;
+    if (!length) {
+      struct stat st {};
+      const std::string path = PathTextOf(FolderWithoutSlash(folder), op.name);
+      length = ::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) ? static_cast<std::uint64_t>(st.st_size) : 0;
+    }
+    bool changes = true;
+    std::uint64_t now = *length;
+    if (op.kind == kReplace) now = op.size;
+    else if (op.kind == kStaged) now = ReadStagedEntry(op).length;
+    else if (op.kind == kRemove) now = 0;
+    else if (op.offset + op.size > *length) now = op.offset + op.size;
+    else changes = false;
+    if (changes && now % kScoresRecordLength != 0)
+      return "it would make \"" + std::string(op.name) + "\" " + std::to_string(now) +
+             " bytes long, which is no whole number of results";
+    length = now;
+  }
+  return {};
+}
+
 // A journal removes only what the save that writes it removes (SaveThatRemoves): saved games
-// and films, and box files along with the results they belong to, which that save empties; and
-// it leaves the results whole records. Anything else would lose a league's results or books
-// behind a completed save.
+// and films, and box files along with the results they belong to, which that save empties.
+// Anything else would lose a league's results or books behind a completed save.
 std::string RemovalRefusal(const std::vector<ApplyOp>& ops) {
   bool resultsEmptied = false;
-  for (const ApplyOp& op : ops) {
-    if (!EqualsNoCase(op.name, kScoresFile) || (op.kind != kReplace && op.kind != kStaged)) continue;
-    const std::uint64_t length = op.kind == kStaged ? ReadStagedEntry(op).length : op.size;
-    resultsEmptied = length == 0;
-    if (length % kScoresRecordLength != 0)
-      return "it would make \"" + std::string(op.name) + "\" " + std::to_string(length) +
-             " bytes long, which is no whole number of results";
-  }
+  for (const ApplyOp& op : ops)
+    if (EqualsNoCase(op.name, kScoresFile) && (op.kind == kReplace || op.kind == kStaged))
+      resultsEmptied = (op.kind == kStaged ? ReadStagedEntry(op).length : op.size) == 0;
   for (const ApplyOp& op : ops) {
     if (op.kind != kRemove) continue;
     const std::string name(op.name);
@@ -182,13 +205,16 @@ std::string RefusalOf(const fs::path& folder, const std::vector<ApplyOp>& ops) {
         LeagueNeedsFile(plain))
       return "it would remove \"" + name + "\", without which the league cannot be opened";
   }
+  if (std::string refusal = ResultsRefusal(folder, ops); !refusal.empty()) return refusal;
   return RemovalRefusal(ops);
 }
 
 JournalHead ReadJournalHead(const fs::path& path, Fd& fd, struct stat& st) {
-  fd.reset(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  // A link under the journal's name is no journal of this folder (it may lead to another
+  // league's): nothing is read through it, and the next commit puts its journal in its place.
+  fd.reset(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
   if (!fd.open()) {
-    if (errno == ENOENT || errno == ENOTDIR) return JournalHead::Missing;
+    if (errno == ENOENT || errno == ENOTDIR || errno == ELOOP) return JournalHead::Missing;
     return JournalHead::Other;  // there, but unreadable: told by the reading
   }
   if (::fstat(fd.get(), &st) != 0) return JournalHead::Other;

@@ -59,7 +59,8 @@ void RemoveJournal(const fs::path& journal, FaultCounter& fault);
 // What a journal file's first bytes say.
 enum class JournalHead { Missing, Finished, Other };
 
-// Opens the journal of `path` for reading (a regular file only) and reads its header.
+// Opens the journal of `path` for reading (a regular file only: a link counts as none) and reads
+// its header.
 JournalHead ReadJournalHead(const fs::path& path, Fd& fd, struct stat& st);
 
 }  // namespace zo::commit_parts

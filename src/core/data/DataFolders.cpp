@@ -96,8 +96,10 @@ int UnzipCourtPacks(const Settings& settings) {
   return n < 0 ? 0 : n;
 }
 
+fs::path StockLogoFolder() { return DataRoot() / "TeamLogos"; }
+
 int UnzipLogoPack(const Settings&) {
-  int n = UnzipInto(ProgramFolder() / kLogoPackName, DataRoot() / "TeamLogos");
+  int n = UnzipInto(ProgramFolder() / kLogoPackName, StockLogoFolder());
   return n < 0 ? 0 : n;
 }
 

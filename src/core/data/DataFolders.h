@@ -28,6 +28,8 @@ std::string FolderText(const fs::path& folder);
 // The folders of the data tree.
 std::string SeasonsFolder();
 std::string PlayerPhotosFolder();
+// The folder the shipped logo pack is unpacked into: the data root's TeamLogos.
+fs::path StockLogoFolder();
 
 // Writes the data-drive file anew with `DataDrive` (trimmed).
 void SaveDataDrive(const Settings& settings);

@@ -450,7 +450,11 @@ void LeagueCommit::WriteJournal(Making& m) {
   m.pieces.push_back({m.mark, kMarkBytes});
   // Written over the finished journal in place (see kHeader), or a new file.
   if (!m.journalFd.open()) {
-    m.journalFd.reset(::open(m.journal.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644));
+    // A link under the journal's name (a league folder copied with its links kept) is replaced,
+    // never written through: it may lead to any file.
+    m.journalFd.reset(::open(m.journal.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644));
+    if (!m.journalFd.open() && errno == ELOOP && ::unlink(m.journal.c_str()) == 0)
+      m.journalFd.reset(::open(m.journal.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644));
     m.entryFlushed = false;
   }
   if (!m.journalFd.open()) {

@@ -114,6 +114,15 @@ std::string PlainFileName(std::string_view name) {
   return out;
 }
 
+std::size_t ControlCharacterAt(std::string_view text, std::size_t i) {
+  const auto c = static_cast<unsigned char>(text[i]);
+  if (c < 0x20 || c == 0x7F) return 1;
+  if (c == 0xC2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) >= 0x80 &&
+      static_cast<unsigned char>(text[i + 1]) <= 0x9F)
+    return 2;
+  return 0;
+}
+
 fs::path SafePathInFolder(const fs::path& folder, std::string_view name) {
   std::string plain = PlainFileName(name);
   if (plain.empty()) return {};

@@ -37,6 +37,11 @@ fs::path ResolveInFolder(const fs::path& folder, std::string_view name);
 // Empty when nothing safe is left.
 std::string PlainFileName(std::string_view name);
 
+// The length of the control character that starts at text[i] (a C0 one or DEL: 1; a C1 one as
+// UTF-8: 2), or 0 for any other. A name holding one shows as something else than it is: a zip
+// entry with one is refused, and a file name made from data drops them.
+std::size_t ControlCharacterAt(std::string_view text, std::size_t i);
+
 // A path to `name` (reduced to a plain name) inside `folder`, looked up ignoring case.
 // Empty when the name reduces to nothing.
 fs::path SafePathInFolder(const fs::path& folder, std::string_view name);

@@ -1,11 +1,16 @@
 #include "data/ZipArchive.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <cctype>
+#include <cstring>
 #include <system_error>
+#include <thread>
 #include <unordered_set>
 
 #include "data/Paths.h"
@@ -31,16 +36,11 @@ std::string Folded(std::string_view name) {
   return folded;
 }
 
-// A control character (C0, DEL, or C1 as UTF-8) in a stored name: such a name is no file name
-// a pack means, and shows as something else than it is.
+// A control character in a stored name: such a name is no file name a pack means, and shows as
+// something else than it is.
 bool HoldsControlCharacter(std::string_view name) {
-  for (std::size_t i = 0; i < name.size(); ++i) {
-    const auto c = static_cast<unsigned char>(name[i]);
-    if (c < 0x20 || c == 0x7F) return true;
-    if (c == 0xC2 && i + 1 < name.size() && static_cast<unsigned char>(name[i + 1]) >= 0x80 &&
-        static_cast<unsigned char>(name[i + 1]) <= 0x9F)
-      return true;
-  }
+  for (std::size_t i = 0; i < name.size(); ++i)
+    if (ControlCharacterAt(name, i) > 0) return true;
   return false;
 }
 
@@ -300,26 +300,66 @@ bool ZipReader::StageTo(const Entry& entry, const fs::path& folder, std::string*
   return WriteEntry(entry, folder, why, WriteUnflushedFile);
 }
 
+namespace {
+
+// True when `file` is a plain file (not a link) holding exactly `bytes`. A picture that holds
+// its pack's bytes already is left alone: replacing it costs the removal of the old file, which
+// on a disk that discards freed blocks waits for the disk once a file (a pack installed again
+// took ten times as long as into an empty folder).
+bool AlreadyHolds(const fs::path& file, std::string_view bytes) {
+  const int fd = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat st {};
+  bool same = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && static_cast<std::uint64_t>(st.st_size) == bytes.size();
+  char buffer[65536];
+  for (std::size_t at = 0; same && at < bytes.size();) {
+    const ssize_t n = ::pread(fd, buffer, std::min(sizeof buffer, bytes.size() - at), static_cast<off_t>(at));
+    same = n > 0 && std::memcmp(buffer, bytes.data() + at, static_cast<std::size_t>(n)) == 0;
+    at += n > 0 ? static_cast<std::size_t>(n) : 0;
+  }
+  ::close(fd);
+  return same;
+}
+
+}  // namespace
+
+// The names of a folder, read once and kept up to date, for the lookup of each entry's target
+// (letter case aside, the exact spelling first): reading the folder again for every entry made a
+// pack of thousands of pictures take as long as the square of their number.
+class ZipReader::FolderNames {
+ public:
+  explicit FolderNames(const fs::path& folder) {
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+      std::string name = it->path().filename().string();
+      byFolded_.try_emplace(Folded(name), name);
+      exact_.insert(std::move(name));
+    }
+  }
+  // The spelling of the folder's file of that name, or `name` itself for a new one.
+  const std::string& Target(const std::string& name) {
+    if (exact_.contains(name)) return name;
+    return byFolded_.try_emplace(Folded(name), name).first->second;
+  }
+  bool Holds(const std::string& name) const { return exact_.contains(name); }
+  void Add(const std::string& name) { exact_.insert(name); }
+
+ private:
+  std::unordered_set<std::string> exact_;
+  std::unordered_map<std::string, std::string> byFolded_;
+};
+
+// Every entry is written into a hidden folder beside its place first, all of them flushed at
+// once, then each renamed over its place and the folder flushed once: a file saved alone is
+// flushed twice (itself, then its folder), which for thousands of pictures took minutes. A stop
+// leaves each file old or new; the staging folder it leaves is removed by the next unpack into
+// the folder, or the next start-up.
 ZipReader::Extraction ZipReader::ExtractAll(const fs::path& folder) {
   Extraction out;
   out.failed = refused_;
-  // The folder's names, read once and kept up to date, for the lookup of each entry's target
-  // (letter case aside, the exact spelling first): reading the folder again for every entry
-  // made a pack of thousands of pictures take as long as the square of their number.
-  std::unordered_set<std::string> exact;
-  std::unordered_map<std::string, std::string> byFolded;
-  std::error_code ec;
-  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-    std::string name = it->path().filename().string();
-    byFolded.try_emplace(Folded(name), name);
-    exact.insert(std::move(name));
-  }
-  // Every entry is written into a hidden folder beside its place first, all of them flushed at
-  // once, then each renamed over its place and the folder flushed once: a file saved alone is
-  // flushed twice (itself, then its folder), which for thousands of pictures took minutes. A
-  // stop leaves each file old or new; the staging folder it leaves is removed by the next unpack
-  // into the folder, or the next start-up.
+  FolderNames names(folder);
   const fs::path staging = folder / kPackStagingName;
+  std::error_code ec;
   fs::remove_all(staging, ec);
   fs::create_directory(staging, ec);
   if (ec) {
@@ -327,7 +367,31 @@ ZipReader::Extraction ZipReader::ExtractAll(const fs::path& folder) {
     return out;
   }
   FileSystemFlush flush(staging);
-  std::vector<const Entry*> staged;
+  std::vector<Placed> placed = StageAll(folder, staging, names, out);
+  try {
+    flush.Flush();
+  } catch (const FileError& x) {
+    // Nothing reaches its place unflushed.
+    std::erase_if(placed, [&](const Placed& p) {
+      if (p.staged) out.failed.push_back(Refusal{p.entry->name, x.what()});
+      return p.staged;
+    });
+  }
+  const bool moved = MoveIntoPlace(placed, folder, staging, names, out);
+  fs::remove_all(staging, ec);
+  if (moved && SyncToDisk()) {
+    try {
+      SyncFolder(folder);
+    } catch (const FileError& x) {
+      out.failed.push_back(Refusal{folder.filename().string(), x.what()});
+    }
+  }
+  return out;
+}
+
+std::vector<ZipReader::Placed> ZipReader::StageAll(const fs::path& folder, const fs::path& staging, FolderNames& names,
+                                                    Extraction& out) {
+  std::vector<Placed> placed;
   // The bytes as unpacked (a stored size may lie) are bounded as the stored sizes were.
   std::uint64_t unpacked = 0;
   for (const Entry& e : entries_) {
@@ -339,9 +403,14 @@ ZipReader::Extraction ZipReader::ExtractAll(const fs::path& folder) {
     }
     if (bytes) {
       unpacked += bytes->size();
+      const std::string& target = names.Target(e.name);
+      if (names.Holds(target) && AlreadyHolds(folder / target, *bytes)) {
+        placed.push_back({&e, false});
+        continue;
+      }
       try {
         WriteUnflushedFile(staging / e.name, *bytes);
-        staged.push_back(&e);
+        placed.push_back({&e, true});
         continue;
       } catch (const FileError& x) {
         why = x.what();
@@ -349,37 +418,71 @@ ZipReader::Extraction ZipReader::ExtractAll(const fs::path& folder) {
     }
     out.failed.push_back(Refusal{e.name, why});
   }
-  try {
-    flush.Flush();
-  } catch (const FileError& x) {
-    // Nothing reaches its place unflushed.
-    for (const Entry* e : staged) out.failed.push_back(Refusal{e->name, x.what()});
-    staged.clear();
-  }
-  for (const Entry* e : staged) {
-    const std::string name = exact.contains(e->name) ? e->name : byFolded.try_emplace(Folded(e->name), e->name).first->second;
-    if (IsReadOnlyFile(folder / name)) {
-      out.failed.push_back(Refusal{e->name, (folder / name).string() + " is read-only, so it was not replaced."});
-      continue;
+  return placed;
+}
+
+// Replacing a file waits for the disk to take back the old file's blocks, once a file and outside
+// the folder's lock, so the renames of a pack that replaces many files run on a few threads whose
+// waits overlap (4,000 changed pictures: 0.70 s to 0.49 s). A rename to a new name waits for
+// nothing: those of a pack into an empty folder stay on one thread. The order of the renames is
+// free: each file is old or new on its own, and the folder is flushed once they are all made.
+constexpr std::size_t kMoveThreads = 4;
+constexpr std::size_t kReplacementsPerThread = 64;
+
+bool ZipReader::MoveIntoPlace(const std::vector<Placed>& placed, const fs::path& folder, const fs::path& staging,
+                              FolderNames& names, Extraction& out) {
+  // Each staged entry's target, looked up here (the lookup notes new names), and why its move
+  // failed (empty when it was made).
+  std::vector<std::string> targets(placed.size());
+  std::vector<std::size_t> moves;
+  std::size_t replacements = 0;
+  for (std::size_t i = 0; i < placed.size(); ++i)
+    if (placed[i].staged) {
+      targets[i] = names.Target(placed[i].entry->name);
+      moves.push_back(i);
+      replacements += names.Holds(targets[i]);
+    }
+  std::vector<std::string> failures(placed.size());
+  const auto move = [&](std::size_t i) {
+    const fs::path target = folder / targets[i];
+    if (IsReadOnlyFile(target)) {
+      failures[i] = target.string() + " is read-only, so it was not replaced.";
+      return;
     }
     std::error_code renamed;
-    fs::rename(staging / e->name, folder / name, renamed);
-    if (renamed) {
-      out.failed.push_back(Refusal{e->name, "cannot replace " + (folder / name).string() + ": " + renamed.message()});
+    fs::rename(staging / placed[i].entry->name, target, renamed);
+    if (renamed) failures[i] = "cannot replace " + target.string() + ": " + renamed.message();
+  };
+  // This thread and its helpers take the moves in turn; a helper that cannot be started leaves
+  // its share to the others.
+  std::atomic<std::size_t> next{0};
+  const auto work = [&] {
+    for (std::size_t k = 0; (k = next.fetch_add(1)) < moves.size();) move(moves[k]);
+  };
+  std::vector<std::thread> helpers;
+  for (std::size_t t = 1; t < std::min(kMoveThreads, replacements / kReplacementsPerThread); ++t) {
+    try {
+      helpers.emplace_back(work);
+    } catch (const std::system_error&) {
+      break;
+    }
+  }
+  work();
+  for (std::thread& h : helpers) h.join();
+  bool moved = false;
+  for (std::size_t i = 0; i < placed.size(); ++i) {
+    const std::string& name = placed[i].entry->name;
+    if (!failures[i].empty()) {
+      out.failed.push_back(Refusal{name, failures[i]});
       continue;
     }
-    exact.insert(name);
-    out.written.push_back(e->name);
-  }
-  fs::remove_all(staging, ec);
-  if (!out.written.empty() && SyncToDisk()) {
-    try {
-      SyncFolder(folder);
-    } catch (const FileError& x) {
-      out.failed.push_back(Refusal{folder.filename().string(), x.what()});
+    if (placed[i].staged) {
+      names.Add(targets[i]);
+      moved = true;
     }
+    out.written.push_back(name);
   }
-  return out;
+  return moved;
 }
 
 void ZipOneFile(const std::string& zipPath, const std::string& entryName, std::string_view bytes) {

@@ -114,11 +114,24 @@ class ZipReader {
   };
   // Every entry into `folder`, replacing files of their names (letter case aside), through the
   // hidden folder kPackStagingName inside it: all written there, flushed at once, then each
-  // moved into its place and the folder flushed once. A stop leaves each file old or new. The
-  // refused entries are listed first in `failed`.
+  // moved into its place and the folder flushed once. A file that holds an entry's bytes already
+  // is left as it is (and counts as written). A stop leaves each file old or new. The refused
+  // entries are listed first in `failed`.
   Extraction ExtractAll(const fs::path& folder);
 
  private:
+  class FolderNames;
+  // An entry of ExtractAll on its way: staged, or in its place already.
+  struct Placed {
+    const Entry* entry;
+    bool staged;
+  };
+  // ExtractAll's steps: the entries read and staged (or found in place), then moved into place
+  // (true when any was).
+  std::vector<Placed> StageAll(const fs::path& folder, const fs::path& staging, FolderNames& names, Extraction& out);
+  bool MoveIntoPlace(const std::vector<Placed>& placed, const fs::path& folder, const fs::path& staging,
+                     FolderNames& names, Extraction& out);
+
   bool WriteEntry(const Entry& entry, const fs::path& folder, std::string* why,
                   void (*write)(const fs::path&, std::string_view));
 

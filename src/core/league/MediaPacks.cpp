@@ -1,5 +1,6 @@
 #include "league/MediaPacks.h"
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "data/Settings.h"
 #include "data/ZipArchive.h"
 #include "league/Dashboard.h"
+#include "league/ImagePacks.h"
 #include "rosters/CourtImages.h"
 #include "session/Session.h"
 
@@ -26,7 +28,7 @@ std::pair<const char*, fs::path> PackAndFolder(const Settings& settings, StockPa
     case StockPack::Courts:
       return {kCourtPackName, fs::path(settings.CourtsFolder)};
     case StockPack::Logos:
-      return {kLogoPackName, DataRoot() / "TeamLogos"};
+      return {kLogoPackName, StockLogoFolder()};
     case StockPack::Sounds:
       break;
   }
@@ -49,6 +51,22 @@ PackResult Assign(Session& s, const std::function<void(int)>& work) {
 }
 
 }  // namespace
+
+std::vector<fs::path> PackInstallFolders(const Settings& settings) {
+  std::vector<fs::path> folders;
+  const auto add = [&](const fs::path& folder) {
+    std::string text = folder.string();
+    while (text.size() > 1 && text.back() == '/') text.pop_back();
+    if (!text.empty() && std::find(folders.begin(), folders.end(), fs::path(text)) == folders.end())
+      folders.emplace_back(std::move(text));
+  };
+  for (const ImagePackKind& kind : kImagePackKinds) add(MediaFolderPath(settings, kind.folder));
+  // The photo packs' folder is the league's own one when the rules ask for photos by league.
+  add(PlayerPhotosFolder());
+  for (const StockPack pack : {StockPack::Courts, StockPack::Logos, StockPack::Sounds})
+    add(PackAndFolder(settings, pack).second);
+  return folders;
+}
 
 PackResult ReinstallPack(const Settings& settings, StockPack pack) {
   const auto [name, folder] = PackAndFolder(settings, pack);

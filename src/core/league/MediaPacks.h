@@ -1,8 +1,10 @@
 #pragma once
-// The stock media packs unpacked again into their folders, and every team of the league pointed
-// at the stock court pictures or the stock logo of its city.
+// The stock media packs unpacked again into their folders, the folders packs are unpacked into,
+// and every team of the league pointed at the stock court pictures or the stock logo of its city.
+#include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zo {
 
@@ -23,6 +25,11 @@ struct PackResult {
 // Every file of the pack (in the program folder) into its media folder, replacing files of the
 // same name and leaving the user's own.
 PackResult ReinstallPack(const Settings& settings, StockPack pack);
+
+// Every folder a pack is unpacked into (each once, without a trailing '/'): the media folders of
+// the image packs' kinds, the data root's player photos and the stock packs' folders. An unpack
+// stopped half-way leaves its staging folder in one of them (data/ZipArchive.h).
+std::vector<std::filesystem::path> PackInstallFolders(const Settings& settings);
 
 // The stock logo of a team's city: the trimmed city and ".jpg", seven cities spelt as their
 // pictures are; made a plain file name (a "/" in a city gives none).

@@ -19,11 +19,17 @@ constexpr std::string_view kRemovedFromCities = "/\\*-@#!&%$";
 }  // namespace
 
 std::string CleanFileNameCity(std::string_view city) {
+  const std::string trimmed = Trim(city);
   std::string clean;
-  for (const char c : Trim(city)) {
-    const auto u = static_cast<unsigned char>(c);
-    if (u < 32 || u == 127 || kRemovedFromCities.find(c) != std::string_view::npos) continue;
-    clean += c;
+  for (std::size_t i = 0; i < trimmed.size();) {
+    // Every control character goes, C1 ones too (a team file's undefined bytes read as them):
+    // a film named with one is refused by the season zip's install.
+    if (const std::size_t control = ControlCharacterAt(trimmed, i); control > 0) {
+      i += control;
+      continue;
+    }
+    if (kRemovedFromCities.find(trimmed[i]) == std::string_view::npos) clean += trimmed[i];
+    ++i;
   }
   return clean;
 }

@@ -215,6 +215,8 @@ TEST(ProgramStartUp, AWorkingFolderOfAStoppedInstallOrNewLeagueIsRemoved) {
 
 // An unpack of a pack into a media folder killed part-way leaves its hidden staging folder
 // there: start-up removes it, and only it (a link of that name, and what it leads to, stay).
+// Every folder a pack is unpacked into, each named here (not taken from the list the start-up
+// uses), so a folder the clean-up leaves out fails the test.
 TEST(ProgramStartUp, AStagingFolderOfAStoppedUnpackIsRemovedFromTheMediaFolders) {
   namespace fs = std::filesystem;
   test::ScopedDataRoot root("stale-pack");
@@ -224,20 +226,36 @@ TEST(ProgramStartUp, AStagingFolderOfAStoppedUnpackIsRemovedFromTheMediaFolders)
     LoadProgram(s);
     settings = s.settings;
   }
+  struct Folder {
+    const char* what;
+    fs::path folder;
+  };
+  const Folder folders[] = {
+      {"player photos", settings.PhotoFolder},  {"team logos", settings.TeamLogosFolder},
+      {"stock logos", StockLogoFolder()},       {"uniforms", settings.UniformsFolder},
+      {"sounds", settings.SoundsFolder},        {"courts", settings.CourtsFolder},
+  };
+  for (const Folder& f : folders) {
+    fs::create_directories(f.folder / kPackStagingName);
+    SaveWholeFile(f.folder / kPackStagingName / "Half.jpg", std::string_view("ha"));
+    SaveWholeFile(f.folder / "Mine.jpg", std::string_view("mine"));
+  }
+  {
+    Session s;
+    LoadProgram(s);
+  }
+  for (const Folder& f : folders) {
+    EXPECT_FALSE(fs::exists(f.folder / kPackStagingName)) << f.what;
+    EXPECT_EQ(ReadWholeFile(f.folder / "Mine.jpg"), "mine") << f.what;
+  }
+  // A link of that name is no staging folder: neither it nor what it leads to is removed.
   const fs::path elsewhere = test::FreshFolder("elsewhere");
   SaveWholeFile(elsewhere / "Kept.jpg", std::string_view("kept"));
-  for (const std::string& folder : {settings.PhotoFolder, settings.CourtsFolder, settings.SoundsFolder}) {
-    fs::create_directories(fs::path(folder) / kPackStagingName);
-    SaveWholeFile(fs::path(folder) / kPackStagingName / "Half.jpg", std::string_view("ha"));
-    SaveWholeFile(fs::path(folder) / "Mine.jpg", std::string_view("mine"));
+  fs::create_directory_symlink(elsewhere, fs::path(settings.TeamLogosFolder) / kPackStagingName);
+  {
+    Session s;
+    LoadProgram(s);
   }
-  fs::create_directory_symlink(elsewhere, fs::path(settings.UniformsFolder) / kPackStagingName);
-  Session s;
-  LoadProgram(s);
-  for (const std::string& folder : {settings.PhotoFolder, settings.CourtsFolder, settings.SoundsFolder}) {
-    EXPECT_FALSE(fs::exists(fs::path(folder) / kPackStagingName)) << folder;
-    EXPECT_EQ(ReadWholeFile(fs::path(folder) / "Mine.jpg"), "mine") << folder;
-  }
-  EXPECT_TRUE(fs::is_symlink(fs::path(settings.UniformsFolder) / kPackStagingName));
+  EXPECT_TRUE(fs::is_symlink(fs::path(settings.TeamLogosFolder) / kPackStagingName));
   EXPECT_EQ(ReadWholeFile(elsewhere / "Kept.jpg"), "kept");
 }

@@ -7,6 +7,7 @@
 #include <map>
 #include <string>
 
+#include "data/CommitCaches.h"
 #include "data/Fnv1a.h"
 #include "data/LeagueCommit.h"
 #include "data/Paths.h"
@@ -340,24 +341,52 @@ TEST(LeagueCommit, AJournalRemovesOnlyWhatTheSaveThatWritesItRemoves) {
        },
        true},
       {"the results replaced by whole results", [&](LeagueCommit& c) { c.ReplaceFile("SCORES", result + result); }, true},
+      {"a write leaves the results a result and 7 bytes long",
+       [](LeagueCommit& c) { c.Write("SCORES", kScoresRecordLength, reinterpret_cast<const std::uint8_t*>("results"), 7); }, false},
+      {"a result written half a result past the end",
+       [&](LeagueCommit& c) { c.Write("SCORES", kScoresRecordLength / 2, Bytes(result).data(), result.size()); }, false},
+      {"the results replaced by one, then 7 bytes after it",
+       [&](LeagueCommit& c) {
+         c.ReplaceFile("SCORES", result);
+         c.Write("scores", kScoresRecordLength, reinterpret_cast<const std::uint8_t*>("results"), 7);
+       },
+       false},
+      {"a result written after the last", [&](LeagueCommit& c) { c.WriteSlot("SCORES", kScoresRecordLength, 2, Bytes(result)); },
+       true},
+      {"bytes of a result written over inside the file", [](LeagueCommit& c) { c.Write("SCORES", 50, reinterpret_cast<const std::uint8_t*>("xyz"), 3); },
+       true},
+      {"the results replaced, then a result written after them",
+       [&](LeagueCommit& c) {
+         c.ReplaceFile("SCORES", result + result);
+         c.WriteSlot("SCORES", kScoresRecordLength, 3, Bytes(result));
+       },
+       true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const fs::path folder = test::FreshFolder("removals");
-    for (const char* name : {"SCORES", "ZORECORDS", "ZoTicker", "BOX1.BOX", "BOX2.BOX", "Saved.HAL", "Saved.Ha2",
-                             "Saved.Ha3", "Game.flm", "Boxes/Game 1.HAL"}) {
-      fs::create_directories((folder / name).parent_path());
-      test::WriteFileBytes(folder / name, result);
-    }
-    const FolderBytes before = Snapshot(folder);
+    const auto fill = [&](const fs::path& folder) {
+      for (const char* name : {"SCORES", "ZORECORDS", "ZoTicker", "BOX1.BOX", "BOX2.BOX", "Saved.HAL", "Saved.Ha2",
+                               "Saved.Ha3", "Game.flm", "Boxes/Game 1.HAL"}) {
+        fs::create_directories((folder / name).parent_path());
+        test::WriteFileBytes(folder / name, result);
+      }
+    };
+    // The journal is made in a folder of its own, stopped once it is marked (the write after it,
+    // cut in half, falls there), and left in a folder of the same files as a stop before its
+    // first write leaves it.
+    const fs::path made = test::FreshFolder("removals-made");
+    fill(made);
     {
-      // Stopped once its journal is marked, before it applies anything.
-      LeagueCommit commit(folder, CommitOptions{.sync = false, .stopAfterWrites = 1});
+      LeagueCommit commit(made, CommitOptions{.sync = false, .stopAfterWrites = 1});
       c.writes(commit);
       EXPECT_THROW(commit.Commit(), CommitInterrupted);
     }
+    const std::string journal = ReadWholeFile(made / kCommitJournalName);
+    const fs::path folder = test::FreshFolder("removals");
+    fill(folder);
+    const FolderBytes before = Snapshot(folder);
+    test::WriteFileBytes(folder / kCommitJournalName, journal);
     ASSERT_TRUE(CommitJournalPending(folder));
-    const std::string journal = ReadWholeFile(folder / kCommitJournalName);
     if (c.applied) {
       EXPECT_EQ(FinishLeagueCommit(folder).outcome, CommitRecovery::Finished);
       EXPECT_NE(Snapshot(folder), before);
@@ -395,6 +424,60 @@ TEST(LeagueCommit, ADataRootFileGoesWithTheLeaguesWritesAndIsMarkedOnceJournalle
   LeagueCommit bad(folder);
   EXPECT_THROW(bad.ReplaceFile(DataRootFile("../x"), "x"), FileError);
   EXPECT_THROW(bad.ReplaceFile(DataRootFile("a/b"), "x"), FileError);
+}
+
+// A league folder may hold a link under the journal's name (one copied with its links kept): a
+// commit writes nothing through it but puts its own journal in its place, whether it listed the
+// folder or not, and also where its caches kept the journal the link now leads to; a link to
+// another league's unfinished journal is no journal here, and that journal is left alone.
+TEST(LeagueCommit, TheJournalIsNeitherWrittenNorReadThroughALink) {
+  const fs::path elsewhere = test::FreshFolder("journal-elsewhere");
+  const std::string precious(4096, 'p');
+  for (const bool listed : {false, true}) {
+    SCOPED_TRACE(listed ? "the folder listed" : "the folder not listed");
+    test::WriteFileBytes(elsewhere / "precious", precious);
+    const fs::path folder = OldFolder();
+    fs::create_symlink(elsewhere / "precious", folder / kCommitJournalName);
+    LeagueCommit c(folder, CommitOptions{.sync = false});
+    if (listed) c.FolderFiles();
+    AddWrites(c);
+    c.Commit();
+    EXPECT_EQ(ReadWholeFile(elsewhere / "precious"), precious);
+    EXPECT_FALSE(fs::is_symlink(folder / kCommitJournalName));
+    EXPECT_EQ(Snapshot(folder), NewBytes());
+  }
+  {
+    SCOPED_TRACE("the kept journal moved away and linked to");
+    CommitCaches caches;
+    const fs::path folder = OldFolder();
+    LeagueCommit first(folder, CommitOptions{.sync = false, .caches = &caches});
+    first.ReplaceFile("ZPC.txt", "first");
+    first.Commit();
+    fs::rename(folder / kCommitJournalName, elsewhere / "moved");
+    const std::string moved = ReadWholeFile(elsewhere / "moved");
+    fs::create_symlink(elsewhere / "moved", folder / kCommitJournalName);
+    LeagueCommit second(folder, CommitOptions{.sync = false, .caches = &caches});
+    second.ReplaceFile("ZPC.txt", "second");
+    second.Commit();
+    EXPECT_EQ(ReadWholeFile(elsewhere / "moved"), moved);
+    EXPECT_FALSE(fs::is_symlink(folder / kCommitJournalName));
+    EXPECT_EQ(ReadWholeFile(folder / "ZPC.txt"), "second");
+  }
+  const fs::path other = OldFolder();
+  {
+    LeagueCommit c(other, CommitOptions{.sync = false, .stopAfterWrites = 1});
+    AddWrites(c);
+    EXPECT_THROW(c.Commit(), CommitInterrupted);
+  }
+  const std::string journal = ReadWholeFile(other / kCommitJournalName);
+  const fs::path folder = OldFolder();
+  const FolderBytes before = Snapshot(folder);
+  fs::create_symlink(other / kCommitJournalName, folder / kCommitJournalName);
+  EXPECT_FALSE(CommitJournalPending(folder));
+  EXPECT_EQ(PrepareLeagueFolder(folder, {.sync = false}), "");
+  EXPECT_EQ(Snapshot(folder), before);
+  EXPECT_EQ(ReadWholeFile(other / kCommitJournalName), journal);
+  EXPECT_TRUE(CommitJournalPending(other));
 }
 
 TEST(LeagueCommit, RefusesNamesOutsideTheFolderAndReadOnlyFiles) {

@@ -320,41 +320,90 @@ TEST(ZipReader, AMissingOrDamagedFileIsNoArchive) {
 }
 
 // An unpack into a folder of older files: each entry goes through the hidden staging folder to
-// its place, over a file of its name in any letter case, and a new one beside them; a read-only
-// file is not replaced, and said so; the files of a stopped unpack's staging folder are not taken
-// for the pack's, and no staging folder is left.
+// its place, over a file of its name in any letter case, and a new one beside them; a file that
+// holds the entry's bytes already (a plain file, not a link to one) is left as it is, even a
+// read-only one; a read-only file of other bytes is not replaced, and said so; the files of a
+// stopped unpack's staging folder are not taken for the pack's, and no staging folder is left.
 TEST(ZipReader, AnUnpackReplacesItsFilesThroughAHiddenFolderItLeavesNoTraceOf) {
   const fs::path dir = test::FreshFolder("zipstaged");
   const fs::path into = dir / "into";
   fs::create_directories(into / kPackStagingName);
   SaveWholeFile(into / kPackStagingName / "Stale.jpg", std::string_view("half"));
-  SaveWholeFile(into / "PLAYER_ONE.JPG", std::string_view("old one"));
+  SaveWholeFile(into / "PLAYER_ONE.JPG", std::string_view("old one"));  // as long as the new one
   SaveWholeFile(into / "Locked.jpg", std::string_view("locked"));
   SaveWholeFile(into / "Mine.jpg", std::string_view("mine"));
-  fs::permissions(into / "Locked.jpg", fs::perms::owner_write, fs::perm_options::remove);
+  SaveWholeFile(into / "SAME.jpg", std::string_view("same"));
+  SaveWholeFile(into / "Same locked.jpg", std::string_view("same locked"));
+  SaveWholeFile(dir / "Elsewhere.jpg", std::string_view("linked"));
+  fs::create_symlink(dir / "Elsewhere.jpg", into / "Linked.jpg");
+  for (const char* locked : {"Locked.jpg", "Same locked.jpg"})
+    fs::permissions(into / locked, fs::perms::owner_write, fs::perm_options::remove);
+  const auto inode = [&](const char* name) {
+    struct stat st {};
+    ::lstat((into / name).c_str(), &st);
+    return st.st_ino;
+  };
+  const ino_t sameBefore = inode("SAME.jpg");
   {
     ZipWriter writer(dir / "pack.zip");
+    writer.AddBytes("Same.jpg", "same");
     writer.AddBytes("Player_One.jpg", "new one");
     writer.AddBytes("Player_Two.jpg", "new two");
     writer.AddBytes("locked.jpg", "unlocked");
+    writer.AddBytes("Same locked.jpg", "same locked");
+    writer.AddBytes("Linked.jpg", "linked");
     writer.Write();
   }
   ZipReader reader(dir / "pack.zip");
   const ZipReader::Extraction got = reader.ExtractAll(into);
-  fs::permissions(into / "Locked.jpg", fs::perms::owner_write, fs::perm_options::add);
-  EXPECT_EQ(got.written, (std::vector<std::string>{"Player_One.jpg", "Player_Two.jpg"}));
+  for (const char* locked : {"Locked.jpg", "Same locked.jpg"})
+    fs::permissions(into / locked, fs::perms::owner_write, fs::perm_options::add);
+  EXPECT_EQ(got.written, (std::vector<std::string>{"Same.jpg", "Player_One.jpg", "Player_Two.jpg", "Same locked.jpg",
+                                                   "Linked.jpg"}));
   ASSERT_EQ(got.failed.size(), 1u);
   EXPECT_EQ(got.failed[0].name, "locked.jpg");
   EXPECT_NE(got.failed[0].reason.find("read-only"), std::string::npos) << got.failed[0].reason;
-  EXPECT_EQ(FilesIn(into), (std::set<std::string>{"PLAYER_ONE.JPG", "Player_Two.jpg", "Locked.jpg", "Mine.jpg"}));
+  EXPECT_EQ(FilesIn(into), (std::set<std::string>{"PLAYER_ONE.JPG", "Player_Two.jpg", "Locked.jpg", "Mine.jpg",
+                                                  "SAME.jpg", "Same locked.jpg", "Linked.jpg"}));
   EXPECT_EQ(ReadWholeFile(into / "PLAYER_ONE.JPG"), "new one");
   EXPECT_EQ(ReadWholeFile(into / "Player_Two.jpg"), "new two");
   EXPECT_EQ(ReadWholeFile(into / "Locked.jpg"), "locked");
   EXPECT_EQ(ReadWholeFile(into / "Mine.jpg"), "mine");
+  EXPECT_EQ(inode("SAME.jpg"), sameBefore) << "a picture already in place is not written again";
+  EXPECT_FALSE(fs::is_symlink(into / "Linked.jpg")) << "a link is replaced by the pack's file";
+  EXPECT_EQ(ReadWholeFile(into / "Linked.jpg"), "linked");
+
+  // The same over hundreds of files, whose renames run on several threads: each read-only one
+  // told, in the pack's order, and every other one replaced.
+  const fs::path many = dir / "many";
+  fs::create_directories(many);
+  const auto name = [](int i) { return "Player_" + std::to_string(i) + ".jpg"; };
+  std::vector<std::string> locked, replaced;
+  {
+    ZipWriter writer(dir / "many.zip");
+    for (int i = 0; i < 400; ++i) {
+      SaveWholeFile(many / name(i), std::string_view("old"));
+      writer.AddBytes(name(i), "new " + std::to_string(i));
+      (i % 50 == 7 ? locked : replaced).push_back(name(i));
+    }
+    writer.Write();
+  }
+  for (const std::string& file : locked) fs::permissions(many / file, fs::perms::owner_write, fs::perm_options::remove);
+  ZipReader manyReader(dir / "many.zip");
+  const ZipReader::Extraction manyGot = manyReader.ExtractAll(many);
+  for (const std::string& file : locked) fs::permissions(many / file, fs::perms::owner_write, fs::perm_options::add);
+  EXPECT_EQ(manyGot.written, replaced);
+  std::vector<std::string> failed;
+  for (const ZipReader::Refusal& f : manyGot.failed) failed.push_back(f.name);
+  EXPECT_EQ(failed, locked);
+  for (int i = 0; i < 400; ++i)
+    EXPECT_EQ(ReadWholeFile(many / name(i)), i % 50 == 7 ? "old" : "new " + std::to_string(i)) << name(i);
+  EXPECT_FALSE(fs::exists(many / kPackStagingName));
 }
 
-// An unpack killed at any moment leaves each picture of the folder old or new, whole, and
-// nothing else in the folder but the staging folder the next unpack removes.
+// An unpack killed at any moment, into a folder that holds an earlier version of some of the pack's
+// pictures and the pack's own bytes of others, leaves each picture of the folder old or new,
+// whole, and nothing else in the folder but the staging folder the next unpack removes.
 TEST(ZipReader, AnUnpackKilledAtAnyMomentLeavesEachFileOldOrNew) {
   constexpr int kPictures = 600;
   const fs::path dir = test::FreshFolder("zipkill");
@@ -371,6 +420,8 @@ TEST(ZipReader, AnUnpackKilledAtAnyMomentLeavesEachFileOldOrNew) {
     fs::remove_all(into);
     fs::create_directories(into);
     for (int i = 0; i < kPictures; i += 2) SaveWholeFile(into / name(i), oldBytes(i));
+    // Some in place already, as an earlier install of the pack left them.
+    for (int i = 1; i < kPictures; i += 6) SaveWholeFile(into / name(i), newBytes(i));
   };
   const auto unpack = [&] {
     ZipReader reader(dir / "pack.zip");
@@ -405,6 +456,8 @@ TEST(ZipReader, AnUnpackKilledAtAnyMomentLeavesEachFileOldOrNew) {
       newOnes += isNew;
     }
     for (int i = 0; i < kPictures; i += 2) EXPECT_TRUE(fs::exists(into / name(i))) << name(i) << ", round " << round;
+    for (int i = 1; i < kPictures; i += 6)
+      EXPECT_EQ(ReadWholeFile(into / name(i)), newBytes(i)) << name(i) << ", round " << round;
     // The next unpack puts the whole pack in place and removes the staging folder.
     EXPECT_TRUE(unpack());
     EXPECT_FALSE(fs::exists(into / kPackStagingName));

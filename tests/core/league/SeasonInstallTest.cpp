@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -16,9 +18,12 @@
 #include "data/NumText.h"
 #include "data/Paths.h"
 #include "data/RecordFile.h"
+#include "data/Scores.h"
+#include "league/LeagueZip.h"
 #include "league/MediaPacks.h"
 #include "league/SeasonInstall.h"
 #include "rosters/TeamTableLoad.h"
+#include "season/GameFilm.h"
 #include "session/Session.h"
 #include "support/ScopedDataRoot.h"
 #include "support/TestLeague.h"
@@ -212,6 +217,42 @@ TEST_F(Installing, AnOversizedEntryIsRefusedBeforeAnythingIsMade) {
   ExpectStillActive();
 }
 
+// A game of a team whose city holds control characters (the team file's undefined bytes read as
+// C1 ones) has its film in the league's zip under a name the install takes, and so it installs.
+TEST_F(Installing, AGamesFilmInstallsFromTheLeaguesZipWhateverItsCitiesHold) {
+  auto maker = std::make_unique<Session>();
+  test::OpenTestLeague(*maker, season);
+  LoadTeams(maker->league);
+  League& league = maker->league;
+  const int visitor = season.teams[0], home = season.teams[1];
+  league.TeamTable[static_cast<std::size_t>(home)].City = "Ci\x1b[2Jty\xc2\x9d";
+  SaveTeams(league);
+  ScheduleGameRecord g;
+  g.Teams = {static_cast<std::int16_t>(visitor), static_cast<std::int16_t>(home)};
+  g.Scores = {134, 140};
+  g.Month = 11;
+  g.Day = 1;
+  league.ScoresTable.assign(1, ScheduleGameRecord{});
+  league.ScoresTable.push_back(g);
+  league.ScoresCount = 1;
+  SaveScores(league);
+  // Named as a game's update names it, on the first of the season's third month.
+  const std::string film = FilmFileNameFor(3, 1, league.TeamTable[static_cast<std::size_t>(visitor)].City, 134,
+                                           league.TeamTable[static_cast<std::size_t>(home)].City, 140);
+  EXPECT_EQ(film.find("Ci[2Jty 140.flm"), film.size() - std::string_view("Ci[2Jty 140.flm").size()) << film;
+  SaveWholeFile(season.folder / film, std::string_view("film"));
+  LeagueZipChoice choice;
+  choice.games = {1};
+  const LeagueZipResult zipped = MakeLeagueZip(*maker, zips.string() + "/", "ZO2012.zip", choice, DataRoot() / "TeamLogos");
+  ASSERT_TRUE(zipped.written) << zipped.message;
+  EXPECT_NE(std::find(zipped.added.begin(), zipped.added.end(), film), zipped.added.end()) << zipped.message;
+
+  const SeasonInstallResult r = Install(zips / "ZO2012.zip", "ZO2012");
+  ASSERT_EQ(r.Outcome, SeasonInstallOutcome::Installed) << r.Message;
+  for (const std::string& note : r.Notes) ADD_FAILURE() << note;
+  EXPECT_EQ(Bytes(Target("ZO2012") / film), "film");
+}
+
 TEST_F(Installing, AnExistingFolderIsAskedAboutKeepsItsOwnFilesAndItsTeamSounds) {
   const fs::path target = Target("ZO2012");
   fs::create_directories(target);
@@ -257,6 +298,26 @@ TEST(StockLogoName, CitiesSpeltAsTheirPictures) {
                         Case{"Boston", "Boston.jpg"}, Case{"  Boston      ", "Boston.jpg"},
                         Case{"Los Angeles", "Los Angeles.jpg"}, Case{"Rain/Shine", "Shine.jpg"}})
     EXPECT_EQ(StockLogoName(c.city), c.logo) << c.city;
+}
+
+// The folders packs are unpacked into, where a stopped unpack's staging folder may be left: the
+// folders the settings name (the data root's where one is empty), the data root's player photos
+// beside a league's own, and the data root's team logos, where the stock logos go whatever
+// folder the settings name for logos.
+TEST(PackInstallFolders, EveryFolderAPackIsUnpackedIntoOnce) {
+  test::ScopedDataRoot root("pack-folders");
+  Settings settings;
+  settings.PhotoFolder = "/elsewhere/photos/My League/";
+  settings.TeamLogosFolder = "/elsewhere/logos/";
+  settings.UniformsFolder = "";
+  settings.SoundsFolder = "/elsewhere/sounds/";
+  settings.CourtsFolder = "/elsewhere/courts";
+  const std::vector<fs::path> folders = PackInstallFolders(settings);
+  const std::set<fs::path> want{"/elsewhere/photos/My League", "/elsewhere/logos",  DataRoot() / "Uniforms",
+                                "/elsewhere/sounds",           "/elsewhere/courts", DataRoot() / "PlayerPhotos",
+                                DataRoot() / "TeamLogos"};
+  EXPECT_EQ(std::set<fs::path>(folders.begin(), folders.end()), want);
+  EXPECT_EQ(folders.size(), want.size()) << "each folder once";
 }
 
 TEST_F(Installing, StockLogosGoToEveryLeagueTeamAndAreSaved) {

@@ -62,6 +62,11 @@ TEST(GameFilm, TheNameCarriesTheDateTheCleanCitiesAndTheScores) {
   f.s.game.Side(1).GameScores = 102;
   f.s.game.Side(2).GameScores = 99;
   EXPECT_EQ(GameFilmFileName(f.s), "1212 Aug 12 Boston 102 ABCDEFGHIJKL 99.flm");
+  // No control character reaches the name: C0 ones, DEL, and C1 ones (a team file's undefined
+  // bytes read as them); other characters beyond ASCII stay.
+  SideTeam(f.s, 1).City = "Ci\x1b[2Jty\x7f";
+  SideTeam(f.s, 2).City = "L\xc2\x9dong Be\xc2\x85" "ach \xc3\xa9";
+  EXPECT_EQ(GameFilmFileName(f.s), "1212 Aug 12 Ci[2Jty 102 Long Beach \xc3\xa9 99.flm");
 }
 
 TEST(GameFilm, TheRulesForTheKindOfCoachingDecideWhetherTheFilmIsWritten) {

@@ -169,13 +169,13 @@ TEST(SwollenFiles, AJournalUnderTheLimitIsNotCopiedIntoMemory) {
   // A whole save cut short after its journal, the journal file then left long by a hole.
   {
     LeagueCommit c(folder, CommitOptions{.sync = false, .stopAfterWrites = 1});
-    c.Write("SCORES", 0, reinterpret_cast<const std::uint8_t*>("new"), 3);
+    c.Write("ZPC.txt", 0, reinterpret_cast<const std::uint8_t*>("new"), 3);
     EXPECT_THROW(c.Commit(), CommitInterrupted);
   }
   ASSERT_TRUE(CommitJournalPending(folder));
   fs::resize_file(journal, kLongJournal);
   prepare();
-  EXPECT_EQ(ReadWholeFile(folder / "SCORES"), "new") << "the save was completed";
+  EXPECT_EQ(ReadWholeFile(folder / "ZPC.txt"), "new") << "the save was completed";
 
   // A journal that says it is 900 MB long: not whole, so left out, without copying it.
   const int fd = ::open(journal.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
@@ -186,5 +186,5 @@ TEST(SwollenFiles, AJournalUnderTheLimitIsNotCopiedIntoMemory) {
   ASSERT_EQ(::ftruncate(fd, static_cast<off_t>(kLongJournal)), 0);
   ::close(fd);
   prepare();
-  EXPECT_EQ(ReadWholeFile(folder / "SCORES"), "new") << "nothing of it applied";
+  EXPECT_EQ(ReadWholeFile(folder / "ZPC.txt"), "new") << "nothing of it applied";
 }
