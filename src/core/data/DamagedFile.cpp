@@ -46,7 +46,10 @@ int CopyBounded(int in, int out, std::uint64_t limit) {
     // A hole of the input is passed over at once: a swollen file is mostly one.
     const off_t data = ::lseek(in, static_cast<off_t>(at), SEEK_DATA);
     if (data < 0) {
-      if (errno == ENXIO) break;  // nothing but a hole to the end
+      if (errno == ENXIO) {  // nothing but a hole to the end: zeros the copy holds as one too
+        at = limit;
+        break;
+      }
       if (errno != EINVAL) return errno;
     } else {
       at = std::min<std::uint64_t>(static_cast<std::uint64_t>(data), limit);

@@ -205,6 +205,28 @@ constexpr int kLastRosterEntry = 32400;
 constexpr const char* kNoDayPlayed = " No day of the league is played, and none of its files is written, until it is whole: ";
 constexpr const char* kFromCopy = "put it back from a copy of the league";
 
+// The message of a damaged file, the file kept beside it first.
+DamagedLeagueFile Damage(const fs::path& file, const std::string& folder, const std::string& kind,
+                         const std::string& what, const std::string& remedy) {
+  const std::string key = StampKey(file);
+  const std::string kept = KeepDamagedFile(file);
+  const std::string name = file.filename().string();
+  return {name,
+          "The " + kind + " file " + name + " of the league in " + folder + " is damaged: " + what + "." + kNoDayPlayed +
+              remedy + "; " + kept + ".",
+          key};
+}
+
+// A team file emptied beside the league's players: the league is there, its teams are lost.
+std::optional<DamagedLeagueFile> EmptiedTeamFile(const LeagueFiles& f, const std::string& folder) {
+  const RecordFileShape teams = ShapeOf<TeamRecord>(f.teams), players = ShapeOf<PlayerRecord>(f.players);
+  if (!teams.exists || teams.bytes > 0 || players.bytes == 0) return std::nullopt;
+  return Damage(f.teams, folder, "team",
+                "it is empty, but the league's player file holds " + std::to_string(WholeRecords<PlayerRecord>(players)) +
+                    " players. Every team of the league is lost",
+                kFromCopy);
+}
+
 class Judge {
  public:
   explicit Judge(const League& league) : league_(league), f_(FilesOf(league)) {}
@@ -227,13 +249,7 @@ class Judge {
 
  private:
   void Damaged(const fs::path& file, const std::string& kind, const std::string& what, const std::string& remedy) {
-    const std::string key = StampKey(file);
-    const std::string kept = KeepDamagedFile(file);
-    const std::string name = file.filename().string();
-    found_.push_back({name,
-                      "The " + kind + " file " + name + " of the league in " + league_.LeagueFolder +
-                          " is damaged: " + what + "." + kNoDayPlayed + remedy + "; " + kept + ".",
-                      key});
+    found_.push_back(Damage(file, league_.LeagueFolder, kind, what, remedy));
   }
 
   std::string SwollenText(const fs::path& file, std::uint64_t bytes, const std::string& kind) const {
@@ -280,11 +296,7 @@ class Judge {
     daily_ = ShapeOf<DailyRecord>(f_.daily);
     if (!teams_.exists) return false;
     if (teams_.bytes == 0) {
-      if (players_.bytes > 0)
-        Damaged(f_.teams, "team",
-                "it is empty, but the league's player file holds " + std::to_string(WholeRecords<PlayerRecord>(players_)) +
-                    " players. Every team of the league is lost",
-                kFromCopy);
+      if (auto emptied = EmptiedTeamFile(f_, league_.LeagueFolder)) found_.push_back(std::move(*emptied));
       return false;
     }
     if (teams_.records >= kLeagueTeamSlots && (plans_.bytes == 0 || plans_.records >= kLeagueTeamSlots)) needed_ = 0;
@@ -329,8 +341,8 @@ class Judge {
     std::string list;
     for (std::size_t k = 0; k < teams.size() && k < kTeamsNamed; ++k) list += (k == 0 ? "" : ", ") + teams[k];
     if (teams.size() > kTeamsNamed) list += " and " + std::to_string(teams.size() - kTeamsNamed) + " more teams";
-    return std::to_string(lost) + (lost == 1 ? " player" : " players") + " of the rosters (" + list + "), records " +
-           std::to_string(first) + (first == last ? "" : " to " + std::to_string(last));
+    return std::to_string(lost) + (lost == 1 ? " player" : " players") + " of the rosters (" + list + "), " +
+           (first == last ? "record " + std::to_string(first) : "records " + std::to_string(first) + " to " + std::to_string(last));
   }
 
   // The first rostered record, or else the file's last, that carries another record's number:
@@ -373,25 +385,24 @@ class Judge {
     const bool tooMany = players_.records > kMaxPlayerRecords;
     // Judged against the rosters only while the team file is whole: a shifted one's bytes read
     // as roster numbers would name players nobody has.
-    const bool short_ = teamsWhole_ && whole < std::max<long long>(highestRostered_, daily_.records);
+    const bool short_ = teamsWhole_ && whole < highestRostered_;
     int carried = 0;
     const long long moved = teamsWhole_ && !players_.partWay && !short_ ? MovedRecord(whole, carried) : 0;
     if (!players_.partWay && !tooMany && !short_ && moved == 0) return;
     std::string what = players_.bytes == 0 ? "it is empty" : "it holds " + held + " player records";
     if (players_.partWay) what += ", the last of them cut part-way";
     if (tooMany) what += ", more than the " + std::to_string(kMaxPlayerRecords) + " a league can have";
-    if (short_ && whole < highestRostered_) {
+    if (short_) {
       what += ", but the league's rosters name players up to record " + std::to_string(highestRostered_);
       what += whole == 0 ? ". Every player of the league is lost"
                          : ". The players past record " + std::to_string(whole) + " are lost: " + MissingPlayers(whole);
-    } else if (short_) {
-      what += ", but the league keeps daily records for " + std::to_string(daily_.records) + " players";
     }
     if (moved != 0)
       what += ": record " + std::to_string(moved) + " holds the player of record " + std::to_string(carried) +
               ", so something was put into it or taken out of it and the rosters' players would be read from the "
               "wrong records";
     Damaged(f_.players, kind, what, kFromCopy);
+    playersDamaged_ = true;
   }
 
   // The daily records: swollen, cut part-way, or emptied while the rosters name players. A file
@@ -406,11 +417,18 @@ class Judge {
       return;
     }
     const bool emptied = daily_.bytes == 0 && highestRostered_ > 0;
-    if (!daily_.partWay && !emptied) return;
-    const std::string what = emptied ? "it is empty, but the league's rosters name players up to record " +
-                                           std::to_string(highestRostered_) + ". Every player's inactive dates are lost"
-                                     : "it holds " + std::to_string(daily_.records) +
-                                           " daily records, the last of them cut part-way";
+    // One record a player of the player file: more records than players were put in (or the
+    // player file, whole for its rosters, was cut past them).
+    const long long players = WholeRecords<PlayerRecord>(players_);
+    const bool tooMany = teamsWhole_ && !playersDamaged_ && players_.exists && daily_.records > players;
+    if (!daily_.partWay && !emptied && !tooMany) return;
+    std::string what = emptied ? "it is empty, but the league's rosters name players up to record " +
+                                     std::to_string(highestRostered_) + ". Every player's inactive dates are lost"
+                               : "it holds " + std::to_string(daily_.records) + " daily records";
+    if (daily_.partWay) what += ", the last of them cut part-way";
+    if (tooMany)
+      what += ", more than the " + std::to_string(players) + " players of the player file " +
+              f_.players.filename().string() + ": records were put into it, or the player file was cut";
     Damaged(f_.daily, kind, what, remedy);
   }
 
@@ -446,7 +464,7 @@ class Judge {
     const std::string kind = "schedule";
     std::string what;
     if (Swollen(f_.schedule, shape)) what = SwollenText(f_.schedule, shape.bytes, kind);
-    else if (shape.partWay) what = "it is cut short after " + std::to_string(shape.records) + " games, the last of them part-way";
+    else if (shape.partWay) what = "it holds " + std::to_string(shape.records) + " games, the last of them cut part-way";
     else if (shape.bytes == 0 && ResultsHeld() > 0)
       what = "it is empty, but the league's results file holds " + std::to_string(ResultsHeld()) + " results";
     if (what.empty()) {
@@ -581,7 +599,7 @@ class Judge {
   std::optional<int> needed_;
   int highestRostered_ = 0;
   long long played_ = 0;
-  bool teamsWhole_ = false, scheduleWhole_ = false;
+  bool teamsWhole_ = false, playersDamaged_ = false, scheduleWhole_ = false;
 };
 
 // What the check reads, as it stands: another state of any of them is checked again.
@@ -627,6 +645,17 @@ bool CheckLeagueFiles(League& league, const DamageTell& tell) {
     tell(file.message);
   }
   return d.files.empty();
+}
+
+std::string EmptiedTeamFileMessage(const std::string& folder) {
+  try {
+    LeagueFiles f;
+    f.teams = ResolveInFolder(folder, kTeamFile);
+    f.players = ResolveInFolder(folder, kPlayerFile);
+    if (auto emptied = EmptiedTeamFile(f, folder)) return emptied->message;
+  } catch (const std::exception&) {
+  }
+  return {};
 }
 
 std::string DamagedLeagueMessage(League& league) {

@@ -44,4 +44,9 @@ bool CheckLeagueFiles(League& league, const DamageTell& tell = {});
 // its damaged files, ending "No game was played."; empty when the league is whole.
 std::string DamagedLeagueMessage(League& league);
 
+// A folder whose team file is empty while its player file holds players is a league whose teams
+// are lost, not a folder without a league: the message telling it (the file kept beside it), or
+// empty. For the opens that pass over a folder without a team file.
+std::string EmptiedTeamFileMessage(const std::string& folder);
+
 }  // namespace zo

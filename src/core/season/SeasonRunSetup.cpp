@@ -146,9 +146,7 @@ std::string OpenSeasonLeague(Session& s, const std::string& folder, std::vector<
   if (text.empty() || text.back() != '/') text += '/';
   if (!FolderHoldsLeague(path)) {
     // An emptied team file beside the league's players is damage, not a folder without a league.
-    League looked;
-    looked.LeagueFolder = text;
-    if (std::string damaged = DamagedLeagueMessage(looked); !damaged.empty()) return damaged;
+    if (std::string damaged = EmptiedTeamFileMessage(text); !damaged.empty()) return damaged + "\nNo game was played.";
     return folder + " holds no league.";
   }
   try {
