@@ -28,6 +28,7 @@ void MainWindow::PlayUpcomingGame(int scheduleIndex) {
     desktop_.Tell(this, kTeamsNotSelectedText, kTeamsNotSelectedTitle, Desktop::Icon::Warning);
     return;
   }
+  if (LeagueFilesDamaged()) return;
   // The grid's hidden columns of the game's row hold its long betting line and its full date.
   const FrontPageState& news = s_.frontPage;
   std::string line, date;
@@ -40,7 +41,6 @@ void MainWindow::PlayUpcomingGame(int scheduleIndex) {
   UpcomingGamePreview preview(PreviewOf(s_.league, scheduleIndex, line, date), this);
   preview.exec();
   if (preview.PreviewPlayNowChosen() != 1) return;
-  if (LeagueFilesDamaged()) return;
   SetUpPlayNow(s_, scheduleIndex);
   // The coaches and the game's options are chosen in the game preferences window.
   PlaySetUpGame();

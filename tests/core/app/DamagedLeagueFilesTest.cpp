@@ -167,15 +167,19 @@ const char* FormName(Form f) {
   return "";
 }
 
-// `cutAt`: the record whose start the cuts and the record put in fall on; 0 for the middle one.
-std::string Damaged(const std::string& whole, Form form, std::size_t length, std::size_t cutAt) {
+// `cutAt`: the record whose start the cuts and the record put in fall on, 0 for the middle one;
+// `putInAt`: the byte the 700 bytes go in at, 0 for halfway to it.
+std::string Damaged(const std::string& whole, Form form, std::size_t length, std::size_t cutAt, std::size_t putInAt) {
   const std::size_t records = (whole.size() + length - 1) / length;
   const std::size_t middle = (cutAt ? cutAt : std::max<std::size_t>(1, records / 2)) * length;  // a record's start
   switch (form) {
     case Form::Emptied: return {};
     case Form::CutAtRecord: return whole.substr(0, records > 1 ? middle : 0);
     case Form::CutPartWay: return whole.substr(0, (records > 1 ? middle : 0) + length / 3);
-    case Form::BytesPutIn: return whole.substr(0, middle / 2 + 7) + std::string(700, 'x') + whole.substr(middle / 2 + 7);
+    case Form::BytesPutIn: {
+      const std::size_t at = putInAt ? putInAt : middle / 2 + 7;
+      return whole.substr(0, at) + std::string(700, 'x') + whole.substr(at);
+    }
     case Form::RecordPutIn: {
       const std::size_t at = records > 1 ? middle : 0;
       return whole.substr(0, at) + whole.substr(at, length) + whole.substr(at);
@@ -196,7 +200,8 @@ struct Kind {
   const char* file;
   const char* told;       // how its message begins
   std::size_t length;     // its records' slot
-  std::size_t cutAt = 0;  // the record a cut falls on (0: the middle one)
+  std::size_t cutAt = 0;    // the record a cut falls on (0: the middle one)
+  std::size_t putInAt = 0;  // the byte bytes are put in at (0: halfway to the cut)
 };
 
 class DamagedLeagueFiles : public ::testing::Test {
@@ -243,7 +248,7 @@ class DamagedLeagueFiles : public ::testing::Test {
     const std::string text = folder.string() + "/";
     const fs::path file = ResolveInFolder(folder, kind.file);
     const std::string whole = played_->at(file.filename().string());
-    const std::string damaged = Damaged(whole, form, kind.length, kind.cutAt);
+    const std::string damaged = Damaged(whole, form, kind.length, kind.cutAt, kind.putInAt);
     if (form == Form::Swollen) {
       fs::resize_file(file, kSwollen);  // the tail a hole: no disk is used
     } else {
@@ -267,6 +272,7 @@ class DamagedLeagueFiles : public ::testing::Test {
     }
     // Told at the open, once (and once more where the open fails, or the run refuses the day).
     EXPECT_EQ(Mentions(run.told, told), 1) << "told once at the open:\n" << Joined(run.told);
+    EXPECT_EQ(Mentions(run.told, " is damaged"), 1) << "another file told:\n" << Joined(run.told);
     EXPECT_TRUE(run.opened || Mentions(run.told, "No game was played.") == 1) << Joined(run.told);
     ASSERT_TRUE(fs::exists(kept));
     EXPECT_LE(fs::file_size(kept), MostBytesOfFile(file.filename().string()));
@@ -303,6 +309,7 @@ class DamagedLeagueFiles : public ::testing::Test {
     // The window's open.
     const std::vector<std::string> window = WindowOpen(text);
     EXPECT_EQ(Mentions(window, told), 1) << "told once at the window's open:\n" << Joined(window);
+    EXPECT_EQ(Mentions(window, " is damaged"), 1) << "another file told:\n" << Joined(window);
     after = LeagueFilesOf(folder);
     after.erase(file.filename().string());
     EXPECT_TRUE(after == before) << "written beside the damaged file by the window:\n" << Changed(after, before);
@@ -340,8 +347,12 @@ TEST_F(DamagedLeagueFiles, Players) {
 }
 
 // The league's teams are on slots 1 to 3 and 13 to 15: a file cut at slot 10 has lost teams (one
-// cut past the last team's slot loses nothing, and is no damage).
-TEST_F(DamagedLeagueFiles, Teams) { CheckEveryForm({"ZOTEAMS", "team file", TeamRecord::kFileLength, 10}); }
+// cut past the last team's slot loses nothing, and is no damage). Bytes put into the second
+// team's record before its roster make its roster read as players no file has: the team file is
+// told, and the player file is not held against such a roster.
+TEST_F(DamagedLeagueFiles, Teams) {
+  CheckEveryForm({"ZOTEAMS", "team file", TeamRecord::kFileLength, 10, TeamRecord::kFileLength + 100});
+}
 
 TEST_F(DamagedLeagueFiles, GamePlans) {
   CheckEveryForm({"ZOgameplan", "game plan file", GamePlanRecord::kFileLength, 10});
@@ -399,6 +410,27 @@ TEST_F(DamagedLeagueFiles, APlayerFileCutOfItsLastRosteredPlayerLosesNoRosterPla
   EXPECT_EQ(run.run.played, 0);
   SaveWholeFile(players, whole);
   EXPECT_TRUE(ReadWholeFile(ResolveInFolder(folder, "ZOTEAMS")) == played_->at("ZOTEAMS")) << "the rosters changed";
+}
+
+
+// A league never opened has its one-time repairs to make (teams, game plans, rules, players'
+// names, the clean-up of older leagues' player files): with a damaged file they all wait, and the
+// window's open and a day run write nothing at all. Put back, the first open makes them.
+TEST_F(DamagedLeagueFiles, ALeagueNeverOpenedGetsNoRepairWhileAFileIsDamaged) {
+  const test::TestLeague fresh = test::BuildTestLeague({.teams = 6, .playersPerTeam = 12});
+  const fs::path players = ResolveInFolder(fresh.folder, "ZOPLAYER");
+  const std::string whole = ReadWholeFile(players);
+  SaveWholeFile(players, whole.substr(0, 30 * PlayerRecord::kFileLength));
+  const Files before = LeagueFilesOf(fresh.folder);
+  const std::vector<std::string> window = WindowOpen(fresh.leagueFolder);
+  EXPECT_EQ(Mentions(window, "The player file ZOPLAYER"), 1) << Joined(window);
+  EXPECT_TRUE(LeagueFilesOf(fresh.folder) == before) << Changed(LeagueFilesOf(fresh.folder), before);
+  const Opened run = DayRun(fresh.leagueFolder, 1);
+  EXPECT_EQ(run.run.played, 0);
+  EXPECT_TRUE(LeagueFilesOf(fresh.folder) == before) << Changed(LeagueFilesOf(fresh.folder), before);
+  SaveWholeFile(players, whole);
+  EXPECT_EQ(Mentions(WindowOpen(fresh.leagueFolder), "damaged"), 0);
+  EXPECT_FALSE(LeagueFilesOf(fresh.folder) == before) << "the repairs were made once the league was whole";
 }
 
 }  // namespace
