@@ -229,7 +229,8 @@ std::optional<DamagedLeagueFile> EmptiedTeamFile(const LeagueFiles& f, const std
 
 class Judge {
  public:
-  explicit Judge(const League& league) : league_(league), f_(FilesOf(league)) {}
+  // The box files of the results from `boxesFrom` on are judged (those before were, this open).
+  Judge(const League& league, std::size_t boxesFrom) : league_(league), f_(FilesOf(league)), boxesFrom_(boxesFrom) {}
 
   std::vector<DamagedLeagueFile> Run() {
     if (!TeamFile()) return std::move(found_);
@@ -244,8 +245,11 @@ class Judge {
     return std::move(found_);
   }
 
-  // The box files the results name, read with them.
+  // The box files the results name, read with them, and those found damaged.
   std::vector<std::string> boxes;
+  std::vector<DamagedLeagueFile> damagedBoxes;
+  // Where the box files judged began: the results' first when they hold fewer than before.
+  std::size_t BoxesFrom() const { return boxesFrom_ <= boxes.size() ? boxesFrom_ : 0; }
 
  private:
   void Damaged(const fs::path& file, const std::string& kind, const std::string& what, const std::string& remedy) {
@@ -345,15 +349,19 @@ class Judge {
            (first == last ? "record " + std::to_string(first) : "records " + std::to_string(first) + " to " + std::to_string(last));
   }
 
-  // The first rostered record, or else the file's last, that carries another record's number:
-  // every writer puts a player at the record his number names, so records that moved show.
-  // 0 when none does; `carried` gets the number it carries.
+  // The first of the records it reads that carries another record's number: every writer puts a
+  // player at the record his number names, so records put in or taken out before a record move
+  // it. Each team's last rostered record and the file's last are read (a shift before any of
+  // them shows there). 0 when none moved; `carried` gets the number it carries.
   long long MovedRecord(long long whole, int& carried) const {
     static const std::size_t number = FieldStart<PlayerRecord>([](PlayerRecord& p) { p.RecordNumber = 0x0101; });
     std::vector<long long> records;
-    for (const RosteredTeam& t : leagueTeams_)
+    for (const RosteredTeam& t : leagueTeams_) {
+      long long last = 0;
       for (const std::int16_t entry : t.roster)
-        if (entry > 0 && entry <= whole) records.push_back(entry);
+        if (entry > 0 && entry <= whole) last = std::max<long long>(last, entry);
+      if (last > 0) records.push_back(last);
+    }
     if (whole > 0 && whole <= kLastRosterEntry) records.push_back(whole);
     std::sort(records.begin(), records.end());
     records.erase(std::unique(records.begin(), records.end()), records.end());
@@ -554,7 +562,9 @@ class Judge {
   // Each box file the results name: one record, as the game's update wrote it.
   void BoxFiles() {
     const fs::path folder(league_.LeagueFolder);
-    for (const std::string& name : boxes) {
+    const std::size_t mainFound = found_.size();
+    for (std::size_t k = BoxesFrom(); k < boxes.size(); ++k) {
+      const std::string& name = boxes[k];
       const fs::path file = ResolveInFolder(folder, name);
       std::error_code ec;
       if (!fs::is_regular_file(file, ec)) continue;  // a box the user removed is no damage
@@ -569,6 +579,9 @@ class Judge {
       Damaged(file, "box", what + ". The game's box score is lost",
               "put it back from a copy of the league, or remove it to do without that game's box score");
     }
+    damagedBoxes.assign(std::make_move_iterator(found_.begin() + static_cast<std::ptrdiff_t>(mainFound)),
+                        std::make_move_iterator(found_.end()));
+    found_.resize(mainFound);
   }
 
   // The records book: every save writes it whole; an empty one is a league's before its first
@@ -593,6 +606,7 @@ class Judge {
 
   const League& league_;
   LeagueFiles f_;
+  std::size_t boxesFrom_;
   std::vector<DamagedLeagueFile> found_;
   RecordFileShape teams_, plans_, players_, daily_;
   std::vector<RosteredTeam> leagueTeams_;
@@ -602,13 +616,12 @@ class Judge {
   bool teamsWhole_ = false, playersDamaged_ = false, scheduleWhole_ = false;
 };
 
-// What the check reads, as it stands: another state of any of them is checked again.
-std::string InputsKey(const League& league, const LeagueFiles& f, const std::vector<std::string>& boxes) {
+// What the check reads, as it stands: another state of any of them is checked again. The box
+// files are not among them: each is judged once an open, when its result is first met.
+std::string InputsKey(const League& league, const LeagueFiles& f) {
   std::string key = league.LeagueFolder + '\n';
   for (const fs::path* p : {&f.teams, &f.plans, &f.players, &f.daily, &f.rules, &f.schedule, &f.backup, &f.scores, &f.records})
     key += StampKey(*p) + '\n';
-  const fs::path folder(league.LeagueFolder);
-  for (const std::string& box : boxes) key += StampKey(ResolveInFolder(folder, box)) + '\n';
   return key;
 }
 
@@ -623,16 +636,19 @@ bool CheckLeagueFiles(League& league, const DamageTell& tell) {
   try {
     if (league.LeagueFolder.empty()) return true;
     const LeagueFiles f = FilesOf(league);
-    // The box names come from the results: read again only when those change.
-    const std::string scores = StampKey(f.scores);
-    if (d.boxesOf != scores) d.inputs.clear();
-    const std::string inputs = d.inputs.empty() ? std::string() : InputsKey(league, f, d.boxes);
-    if (inputs.empty() || inputs != d.inputs) {
-      Judge judge(league);
+    if (const std::string inputs = InputsKey(league, f); inputs != d.inputs) {
+      Judge judge(league, d.boxesJudged);
       d.files = judge.Run();
-      d.boxes = std::move(judge.boxes);
-      d.boxesOf = scores;
-      d.inputs = InputsKey(league, f, d.boxes);
+      // A box found damaged before stays so while it stands as it was found.
+      std::vector<DamagedLeagueFile> boxes;
+      if (judge.BoxesFrom() > 0)
+        for (DamagedLeagueFile& box : d.damagedBoxes)
+          if (StampKey(ResolveInFolder(fs::path(league.LeagueFolder), box.name)) == box.key) boxes.push_back(std::move(box));
+      for (DamagedLeagueFile& box : judge.damagedBoxes) boxes.push_back(std::move(box));
+      d.damagedBoxes = std::move(boxes);
+      d.files.insert(d.files.end(), d.damagedBoxes.begin(), d.damagedBoxes.end());
+      d.boxesJudged = judge.boxes.size();
+      d.inputs = inputs;
     }
   } catch (const std::exception&) {
     // A folder that cannot be looked at is told by the loads that read it.

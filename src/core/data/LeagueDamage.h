@@ -27,8 +27,8 @@ struct LeagueDamage {
   std::vector<DamagedLeagueFile> files;  // the damaged files of the last check
   std::vector<std::string> told;         // the keys told since the league was opened
   std::string inputs;                    // the files the last check read, as they stood
-  std::string boxesOf;                   // the results file the box names were read from
-  std::vector<std::string> boxes;        // the box files its results name
+  std::size_t boxesJudged = 0;           // the results whose box files were judged this open
+  std::vector<DamagedLeagueFile> damagedBoxes;  // those found damaged
 };
 
 using DamageTell = std::function<void(const std::string&)>;
@@ -36,7 +36,8 @@ using DamageTell = std::function<void(const std::string&)>;
 // Judges the files of `league.LeagueFolder` (its rules loaded: they name the schedule). A file
 // found damaged for the first time is kept beside it; each damaged file not told since the
 // league was opened is told to `tell`, when given. While every file the last check read stands
-// as it was, its finding is taken again without reading them. True when the league is whole.
+// as it was, its finding is taken again without reading them; the results' box files are each
+// judged once an open, when their result is first met. True when the league is whole.
 // Nothing here throws; a folder without a team file holds no league and is whole.
 bool CheckLeagueFiles(League& league, const DamageTell& tell = {});
 
