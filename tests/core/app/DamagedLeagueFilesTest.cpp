@@ -36,6 +36,9 @@
 #include "data/Scores.h"
 #include "data/TeamRecord.h"
 #include "league/FolderMaintenance.h"
+#include "league/LeagueZip.h"
+#include "league/NewLeague.h"
+#include "league/SeasonInstall.h"
 #include "season/SeasonRunner.h"
 #include "season/SeasonSelection.h"
 #include "session/Session.h"
@@ -431,6 +434,45 @@ TEST_F(DamagedLeagueFiles, ALeagueNeverOpenedGetsNoRepairWhileAFileIsDamaged) {
   SaveWholeFile(players, whole);
   EXPECT_EQ(Mentions(WindowOpen(fresh.leagueFolder), "damaged"), 0);
   EXPECT_FALSE(LeagueFilesOf(fresh.folder) == before) << "the repairs were made once the league was whole";
+}
+
+// No whole league is taken for a damaged one: the starter league as the first start makes it and
+// played a day, opened in the window; a zip of the played league installed as a season.
+TEST_F(DamagedLeagueFiles, WholeLeaguesTellNothing) {
+  std::vector<std::string> told;
+  const auto tell = [&](const std::string& t) { told.push_back(t); };
+  std::string starter;
+  {
+    auto first = std::make_unique<Session>();
+    (void)LoadProgram(*first);
+    const NewLeagueResult made = CreateStarterLeague(*first);
+    ASSERT_EQ(made.Outcome, NewLeagueOutcome::Created) << made.Message;
+    starter = made.LeagueFolder;
+    EXPECT_TRUE(CheckLeagueFiles(first->league, tell)) << Joined(told);
+  }
+  const Opened opening = DayRun(starter, 31);
+  EXPECT_EQ(opening.run.end, RunEnd::AllPlayed) << opening.run.message;
+  EXPECT_GT(opening.run.played, 0);
+  EXPECT_EQ(Mentions(opening.told, "damaged"), 0) << Joined(opening.told);
+  const std::vector<std::string> window = WindowOpen(starter);
+  EXPECT_EQ(Mentions(window, "damaged"), 0) << Joined(window);
+
+  auto s = std::make_unique<Session>();
+  std::vector<std::string> notes;
+  ASSERT_EQ(OpenSeasonLeague(*s, league_->leagueFolder, notes, tell), "");
+  LoadScores(s->league);
+  LeagueZipChoice choice;
+  for (int k = 1; k <= s->league.ScoresCount; ++k) choice.games.push_back(k);
+  const fs::path out = test::FreshFolder("zip");
+  const LeagueZipResult zip = MakeLeagueZip(*s, out.string() + "/", "Played.zip", choice, DataRoot() / "TeamLogos");
+  ASSERT_TRUE(zip.written) << zip.message;
+  const SeasonInstallResult installed = InstallSeason(*s, {.ZipFile = out / "Played.zip", .FolderText = "Played"});
+  ASSERT_EQ(installed.Outcome, SeasonInstallOutcome::Installed) << installed.Message;
+  EXPECT_TRUE(CheckLeagueFiles(s->league, tell)) << Joined(told);
+  const Opened day = DayRun(installed.LeagueFolder, 4);
+  EXPECT_EQ(day.run.end, RunEnd::AllPlayed) << day.run.message;
+  EXPECT_EQ(Mentions(day.told, "damaged"), 0) << Joined(day.told);
+  EXPECT_TRUE(told.empty()) << Joined(told);
 }
 
 }  // namespace
