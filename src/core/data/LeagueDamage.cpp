@@ -292,7 +292,8 @@ class Judge {
     return *needed_;
   }
 
-  // False for no league: no team file, or an empty one beside no players and no plans.
+  // False when nothing more is judged: no team file (no league), or an empty one (damage where
+  // the league's players are beside it).
   bool TeamFile() {
     teams_ = ShapeOf<TeamRecord>(f_.teams);
     plans_ = ShapeOf<GamePlanRecord>(f_.plans);
@@ -379,8 +380,7 @@ class Judge {
   }
 
   // The player file: swollen, cut part-way, past the most players a league has, or (its team file
-  // whole) short of the players the rosters or the daily records name, or holding them out of
-  // place.
+  // whole) short of the players the rosters name, or holding them out of place.
   void PlayerFile() {
     if (!players_.exists) return;
     const std::string kind = "player";
