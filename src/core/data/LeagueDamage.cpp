@@ -345,7 +345,8 @@ class Judge {
     constexpr std::size_t kTeamsNamed = 8;
     std::string list;
     for (std::size_t k = 0; k < teams.size() && k < kTeamsNamed; ++k) list += (k == 0 ? "" : ", ") + teams[k];
-    if (teams.size() > kTeamsNamed) list += " and " + std::to_string(teams.size() - kTeamsNamed) + " more teams";
+    if (const std::size_t more = teams.size() > kTeamsNamed ? teams.size() - kTeamsNamed : 0; more > 0)
+      list += " and " + std::to_string(more) + (more == 1 ? " more team" : " more teams");
     return std::to_string(lost) + (lost == 1 ? " player" : " players") + " of the rosters (" + list + "), " +
            (first == last ? "record " + std::to_string(first) : "records " + std::to_string(first) + " to " + std::to_string(last));
   }
