@@ -107,7 +107,8 @@ RecordFileShape ShapeOf(const fs::path& file) {
 // The whole records of a file of that shape: a last record of its own bytes only counts.
 template <class R>
 long long WholeRecords(const RecordFileShape& shape) {
-  return static_cast<long long>(shape.bytes / R::kFileLength) + (shape.partWay || shape.bytes % R::kFileLength == 0 ? 0 : 1);
+  const bool ownBytesLast = !shape.partWay && shape.bytes % R::kFileLength != 0;
+  return static_cast<long long>(shape.bytes / R::kFileLength) + (ownBytesLast ? 1 : 0);
 }
 
 // A schedule game's (and a result's) own bytes, which a record written alone at a file's end has.
@@ -202,7 +203,8 @@ constexpr int kLastRosterEntry = 32400;
 
 // ---- the judge ----
 
-constexpr const char* kNoDayPlayed = " No day of the league is played, and none of its files is written, until it is whole: ";
+constexpr const char* kNoDayPlayed =
+    " No day of the league is played, and none of its files is written, until it is whole: ";
 constexpr const char* kFromCopy = "put it back from a copy of the league";
 
 // The message of a damaged file, the file kept beside it first.
@@ -348,7 +350,8 @@ class Judge {
     if (const std::size_t more = teams.size() > kTeamsNamed ? teams.size() - kTeamsNamed : 0; more > 0)
       list += " and " + std::to_string(more) + (more == 1 ? " more team" : " more teams");
     return std::to_string(lost) + (lost == 1 ? " player" : " players") + " of the rosters (" + list + "), " +
-           (first == last ? "record " + std::to_string(first) : "records " + std::to_string(first) + " to " + std::to_string(last));
+           (first == last ? "record " + std::to_string(first)
+                          : "records " + std::to_string(first) + " to " + std::to_string(last));
   }
 
   // The first of the records it reads that carries another record's number: every writer puts a
@@ -420,7 +423,8 @@ class Judge {
   void DailyFile() {
     if (!daily_.exists) return;
     const std::string kind = "daily records";
-    const std::string remedy = "put it back from a copy of the league, or remove it to clear every player's inactive dates";
+    const std::string remedy =
+        "put it back from a copy of the league, or remove it to clear every player's inactive dates";
     if (Swollen(f_.daily, daily_)) {
       Damaged(f_.daily, kind, SwollenText(f_.daily, daily_.bytes, kind), remedy);
       return;
@@ -451,7 +455,8 @@ class Judge {
     if (bytes == whole || bytes == 2 * kRulesRecordLength) return;
     std::string what;
     if (bytes == 0) what = "it is empty";
-    else if (bytes < whole) what = "it is cut short at " + std::to_string(bytes) + " of its " + std::to_string(whole) + " bytes";
+    else if (bytes < whole)
+      what = "it is cut short at " + std::to_string(bytes) + " of its " + std::to_string(whole) + " bytes";
     else if (bytes > MostBytesOfFile(kRulesFile)) what = SwollenText(f_.rules, bytes, "rules");
     else
       what = "it is " + std::to_string(bytes) + " bytes long, longer than its two records (" + std::to_string(whole) +
@@ -493,7 +498,8 @@ class Judge {
   // The games the schedule marks played outside the playoffs: each has its result.
   void CountPlayedGames(const fs::path& file) {
     static const std::size_t status = FieldStart<ScheduleGameRecord>([](ScheduleGameRecord& g) { g.Status = "\x01"; });
-    static const std::size_t playoff = FieldStart<ScheduleGameRecord>([](ScheduleGameRecord& g) { g.PlayoffGame = "\x01"; });
+    static const std::size_t playoff =
+        FieldStart<ScheduleGameRecord>([](ScheduleGameRecord& g) { g.PlayoffGame = "\x01"; });
     const ReadOnlyFile in(file);
     std::vector<std::uint8_t> bytes;
     constexpr long long kGamesAtOnce = 1024;
@@ -621,7 +627,8 @@ class Judge {
 // files are not among them: each is judged once an open, when its result is first met.
 std::string InputsKey(const League& league, const LeagueFiles& f) {
   std::string key = league.LeagueFolder + '\n';
-  for (const fs::path* p : {&f.teams, &f.plans, &f.players, &f.daily, &f.rules, &f.schedule, &f.backup, &f.scores, &f.records})
+  for (const fs::path* p :
+       {&f.teams, &f.plans, &f.players, &f.daily, &f.rules, &f.schedule, &f.backup, &f.scores, &f.records})
     key += StampKey(*p) + '\n';
   return key;
 }
@@ -644,7 +651,8 @@ bool CheckLeagueFiles(League& league, const DamageTell& tell) {
       std::vector<DamagedLeagueFile> boxes;
       if (judge.BoxesFrom() > 0)
         for (DamagedLeagueFile& box : d.damagedBoxes)
-          if (StampKey(ResolveInFolder(fs::path(league.LeagueFolder), box.name)) == box.key) boxes.push_back(std::move(box));
+          if (StampKey(ResolveInFolder(fs::path(league.LeagueFolder), box.name)) == box.key)
+            boxes.push_back(std::move(box));
       for (DamagedLeagueFile& box : judge.damagedBoxes) boxes.push_back(std::move(box));
       d.damagedBoxes = std::move(boxes);
       d.files.insert(d.files.end(), d.damagedBoxes.begin(), d.damagedBoxes.end());

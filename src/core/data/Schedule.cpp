@@ -193,7 +193,8 @@ ScheduleNotes MendCutSchedule(const League& league, const std::string& name, con
   const std::string kept = KeepDamagedFile(path);
   const long long games = RecordCount(length, kScheduleRecordLength, 0.75);
   std::string note = "The schedule file " + path.filename().string() + " of the league in " + league.LeagueFolder +
-                     " is damaged: " + (length == 0 ? std::string("it is empty") : "it is cut short after " + std::to_string(games) + " games");
+                     " is damaged: " +
+                     (length == 0 ? std::string("it is empty") : "it is cut short after " + std::to_string(games) + " games");
   RestoreFromBackup(backup, path);
   note += ". Its backup " + backup.filename().string() + ", with all " +
           std::to_string(RecordCount(FileLength(backup), kScheduleRecordLength, 0.75)) + " games, was put in its place; " +

@@ -29,7 +29,8 @@ std::string LoadLeagueTeams(Session& s) {
   try {
     LoadTeams(league, tell);
   } catch (const FileError& e) {
-    return (damage.empty() ? "" : damage + "\n") + "The teams of " + league.LeagueFolder + " could not be loaded: " + e.what();
+    return (damage.empty() ? "" : damage + "\n") + "The teams of " + league.LeagueFolder +
+           " could not be loaded: " + e.what();
   }
   return damage;
 }
