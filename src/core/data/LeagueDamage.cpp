@@ -354,25 +354,16 @@ class Judge {
                           : "records " + std::to_string(first) + " to " + std::to_string(last));
   }
 
-  // The first of the records it reads that carries another record's number: every writer puts a
-  // player at the record his number names, so records put in or taken out before a record move
-  // it. Each team's last rostered record and the file's last are read (a shift before any of
-  // them shows there). 0 when none moved; `carried` gets the number it carries.
+  // The record, of the highest the rosters name and the file's last, that carries another
+  // record's number: every writer puts a player at the record his number names, so records put
+  // in or taken out before a record move it (and every record after it). 0 when neither moved;
+  // `carried` gets the number it carries.
   long long MovedRecord(long long whole, int& carried) const {
     static const std::size_t number = FieldStart<PlayerRecord>([](PlayerRecord& p) { p.RecordNumber = 0x0101; });
-    std::vector<long long> records;
-    for (const RosteredTeam& t : leagueTeams_) {
-      long long last = 0;
-      for (const std::int16_t entry : t.roster)
-        if (entry > 0 && entry <= whole) last = std::max<long long>(last, entry);
-      if (last > 0) records.push_back(last);
-    }
-    if (whole > 0 && whole <= kLastRosterEntry) records.push_back(whole);
-    std::sort(records.begin(), records.end());
-    records.erase(std::unique(records.begin(), records.end()), records.end());
     const ReadOnlyFile in(f_.players);
     std::vector<std::uint8_t> bytes;
-    for (const long long k : records) {
+    for (const long long k : {std::min<long long>(highestRostered_, whole), whole}) {
+      if (k < 1 || k > kLastRosterEntry) continue;
       in.Read(static_cast<std::uint64_t>(k - 1) * PlayerRecord::kFileLength + number, 2, bytes);
       const std::int16_t n = Int16At(bytes, 0);
       if (n != 0 && n != static_cast<std::int16_t>(k)) {
