@@ -9,6 +9,7 @@
 #include "reports/league/LeagueRankings.h"
 #include "data/DataFolders.h"
 #include "data/EraTable.h"
+#include "data/LeagueDamage.h"
 #include "data/LeagueTables.h"
 #include "data/LeagueLoad.h"
 #include "data/NumText.h"
@@ -183,8 +184,11 @@ FrontPageRebuild SetNews(Session& s, bool rebuildNews, const FrontPageServices& 
     CleanRosterSlots(league);
     LoadRules(s);
 
+    // The one-time repairs wait while a file of the league is damaged: made from it, they would
+    // be saved over the files it was damaged beside.
+    const bool whole = CheckLeagueFiles(league);
     RulesRecord& rules = league.RulesRecord;
-    if (league.TeamTable[1].SeasonYear < 2020 && rules.PlayerFileCheckedMarker != kPlayerFileChecked &&
+    if (whole && league.TeamTable[1].SeasonYear < 2020 && rules.PlayerFileCheckedMarker != kPlayerFileChecked &&
         services.CleanLeagueFolderRoutine) {
       services.CleanLeagueFolderRoutine(s);
       league.RulesRecord.PlayerFileCheckedMarker = kPlayerFileChecked;
@@ -198,10 +202,12 @@ FrontPageRebuild SetNews(Session& s, bool rebuildNews, const FrontPageServices& 
     LoadRules(s);
 
     // Each saves the rules with its marker together with the players it changed.
-    MergeFreeAgentRatings(league);
-    CombineSeasonTotals(league);
-    if (league.RulesRecord.TradedPlayerFixMarker != kTradedPlayerFixDone)
-      RunTradedPlayerCorrections(league, LoadTradedPlayerCorrections());
+    if (whole) {
+      MergeFreeAgentRatings(league);
+      CombineSeasonTotals(league);
+      if (league.RulesRecord.TradedPlayerFixMarker != kTradedPlayerFixDone)
+        RunTradedPlayerCorrections(league, LoadTradedPlayerCorrections());
+    }
 
     const PowerRankingResult power = RankPowerRatings(league, league.TeamTable, {.StandingsOnly = true});
     news.PowerRankTeams = power.PowerRankTeams;

@@ -16,8 +16,9 @@ struct FrontPageServices {
   // While it is absent the step is passed over and its marker left as it is, so the clean-up
   // runs on the first rebuild after it is present.
   std::function<void(Session&)> CleanLeagueFolderRoutine;
-  // Told of a damaged league file the moment it is found, before its repair is written (a window
-  // shows it at once). Without it the notice comes back as the rebuild's `problem`.
+  // Told of a damaged league file the moment it is found, before anything is written (a window
+  // shows it at once), once an open: a rebuild tells no file told before. Without it the notice
+  // comes back as the rebuild's `problem`.
   std::function<void(const std::string&)> TellDamage;
 };
 
@@ -33,8 +34,9 @@ struct FrontPageRebuild {
 // between replay and real-life standings; orders the teams by city for the view list; reads the
 // whole player file (migrating old last names); cleans the league teams' rosters; rebuilds the
 // player table; runs the season repairs; ranks the teams by power; fills the team table in
-// standings order and the recent and upcoming games; rebuilds the encyclopedia index. It never
-// changes the rebuild mark: the paint clears it.
+// standings order and the recent and upcoming games; rebuilds the encyclopedia index. While a
+// file of the league is damaged (data/LeagueDamage.h) the migration, the clean-up and the season
+// repairs write nothing. It never changes the rebuild mark: the paint clears it.
 FrontPageRebuild SetNews(Session& session, bool rebuildNews, const FrontPageServices& services = {});
 
 // Whether the standings show the replay season (some league team has played and the user has

@@ -6,6 +6,7 @@
 
 #include "data/League.h"
 #include "data/LeagueCommit.h"
+#include "data/LeagueDamage.h"
 #include "data/LeagueLoad.h"
 #include "data/LeagueTables.h"
 #include "data/NumText.h"
@@ -83,15 +84,22 @@ int LoadPlayersWithNameMigration(League& league, const NameCompletionTable& comp
                         before.size(), EncodeRecord(p));
     ++changed;
   }
+  // While a file of the league is damaged the names are migrated in memory only, and the next
+  // load reads the file again.
+  if (changed > 0 && !CheckLeagueFiles(league)) {
+    ForgetPlayerFileLoad(league);
+    return changed;
+  }
   commit.Commit();
   return changed;
 }
 
 int CleanRosterSlots(League& league) {
   const int last = static_cast<int>(league.PlayerDatabase.size()) - 1;
-  // With no players loaded (an emptied player file) every roster would be emptied: the rosters
-  // are then all that says who played where, and are kept for the file's return.
-  if (last < 1) return 0;
+  // A player cut from a damaged player file belongs to no team, and every roster place of the
+  // players it lost would be emptied: while a league file is damaged the rosters are all that
+  // says who played where, and are kept for the file's return.
+  if (last < 1 || !CheckLeagueFiles(league)) return 0;
   LeagueCommit commit(fs::path(league.LeagueFolder), CommitOptions{.caches = league.Commits.get()});
   int teams = 0;
   for (int t = 1; t <= kLeagueTeamSlots; ++t) {

@@ -16,13 +16,14 @@ struct League;
 // Reads the whole player file into the database (at most 50,000 records), unless the database
 // holds it as it stands (PlayerDatabaseCurrent), and gives every record not yet migrated its
 // 20-character last name from the 15-character one (`MigrateLongLastName`, data/LongLastName.h);
-// migrated records are written back. Returns how many were.
+// migrated records are written back (while no file of the league is damaged, data/LeagueDamage.h:
+// else they are migrated in memory only). Returns how many were.
 int LoadPlayersWithNameMigration(League& league, const NameCompletionTable& completions);
 
 // Empties the roster slots of league teams that hold a player who belongs to another team (a
 // player released by the team after playing for it keeps his place); writes each changed team
-// record (all in one league commit). Returns how many teams changed. With no players loaded it
-// changes nothing.
+// record (all in one league commit). Returns how many teams changed. With no players loaded, or
+// while a file of the league is damaged (data/LeagueDamage.h), it changes nothing.
 int CleanRosterSlots(League& league);
 
 // Free agents of a 2017 professional league take the minute-weighted average ratings of their

@@ -1,18 +1,119 @@
 #include "data/DamagedFile.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <system_error>
+#include <vector>
+
+#include "data/FileLimits.h"
+#include "data/Paths.h"
 
 namespace zo {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+constexpr std::size_t kCopyBlock = 1 << 20;
+
+struct OpenFile {
+  int fd = -1;
+  explicit OpenFile(int d) : fd(d) {}
+  ~OpenFile() {
+    if (fd >= 0) ::close(fd);
+  }
+  OpenFile(const OpenFile&) = delete;
+  OpenFile& operator=(const OpenFile&) = delete;
+};
+
+std::string ErrnoText(int e) { return std::error_code(e, std::generic_category()).message(); }
+
+bool AllZero(const std::vector<char>& block, std::size_t n) {
+  return std::all_of(block.begin(), block.begin() + static_cast<std::ptrdiff_t>(n), [](char c) { return c == 0; });
+}
+
+// Copies the first `limit` bytes of `in` into `out`, leaving the input's holes and every block
+// of zeros a hole of the copy. Returns 0 or the errno of the failure.
+int CopyBounded(int in, int out, std::uint64_t limit) {
+  std::vector<char> block(kCopyBlock);
+  std::uint64_t at = 0;
+  while (at < limit) {
+    // A hole of the input is passed over at once: a swollen file is mostly one.
+    const off_t data = ::lseek(in, static_cast<off_t>(at), SEEK_DATA);
+    if (data < 0) {
+      if (errno == ENXIO) {  // nothing but a hole to the end: zeros the copy holds as one too
+        at = limit;
+        break;
+      }
+      if (errno != EINVAL) return errno;
+    } else {
+      at = std::min<std::uint64_t>(static_cast<std::uint64_t>(data), limit);
+      if (at >= limit) break;
+    }
+    const std::size_t want = static_cast<std::size_t>(std::min<std::uint64_t>(kCopyBlock, limit - at));
+    const ssize_t got = ::pread(in, block.data(), want, static_cast<off_t>(at));
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      return errno;
+    }
+    if (got == 0) break;
+    const auto n = static_cast<std::size_t>(got);
+    if (!AllZero(block, n)) {
+      std::size_t done = 0;
+      while (done < n) {
+        const ssize_t put = ::pwrite(out, block.data() + done, n - done, static_cast<off_t>(at + done));
+        if (put < 0) {
+          if (errno == EINTR) continue;
+          return errno;
+        }
+        done += static_cast<std::size_t>(put);
+      }
+    }
+    at += n;
+  }
+  // The copy's length is the input's (within the bound), its trailing zeros a hole.
+  return ::ftruncate(out, static_cast<off_t>(at)) == 0 ? 0 : errno;
+}
+
+}  // namespace
+
 std::string KeepDamagedFile(const fs::path& file) {
   fs::path kept = file;
   kept += std::string(kDamagedSuffix);
+  const std::string keptName = kept.filename().string();
   std::error_code ec;
-  if (!fs::exists(kept, ec) && !ec) fs::copy_file(file, kept, ec);
-  if (ec) return "the file as it was could not be kept (" + ec.message() + ")";
-  return "the file as it was is kept as " + kept.filename().string();
+  // An earlier damage's copy is the one worth keeping.
+  if (fs::symlink_status(kept, ec).type() != fs::file_type::not_found)
+    return "the file as it was is kept as " + keptName;
+  OpenFile in(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
+  if (in.fd < 0) return "the file as it was could not be kept (" + ErrnoText(errno) + ")";
+  struct stat st {};
+  if (::fstat(in.fd, &st) != 0) return "the file as it was could not be kept (" + ErrnoText(errno) + ")";
+  const std::uint64_t most = MostBytesOfFile(file.filename().string());
+  const std::uint64_t length = static_cast<std::uint64_t>(std::max<off_t>(st.st_size, 0));
+  const std::uint64_t limit = std::min(length, most);
+
+  const fs::path tmp = TemporaryPathFor(kept);
+  fs::remove(tmp, ec);
+  int failure = 0;
+  {
+    OpenFile out(::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
+    if (out.fd < 0) return "the file as it was could not be kept (" + ErrnoText(errno) + ")";
+    failure = CopyBounded(in.fd, out.fd, limit);
+    if (failure == 0 && SyncToDisk() && ::fsync(out.fd) != 0) failure = errno;
+  }
+  // Put in place only where nothing has taken the name meanwhile: a link does not replace.
+  if (failure == 0 && ::link(tmp.c_str(), kept.c_str()) != 0) failure = errno;
+  fs::remove(tmp, ec);
+  if (failure != 0) return "the file as it was could not be kept (" + ErrnoText(failure) + ")";
+  if (limit < length)
+    return "the first " + std::to_string(limit) + " bytes of it, all a file of its kind holds, are kept as " + keptName;
+  return "the file as it was is kept as " + keptName;
 }
 
 RecordFileShape RecordFileShapeOf(const fs::path& file, std::size_t recordLength, std::size_t ownLength) {

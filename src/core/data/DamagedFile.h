@@ -1,7 +1,7 @@
 #pragma once
-// A league file found damaged (emptied, cut, or of a length no writer gives it) is told and kept
-// beside it as it was, as "<name>.damaged", before anything repairs or replaces it: the user can
-// look at it or put it back. Every loader that finds damage keeps the file through this.
+// A league file found damaged (emptied, cut, shifted, or of a length no writer gives it) is told
+// and kept beside it as it was, as "<name>.damaged": the user can look at it or put it back.
+// Every loader that finds damage keeps the file through this.
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -14,9 +14,13 @@ namespace zo {
 inline constexpr std::string_view kDamagedSuffix = ".damaged";
 
 // Copies `file` to "<name>.damaged" beside it; a copy already there (of an earlier damage, the
-// one worth keeping) is left as it is. Returns the clause that ends the message telling the
-// damage: "the file as it was is kept as ZOTEAMS.damaged" or, when the copy failed, "the file
-// as it was could not be kept (reason)".
+// one worth keeping) is left as it is. No more is copied than a file of its kind can hold
+// (MostBytesOfFile, data/FileLimits.h), and runs of zeros are left as holes, so a file swollen
+// to gigabytes costs the disk no more than the format's largest file. The copy is made under a
+// temporary name and never written through a link. Returns the clause that ends the message
+// telling the damage: "the file as it was is kept as ZOTEAMS.damaged", "the first 1081500
+// bytes of it, all a file of its kind holds, are kept as ZOTEAMS.damaged" or, when the copy
+// failed, "the file as it was could not be kept (reason)".
 std::string KeepDamagedFile(const std::filesystem::path& file);
 
 // The length of a file of `recordLength`-byte slots as this program's writers leave it: whole

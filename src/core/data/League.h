@@ -11,6 +11,7 @@
 #include "data/AddressBook.h"
 #include "data/CommitCaches.h"
 #include "data/DraftLog.h"
+#include "data/LeagueDamage.h"
 #include "data/PhraseTable.h"
 #include "data/PlayoffRecord.h"
 #include "data/RecordsBook.h"
@@ -59,6 +60,8 @@ struct League {
   // What the league's commits keep from one to the next (data/CommitCaches.h), shared by the
   // copies of this state.
   std::shared_ptr<CommitCaches> Commits = std::make_shared<CommitCaches>();
+  // What the checks of the league's files found and told (data/LeagueDamage.h).
+  LeagueDamage Damage;
 
   // --- team table, game plans, player database, roster blocks ---
   // Team records by team number 0..999: 1..720 the league's slots, 999 the free-agent pool.

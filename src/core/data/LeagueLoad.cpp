@@ -5,9 +5,10 @@
 #include <system_error>
 #include <vector>
 
-#include "data/DamagedFile.h"
 #include "data/DataFolders.h"
+#include "data/FileLimits.h"
 #include "data/LeagueCommit.h"
+#include "data/LeagueDamage.h"
 #include "data/LeagueFolderFile.h"
 #include "data/NumText.h"
 #include "data/Paths.h"
@@ -321,26 +322,6 @@ LeagueLoadResult LoadLeague(Settings& settings, League& league) {
     return {false, "The rules of the league in " + league.LeagueFolder + " cannot be read (" + e.what() + ")."};
   }
 
-  // A rules file emptied or cut short of its two records (every save writes both whole): what
-  // it held is kept and the rest takes the defaults, but the user is told, and the file as it
-  // was is kept beside it before the defaults are written over it. Missing rules (a league
-  // being made) take the defaults silently.
-  std::string cutRules;
-  if (holdsLeague) {
-    const fs::path rulesFile = ResolveInFolder(folder, kRulesFile);
-    const std::uintmax_t length = fs::is_regular_file(rulesFile, ec) ? fs::file_size(rulesFile, ec) : 0;
-    const std::uintmax_t whole = kRulesRecordLength + EncodeRecord(RulesCalendarRecord{}).size();
-    if (fs::is_regular_file(rulesFile, ec) && !ec && length < whole) {
-      const std::string kept = KeepDamagedFile(rulesFile);
-      const std::string what =
-          length == 0 ? "it is empty. The rules were given their defaults"
-                      : "it is cut short at " + std::to_string(length) + " of its " + std::to_string(whole) +
-                            " bytes. The rules it held were kept and the rest were given their defaults";
-      cutRules = "The rules file " + rulesFile.filename().string() + " of the league in " + league.LeagueFolder +
-                 " is damaged: " + what + "; " + kept + ".";
-    }
-  }
-
   // A stored record without an overtime length is repaired, and the user is told.
   const bool noOvertimeStored =
       holdsLeague && rules->OvertimeMinutes == 0 && fs::file_size(ResolveInFolder(folder, kRulesFile), ec) > 0 && !ec;
@@ -359,13 +340,18 @@ LeagueLoadResult LoadLeague(Settings& settings, League& league) {
   ApplyRulesDefaults(league, league.TeamTable[1].SeasonYear, league.TeamTable[1].TeamType);
   SetPositionAbbreviations(league);
 
-  LeagueLoadResult result{true, cutRules};
-  if (noOvertimeStored && cutRules.empty())
+  LeagueLoadResult result{true, ""};
+  if (noOvertimeStored)
     result.message = "The rules of the league in " + league.LeagueFolder + " gave overtime no length: overtime is now " +
                      std::to_string(league.RulesRecord.OvertimeMinutes) + " minutes.";
   try {
-    // Written back only when the load repaired something: reading a league changes nothing.
-    if (holdsLeague) SaveWholeFileIfChanged(LeagueFolderFile(league.LeagueFolder, kRulesFile), RulesFileBytes(league));
+    // Written back only when the load repaired something: reading a league changes nothing. A
+    // damaged league file (the rules among them: data/LeagueDamage.h) keeps the repairs in
+    // memory, so the file put back from a copy finds the league as it was.
+    const fs::path rulesFile = LeagueFolderFile(league.LeagueFolder, kRulesFile);
+    const std::string bytes = RulesFileBytes(league);
+    if (holdsLeague && ReadWholeFile(rulesFile, MostBytesOfFile(kRulesFile)) != bytes && CheckLeagueFiles(league))
+      SaveWholeFileIfChanged(rulesFile, bytes);
   } catch (const FileError& e) {
     result.message = (result.message.empty() ? "" : result.message + "\n") + "The rules of the league in " +
                      league.LeagueFolder + " cannot be saved (" + e.what() + ").";

@@ -1,6 +1,7 @@
 #include "data/RecentLeagues.h"
 
 #include "data/DataFolders.h"
+#include "data/LeagueDamage.h"
 #include "data/LineFile.h"
 #include "data/NumText.h"
 #include "data/Paths.h"
@@ -35,9 +36,13 @@ std::string LoadRecentLeagues(Settings& settings, League& league) {
     NormalizeLeagueFolder(league.LeagueFolder);
     // The seasons folder is where the leagues go, not a league: it needs no word.
     if (!IsLeagueFolder(league.LeagueFolder) && !EqualsNoCase(league.LeagueFolder, SeasonsFolder())) {
-      message = "The league folder \"" + settings.RecentLeagues[1] +
-                "\" at the top of the recent-leagues list holds no league (it is missing, or no league was saved "
-                "in it), so it was passed over. Choose a league from the list, or make a new one.";
+      // A league whose team file was emptied is damaged, and told so.
+      if (const std::string damaged = EmptiedTeamFileMessage(league.LeagueFolder); !damaged.empty())
+        message = damaged + " The league at the top of the recent-leagues list was passed over.";
+      else
+        message = "The league folder \"" + settings.RecentLeagues[1] +
+                  "\" at the top of the recent-leagues list holds no league (it is missing, or no league was saved "
+                  "in it), so it was passed over. Choose a league from the list, or make a new one.";
       league.LeagueFolder.clear();
     }
   }

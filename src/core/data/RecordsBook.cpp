@@ -184,15 +184,27 @@ void RecordsFromBytes(League& league, std::string_view bytes) {
   league.RecordsBook.ReadFrom(bytes);
 }
 
+namespace {
+
+std::vector<std::uint8_t> EncodedRecordsBook(const std::vector<RecordsBookRecord>& records) {
+  // Slot 1 is written as zeros: no reader gives it a meaning.
+  auto bytes = EncodeRecords(records, kRecordsBookRecordLength);
+  std::fill(bytes.begin(), bytes.begin() + static_cast<long>(kRecordsBookRecordLength), 0);
+  return bytes;
+}
+
+}  // namespace
+
 std::vector<std::uint8_t> RecordsBookBytes(const League& league) {
   std::vector<RecordsBookRecord> records(static_cast<std::size_t>(RecordsBookRecordNumber(400, 3)));
   for (int c = 1; c <= kRecordCategories; ++c)
     for (int s = kSeasonScope; s <= kGameScope; ++s)
       records[static_cast<std::size_t>(RecordsBookRecordNumber(c, s) - 1)] = league.RecordsBook(c, s);
-  // Slot 1 is written as zeros: no reader gives it a meaning.
-  auto bytes = EncodeRecords(records, kRecordsBookRecordLength);
-  std::fill(bytes.begin(), bytes.begin() + static_cast<long>(kRecordsBookRecordLength), 0);
-  return bytes;
+  return EncodedRecordsBook(records);
+}
+
+std::vector<std::uint8_t> EmptyRecordsBookBytes() {
+  return EncodedRecordsBook(std::vector<RecordsBookRecord>(static_cast<std::size_t>(RecordsBookRecordNumber(400, 3))));
 }
 
 void SaveRecords(const League& league) {

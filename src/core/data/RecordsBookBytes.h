@@ -12,6 +12,9 @@ struct League;
 
 // `League::RecordsBook` as ZORECORDS holds it: 801 slots, slot 1 zeros.
 std::vector<std::uint8_t> RecordsBookBytes(const League& league);
+// A whole book without a mark, as a league's reset of its records leaves it: an emptied file is
+// a damaged one (data/LeagueDamage.h).
+std::vector<std::uint8_t> EmptyRecordsBookBytes();
 // `League::RecordsBook` from the file's bytes, as `LoadRecords` reads it from the disk (short
 // bytes read as empty records).
 void RecordsFromBytes(League& league, std::string_view bytes);

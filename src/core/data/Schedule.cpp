@@ -12,6 +12,7 @@
 #include <system_error>
 
 #include "data/League.h"
+#include "data/LeagueDamage.h"
 #include "data/LeagueFolderFile.h"
 #include "data/LineFile.h"
 #include "data/NumText.h"
@@ -166,44 +167,52 @@ const std::vector<std::uint8_t>& KeptSaveBytes(League& league, ScheduleNotes& no
   return saved.bytes;
 }
 
-// A schedule cut short: part-way through a game's record, or the default schedule holding only
-// the first part of the copy that every save writes beside it (a save writes both whole). The
-// file as it was is kept beside it and the user told; the copy, when it is the whole of it,
-// takes its place.
-ScheduleNotes MendCutSchedule(const League& league, const std::string& name, const fs::path& path) {
-  const std::uint64_t length = FileLength(path);
-  if (length < 50) return {};
+// Whether the default schedule is emptied or cut short (part-way through a game's record, or
+// holding only the first part of the copy every save writes beside it) while that copy holds it
+// whole: its whole games are the copy's first.
+bool BackupHoldsCutSchedule(const League& league, const std::string& name, const fs::path& path) {
+  if (UCase(name) != "SKED.SKD") return false;
   const fs::path backup = ScheduleBackupPath(league);
-  const std::uint64_t backupLength = FileLength(backup);
-  const std::uint64_t own = EncodeRecord(ScheduleGameRecord{}).size();
-  const bool partWay = length % kScheduleRecordLength != 0 && length % kScheduleRecordLength != own;
-  bool fromBackup = false;
-  if (UCase(name) == "SKED.SKD" && backupLength > length) {
-    const std::string bytes = ReadWholeFile(path, MostBytesOfFile(name));
-    const std::string copy = ReadWholeFile(backup, MostBytesOfFile(kScheduleBackupFile));
-    // Only the whole games: a cut one differs from the copy in its last bytes.
-    const std::size_t whole = bytes.size() - bytes.size() % kScheduleRecordLength;
-    fromBackup = copy.compare(0, whole, bytes, 0, whole) == 0;
-  }
-  if (!partWay && !fromBackup) return {};
+  const std::uint64_t length = FileLength(path), backupLength = FileLength(backup);
+  if (length < 50) return backupLength > 50;
+  if (backupLength <= length) return false;
+  const std::string bytes = ReadWholeFile(path, MostBytesOfFile(name));
+  const std::string copy = ReadWholeFile(backup, MostBytesOfFile(kScheduleBackupFile));
+  // Only the whole games: a cut one differs from the copy in its last bytes.
+  const std::size_t whole = bytes.size() - bytes.size() % kScheduleRecordLength;
+  return copy.compare(0, whole, bytes, 0, whole) == 0;
+}
+
+// A default schedule its backup holds whole (BackupHoldsCutSchedule) takes the backup's place;
+// the file as it was is kept beside it and the user told. A schedule damaged otherwise is told
+// by the check of the league's files (data/LeagueDamage.h), and read as it is.
+ScheduleNotes MendCutSchedule(const League& league, const std::string& name, const fs::path& path) {
+  if (!BackupHoldsCutSchedule(league, name, path)) return {};
+  const std::uint64_t length = FileLength(path);
+  const fs::path backup = ScheduleBackupPath(league);
   const std::string kept = KeepDamagedFile(path);
   const long long games = RecordCount(length, kScheduleRecordLength, 0.75);
   std::string note = "The schedule file " + path.filename().string() + " of the league in " + league.LeagueFolder +
-                     " is damaged: it is cut short after " + std::to_string(games) + " games";
-  if (fromBackup) {
-    RestoreFromBackup(backup, path);
-    note += ". Its backup " + backup.filename().string() + ", with all " +
-            std::to_string(RecordCount(backupLength, kScheduleRecordLength, 0.75)) + " games, was put in its place";
-  } else {
-    note += ", the last of them part-way. The games it holds were kept";
-  }
-  note += "; " + kept + ".";
+                     " is damaged: " +
+                     (length == 0 ? std::string("it is empty") : "it is cut short after " + std::to_string(games) + " games");
+  RestoreFromBackup(backup, path);
+  note += ". Its backup " + backup.filename().string() + ", with all " +
+          std::to_string(RecordCount(FileLength(backup), kScheduleRecordLength, 0.75)) + " games, was put in its place; " +
+          kept + ".";
   return {note};
 }
 
 }  // namespace
 
 void WriteScheduleFileDirect(const fs::path& path, const std::vector<std::uint8_t>& bytes) { SaveWholeFile(path, bytes); }
+
+bool ScheduleBackupRestores(const League& league) {
+  try {
+    return BackupHoldsCutSchedule(league, ScheduleFileName(league), ScheduleFilePath(league));
+  } catch (const FileError&) {
+    return false;
+  }
+}
 
 fs::path ScheduleFilePath(const League& league) { return LeagueFolderFile(league.LeagueFolder, ScheduleFileName(league)); }
 
@@ -214,11 +223,7 @@ ScheduleNotes LoadSchedule(League& league, RandomSource& rng, const ScheduleFile
   const std::string name = ScheduleFileName(league);
   const fs::path path = ScheduleFilePath(league);
 
-  // An emptied default schedule comes back from the copy the last save kept.
-  if (UCase(name) == "SKED.SKD" && FileLength(path) < 50) {
-    fs::path backup = ScheduleBackupPath(league);
-    if (FileLength(backup) > 50) RestoreFromBackup(backup, path);
-  }
+  // An emptied or cut default schedule comes back from the copy the last save kept.
   for (std::string& note : MendCutSchedule(league, name, path)) notes.push_back(std::move(note));
 
   // The league's schedule file, empty, until games are scheduled; a folder that holds no league
@@ -265,7 +270,11 @@ ScheduleNotes LoadSchedule(League& league, RandomSource& rng, const ScheduleFile
     if (g.GameType == "C") g.NeutralCourt = 1;
   }
 
-  for (auto& note : BuildScheduleTables(league, rng, write)) notes.push_back(std::move(note));
+  // A rewrite the tables ask for waits while a file of the league is damaged.
+  const ScheduleFileWriter whileWhole = [&](const fs::path& file, const std::vector<std::uint8_t>& bytes) {
+    if (CheckLeagueFiles(league)) write(file, bytes);
+  };
+  for (auto& note : BuildScheduleTables(league, rng, whileWhole)) notes.push_back(std::move(note));
   return notes;
 }
 

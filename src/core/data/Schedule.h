@@ -103,9 +103,16 @@ void WriteScheduleFileDirect(const std::filesystem::path& path, const std::vecto
 std::filesystem::path ScheduleFilePath(const League& league);
 std::filesystem::path ScheduleBackupPath(const League& league);
 
+// Whether the current schedule is the default one, emptied or cut short, while its backup "SKED"
+// holds all its whole games and more: the load puts the backup in its place (and tells it), so
+// the league loses nothing of its schedule.
+bool ScheduleBackupRestores(const League& league);
+
 // Reads the current schedule file into `ScheduleTable` (entries 1..ScheduleCount; entry 0
 // unused) and sets `ScheduleCount`, `ScheduleYear`, `ScheduleHasAugust` and
-// `ScheduleHasSeptember`. An empty "Sked.skd" is first restored from the backup "SKED". Old
+// `ScheduleHasSeptember`. An emptied or cut "Sked.skd" is first restored from the backup "SKED"
+// where that holds it whole (ScheduleBackupRestores; the note tells it, and the file as it was
+// is kept as "Sked.skd.damaged"). Old
 // one-byte team numbers are moved into `Teams`. Each dated game takes its type from the league's
 // game-type calendar (a championship game is on a neutral court). Ends with
 // `BuildScheduleTables`, which may add in-season tournament games and rewrite the file through

@@ -173,6 +173,12 @@ AllStarFolderResult CreateAllStarFolder(Session& session, const GridTable& teamG
     std::copy(rulesRecord.begin(),
               rulesRecord.begin() + static_cast<std::ptrdiff_t>(std::min(rulesRecord.size(), kRulesRecordLength)),
               rulesBytes.begin());
+    // Both records, as every rules save writes them (a file of one is a cut one): a new folder's
+    // calendar takes its defaults at its first load.
+    if (rulesBytes.size() == kRulesRecordLength) {
+      const std::vector<std::uint8_t> calendar = EncodeRecord(RulesCalendarRecord{});
+      rulesBytes.append(calendar.begin(), calendar.end());
+    }
     const std::vector<std::uint8_t> playerBytes = EncodeRecords(players, PlayerRecord::kFileLength);
     const std::vector<std::uint8_t> teamBytes =
         EncodeRecords(std::vector<TeamRecord>{teams[1], teams[2]}, TeamRecord::kFileLength);

@@ -1,5 +1,7 @@
 #include "league/BulkReplay.h"
 
+#include "data/LeagueDamage.h"
+
 #include "session/Session.h"
 #include "data/Cp1252.h"
 #include "data/LeagueTables.h"
@@ -109,6 +111,12 @@ BulkReplayResult RunBulkReplay(Session& s, const BulkReplayOptions& options, Bul
   if (replays < 1 || replays > kBulkReplayMax) {
     result.end = BulkReplayEnd::Failed;
     result.message = "The number of replays must be 1 to " + std::to_string(kBulkReplayMax) + ".";
+    return result;
+  }
+  // Each replay starts by resetting the league: not over a damaged file's league.
+  if (std::string damaged = DamagedLeagueMessage(league); !damaged.empty()) {
+    result.end = BulkReplayEnd::Failed;
+    result.message = std::move(damaged);
     return result;
   }
   // Instant games only: there is no game screen to watch them on.

@@ -14,6 +14,7 @@
 #include "data/PlayerStatReset.h"
 #include "data/RecordFile.h"
 #include "data/RecordsBook.h"
+#include "data/RecordsBookBytes.h"
 #include "data/Scores.h"
 #include "rosters/TeamRepairs.h"
 #include "data/Ticker.h"
@@ -181,7 +182,11 @@ std::vector<std::string> AddReset(Session& s, const LeagueResetChoices& choices,
     const std::vector<std::uint8_t> bytes = EncodeRecords(slots, TeamRecord::kFileLength);
     commit.ReplaceFile(kTeamFile, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
   }
-  if (choices.resetLeagueRecords) commit.ReplaceFile(kRecordsBookFile, "");
+  // A whole book without a mark: an emptied one is a damaged file.
+  if (choices.resetLeagueRecords) {
+    const std::vector<std::uint8_t> book = EmptyRecordsBookBytes();
+    commit.ReplaceFile(kRecordsBookFile, std::string_view(reinterpret_cast<const char*>(book.data()), book.size()));
+  }
   return notes;
 }
 

@@ -11,6 +11,7 @@
 
 #include "session/Session.h"
 #include "data/LeagueCommit.h"
+#include "data/LeagueDamage.h"
 #include "data/LeagueTables.h"
 #include "data/NumText.h"
 #include "data/RecordEncode.h"
@@ -218,6 +219,13 @@ SaveTeamResult AddTeamSave(Session& session, int side, int team, LeagueCommit& c
 
 SaveTeamResult SaveTeam(Session& session, int side, int team) {
   if (team == 0) return {SaveTeamResult::Status::NoTeam, {}};
+  if (!CheckLeagueFiles(session.league)) {
+    std::string message =
+        "The team cannot be saved while a file of the league is damaged: what was read from it would be saved over the "
+        "league's other files. Your changes are kept until the window is closed.";
+    for (const DamagedLeagueFile& file : session.league.Damage.files) message += "\n\n" + file.message;
+    return {SaveTeamResult::Status::RefusedDamagedLeague, message};
+  }
   LeagueCommit commit(session.league.LeagueFolder, CommitOptions{.caches = session.league.Commits.get()});
   SaveTeamResult result = AddTeamSave(session, side, team, commit);
   if (result.saved()) commit.Commit();

@@ -19,6 +19,7 @@ struct SaveTeamResult {
     NoTeam,                     // team number 0: nothing to save
     RefusedChampionshipGame,    // a championship game is open: nothing written
     RefusedCrossFolderGame,     // the game's teams come from two league folders: nothing written
+    RefusedDamagedLeague,       // a file of the league is damaged (data/LeagueDamage.h): nothing written
   };
   Status status = Status::Saved;
   // For a refusal: the text the caller shows the user, so no change is lost unseen.
@@ -39,9 +40,10 @@ inline constexpr const char* kSaveRefusedCrossFolderMessage =
 
 // `SaveTeam`: writes team `team` (1..720) with the players of roster block `side` (0..3), as
 // `LoadTeam` put them there and possibly changed since. Writes nothing and says why when
-// `team` is 0, while a championship game of the schedule is open, or while an exhibition
-// between two league folders' teams is open (`Game::CrossFolderExhibition`); the caller shows the
-// message of a refusal. A player read by the last load is written back only while his
+// `team` is 0, while a championship game of the schedule is open, while an exhibition
+// between two league folders' teams is open (`Game::CrossFolderExhibition`), or while a file of
+// the league is damaged (a team loaded beside a cut player file lacks the players it lost, and
+// would be saved without them); the caller shows the message of a refusal. A player read by the last load is written back only while his
 // record still belongs to the team in the player file, so a stale block never overwrites a
 // player another team has taken. Throws std::invalid_argument for a block or team number out
 // of range and FileError when a file cannot be written.

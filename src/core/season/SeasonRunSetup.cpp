@@ -26,6 +26,7 @@
 #include "data/FolderLock.h"
 #include "data/Fnv1a.h"
 #include "data/LeagueCommit.h"
+#include "data/LeagueDamage.h"
 #include "data/LeagueLoad.h"
 #include "data/LeagueTables.h"
 #include "data/PhraseTable.h"
@@ -140,9 +141,14 @@ std::string OpenSeasonLeague(Session& s, const std::string& folder, std::vector<
   if (std::string problem = CheckDataFolder(); !problem.empty()) return problem;
   std::error_code ec;
   const std::filesystem::path path = std::filesystem::absolute(folder, ec);
-  if (ec || !FolderHoldsLeague(path)) return folder + " holds no league.";
+  if (ec) return folder + " holds no league.";
   std::string text = path.lexically_normal().string();
   if (text.empty() || text.back() != '/') text += '/';
+  if (!FolderHoldsLeague(path)) {
+    // An emptied team file beside the league's players is damage, not a folder without a league.
+    if (std::string damaged = EmptiedTeamFileMessage(text); !damaged.empty()) return damaged + "\nNo game was played.";
+    return folder + " holds no league.";
+  }
   try {
     PrepareDefaultNarrationFile();
     CreateDataFolders(s.settings);

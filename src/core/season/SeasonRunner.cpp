@@ -30,6 +30,7 @@
 #include "data/FolderLock.h"
 #include "data/Fnv1a.h"
 #include "data/LeagueCommit.h"
+#include "data/LeagueDamage.h"
 #include "data/LeagueLoad.h"
 #include "data/LeagueTables.h"
 #include "data/PhraseTable.h"
@@ -219,8 +220,9 @@ SeasonRunResult SeasonRunner::PlayRun() {
                 " is gone: it was deleted or moved away since the league was opened. No game was played.";
     return r;
   }
-  // Emptied players or game plans: every game would be refused, or played on plans made up.
-  if (std::string gone = PlayersOrGamePlansGone(league); !gone.empty()) {
+  // A damaged league file: a day played on it would save what was read from it over the
+  // league's other files (a cut player file empties the rosters of the players it lost).
+  if (std::string gone = DamagedLeagueMessage(league); !gone.empty()) {
     SeasonRunResult r;
     r.end = RunEnd::Failed;
     r.title = kLeagueFilesGoneTitle;

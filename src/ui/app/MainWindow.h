@@ -87,6 +87,9 @@ class MainWindow : public QMainWindow {
   // Resumes the saved game of this box file, shows the game preferences and opens the game
   // screen at its saved situation; true when the game goes on.
   bool ResumeChosenGame(const std::string& boxFileName);
+  // True, having told why, when a file of the league is damaged (data/LeagueDamage.h): no
+  // league game is played, its save would go over the league's files.
+  bool LeagueFilesDamaged();
   // The front page rebuilt and painted once `screen` (opened from here) has gone.
   void RepaintFrontPageAfter(GameScreen* screen);
   // A game set up to be played: its coaches and options in the game preferences, then the

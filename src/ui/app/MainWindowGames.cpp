@@ -10,6 +10,8 @@
 #include "app/GameLaunch.h"
 #include "app/MainCommands.h"
 #include "app/ResumeGame.h"
+#include "data/LeagueDamage.h"
+#include "season/SeasonRunner.h"
 #include "game/setup/GameSetup.h"
 #include "session/Session.h"
 #include "ui/app/Desktop.h"
@@ -26,6 +28,7 @@ void MainWindow::PlayUpcomingGame(int scheduleIndex) {
     desktop_.Tell(this, kTeamsNotSelectedText, kTeamsNotSelectedTitle, Desktop::Icon::Warning);
     return;
   }
+  if (LeagueFilesDamaged()) return;
   // The grid's hidden columns of the game's row hold its long betting line and its full date.
   const FrontPageState& news = s_.frontPage;
   std::string line, date;
@@ -51,7 +54,16 @@ void MainWindow::SetResumeChooser(std::function<std::string()> choose) {
   });
 }
 
+bool MainWindow::LeagueFilesDamaged() {
+  // A league game saves over the league's files: none is played while one of them is damaged.
+  const std::string damaged = DamagedLeagueMessage(s_.league);
+  if (damaged.empty()) return false;
+  desktop_.Tell(this, Q(damaged), QString::fromLatin1(kLeagueFilesGoneTitle), Desktop::Icon::Warning);
+  return true;
+}
+
 bool MainWindow::ResumeChosenGame(const std::string& boxFileName) {
+  if (LeagueFilesDamaged()) return false;
   const ResumeResult r = ResumeSavedGame(s_, boxFileName, [this](const std::string& text, const std::string& title) {
     return desktop_.Ask(this, Q(text), Q(title), Desktop::Icon::Warning);
   });

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "data/DataFolders.h"
+#include "data/FileLimits.h"
 #include "data/LeagueLoad.h"
 #include "data/NumText.h"
 #include "data/Paths.h"
@@ -346,7 +347,10 @@ TEST(LeagueLoad, AFolderWithoutALeagueGetsTheDefaultsAndNoFiles) {
   EXPECT_FALSE(fs::exists(folder / "ZORULES"));
 }
 
-TEST(LeagueLoad, ASwollenRulesFileIsSavedBackAsItsTwoRecords) {
+// A rules file swollen to gigabytes is damaged: its rules are read as they were, and the file is
+// kept (no more of it than a rules file holds) and left as it is, not written over with its two
+// records: the file put back from a copy finds the league as it was.
+TEST(LeagueLoad, ASwollenRulesFileIsReadKeptAndLeftAsItIs) {
   Fixture f(2024, "P");
   ASSERT_TRUE(f.Load().loaded);
   f.Edit([](RulesRecord& r) { r.ActiveRosterLimit = 11; });
@@ -355,9 +359,8 @@ TEST(LeagueLoad, ASwollenRulesFileIsSavedBackAsItsTwoRecords) {
   fs::resize_file(rules, 2ull << 30);
   ASSERT_TRUE(f.Load().loaded);
   EXPECT_EQ(f.Rules().ActiveRosterLimit, 11);
-  EXPECT_EQ(fs::file_size(rules), kRulesRecordLength + kRulesCalendarRecordBytes);
-  // The calendar record follows the rules record's slot.
-  RulesCalendarRecord calendar;
-  RecordFile(rules, kRulesRecordLength).Read(2, calendar);
-  EXPECT_EQ(calendar.Marker, 133);
+  EXPECT_EQ(fs::file_size(rules), 2ull << 30) << "left as it is";
+  EXPECT_EQ(f.league->RulesCalendarRecord.Marker, 133);
+  ASSERT_TRUE(fs::exists(f.folder / "ZORULES.damaged"));
+  EXPECT_LE(fs::file_size(f.folder / "ZORULES.damaged"), MostBytesOfFile("ZORULES"));
 }

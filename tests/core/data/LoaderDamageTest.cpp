@@ -45,6 +45,7 @@
 #include "data/RecentLeagues.h"
 #include "data/RecordFile.h"
 #include "data/RecordsBook.h"
+#include "data/RecordsBookBytes.h"
 #include "data/Scores.h"
 #include "data/SettingsFile.h"
 #include "session/SessionSetup.h"
@@ -340,8 +341,13 @@ class DamageRun : public ::testing::Test {
       HistoricalTables tables;
       LoadHistoricalTables(tables);
       LoadAll(s);
-      for (const char* name : {"DraftLog", "ZoDraftRegister", "ZoPlayoff", "ZOADDRESSBOOK", "ZoTicker", "ZORECORDS", "SCORES"})
+      for (const char* name : {"DraftLog", "ZoDraftRegister", "ZoPlayoff", "ZOADDRESSBOOK", "ZoTicker", "SCORES"})
         if (!fs::exists(league_.folder / name)) test::WriteFileBytes(league_.folder / name, std::string(400, '\0'));
+      // The records book as every save writes it: whole.
+      if (!fs::exists(league_.folder / kRecordsBookFile)) {
+        const std::vector<std::uint8_t> book = EmptyRecordsBookBytes();
+        test::WriteFileBytes(league_.folder / kRecordsBookFile, std::string(book.begin(), book.end()));
+      }
       AppendTickerRecord(league_.leagueFolder, TickerRecord{});
     }
     leagueCopy_ = std::make_unique<FolderCopy>(league_.folder);
@@ -757,7 +763,8 @@ TEST_F(DamageRun, LinkedLeagueFiles) {
 // (a sparse file costs its maker nothing): a day's results written past them would never be
 // read again, so the day is refused whole ("Results not saved", naming the file) and nothing of
 // it is written, however far past the file runs. Just short of the bound a day that fits is
-// saved and read back; one that does not fit is refused whole.
+// saved and read back; one that does not fit is refused whole. A file cut part-way through a
+// result, or longer than any results file, is damaged: told, kept, and no day played on it.
 TEST_F(DamageRun, SwollenResults) {
   const fs::path file = LeagueFilePath("SCORES");
   const std::string original = ReadWholeFile(file, 1u << 30);
@@ -822,7 +829,21 @@ TEST_F(DamageRun, SwollenResults) {
       }
       const SeasonRunResult r = PlayADay();
       const std::string told = TakeTold();
-      if (band.saved) {
+      // A file cut part-way through a result, or longer than any results file, is damaged: no
+      // day is played on it, and it is kept beside it (no more of it than such a file holds).
+      const bool damaged = part != 0 || length > MostBytesOfFile("SCORES");
+      if (damaged) {
+        EXPECT_EQ(r.end, RunEnd::Failed) << current_ << "\n" << told;
+        EXPECT_EQ(r.title, kLeagueFilesGoneTitle) << current_ << "\n" << told;
+        EXPECT_NE(r.message.find("The results file SCORES"), std::string::npos) << current_ << "\n" << r.message;
+        EXPECT_EQ(fs::file_size(file), length) << current_;
+        Listing after = List(league_.folder, {});
+        const fs::path kept = league_.folder / "SCORES.damaged";
+        ASSERT_TRUE(after.count(kept.filename().string())) << current_;
+        EXPECT_LE(fs::file_size(kept), MostBytesOfFile("SCORES")) << current_;
+        after.erase(kept.filename().string());
+        EXPECT_TRUE(after == before) << "the refused day wrote: " << current_ << "\n" << Difference(after, before);
+      } else if (band.saved) {
         EXPECT_NE(r.end, RunEnd::Failed) << current_ << "\n" << told;
         Session s;
         s.league.LeagueFolder = league_.leagueFolder;

@@ -13,6 +13,7 @@
 #include "data/Paths.h"
 #include "data/RecentLeagues.h"
 #include "data/RecordFile.h"
+#include "data/RulesRecord.h"
 #include "data/SettingsFile.h"
 #include "session/SessionSetup.h"
 #include "support/ScopedDataRoot.h"
@@ -285,11 +286,14 @@ TEST(SettingsLoad, ASaveThatFailsSaysWhatFailedAndLosesNoOtherMessage) {
     SaveRecentLeagues(first.settings, first.league);
     LoadSetup(first);
     ChangePreferences(first.settings.SettingsRecord);
-    // Saved naming another league folder, and the rules cut to their first record: the next
-    // load has both to write back.
+    // Saved naming another league folder, and the rules with a group of options not yet given
+    // its defaults: the next load has both to write back.
     first.league.LeagueFolder = "/elsewhere/league/";
     SaveSetup(first.settings, first.league);
-    std::filesystem::resize_file(league.folder / "ZORULES", kRulesRecordLength);
+    RecordFile rules(league.folder / "ZORULES", kRulesRecordLength);
+    auto stored = std::make_unique<RulesRecord>(rules.Read<RulesRecord>(1));
+    stored->ZipWithDateMarker = 0;
+    rules.Write(1, *stored);
   }
   // Neither the settings nor the rules can be written (as on a full disk).
   const auto settingsFile = SettingsFilePath(Settings{});

@@ -13,7 +13,9 @@
 #include "data/NumText.h"
 #include "data/Paths.h"
 #include "data/RecordFile.h"
+#include "data/LeagueDamage.h"
 #include "data/RecordsBook.h"
+#include "data/RecordsBookBytes.h"
 #include "data/Scores.h"
 #include "league/LeagueReset.h"
 #include "data/Schedule.h"
@@ -366,7 +368,10 @@ TEST(LeagueReset, LeagueRecordsBookOnlyWhenChosen) {
   choices.resetLeagueRecords = true;
   const std::string teams = test::LeagueFileBytes(l.league, "ZOTEAMS");
   ResetLeague(l.s, choices);
-  EXPECT_EQ(fs::file_size(l.Path(kRecordsBookFile)), 0u);
+  // A whole book without a mark: an emptied one would be a damaged file.
+  const std::vector<std::uint8_t> empty = EmptyRecordsBookBytes();
+  EXPECT_EQ(ReadWholeFile(l.Path(kRecordsBookFile)), std::string(empty.begin(), empty.end()));
+  EXPECT_TRUE(CheckLeagueFiles(l.s.league)) << l.s.league.Damage.files.front().message;
   EXPECT_EQ(test::LeagueFileBytes(l.league, "ZOTEAMS"), teams) << "nothing else was chosen";
   EXPECT_GT(fs::file_size(l.Path("SCORES")), 0u);
 }

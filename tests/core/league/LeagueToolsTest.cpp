@@ -20,6 +20,7 @@
 #include "data/PlayoffRecord.h"
 #include "data/RecordFile.h"
 #include "data/RecordsBook.h"
+#include "data/RecordsBookBytes.h"
 #include "data/Schedule.h"
 #include "data/Scores.h"
 #include "league/LeagueTools.h"
@@ -407,8 +408,12 @@ TEST(LeagueTools, EachRecordsBookOnlyWithItsBox) {
   EXPECT_EQ(fs::file_size(allTime), 0u);
   EXPECT_GT(fs::file_size(l.Path(kRecordsBookFile)), 0u);
   std::ofstream(allTime) << "all-time";
+  const std::string played = ReadWholeFile(l.Path(kRecordsBookFile));
   ResetCommandChosen(l.s, {.leagueRecords = true}, false, NoSync());
-  EXPECT_EQ(fs::file_size(l.Path(kRecordsBookFile)), 0u);
+  // The league's book whole and without a mark (an emptied one is a damaged file).
+  const std::vector<std::uint8_t> empty = EmptyRecordsBookBytes();
+  EXPECT_EQ(ReadWholeFile(l.Path(kRecordsBookFile)), std::string(empty.begin(), empty.end()));
+  EXPECT_NE(ReadWholeFile(l.Path(kRecordsBookFile)), played);
   EXPECT_EQ(fs::file_size(allTime), 8u);
 }
 

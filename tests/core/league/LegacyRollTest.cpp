@@ -19,6 +19,7 @@
 #include "data/Fnv1a.h"
 #include "data/FictionNames.h"
 #include "data/LeagueCommit.h"
+#include "data/LeagueDamage.h"
 #include "data/LeagueLoad.h"
 #include "data/LeagueTables.h"
 #include "data/NumText.h"
@@ -122,6 +123,15 @@ TEST(LegacyRoll, APlayedSeasonBecomesTheNextSeasonsLeague) {
   const fs::path next = l.league.folder.parent_path() / (l.league.folder.filename().string() + "-002");
   EXPECT_EQ(r.NewLeagueFolder, FolderText(next));
   EXPECT_EQ(s.league.LeagueFolder, FolderText(next)) << "the new season is the active league";
+  // Neither season is taken for a damaged league.
+  std::string damage;
+  EXPECT_TRUE(CheckLeagueFiles(s.league, [&](const std::string& d) { damage += d; })) << damage;
+  {
+    auto old = std::make_unique<Session>();
+    old->league.LeagueFolder = l.league.leagueFolder;
+    ASSERT_TRUE(LoadLeague(old->settings, old->league).loaded);
+    EXPECT_TRUE(CheckLeagueFiles(old->league, [&](const std::string& d) { damage += d; })) << damage;
+  }
   EXPECT_EQ(Trim(s.league.RulesRecord.LeagueName).substr(Trim(s.league.RulesRecord.LeagueName).size() - 4), " 002");
   EXPECT_EQ(s.league.RulesRecord.LegacySeasonNumber, 2);
   EXPECT_EQ(s.league.RulesRecord.LegacyRolledMarker, 111);

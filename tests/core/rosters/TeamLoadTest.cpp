@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 
 #include <stdexcept>
@@ -8,6 +9,7 @@
 #include "data/LeagueCommit.h"
 #include "data/LeagueTables.h"
 #include "data/NumText.h"
+#include "data/Paths.h"
 #include "data/RecordFile.h"
 #include "rosters/TeamLoad.h"
 #include "rosters/TeamSave.h"
@@ -203,6 +205,29 @@ TEST_F(TeamLoadTest, SaveRefusedWhileAChampionshipGameIsOpenAndSaysSo) {
     EXPECT_TRUE(SaveTeam(session, 1, team).saved()) << c.open << c.index << c.type;
   }
   EXPECT_EQ(FilePlayer(session.Rosters[1][1].RecordNumber).Age, 40);
+}
+
+// A team loaded beside a player file cut short of its roster lacks the players cut off: saved,
+// its roster would lose their places. The save is refused, saying why, while the file is
+// damaged; put back, the team saves.
+TEST_F(TeamLoadTest, SaveRefusedWhileTheLeaguesPlayerFileIsDamaged) {
+  const int team = league.teams.back();
+  const std::string players = test::LeagueFileBytes(league, "ZOPLAYER");
+  std::filesystem::resize_file(league.folder / "ZOPLAYER", static_cast<std::uintmax_t>(league.players.back()[0]) *
+                                                               PlayerRecord::kFileLength);
+  LoadTeam(session, 1, team);
+  const Files before = Files::Of(league);
+  const SaveTeamResult r = SaveTeam(session, 1, team);
+  EXPECT_EQ(r.status, SaveTeamResult::Status::RefusedDamagedLeague);
+  EXPECT_NE(r.message.find("The team cannot be saved while a file of the league is damaged"), std::string::npos)
+      << r.message;
+  EXPECT_NE(r.message.find("The player file ZOPLAYER"), std::string::npos) << r.message;
+  const Files after = Files::Of(league);
+  for (const char* name : kTeamFiles) EXPECT_TRUE(before.bytes.at(name) == after.bytes.at(name)) << name;
+
+  SaveWholeFile(league.folder / "ZOPLAYER", players);
+  LoadTeam(session, 1, team);
+  EXPECT_TRUE(SaveTeam(session, 1, team).saved());
 }
 
 TEST_F(TeamLoadTest, SaveNeverOverwritesAPlayerAnotherTeamNowOwns) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "data/GamePlanRecord.h"
 
 #include <memory>
@@ -200,14 +202,14 @@ TEST(TeamTableLoad, AFolderWithoutALeagueGetsEmptyTablesAndNoFiles) {
 }
 
 // A team file cut short (47 records of a league of 60 teams): the load says so, naming the
-// file, before it writes a byte, and keeps the cut file beside it; once repaired it says no
-// more. A whole file of fewer records than 720 (no player past its end) is no damage.
+// file, before it writes a byte, and keeps the cut file beside it; the file stays as it was
+// (its repairs in memory only), told once an open. A whole file of fewer records than 720 (no
+// player past its end) is no damage.
 TEST(TeamTableLoad, ACutTeamFileIsToldAndKeptBeforeItIsRepaired) {
   auto league = test::BuildTestLeague({.teams = 60, .playersPerTeam = 5, .pairSchedule = false});
   auto owned = std::make_unique<Session>();
   League& l = owned->league;
   l.LeagueFolder = league.leagueFolder;
-  EXPECT_EQ(HighestRosterTeam(l), 60);
   std::vector<std::string> told;
   LoadTeams(l, [&](const std::string& m) { told.push_back(m); });
   EXPECT_TRUE(told.empty()) << told.front();
@@ -227,13 +229,18 @@ TEST(TeamTableLoad, ACutTeamFileIsToldAndKeptBeforeItIsRepaired) {
   EXPECT_NE(told[0].find("ZOTEAMS.damaged"), std::string::npos) << told[0];
   EXPECT_EQ(test::LeagueFileBytes(league, "ZOTEAMS.damaged"), cut);
   EXPECT_EQ(l.Structure.LeagueTeamCount, 47);
-  // Told once: the repaired file is whole again.
+  // Told once an open, and left as it was for the user to put back.
   LoadTeams(l, [&](const std::string& m) { told.push_back(m); });
   EXPECT_EQ(told.size(), 1u);
+  EXPECT_EQ(test::LeagueFileBytes(league, "ZOTEAMS"), cut);
+  auto again = std::make_unique<Session>();
+  again->league.LeagueFolder = league.leagueFolder;
+  LoadTeams(again->league, [&](const std::string& m) { told.push_back(m); });
+  EXPECT_EQ(told.size(), 2u) << "told again at the next open";
 }
 
-// The game plans the same way: a plan file cut short of the league's teams is told before its
-// repair pads it, and kept as it was.
+// The game plans the same way: a plan file cut short of the league's teams is told before
+// anything is written, kept beside it, and left as it was.
 TEST(TeamTableLoad, ACutGamePlanFileIsToldAndKeptBeforeItIsRepaired) {
   auto league = test::BuildTestLeague({.teams = 12, .playersPerTeam = 5, .pairSchedule = false});
   auto owned = std::make_unique<Session>();
@@ -254,10 +261,12 @@ TEST(TeamTableLoad, ACutGamePlanFileIsToldAndKeptBeforeItIsRepaired) {
             std::string::npos)
       << told[0];
   EXPECT_NE(told[0].find("holds 6 game plan records"), std::string::npos) << told[0];
-  EXPECT_NE(told[0].find("up to slot " + std::to_string(HighestRosterTeam(l))), std::string::npos) << told[0];
+  const int lastTeam = *std::max_element(league.teams.begin(), league.teams.end());
+  EXPECT_NE(told[0].find("up to slot " + std::to_string(lastTeam)), std::string::npos) << told[0];
   EXPECT_EQ(test::LeagueFileBytes(league, "ZOgameplan.damaged"), cut);
   LoadTeams(l, [&](const std::string& m) { told.push_back(m); });
-  EXPECT_EQ(told.size(), 1u) << "told once: the repaired file is whole again";
+  EXPECT_EQ(told.size(), 1u) << "told once an open";
+  EXPECT_EQ(test::LeagueFileBytes(league, "ZOgameplan"), cut) << "left as it was";
 }
 
 TEST(TeamTableLoad, CollegeTestLeague) {

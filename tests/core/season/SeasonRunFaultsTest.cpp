@@ -16,6 +16,7 @@
 
 #include "session/Session.h"
 #include "data/DailyRecord.h"
+#include "data/FileLimits.h"
 #include "data/FolderLock.h"
 #include "data/GamePlanRecord.h"
 #include "data/LeagueCommit.h"
@@ -23,6 +24,8 @@
 #include "session/SessionSetup.h"
 #include "data/LeagueTables.h"
 #include "data/Paths.h"
+#include "data/RulesRecord.h"
+#include "data/RecordFile.h"
 #include "data/RecentLeagues.h"
 #include "data/Scores.h"
 #include "data/Schedule.h"
@@ -139,8 +142,17 @@ TEST(SeasonRunFaults, OpeningALeagueWritesNeitherAnotherLeaguesFilesNorItsOwn) {
     listing->settings.RecentLeagues[2] = b.folder;
     SaveRecentLeagues(listing->settings, listing->league);
   }
-  // A's rules cut to their first record: a load of A has a repair to write.
-  fs::resize_file(ResolveInFolder(a.folder, "ZORULES"), kRulesRecordLength);
+  // A group of A's rules not yet given its defaults: a load of A has a repair to write.
+  const auto zipMarker = [&] {
+    RecordFile rules(ResolveInFolder(a.folder, "ZORULES"), kRulesRecordLength);
+    return rules.Read<RulesRecord>(1).ZipWithDateMarker;
+  };
+  {
+    RecordFile rules(ResolveInFolder(a.folder, "ZORULES"), kRulesRecordLength);
+    auto stored = std::make_unique<RulesRecord>(rules.Read<RulesRecord>(1));
+    stored->ZipWithDateMarker = 0;
+    rules.Write(1, *stored);
+  }
   AgeFiles(a.folder);
   AgeFiles(b.folder);
   const auto aBefore = FilesAndTimes(a.folder), bBefore = FilesAndTimes(b.folder);
@@ -157,7 +169,7 @@ TEST(SeasonRunFaults, OpeningALeagueWritesNeitherAnotherLeaguesFilesNorItsOwn) {
   auto window = std::make_unique<Session>();
   LoadSetup(*window);
   EXPECT_TRUE(EqualsNoCase(window->league.LeagueFolder, a.folder)) << window->league.LeagueFolder;
-  EXPECT_GT(fs::file_size(ResolveInFolder(a.folder, "ZORULES")), kRulesRecordLength) << "A's rules repaired";
+  EXPECT_EQ(zipMarker(), 99) << "A's rules repaired";
   AgeFiles(a.folder);
   const auto aRepaired = FilesAndTimes(a.folder);
   auto again = std::make_unique<Session>();
@@ -277,9 +289,10 @@ TEST(SeasonRunFaults, ALeagueFileThatIsALinkIsNotWrittenThrough) {
   }
 }
 
-// A results file swollen past what a load reads: a result appended at its end would never be
-// read again, so the run stops, saying so, and nothing of the day is written.
-TEST(SeasonRunFaults, AResultsFilePastWhatALoadReadsStopsTheRunBeforeAnyResultIsLost) {
+// A results file swollen past any a league writes (a hole of gigabytes): a result appended at
+// its end would never be read again. It is told and kept (no more of it than a results file
+// holds), the run stops before it plays, and nothing of the day is written.
+TEST(SeasonRunFaults, AResultsFileSwollenPastAnyLeaguesStopsTheRunBeforeAnyResultIsLost) {
   FaultLeague league;
   const fs::path scores = ResolveInFolder(league.folder, kScoresFile);
   constexpr std::uintmax_t kSwollen = 3'000'000'000ULL;  // a hole: no disk space is used
@@ -287,11 +300,13 @@ TEST(SeasonRunFaults, AResultsFilePastWhatALoadReadsStopsTheRunBeforeAnyResultIs
   fs::resize_file(scores, kSwollen);
   const SeasonRunResult r = RunFolder(league.folder);
   EXPECT_EQ(r.end, RunEnd::Failed);
+  EXPECT_EQ(r.title, kLeagueFilesGoneTitle);
   EXPECT_EQ(r.played, 0);
-  EXPECT_NE(r.message.find("SCORES"), std::string::npos) << r.message;
-  EXPECT_NE(r.message.find(std::to_string(kMaxScores)), std::string::npos) << r.message;
+  EXPECT_NE(r.message.find("The results file SCORES"), std::string::npos) << r.message;
+  EXPECT_NE(r.message.find("far longer than any league of this program writes"), std::string::npos) << r.message;
   PrepareLeagueFolder(league.folder, {.sync = false});
   EXPECT_EQ(fs::file_size(scores), kSwollen);
+  EXPECT_LE(fs::file_size(scores.string() + ".damaged"), MostBytesOfFile(kScoresFile));
   EXPECT_EQ(Statuses(league.folder, league.s.league), "UUUUUUUU");
 }
 
@@ -349,11 +364,10 @@ TEST(SeasonRunFaults, ACutLeagueFileIsToldKeptBesideItAndTheScheduleTakenFromIts
 // The damaged forms a crash, a failed copy or a stray edit leaves in a league file other than a
 // cut at its end: emptied, bytes or a whole record put in, cut part-way through a record. Opening
 // the league (as the command line does) tells each, naming the file and the league, and keeps the
-// file as it was beside it as <name>.damaged; a league whose players or game plans are gone plays
-// no game, and its emptied files stay as they were found. A file the load makes whole again (the
-// rules with their defaults, the teams padded, the daily records' cut record completed) opens the
-// next time without a word.
-TEST(SeasonRunFaults, AnEmptiedOrMisshapenLeagueFileIsToldKeptAndNoDayIsPlayedWithoutPlayersOrPlans) {
+// file as it was beside it as <name>.damaged; no game is played and no file of the league is
+// written, and the next open tells it again. Put back from a copy, the league opens without a
+// word and plays.
+TEST(SeasonRunFaults, AnEmptiedOrMisshapenLeagueFileIsToldKeptAndNoDayIsPlayedOnIt) {
   constexpr std::size_t kTeam = TeamRecord::kFileLength, kPlan = GamePlanRecord::kFileLength;
   const auto empty = [](const std::string&) { return std::string(); };
   const auto insert = [](std::size_t at, std::size_t n) {
@@ -368,19 +382,18 @@ TEST(SeasonRunFaults, AnEmptiedOrMisshapenLeagueFileIsToldKeptAndNoDayIsPlayedWi
     const char* file;
     std::function<std::string(const std::string&)> damage;
     std::vector<std::string> told;  // each in the message
-    bool gone;                      // no game is played
-    bool wholeAgain;                // the next open says nothing
   };
   const Case cases[] = {
-      {"ZOPLAYER", empty, {"The player file ZOPLAYER", "it is empty", "No day of the league is played"}, true, false},
-      {"ZOgameplan", empty, {"The game plan file ZOgameplan", "it is empty", "Every team's game plan is lost"}, true, false},
-      {"ZORULES", empty, {"The rules file ZORULES", "it is empty"}, false, true},
-      {"ZOTEAMS", insert(64 * kTeam + 100, 700), {"The team file ZOTEAMS", "721 team records", "cut part-way", "more than the 720"}, false, false},
-      {"ZOTEAMS", insertRecord(65, kTeam), {"The team file ZOTEAMS", "721 team records", "more than the 720"}, false, false},
-      {"ZOTEAMS", cut(64 * kTeam + 600), {"The team file ZOTEAMS", "65 team records", "cut part-way"}, false, true},
-      {"ZOgameplan", insert(3 * kPlan, 700), {"The game plan file ZOgameplan", "cut part-way"}, false, false},
-      {"ZOgameplan", cut(9 * kPlan + 5000), {"The game plan file ZOgameplan", "10 game plan records", "cut part-way"}, false, true},
-      {"ZoDaily", cut(10 * DailyRecord::kFileLength + 90), {"The daily records file ZoDaily", "11 daily records", "cut part-way"}, false, true},
+      {"ZOPLAYER", empty, {"The player file ZOPLAYER", "it is empty", "No day of the league is played"}},
+      {"ZOgameplan", empty, {"The game plan file ZOgameplan", "it is empty", "Every team's game plan is lost"}},
+      {"ZORULES", empty, {"The rules file ZORULES", "it is empty", "remove it to play by the default rules"}},
+      {"ZOTEAMS", insert(64 * kTeam + 100, 700), {"The team file ZOTEAMS", "721 team records", "cut part-way", "more than the 720"}},
+      {"ZOTEAMS", insertRecord(65, kTeam), {"The team file ZOTEAMS", "721 team records", "more than the 720"}},
+      {"ZOTEAMS", cut(64 * kTeam + 600), {"The team file ZOTEAMS", "65 team records", "cut part-way"}},
+      {"ZOgameplan", insert(3 * kPlan, 700), {"The game plan file ZOgameplan", "cut part-way"}},
+      {"ZOgameplan", cut(9 * kPlan + 5000), {"The game plan file ZOgameplan", "10 game plan records", "cut part-way"}},
+      {"ZoDaily", cut(10 * DailyRecord::kFileLength + 90), {"The daily records file ZoDaily", "11 daily records", "cut part-way"}},
+      {"ZoDaily", empty, {"The daily records file ZoDaily", "it is empty"}},
   };
   for (const Case& c : cases) {
     FaultLeague league;
@@ -390,7 +403,8 @@ TEST(SeasonRunFaults, AnEmptiedOrMisshapenLeagueFileIsToldKeptAndNoDayIsPlayedWi
     SCOPED_TRACE(std::string(c.file) + " of " + std::to_string(whole.size()) + " bytes made " +
                  std::to_string(damaged.size()));
     SaveWholeFile(file, damaged);
-    const std::string teamsBefore = ReadWholeFile(ResolveInFolder(league.folder, kTeamFile), 1u << 30);
+    AgeFiles(league.folder);
+    const auto before = FilesAndTimes(league.folder);
     const auto open = [&] {
       auto session = std::make_unique<Session>();
       std::vector<std::string> notes, damage;
@@ -407,20 +421,23 @@ TEST(SeasonRunFaults, AnEmptiedOrMisshapenLeagueFileIsToldKeptAndNoDayIsPlayedWi
     EXPECT_NE(told.find(kept.filename().string()), std::string::npos) << told;
     ASSERT_TRUE(fs::exists(kept)) << told;
     EXPECT_TRUE(ReadWholeFile(kept, 1u << 30) == damaged) << "the damaged file as it was";
-    if (c.gone) {
-      const SeasonRunResult r = RunFolder(league.folder);
-      EXPECT_EQ(r.end, RunEnd::Failed) << r.message;
-      EXPECT_EQ(r.title, kLeagueFilesGoneTitle) << r.message;
-      EXPECT_EQ(r.played, 0);
-      EXPECT_NE(r.message.find(c.file), std::string::npos) << r.message;
-      EXPECT_EQ(Statuses(league.folder, league.s.league), "UUUUUUUU");
-      EXPECT_TRUE(ReadWholeFile(file, 1u << 30).empty()) << "an emptied file was filled in";
-      EXPECT_TRUE(ReadWholeFile(ResolveInFolder(league.folder, kTeamFile), 1u << 30) == teamsBefore)
-          << "the rosters changed while the players were gone";
-    }
-    const std::string again = open();
-    if (c.wholeAgain) EXPECT_EQ(again.find("damaged"), std::string::npos) << again;
-    else EXPECT_NE(again.find(c.file), std::string::npos) << "a file still damaged is told again";
+
+    const SeasonRunResult r = RunFolder(league.folder);
+    EXPECT_EQ(r.end, RunEnd::Failed) << r.message;
+    EXPECT_EQ(r.title, kLeagueFilesGoneTitle) << r.message;
+    EXPECT_EQ(r.played, 0);
+    EXPECT_NE(r.message.find(c.file), std::string::npos) << r.message;
+    auto after = FilesAndTimes(league.folder);
+    after.erase(kept.filename().string());
+    EXPECT_TRUE(after == before) << "a league file was written while " << c.file << " was damaged";
+    EXPECT_NE(open().find(c.file), std::string::npos) << "a file still damaged is told again";
+
+    // Put back from a copy: the league is whole and plays.
+    SaveWholeFile(file, whole);
+    EXPECT_EQ(open().find("damaged"), std::string::npos);
+    const SeasonRunResult played = RunFolder(league.folder);
+    EXPECT_EQ(played.end, RunEnd::AllPlayed) << played.message;
+    EXPECT_EQ(played.played, 8);
   }
 }
 

@@ -15,6 +15,7 @@
 #include "data/NumText.h"
 #include "data/PlayoffRecord.h"
 #include "data/RecentLeagues.h"
+#include "data/Paths.h"
 #include "data/RecordFile.h"
 #include "support/TestGames.h"
 #include "support/TestLeague.h"
@@ -203,9 +204,10 @@ TEST(FrontPage, TheFootButtonsAreNotCoveredByTheGamesLists) {
 
 // A team file cut short is told the moment it is found: when the window hears of it, the file is
 // still as it was cut (the repair comes after), and the cut file is kept beside it.
-TEST(FrontPage, ACutTeamFileIsToldBeforeItsRepairIsWritten) {
+TEST(FrontPage, ACutTeamFileIsToldOnceAndLeftAsItWas) {
   Page p(8, 0);
   const auto path = p.league.folder / "ZOTEAMS";
+  const std::string whole = test::LeagueFileBytes(p.league, "ZOTEAMS");
   std::filesystem::resize_file(path, 4 * TeamRecord::kFileLength);
   const std::string cut = test::LeagueFileBytes(p.league, "ZOTEAMS");
   std::vector<std::string> told;
@@ -218,8 +220,15 @@ TEST(FrontPage, ACutTeamFileIsToldBeforeItsRepairIsWritten) {
   ASSERT_EQ(told.size(), 1u);
   EXPECT_NE(told[0].find("The team file ZOTEAMS"), std::string::npos) << told[0];
   EXPECT_TRUE(unchangedWhenTold) << "the repair was written before the user was told";
-  EXPECT_NE(test::LeagueFileBytes(p.league, "ZOTEAMS"), cut) << "repaired once told";
-  EXPECT_EQ(test::LeagueFileBytes(p.league, "ZOTEAMS.damaged"), cut);
+  EXPECT_TRUE(test::LeagueFileBytes(p.league, "ZOTEAMS.damaged") == cut);
+  // Told once, however often the page is built again, and left for the user to put back.
+  p.Refresh();
+  p.Refresh();
+  EXPECT_EQ(told.size(), 1u) << told.back();
+  EXPECT_TRUE(test::LeagueFileBytes(p.league, "ZOTEAMS") == cut) << "a repair was written over the cut file";
+  SaveWholeFile(path, whole);
+  p.Refresh();
+  EXPECT_EQ(told.size(), 1u) << told.back();
 }
 
 // The page shows the teams as their file holds them, whatever the rebuild before kept: a team
