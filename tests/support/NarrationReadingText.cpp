@@ -137,6 +137,7 @@ const ReadPlayer* HolderOf(std::string_view line, const std::vector<const ReadPl
   if (p == nullptr) return nullptr;
   for (std::string_view words : kHoldingWords)
     if (rest == words || (rest.starts_with(words) && words.starts_with(" br") && rest.size() > words.size())) return p;
+  if (rest.starts_with(" with the ball ") || rest == " with it" || rest.starts_with(" with it ")) return p;
   for (std::string_view words : kBallWords)
     if (rest.starts_with(words)) return p;
   return nullptr;
