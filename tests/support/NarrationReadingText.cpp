@@ -220,7 +220,7 @@ bool IsShotLine(std::string_view line) {
                                  " with the long three", " with the corner three", "open jump shot", "open three",
                                  " pulls up", "pulls up ", "pull up three", "settles for a short jumper",
                                  "throws it up from there", "reverse layup", " puts it back up", "puts it back up", "jumper",
-                                 "flips it up"})
+                                 "flips it up", " scores from ", " misses from ", " scores on ", " misses on "})
     if (Has(line, words)) return true;
   return false;
 }
