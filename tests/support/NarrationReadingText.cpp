@@ -120,7 +120,8 @@ bool IsDroughtLine(std::string_view line) {
 constexpr std::string_view kHoldingWords[] = {
     " with the ball", " with the ball outside", " outside", " on the perimeter", " top of the key", " on the wing",
     " in the corner", " at the foul line", " beyond the arc", " in the lane", " in the low post", " on the baseline",
-    " deep in the corner", " in the paint", " foul line extended", " under the hoop", " at halfcourt", " brings it up",
+    " deep in the corner", " in the paint", " foul line extended", " under the hoop", " at halfcourt", " inside",
+    " way outside", " downtown", " brings it up",
     " brings the ball up", " dribbles into the frontcourt", " bringing the ball up", " takes it into the frontcourt"};
 constexpr std::string_view kBallWords[] = {
     " shoots", " fires", " drives", " lays it up", " dunks", " pulls up", " with the jump shot",

@@ -33,6 +33,7 @@ constexpr BallWords kBallWords[] = {
     {" beyond the arc", Shows::Holding, true}, {" in the lane", Shows::Holding, true}, {" in the low post", Shows::Holding, true},
     {" on the baseline", Shows::Holding, true}, {" deep in the corner", Shows::Holding, true}, {" in the paint", Shows::Holding, true},
     {" foul line extended", Shows::Holding, true}, {" under the hoop", Shows::Holding, true}, {" at halfcourt", Shows::Holding, true},
+    {" inside", Shows::Holding, true}, {" way outside", Shows::Holding, true}, {" downtown", Shows::Holding, true},
     // Bringing it up.
     {" brings it up", Shows::Bringing, true}, {" brings the ball up", Shows::Bringing, true},
     {" bringing it up", Shows::Bringing, true}, {" bringing the ball up", Shows::Bringing, true},
@@ -92,9 +93,14 @@ Shows WhatItShows(std::string_view rest) {
 
 bool IsLetter(char ch) { return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z'); }
 
+// The name stands at `at` as a whole name: not the start of a longer word, nor the surname of a
+// short name with an initial ("Ellis" of "Ellis,H"; "Keller, who" is Keller).
 bool NamedAt(std::string_view line, std::size_t at, std::string_view name) {
   const std::size_t end = at + name.size();
-  return line.substr(at, name.size()) == name && (end == line.size() || !(IsLetter(line[end]) || line[end] == ','));
+  if (line.substr(at, name.size()) != name) return false;
+  if (end == line.size()) return true;
+  const bool initial = line[end] == ',' && end + 1 < line.size() && line[end + 1] >= 'A' && line[end + 1] <= 'Z';
+  return !IsLetter(line[end]) && !initial;
 }
 
 bool IsPause(std::string_view line) { return !line.empty() && line.find_first_not_of('.') == std::string_view::npos; }

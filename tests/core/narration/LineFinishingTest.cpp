@@ -81,6 +81,9 @@ TEST_F(LineFinishing, AManDoingSomethingWithTheBallGotItByAPass) {
       {{"Pryce is dribbling out the clock", "..", "Lasko is dribbling out the clock"}, {},
        {"Pryce is dribbling out the clock", "..", "to Lasko, who is dribbling out the clock"}},
       {{"Pryce outside", "Lasko with it outside"}, {}, {"Pryce outside", "to Lasko outside"}},
+      {{"Lasko inbounds to Pryce", "Lasko takes it into the frontcourt", "Pryce is dribbling out the clock"}, {},
+       {"Lasko inbounds to Pryce", "to Lasko, who takes it into the frontcourt", "to Pryce, who is dribbling out the clock"}},
+      {{"Pryce outside", "Lasko way outside"}, {}, {"Pryce outside", "to Lasko way outside"}},
       // The full name of the man who got it; a loose ball; a shot's result; a pass after the pause.
       {{"Pryce outside", "bounces it to Idris Dunmore", "Dunmore shoots"}, {}, {"Pryce outside", "bounces it to Idris Dunmore", "Dunmore shoots"}},
       {{"Pryce outside", "stolen by Hollister", "Lasko outside"}, {}, {"Pryce outside", "stolen by Hollister", "Lasko outside"}},
