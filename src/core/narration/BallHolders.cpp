@@ -127,9 +127,7 @@ class BallHolders {
     int line;  // where the lines showed him with it (0: the play before)
   };
 
-  explicit BallHolders(Session& s) : lines_(s.game.Lines) {
-    const Game& g = s.game;
-    side_ = g.Play.PreviousOffenseSide == 1 || g.Play.PreviousOffenseSide == 2 ? g.Play.PreviousOffenseSide : g.OffenseSide;
+  BallHolders(Session& s, int side) : lines_(s.game.Lines), side_(side) {
     for (int position = 1; position <= 5; ++position) {
       const int slot = OnCourt(s, side_, position);
       if (slot <= 0 || slot > 30) continue;
@@ -248,7 +246,7 @@ class BallHolders {
   }
 
   PlayByPlayBuffer& lines_;
-  int side_ = 0;
+  int side_;
   std::array<int, 5> slots_{};
   std::array<const PlayerRecord*, 5> players_{};
   std::array<std::string_view, 5> shortNames_{}, firstNames_{};
@@ -276,6 +274,13 @@ void TellPassTo(std::string& line, std::size_t length, Shows what) {
   line.insert(0, "to ");
 }
 
+// The side that had the ball when the play began (the game has handed it on by now when the play
+// ended in a change of possession).
+int SideWithTheBall(const Game& g) {
+  const int began = g.Play.PreviousOffenseSide;
+  return began == 1 || began == 2 ? began : g.OffenseSide;
+}
+
 // A play that ends with the ball live in the hands of its side: a pass, the move up, a hold.
 bool BallStaysLive(const GameCode& result) { return result == "PASS" || result == "MOVE-UP" || result == "HOLD BALL"; }
 
@@ -286,16 +291,19 @@ void TellPassesBetweenHolders(Session& s) {
   PlayByPlayBuffer& lines = g.Lines;
   NarrationGameState& memory = g.Narration;
   const int count = lines.PlayByPlayLineCount;
-  BallHolders ball(s);
-  const bool goesOn = memory.BallLeftWithSlot > 0 && memory.BallLeftWithSide == ball.Side() && memory.BallLeftInPeriod == g.Period;
+  const int side = SideWithTheBall(g);
+  const bool goesOn = memory.BallLeftWithSlot > 0 && memory.BallLeftWithSide == side && memory.BallLeftInPeriod == g.Period;
   if (count == 0) {
     if (!goesOn) memory.BallLeftWithSlot = 0;
     return;
   }
-  const int kept = goesOn ? ball.WhoOfSlot(memory.BallLeftWithSlot) : -1;
   const bool live = BallStaysLive(g.ResultCode);
+  const int keptSlot = goesOn ? memory.BallLeftWithSlot : 0;
   memory.BallLeftWithSlot = 0;
-  if (count < 2 && kept < 0 && !live) return;
+  // One line after nobody, and nobody to keep: nothing to tell.
+  if (count < 2 && keptSlot == 0 && !live) return;
+  BallHolders ball(s, side);
+  const int kept = ball.WhoOfSlot(keptSlot);
 
   for (int i = kept < 0 ? 2 : 1; i <= count; ++i) {
     std::string& line = lines.PlayByPlayLines[static_cast<std::size_t>(i)];
