@@ -307,6 +307,7 @@ TEST(FanReading, TheReaderFollowsTheBall) {
       {kAssistBesidePickAndRoll, {}, "", {"Irwin drives", "pick and roll with Coleman,C", "lays it up", "and in (4)", "Upton with the assist"}, {0, 0, 0, 2}, "Upton", "Irwin", 1},
       {kAssistBesidePickAndRoll, {}, "", {"Upton passes to Irwin", "Irwin drives", "pick and roll with Coleman,C", "lays it up", "and in (4)"}, {0, 0, 0, 0, 2}, "Upton", "Irwin", 0},
       {kAssistBesidePickAndRoll, {}, "", {"Irwin drives", "pick and roll with Coleman,C", "lays it up", "and in (4)"}, {0, 0, 0, 2}, "Coleman,C", "Irwin", 0},
+      {kAssistBesidePickAndRoll, {}, "", {"Irwin lays it up and in (4)", "Upton with the assist"}, {2}, "Upton", "Irwin", 0},
       {kPasserUnnamed, {}, "", {"Chicago trying to beat the trap", "he swings it to Irwin"}, {}, nullptr, nullptr, 1},
       {kPasserUnnamed, {}, "", {"Upton brings it up", "he swings it to Irwin"}, {}, nullptr, nullptr, 0},
       {kBasketUntold, {}, "", {"Upton beyond the arc", "double teamed", "passes out of the double to Irwin"}, {}, nullptr, "Irwin", 1},
