@@ -177,9 +177,13 @@ class BallHolders {
         if (!ClockRunsDownBefore(j)) return {-1, 0};
         continue;
       }
-      if (const Named receiver = Receiver(line); receiver.who >= 0) return {receiver.who, j};
+      // A man shown holding the ball, bringing it up or shooting it passes it to nobody: only the
+      // other lines are looked through for a pass.
       const Named named = StartingName(line);
-      if (named.who >= 0 && WhatItShows(line.substr(named.length)) != Shows::Nothing) return {named.who, j};
+      const Shows what = named.who >= 0 ? WhatItShows(line.substr(named.length)) : Shows::Nothing;
+      if (what != Shows::Nothing && what != Shows::Acting) return {named.who, j};
+      if (const Named receiver = Receiver(line); receiver.who >= 0) return {receiver.who, j};
+      if (what == Shows::Acting) return {named.who, j};
     }
     return {kept, 0};
   }
