@@ -10,13 +10,13 @@
 #include "session/GameAccess.h"
 #include "session/Session.h"
 #include "support/HeadlessGame.h"
+#include "support/NarrationReadingText.h"
 
 namespace zo::test {
 
-namespace {
+using namespace reading;
 
-constexpr int kMadeFreeThrow = 1, kMadeTwo = 2, kMadeThree = 3, kSteal = 21, kBlock = 22, kRebound = 33,
-              kMiss = 220;
+namespace {
 
 constexpr const char* kNames[kStumbleKinds] = {
     "a period ended untold",
@@ -43,182 +43,22 @@ constexpr const char* kNames[kStumbleKinds] = {
     "two jump announcements",
     "\"a\" before 8, 11 or 18",
     "a blank at an end",
+    "an assist beside a pick and roll with another",
+    "a basket with no shot told",
+    "a shot told twice",
+    "two players dribbling out the clock in turn",
+    "the side behind dribbling out the clock",
+    "one player hurt again in a period",
+    "\"he passes\" with nobody named before",
 };
 
-bool Has(std::string_view line, std::string_view part) { return line.find(part) != std::string_view::npos; }
-
-bool IsNameChar(char ch) { return std::isalpha(static_cast<unsigned char>(ch)) || ch == '\'' || ch == '-'; }
-
-bool IsPause(std::string_view line) { return !line.empty() && line.find_first_not_of('.') == std::string_view::npos; }
-
-// Where `word` stands in `line` as a whole word, from `from`. A bare surname followed by the
-// comma and initial of a short name ("Ellis,H") is that other name, not this word.
-std::size_t FindWord(std::string_view line, std::string_view word, std::size_t from = 0) {
-  if (word.empty()) return std::string_view::npos;
-  for (std::size_t at = line.find(word, from); at != std::string_view::npos; at = line.find(word, at + 1)) {
-    const std::size_t end = at + word.size();
-    const bool startOk = at == 0 || (!IsNameChar(line[at - 1]) && line[at - 1] != ',');
-    bool endOk = end == line.size() || !IsNameChar(line[end]);
-    if (endOk && end + 1 < line.size() && line[end] == ',' && std::isupper(static_cast<unsigned char>(line[end + 1])))
-      endOk = false;
-    if (startOk && endOk) return at;
-  }
-  return std::string_view::npos;
-}
-
-// A bare surname: the word neither followed by the comma of a short name ("Ellis,H") nor led
-// by a first name ("Hal Ellis": a capitalised word and a blank).
-bool HasBareWord(std::string_view line, std::string_view word) {
-  for (std::size_t at = FindWord(line, word); at != std::string_view::npos; at = FindWord(line, word, at + 1)) {
-    bool full = false;
-    if (at >= 2 && line[at - 1] == ' ') {
-      std::size_t lead = at - 1;
-      while (lead > 0 && IsNameChar(line[lead - 1])) --lead;
-      full = lead < at - 1 && std::isupper(static_cast<unsigned char>(line[lead]));
-    }
-    if (!full) return true;
-  }
-  return false;
-}
-
-bool Names(std::string_view line, const ReadPlayer& p) {
-  if (FindWord(line, p.shortName) != std::string_view::npos) return true;
-  if (!p.firstName.empty() && !p.lastName.empty() && FindWord(line, p.firstName + " " + p.lastName) != std::string_view::npos)
-    return true;
-  return p.calledByFirstName && !p.firstName.empty() && FindWord(line, p.firstName) != std::string_view::npos;
-}
-
-// "a 8", "a 11", "a 18", "a 80": a number spoken with a vowel after "a".
-bool AnBeforeNumber(std::string_view line) {
-  for (std::size_t at = line.find("a "); at != std::string_view::npos; at = line.find("a ", at + 1)) {
-    if (at > 0 && IsNameChar(line[at - 1])) continue;
-    std::size_t i = at + 2;
-    std::string number;
-    while (i < line.size() && std::isdigit(static_cast<unsigned char>(line[i]))) number += line[i++];
-    if (number.empty()) continue;
-    if (number[0] == '8') return true;
-    if ((number.size() == 2 || number.size() == 5) && (number.starts_with("11") || number.starts_with("18"))) return true;
-  }
-  return false;
-}
-
-// "a" before a name said with a vowel, "an" before one said with a consonant.
-bool WrongArticleBefore(std::string_view line, std::string_view name) {
-  if (name.empty()) return false;
-  const bool vowel = std::string_view("AEIOU").find(name[0]) != std::string_view::npos;
-  for (std::size_t at = FindWord(line, name); at != std::string_view::npos; at = FindWord(line, name, at + 1)) {
-    const std::string_view lead = line.substr(0, at);
-    const auto articleIs = [&lead](std::string_view article) {
-      return lead.ends_with(article) && (lead.size() == article.size() || lead[lead.size() - article.size() - 1] == ' ');
-    };
-    if ((vowel && articleIs("a ")) || (!vowel && articleIs("an "))) return true;
-  }
-  return false;
-}
-
-bool AwardLine(std::string_view line) {
-  return Has(line, " will shoot two") || Has(line, " will shoot one") || Has(line, " will shoot three") ||
-         Has(line, " to make two") || Has(line, " to make one");
-}
-
-// The last "(n)" of a line, -1 when it has none.
-int CountIn(std::string_view line) {
-  if (line.ends_with('!')) line.remove_suffix(1);
-  if (!line.ends_with(')')) return -1;
-  const std::size_t open = line.rfind('(');
-  if (open == std::string_view::npos) return -1;
-  const std::string_view digits = line.substr(open + 1, line.size() - open - 2);
-  if (digits.empty() || digits.size() > 3) return -1;
-  int n = 0;
-  for (char ch : digits) {
-    if (!std::isdigit(static_cast<unsigned char>(ch))) return -1;
-    n = n * 10 + (ch - '0');
-  }
-  return n;
-}
-
-// A whole number at the front of `text`, -1 when there is none; `text` moves past it.
-int TakeNumber(std::string_view& text) {
-  std::size_t i = 0;
-  int n = 0;
-  while (i < text.size() && i < 4 && std::isdigit(static_cast<unsigned char>(text[i]))) n = n * 10 + (text[i++] - '0');
-  if (i == 0) return -1;
-  text.remove_prefix(i);
-  return n;
-}
-
-// "M:SS" in a line, in seconds; -1 when the line holds none.
-int ClockSecondsIn(std::string_view line) {
-  for (std::size_t colon = line.find(':'); colon != std::string_view::npos; colon = line.find(':', colon + 1)) {
-    std::size_t start = colon;
-    while (start > 0 && std::isdigit(static_cast<unsigned char>(line[start - 1]))) --start;
-    if (start == colon || colon + 3 > line.size()) continue;
-    if (!std::isdigit(static_cast<unsigned char>(line[colon + 1])) || !std::isdigit(static_cast<unsigned char>(line[colon + 2])))
-      continue;
-    const int minutes = std::atoi(std::string(line.substr(start, colon - start)).c_str());
-    return minutes * 60 + (line[colon + 1] - '0') * 10 + (line[colon + 2] - '0');
-  }
-  return -1;
-}
-
-bool IsDroughtLine(std::string_view line) {
-  return Has(line, " hasn't scored in ") || Has(line, " scoreless the last ") ||
-         (line.starts_with("the last ") && Has(line, " scoreless for ")) || Has(line, " scoring drought for ");
-}
-
-constexpr std::string_view kHoldingWords[] = {
-    " with the ball", " with the ball outside", " outside", " on the perimeter", " top of the key", " on the wing",
-    " in the corner", " at the foul line", " beyond the arc", " in the lane", " in the low post", " on the baseline",
-    " deep in the corner", " in the paint", " foul line extended", " under the hoop", " brings it up",
-    " brings the ball up", " dribbles into the frontcourt", " bringing the ball up", " takes it into the frontcourt"};
-
-// The player a line shows holding the ball ("Keller outside", "Upton brings it up"), or null.
-const ReadPlayer* HolderOf(std::string_view line, const std::vector<const ReadPlayer*>& offense) {
-  for (const ReadPlayer* p : offense) {
-    if (p->shortName.empty() || !line.starts_with(p->shortName)) continue;
-    const std::string_view rest = line.substr(p->shortName.size());
-    for (std::string_view words : kHoldingWords)
-      if (rest == words || (rest.starts_with(words) && words.starts_with(" br") && rest.size() > words.size()))
-        return p;
-  }
-  return nullptr;
-}
-
-// The teammate a pass line gives the ball to ("passes to Keller outside", "to Upton"), or null.
-const ReadPlayer* ReceiverOf(std::string_view line, const std::vector<const ReadPlayer*>& offense) {
-  for (const ReadPlayer* p : offense) {
-    if (p->shortName.empty()) continue;
-    const std::size_t at = FindWord(line, p->shortName);
-    if (at != std::string_view::npos && at >= 3 && line.substr(at - 3, 3) == "to ") return p;
-  }
-  return nullptr;
-}
-
-// A line after which the ball may be anybody's: a loose ball, a steal, a rebound, a deflection.
-bool BallLoose(std::string_view line) {
-  for (std::string_view words : {"rebound", "stolen", "steal", "takes it away", "loose", "tipped", "knocked",
-                                 "deflect", "scramble", "jump", "got it back", "recovers", "comes up with"})
-    if (Has(line, words)) return true;
-  return false;
-}
-
-bool IsDriveLine(std::string_view line) {
-  for (std::string_view words : {" drives", " drives to the basket", " takes it to the hoop", " ball fakes and drives the lane",
-                                 " strong move to the basket", " powers to the basket"})
-    if (line.ends_with(words)) return true;
-  return line == "drives" || line == "drives to the basket";
-}
-
-bool IsMissLine(std::string_view line, int code) {
-  return code == kMiss || line == "off the rim" || line == "no good" || line == "missed" || line == "it's a brick";
-}
 
 }  // namespace
 
 const char* StumbleName(Stumble kind) { return kind >= 0 && kind < kStumbleKinds ? kNames[kind] : "?"; }
 
 bool StumblePrescribed(Stumble kind) {
-  return kind == kFoulerDrawsFoul || kind == kScoreRepeated || kind == kMissWavedOff;
+  return kind == kFoulerDrawsFoul || kind == kScoreRepeated || kind == kMissWavedOff || kind == kHurtAgain;
 }
 
 ReadingSetup ReadingSetupOf(const Session& s) {
@@ -244,7 +84,7 @@ void NarrationReader::Fault(Stumble kind, const ReadPlay& play, std::string_view
   char at[64];
   std::snprintf(at, sizeof at, " P%d %d:%02d.%d", play.period, play.clock / 600, play.clock / 10 % 60, play.clock % 10);
   std::string& text = examples_[kind];
-  text += "@ " + where_ + at + " (" + play.result + "): " + std::string(what) + "\n";
+  text += "@ " + where_ + at + " (" + play.result + (play.kind.empty() ? "" : " " + play.kind) + "): " + std::string(what) + "\n";
   for (const std::string& line : play.lines) text += "    | " + line + "\n";
 }
 
@@ -257,6 +97,10 @@ void NarrationReader::Read(const ReadPlay& play) {
     jumpElapsed_ = play.elapsed;
   ReadClock(play);
   ReadLines(play);
+  ReadBall(play);
+  ReadShots(play);
+  ReadAssists(play);
+  ReadStoppages(play);
   ReadCounts(play);
   for (int side = 1; side <= 2; ++side)
     if (play.scoreAfter[static_cast<std::size_t>(side)] > play.scoreBefore[static_cast<std::size_t>(side)]) {
@@ -351,7 +195,6 @@ void NarrationReader::ReadLines(const ReadPlay& play) {
   for (const std::string& line : lines) offensiveFoul = offensiveFoul || Has(line, "offensive foul");
   int awards = 0;
   bool shotTold = false;
-  const ReadPlayer* holder = nullptr;
   std::string before = lastPlay_.lines.empty() ? std::string() : lastPlay_.lines.back();
   for (std::size_t i = 0; i < count; ++i) {
     const std::string& line = lines[i];
@@ -395,18 +238,6 @@ void NarrationReader::ReadLines(const ReadPlay& play) {
         Fault(kArticleBeforeName, play, "\"" + line + "\"");
         break;
       }
-
-    // The ball goes from one man to another: a pass is told, or the ball was loose or a pause let
-    // it go round.
-    if (IsPause(line) || BallLoose(line)) {
-      holder = nullptr;
-    } else if (const ReadPlayer* receiver = ReceiverOf(line, offense)) {
-      holder = receiver;
-    } else if (const ReadPlayer* holds = HolderOf(line, offense)) {
-      if (holder != nullptr && holder != holds && holder->shortName != holds->shortName)
-        Fault(kUntoldPass, play, "\"" + line + "\" after " + holder->shortName + " had the ball");
-      holder = holds;
-    }
 
     // A line said twice: the play before may have ended on it; a pause between them is no other line.
     if (!IsPause(line)) {
@@ -469,12 +300,6 @@ void NarrationReader::ReadLines(const ReadPlay& play) {
   }
 
   if (count > 0 && IsDriveLine(lines.back())) Fault(kDriveWithoutResult, play, "the play ends on the drive");
-
-  for (const ReadPlayer& p : play.players) {
-    if (p.after.Assists <= p.before.Assists) continue;
-    if (std::none_of(lines.begin(), lines.end(), [&p](const std::string& line) { return Names(line, p); }))
-      Fault(kAssistToUnnamed, play, "the assist goes to " + p.shortName);
-  }
 }
 
 void NarrationReader::ReadCounts(const ReadPlay& play) {
@@ -575,6 +400,7 @@ ReadPlay TakePlay(const Session& s, BoxLines& box) {
   const int began = g.Play.PreviousOffenseSide;
   play.offense = began == 1 || began == 2 ? began : g.OffenseSide;
   play.result = std::string(g.ResultCode.view());
+  play.kind = std::string(g.PlayKind.view());
   const PlayByPlayBuffer& lines = g.Lines;
   for (int i = 1; i <= lines.PlayByPlayLineCount; ++i) {
     play.lines.push_back(lines.Text(i));

@@ -41,6 +41,13 @@ enum Stumble {
   kTwoJumpAnnouncements,  // "will jump" twice in a row
   kAWithVowelNumber,      // "a 8", "a 11", "a 18"
   kTrailingBlank,         // a blank at an end of a line
+  kAssistBesidePickAndRoll,  // an assist to a man only the assist line names, beside a pick and roll with another
+  kBasketUntold,          // a basket in the box with no shot told
+  kShotToldTwice,         // a second shot told before the first one's result
+  kDribblersInTurn,       // two players of one side dribbling out the clock in turn
+  kDribblingOutBehind,    // the side behind dribbling out the clock
+  kHurtAgain,             // one player told hurt again in one period
+  kPasserUnnamed,         // "he passes" with nobody named before it
   kStumbleKinds
 };
 
@@ -68,7 +75,8 @@ struct ReadPlay {
   std::vector<std::string> lines;
   std::vector<int> codes;  // each line's event code
   std::vector<ReadPlayer> players;
-  std::string result;  // the play's result code, for the examples
+  std::string result;  // the play's result code
+  std::string kind;    // and its play kind, for the examples
 };
 
 struct ReadingSetup {
@@ -100,6 +108,12 @@ class NarrationReader {
   void ReadLines(const ReadPlay& play);
   void ReadCounts(const ReadPlay& play);
   void ReadScoreLines(const ReadPlay& play, std::size_t summaryFrom);
+  // The ball from man to man, within a play and from one play to the next.
+  void ReadBall(const ReadPlay& play);
+  void ReadClockKilling(const ReadPlay& play, const std::string& line);
+  void ReadShots(const ReadPlay& play);
+  void ReadAssists(const ReadPlay& play);
+  void ReadStoppages(const ReadPlay& play);
 
   ReadingSetup setup_;
   std::string where_;
@@ -116,6 +130,12 @@ class NarrationReader {
   std::array<int, 3> tipsSinceScore_{};    // [side] tenths of jump-ball tips since then
   int jumpElapsed_ = -1;                   // when the jump ball of the last play was tossed
   int saidVisitor_ = -1, saidHome_ = -1;   // the score last said
+  std::string holder_;                     // who had the ball when the last play ended ("" unknown)
+  int holderSide_ = 0;
+  std::string dribbler_;                   // who was last told dribbling out the clock
+  int dribblerSide_ = 0;               // (kept from play to play while the ball stays live)
+  std::vector<std::string> hurtInPeriod_;  // the players told hurt in period `hurtPeriod_`
+  int hurtPeriod_ = 0;
 };
 
 // The play the screen has just been given, with each player's box line before it (`box`, kept

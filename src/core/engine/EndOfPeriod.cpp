@@ -201,7 +201,10 @@ void AnnounceEndOfPeriod(Session& s) {
       }
       if (g.ResultCode.IsOneOf({"IN-EZ", "BURN", "MOVE-UP"})) {
         if (margin >= 7 || lead > 0) n.Run(&NarrationRoutines::DescribeClockKilling);
-        else if (g.LastShotRemarkMade != 1) n.Set(City(s, offense), " won't get a shot off");
+        // A side well behind is not killing the clock, it runs out on it: its line is the one a
+        // side a few points behind gets (the clock-killing remark's draws are made all the same).
+        if (lead < 0 && margin >= 7) n.Set("");
+        if (lead <= 0 && g.LastShotRemarkMade != 1) n.Set(City(s, offense), " won't get a shot off");
         // A hold the play has told already ("... is dribbling out the clock", "..") is not told
         // again.
         if (SaidBefore(lines)) {

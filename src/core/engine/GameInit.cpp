@@ -82,6 +82,7 @@ void ResetPlayAndPassState(Game& g) {
   g.Narration.FouledTailSpoken = 0;
   g.Narration.LastShotRemarkAtPeriodEnd = 0;
   g.Narration.JumpersAnnounced = 0;
+  g.Narration.BallLeftWithSlot = 0;
   g.FinalScoreSpeech.clear();
   g.PlayBeingShown = 0;
   g.OpeningSpeechDone = 0;

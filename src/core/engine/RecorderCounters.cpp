@@ -78,6 +78,11 @@ void NarrateClockKilling(Session& s) {
 
   n.Open();
   n.Run(&NarrationRoutines::DescribeClockKilling);
+  // A side behind in the last period is not killing the clock: unfouled, it runs out on it (the
+  // remark's draws are made all the same).
+  if (g.Period >= rules.PeriodsPerGame && g.Side(g.OffenseSide).GameScores < g.Side(g.DefenseSide).GameScores &&
+      !IsFoulWithoutShot(g.ResultCode))
+    n.Set(TrimView(SideTeam(s, g.OffenseSide).City), " won't get a shot off");
   n.Open("..");
   if (!IsFoulWithoutShot(g.ResultCode)) {
     if (g.Period >= rules.PeriodsPerGame) g.PeriodEndRemarkFlags[1] = 1;

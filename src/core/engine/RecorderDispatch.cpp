@@ -6,6 +6,7 @@
 #include "engine/RecorderStages.h"
 #include "narration/Describers.h"
 #include "narration/NarrationContext.h"
+#include "narration/ShortShotNarration.h"
 
 namespace zo {
 
@@ -62,7 +63,7 @@ void NarrateWavedOffShot(NarrationContext& n) {
   else n.Set("a foul was called on ", fouler);
 }
 
-// The shot by its play kind ("G", "GF", "M", "MF"); another kind is not told here.
+// The two-point shot by its play kind ("G", "GF", "M", "MF"); another kind is not told here.
 void NarrateTwoPointShot(NarrationContext& n) {
   const GameCode& kind = n.g.PlayKind;
   if (kind == "INSIDE") DescribeInsideShot(n.s);
@@ -70,6 +71,9 @@ void NarrateTwoPointShot(NarrationContext& n) {
   else if (kind == "DRIVE") n.Run(&NarrationRoutines::DescribeDriveShot);
   else if (kind == "OFFREB") DescribeOffensiveReboundShot(n.s);
   else if (kind == "FASTBREAK") n.Run(&NarrationRoutines::DescribeFastbreakShot);
+  // A kick-out's receiver set for no shot of his own keeps the play a three's while his shot
+  // counts two: its describers would draw, so it is told in the short form, which draws nothing.
+  else if (kind == "THREE") DescribeShortShot(n, {" scores from outside", " misses from outside", " blocks outside shot by ", false, true});
 }
 
 }  // namespace

@@ -157,6 +157,9 @@ void DescribeBringBallUp(Session& s) {
     f.PassTargetPosition = static_cast<std::int16_t>(first);
     SetHolder(n, first);
     DescribeSimplePass(s);
+    // After a bring-up told of the team the first pass names the bringer, also in place of a "he"
+    // that would stand for nobody.
+    if (!namesPlayer && n.Line().starts_with("he ")) n.Line().erase(0, 3);
     if (!namesPlayer && !n.Line().starts_with("he")) n.Prefix(name);
 
     int holder = first;

@@ -91,6 +91,9 @@ void DescribeLastShot(Session& s) {
     }
   } else {
     DescribeClockKilling(s);
+    // A side behind burning the clock is not killing it: the clock runs out on it (the remark's
+    // draws are made all the same).
+    if (finalPeriod && behind > 0) n.Set(OffenseCity(s), " won't get a shot off");
     OpenIfNotBlank(n);
   }
 

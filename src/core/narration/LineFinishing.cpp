@@ -1,9 +1,6 @@
 #include "narration/LineFinishing.h"
 
 #include <algorithm>
-#include <array>
-#include <cctype>
-#include <iterator>
 #include <string_view>
 
 #include "session/GameAccess.h"
@@ -53,20 +50,6 @@ void FemaleLine(std::string& line) {
   Trim(line);
 }
 
-// Where a line shows its first word's player with the ball.
-constexpr std::string_view kHolding[] = {
-    " with the ball outside", " with the ball", " outside", " on the perimeter", " top of the key", " on the wing",
-    " in the corner", " at the foul line", " beyond the arc", " in the lane", " in the low post", " on the baseline",
-    " deep in the corner", " in the paint", " foul line extended", " under the hoop"};
-constexpr std::string_view kBringing[] = {" brings it up", " brings the ball up", " bringing it up", " bringing the ball up",
-                                          " takes it into the frontcourt", " dribbles into the frontcourt"};
-
-bool NamedAt(std::string_view line, std::size_t at, std::string_view name) {
-  const std::size_t end = at + name.size();
-  return line.substr(at, name.size()) == name &&
-         (end == line.size() || !(std::isalpha(static_cast<unsigned char>(line[end])) || line[end] == ','));
-}
-
 bool Spoken(const SettingsRecord& setup, int speechClass) {
   switch (speechClass) {
     case 0: return false;
@@ -86,79 +69,6 @@ bool TakesEndings(int speechClass) {
 }
 
 }  // namespace
-
-void TellPassesBetweenHolders(Session& s) {
-  Game& g = s.game;
-  PlayByPlayBuffer& lines = g.Lines;
-  const int count = lines.PlayByPlayLineCount;
-  if (count < 2) return;
-  // The five with the ball's short names, trimmed only when a line starts with a name's first
-  // letter (a record's name starts with its first letter).
-  const int side = g.Play.PreviousOffenseSide == 1 || g.Play.PreviousOffenseSide == 2 ? g.Play.PreviousOffenseSide : g.OffenseSide;
-  std::array<const std::string*, 5> fields{};
-  std::array<std::string_view, 5> names{};
-  for (int position = 1; position <= 5; ++position) {
-    const int slot = OnCourt(s, side, position);
-    if (slot > 0 && slot <= 30) fields[static_cast<std::size_t>(position - 1)] = &SidePlayer(s, side, slot).ShortName;
-  }
-  const auto name = [&](std::size_t k) {
-    if (names[k].empty() && fields[k] != nullptr) names[k] = TrimPaddedView(*fields[k]);
-    return names[k];
-  };
-  const auto startingName = [&](std::string_view line) -> std::string_view {
-    const char first = line.empty() ? '\0' : line[0];
-    if (first < 'A' || first > 'Z') return {};
-    for (std::size_t k = 0; k < 5; ++k)
-      if (fields[k] != nullptr && !fields[k]->empty() && ((*fields[k])[0] == first || (*fields[k])[0] == ' ') &&
-          NamedAt(line, 0, name(k)) && !name(k).empty())
-        return name(k);
-    return {};
-  };
-  enum class Shows { Nothing, Holding, Bringing };
-  const auto shows = [](std::string_view rest) {
-    if (std::find(std::begin(kHolding), std::end(kHolding), rest) != std::end(kHolding)) return Shows::Holding;
-    if (std::find(std::begin(kBringing), std::end(kBringing), rest) != std::end(kBringing) ||
-        rest.starts_with(" brings the ball up for "))
-      return Shows::Bringing;
-    return Shows::Nothing;
-  };
-  // Who the lines before line `i` last showed with the ball: the man of a line that shows him
-  // with it or bringing it up, or the receiver of a pass; nobody across a pause.
-  const auto holderBefore = [&](int i) -> std::string_view {
-    for (int j = i - 1; j >= 1; --j) {
-      const std::string_view line = lines.PlayByPlayLines[static_cast<std::size_t>(j)];
-      if (line.empty()) continue;
-      if (line[0] == '.') return {};
-      if (const std::string_view name = startingName(line); !name.empty() && shows(line.substr(name.size())) != Shows::Nothing)
-        return name;
-      for (std::size_t to = line.find("to "); to != std::string_view::npos; to = line.find("to ", to + 1))
-        if (to == 0 || line[to - 1] == ' ')
-          for (std::size_t k = 0; k < 5; ++k)
-            if (fields[k] != nullptr && !name(k).empty() && NamedAt(line, to + 3, name(k))) return name(k);
-    }
-    return {};
-  };
-
-  for (int i = 2; i <= count; ++i) {
-    std::string& line = lines.PlayByPlayLines[static_cast<std::size_t>(i)];
-    const std::string_view who = startingName(line);
-    if (who.empty()) continue;
-    const std::string_view rest = std::string_view(line).substr(who.size());
-    const Shows what = shows(rest);
-    if (what == Shows::Nothing) continue;
-    const std::string_view holder = holderBefore(i);
-    if (holder.empty() || holder == who) continue;
-    const std::size_t length = who.size();
-    if (what == Shows::Bringing) {
-      // "Norton dribbles into the frontcourt" after a team-mate had it: he got it from him.
-      line.insert(length, rest.starts_with(" bringing") ? "," : ", who");
-    } else if (rest.starts_with(" with the ball")) {
-      // "Keller with the ball" after a team-mate had it is the pass "to Keller".
-      line.erase(length, std::string_view(" with the ball").size());
-    }
-    line.insert(0, "to ");
-  }
-}
 
 void ApplyFemalePronouns(Session& s) {
   PlayByPlayBuffer& lines = s.game.Lines;

@@ -8,10 +8,14 @@ namespace zo {
 
 struct Session;
 
-// A line that shows an offensive player with the ball ("Keller outside") or bringing it up right
-// after the lines showed a team-mate with it, no pass told and no pause between, becomes the
-// pass to him ("to Keller outside", "to Norton, who dribbles into the frontcourt"). The
-// presentation calls it once per play, after every describer has read the lines it wrote.
+// A line that shows an offensive player with the ball ("Keller outside"), bringing it up, or
+// doing something with it (a shot, a drive, a pass, the clock run down) right after the lines
+// showed a team-mate with it, no pass told and no pause or loose ball between, becomes the pass to
+// him ("to Keller outside", "to Norton, who dribbles into the frontcourt", "to Keller, who
+// drives", "to Keller for the jump shot"). The man a play leaves with the ball still live (a
+// pass, the move up, a hold) is kept for his side's next play in the period, whose lines go on
+// from him (`NarrationGameState::BallLeftWithSlot`). The presentation calls it once per play,
+// after every describer has read the lines it wrote (`narration/BallHolders.cpp`).
 void TellPassesBetweenHolders(Session& s);
 
 // Rewrites lines 1..count of the play from the "he" wording to the "she" wording (the

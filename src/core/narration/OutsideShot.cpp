@@ -193,6 +193,7 @@ void DescribeOutsideShot(Session& s) {
   }
 
   n.MarkBasket();
+  const int shotLine = n.Count();
   if (g.GameClock - g.PlayTime < 1) n.Run(&NarrationRoutines::DescribeBuzzerBeater);
 
   // An open look, or a tough shot.
@@ -208,12 +209,20 @@ void DescribeOutsideShot(Session& s) {
   if (open) {
     f.OpenJumperNarrated = 1;
     f.OpenShotNarrated = 1;
+    // The open look is the shot's own line: after the buzzer's lines it is written there, not
+    // told as a second shot.
+    const bool afterBuzzer = n.Count() != shotLine && shotLine >= 1;
+    const std::string buzzerLine = afterBuzzer ? n.Line() : std::string();
     n.Set(n.Phrase(74));
     const int named = n.R(4);
     if (f.NameShooterNext == 1 || named == 1) {
       n.Set(shooter, ' ', n.Phrase(214));
       const int wide = n.R(5);
       if (result == "G" || wide == 1) n.Set(shooter, ' ', n.Phrase(215));
+    }
+    if (afterBuzzer) {
+      n.lines.PlayByPlayLines[static_cast<std::size_t>(shotLine)].swap(n.Line());
+      n.Line() = buzzerLine;
     }
   } else {
     n.Run(&NarrationRoutines::DescribeToughShot);

@@ -1,5 +1,5 @@
-// The opening of a play run from a two-man option: the handler's move, the pick and roll,
-// the pass to the partner.
+// The opening of a play run from a two-man option: the pass that got the handler the ball when
+// it earns an assist, the handler's move, the pick and roll, the pass to the partner.
 #include "session/GameAccess.h"
 #include "narration/Describers.h"
 #include "narration/GameChanges.h"
@@ -13,6 +13,21 @@ namespace {
 std::string_view OptionPlayerName(NarrationContext& n, int position) {
   if (position < 1 || position > 5) return {};
   return TrimPaddedView(n.Player(n.g.OffenseSide, OnCourt(n.s, n.g.OffenseSide, position)).ShortName);
+}
+
+// A basket the handler scores himself with the assist credited to a third man (the one who got
+// him the ball before the option began): that pass opens the play, so the line of the credit
+// names a man the play has shown passing.
+void TellPassToHandler(NarrationContext& n, int handlerPosition, int partnerPosition, std::string_view handler) {
+  const PlayState& p = n.play;
+  const int side = n.g.OffenseSide;
+  const int passer = p.AssisterSlot;
+  if (!n.g.ResultCode.starts_with("G") || !p.AssistedShot || passer <= 0 || passer > 30 || handler.empty()) return;
+  const int handlerSlot = handlerPosition >= 1 && handlerPosition <= 5 ? OnCourt(n.s, side, handlerPosition) : -1;
+  const int partnerSlot = partnerPosition >= 1 && partnerPosition <= 5 ? OnCourt(n.s, side, partnerPosition) : -1;
+  if (p.BallHandlerSlot != handlerSlot || passer == handlerSlot || passer == partnerSlot) return;
+  const std::string_view name = TrimPaddedView(n.Player(side, passer).ShortName);
+  if (!name.empty()) n.Open(name, " passes to ", handler);
 }
 
 }  // namespace
@@ -30,6 +45,7 @@ void DescribeDriveOrPass(Session& s) {
   const std::string_view partner = OptionPlayerName(n, partnerPosition);
 
   const int move = n.R(10);
+  TellPassToHandler(n, handlerPosition, partnerPosition, handler);
   if (move <= 2) n.Open(handler, " drives");
   else if (move <= 4) n.Open(handler, " drives to the basket");
   else if (move == 5 || move >= 9) n.Open(handler, ' ', n.Phrase(40));

@@ -119,6 +119,12 @@ struct NarrationGameState {
   // A held ball's lines named the two players who will jump: the jump ball that follows does
   // not name them again (the jump ball clears it).
   std::int16_t JumpersAnnounced = 0;
+  // The offensive player a play's lines left with the ball when it stayed live with his side (a
+  // pass, the move up, a hold): the next play of that side in that period goes on from him, and a
+  // team-mate shown with the ball first gets it from him (0: nobody; the presentation keeps it).
+  std::int16_t BallLeftWithSlot = 0;
+  std::int16_t BallLeftWithSide = 0;
+  std::int16_t BallLeftInPeriod = 0;
 
   bool operator==(const NarrationGameState&) const = default;
 };

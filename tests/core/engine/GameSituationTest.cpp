@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "data/NumText.h"
 #include "session/GameAccess.h"
@@ -367,6 +368,32 @@ TEST(EndOfPeriod, TheEndOfTheGameAndOfATiedRegulation) {
       EXPECT_EQ(text.find(" with "), std::string::npos) << text;  // no leaders
     }
   }
+}
+
+// The last seconds run out after an inbound: a side ahead, or well ahead, dribbles out the clock;
+// a side behind, by a little or by a lot, won't get a shot off, and the clock-killing remark's
+// draws are made for a side well behind as for one well ahead.
+TEST(EndOfPeriod, ASideBehindDoesNotDribbleOutTheClock) {
+  struct Case {
+    int home;  // the offense's score against the visitors' 90
+    bool dribbles;
+  };
+  std::vector<int> nextDraws;
+  for (const Case& c : {Case{100, true}, Case{80, false}, Case{87, false}, Case{91, true}}) {
+    auto s = LateGame();
+    Game& g = s->game;
+    g.GameClock = 0;
+    g.ResultCode = "IN-EZ";
+    g.Side(1).GameScores = 90;
+    g.Side(2).GameScores = static_cast<std::int16_t>(c.home);
+    AnnounceEndOfPeriod(*s);
+    const std::string text = AllLines(g);
+    EXPECT_EQ(text.find(" is dribbling out the clock|") != std::string::npos, c.dribbles) << text;
+    EXPECT_EQ(text.find(Trim(SideTeam(*s, 2).City) + " won't get a shot off|") != std::string::npos, !c.dribbles) << text;
+    EXPECT_NE(text.find("Game Over|"), std::string::npos) << text;
+    nextDraws.push_back(s->rng().RandomNumber(1000000));
+  }
+  EXPECT_EQ(nextDraws[0], nextDraws[1]);  // ten ahead, ten behind: the same draws made
 }
 
 // The shooting foul of the last play leaves its free throws to come: the period's end is told

@@ -1,6 +1,8 @@
 // Shot-kind counters, clock killing and the end of a held ball, the possession counters.
 #include <gtest/gtest.h>
 
+#include "data/NumText.h"
+
 #include "session/GameAccess.h"
 #include "engine/RecorderStages.h"
 #include "RecorderFixture.h"
@@ -102,6 +104,28 @@ TEST(RecorderClockKilling, AHeldBallThatRunsOutThePeriod) {
   NarrateClockKilling(*t);
   EXPECT_EQ(PlayLines(*t), (std::vector<std::string>{"<clock killing>", ".."}));
   EXPECT_EQ(t->game.PeriodEndRemarkFlags, (std::array<std::int16_t, 2>{0, 0}));
+}
+
+// A side behind holding the ball in the last period: the clock runs out on it; behind earlier in
+// the game, or ahead late, it is the clock-killing remark.
+TEST(RecorderClockKilling, BehindLateTheClockRunsOutOnTheOffense) {
+  struct Case {
+    int period, offense, defense;
+    bool runsOut;
+  };
+  for (const Case& c : {Case{4, 80, 90, true}, Case{2, 80, 90, false}, Case{4, 90, 80, false}}) {
+    auto s = RecorderGame();
+    Game& g = s->game;
+    g.PlayKind = "HOLD BALL";
+    g.ResultCode = "HOLD BALL";
+    g.Period = static_cast<std::int16_t>(c.period);
+    g.Side(g.OffenseSide).GameScores = static_cast<std::int16_t>(c.offense);
+    g.Side(g.DefenseSide).GameScores = static_cast<std::int16_t>(c.defense);
+    ScriptRandom(*s);
+    NarrateClockKilling(*s);
+    const std::string city = Trim(SideTeam(*s, g.OffenseSide).City);
+    EXPECT_EQ(PlayLines(*s).front(), c.runsOut ? city + " won't get a shot off" : "<clock killing>") << c.period;
+  }
 }
 
 TEST(RecorderClockKilling, TheEndOfPeriodTexts) {

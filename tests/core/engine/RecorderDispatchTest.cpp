@@ -18,6 +18,9 @@ TEST(RecorderResultNarration, TheDescriberByResultAndPlayKind) {
       {"G", "DRIVE", {"<drive shot>"}},
       {"MF", "FASTBREAK", {"<fastbreak shot>"}},
       {"G", "HOLD BALL", {}},  // no shot narration for another kind
+      // A two on a three's play (a kick-out to a man set for no shot of his own): the short form.
+      {"G", "THREE", {"Dunmore scores from outside"}},
+      {"MF", "THREE", {"Dunmore misses from outside", "but he's fouled by Beckwith  [snd 2]"}},
       {"M3F", "FASTBREAK", {"<three>"}},
       {"FTG", "FREETHROW", {"<free throws>"}},
       {"OB", "DRIVE", {"<deflection>"}},
@@ -33,8 +36,12 @@ TEST(RecorderResultNarration, TheDescriberByResultAndPlayKind) {
     Game& g = s->game;
     g.ResultCode = c.result;
     g.PlayKind = c.kind;
-    ScriptRandom(*s);
+    g.Play.BallHandlerName = "Dunmore";
+    g.Play.FoulerName = "Beckwith";
+    ScriptedRandom& rng = ScriptRandom(*s);
+    if (std::string_view(c.kind) == "THREE") rng.N(2, 7);  // no foul before the shot; the short form draws nothing
     NarrateResult(*s);
+    rng.ExpectAllUsed();
     EXPECT_EQ(PlayLines(*s), c.lines) << c.result << " " << c.kind;
     const bool stoppage = std::string_view(c.result) == "DELAY" || std::string_view(c.result) == "2XPF";
     EXPECT_EQ(g.GameState, stoppage ? "DEADBALL-DEFENSE" : "OFFENSE");

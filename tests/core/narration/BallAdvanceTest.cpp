@@ -194,6 +194,28 @@ TEST_F(BallAdvance, BackcourtPassesAndTheBallBackToTheBringer) {
   EXPECT_EQ(f.NarratedBallHolderSlot, 5);
 }
 
+// A bring-up told of the team leaves the bringer unnamed: the first backcourt pass names him,
+// also where its words begin with "he".
+TEST_F(BallAdvance, TheFirstPassAfterTheTeamsBringUpNamesTheBringer) {
+  g.ResultCode = "G";
+  g.Side(1).DefensePressures = 3;
+  for (const bool he : {true, false}) {
+    NextCase();
+    for (const Draw& d : kPointGuard) rng.N(d.value, d.n);
+    Draws({{5, 10}, {2, 30}, {2, 3},                       // "Ashbury trying to beat the trap"
+           {2, 10}, {5, 10}, {1, 10}, {3, 3},              // a pass in the backcourt against the trap
+           {2, 2}, {2, 3}, {2, 5}});                       // to the shooting guard:
+    if (he) Draws({{71, 100}, {1, 20}});                   // "he pass1 Tolliver"
+    else Draws({{40, 100}});                               // "passes to Tolliver"
+    Draws({{2, 2}, {2, 4}, {2, 10}, {2, 20}, {1, 3},
+           {2, 10}, {2, 10}, {2, 10}, {2, 10}, {2, 10},    // no more passes
+           {8, 10}});                                      // "back to Pryce"
+    DescribeBringBallUp(*s);
+    EXPECT_EQ(PlayLines(*s), (Lines{"Ashbury trying to beat the trap", he ? "Pryce pass1 Tolliver" : "Pryce passes to Tolliver",
+                                    "back to Pryce"}));
+  }
+}
+
 TEST_F(BallAdvance, NoBringUpWhenItIsNotTold) {
   p.SkipBallUpNarration = 1;
   DescribeBringBallUp(*s);

@@ -126,6 +126,17 @@ TEST_F(ClockRemarks, AheadTheClockIsKilled) {
   EXPECT_EQ(g.LastShotRemarkMade, 0);
 }
 
+// Burning the clock while behind: the clock-killing remark's draws are made, but the side behind
+// won't get a shot off rather than dribble the clock out.
+TEST_F(ClockRemarks, BehindTheClockRunsOutOnTheOffense) {
+  g.PlayKind = "BURN";
+  Phrase(rng, 1);
+  rng.N(3, 10).N(2, 2);
+  rng.N(2, 10).N(2, 10);
+  DescribeLastShot(*s);
+  EXPECT_EQ(PlayLines(*s), (Lines{"..", "Ashbury won't get a shot off", ""}));
+}
+
 TEST_F(ClockRemarks, AShotAtTheHornThatIsReviewedAndWavedOff) {
   // From the end-of-period announcer after a move-up, earlier in the game.
   g.Period = 2;

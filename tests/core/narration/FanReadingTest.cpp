@@ -278,3 +278,82 @@ TEST(FanReading, TheReaderCountsAScoreSaidAgain) {
   EXPECT_TRUE(StumblePrescribed(kScoreRepeated));
   EXPECT_FALSE(StumblePrescribed(kAssistToUnnamed));
 }
+
+// The ball from man to man: a pass untold within a play or from the play before while the ball
+// stayed live, an assist beside a pick and roll that never names the passer, "he passes" of
+// nobody, a basket with no shot, a shot told twice, the clock run down by two men in turn or by
+// the side behind.
+TEST(FanReading, TheReaderFollowsTheBall) {
+  struct Case {
+    Stumble kind;
+    std::vector<const char*> before;  // the play before, when it matters ("" result: none)
+    const char* beforeResult;
+    std::vector<const char*> lines;
+    std::vector<int> codes;
+    const char* assist;  // the player credited with an assist, or nullptr
+    const char* basket;  // the player credited with a field goal, or nullptr
+    int faults;
+  };
+  const Case cases[] = {
+      {kUntoldPass, {}, "", {"Upton outside", "Coleman,C sets a screen for Irwin", "Irwin with the jump shot"}, {}, nullptr, nullptr, 1},
+      {kUntoldPass, {}, "", {"Upton outside", "Coleman,C sets a screen for Irwin", "Upton to Irwin", "Irwin with the jump shot"}, {}, nullptr, nullptr, 0},
+      {kUntoldPass, {}, "", {"Upton outside", "to Irwin, who passes to Coleman,C", "Coleman,C shoots"}, {}, nullptr, nullptr, 0},
+      {kUntoldPass, {}, "", {"Upton outside", "Irwin passes to Coleman,C"}, {}, nullptr, nullptr, 1},
+      {kUntoldPass, {}, "", {"Upton is dribbling out the clock", "..", "Irwin outside"}, {}, nullptr, nullptr, 1},
+      {kUntoldPass, {}, "", {"Upton drives", "and kicks it back out", "Irwin outside"}, {}, nullptr, nullptr, 0},
+      {kUntoldPass, {"Upton brings it up"}, "MOVE-UP", {"Irwin outside"}, {}, nullptr, nullptr, 1},
+      {kUntoldPass, {"Upton brings it up"}, "MOVE-UP", {"to Irwin outside"}, {}, nullptr, nullptr, 0},
+      {kUntoldPass, {"Upton brings it up", "out of bounds"}, "OB", {"Irwin outside"}, {}, nullptr, nullptr, 0},
+      {kAssistBesidePickAndRoll, {}, "", {"Irwin drives", "pick and roll with Coleman,C", "lays it up", "and in (4)", "Upton with the assist"}, {0, 0, 0, 2}, "Upton", "Irwin", 1},
+      {kAssistBesidePickAndRoll, {}, "", {"Upton passes to Irwin", "Irwin drives", "pick and roll with Coleman,C", "lays it up", "and in (4)"}, {0, 0, 0, 0, 2}, "Upton", "Irwin", 0},
+      {kAssistBesidePickAndRoll, {}, "", {"Irwin drives", "pick and roll with Coleman,C", "lays it up", "and in (4)"}, {0, 0, 0, 2}, "Coleman,C", "Irwin", 0},
+      {kAssistBesidePickAndRoll, {}, "", {"Irwin lays it up and in (4)", "Upton with the assist"}, {2}, "Upton", "Irwin", 0},
+      {kPasserUnnamed, {}, "", {"Chicago trying to beat the trap", "he swings it to Irwin"}, {}, nullptr, nullptr, 1},
+      {kPasserUnnamed, {}, "", {"Upton brings it up", "he swings it to Irwin"}, {}, nullptr, nullptr, 0},
+      {kBasketUntold, {}, "", {"Upton beyond the arc", "double teamed", "passes out of the double to Irwin"}, {}, nullptr, "Irwin", 1},
+      {kBasketUntold, {}, "", {"Upton beyond the arc", "passes to Irwin", "Irwin shoots", "good (4)"}, {0, 0, 0, 2}, nullptr, "Irwin", 0},
+      {kShotToldTwice, {}, "", {"Upton with the jump shot", "at the buzzer", "open jump shot", "no good"}, {0, 0, 0, 220}, nullptr, nullptr, 1},
+      {kShotToldTwice, {}, "", {"Upton shoots the open jumper", "at the buzzer", "..", "no good", "Irwin with the rebound (3)", "Irwin shoots"}, {0, 0, 0, 220, 33}, nullptr, nullptr, 0},
+      {kDribblersInTurn, {"Upton is dribbling out the clock", ".."}, "HOLD BALL", {"Irwin is dribbling out the clock", ".."}, {}, nullptr, nullptr, 1},
+      {kDribblersInTurn, {"Upton is dribbling out the clock", ".."}, "HOLD BALL", {"to Irwin, who is dribbling out the clock", ".."}, {}, nullptr, nullptr, 0},
+      {kDribblersInTurn, {"Upton is dribbling out the clock", "..", "Quinn fouled him"}, "F2", {"Irwin is dribbling out the clock"}, {}, nullptr, nullptr, 0},
+      // Chicago leads 50 to 29.
+      {kDribblingOutBehind, {}, "", {"Upton is dribbling out the clock"}, {}, nullptr, nullptr, 0},
+      {kDribblingOutBehind, {}, "", {"Quinn is dribbling out the clock"}, {}, nullptr, nullptr, 1},
+      {kDribblingOutBehind, {}, "", {"Boston will just hold the ball"}, {}, nullptr, nullptr, 1},
+  };
+  for (const Case& c : cases) {
+    Plays p;
+    const bool home = c.kind == kDribblingOutBehind && c.faults == 1;
+    if (!c.before.empty()) {
+      ReadPlay before = Plays::Play({});
+      for (const char* line : c.before) {
+        before.lines.emplace_back(line);
+        before.codes.push_back(0);
+      }
+      before.result = c.beforeResult;
+      p.Read(before, c.kind);
+    }
+    ReadPlay play = Plays::Play({});
+    for (std::size_t i = 0; i < c.lines.size(); ++i) {
+      play.lines.emplace_back(c.lines[i]);
+      play.codes.push_back(i < c.codes.size() ? c.codes[i] : 0);
+    }
+    if (home) play.offense = kHome;
+    if (c.assist) ++Plays::Player(play, c.assist).after.Assists;
+    if (c.basket) ++Plays::Player(play, c.basket).after.FieldGoalsMade;
+    EXPECT_EQ(p.Read(play, c.kind), c.faults) << StumbleName(c.kind) << ": " << c.lines.front();
+  }
+}
+
+// A player hurt a second time in one period: the injury stoppages' own odds tell it so, and the
+// reader counts it without failing a reading; another period starts the count again.
+TEST(FanReading, TheReaderCountsAPlayerHurtAgain) {
+  Plays p;
+  EXPECT_EQ(p.Read(Plays::Play({"Sam Upton is hurt", "Injury timeout", "but he'll remain in the game"}), kHurtAgain), 0);
+  EXPECT_EQ(p.Read(Plays::Play({"Upton outside"}), kHurtAgain), 0);
+  EXPECT_EQ(p.Read(Plays::Play({"Sam Upton appears to be hurt", "Injury timeout"}), kHurtAgain), 1);
+  EXPECT_EQ(p.Read(Plays::Play({"Sam Irwin is hurt", "Injury timeout"}), kHurtAgain), 0);
+  EXPECT_EQ(p.Read(Plays::Play({"Sam Upton is hurt", "Injury timeout"}, 2, 7000), kHurtAgain), 0);
+  EXPECT_TRUE(StumblePrescribed(kHurtAgain));
+}

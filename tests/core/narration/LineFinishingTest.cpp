@@ -64,6 +64,93 @@ TEST_F(LineFinishing, TheBallGoesFromOneManToAnotherByAPass) {
   }
 }
 
+// A man shown shooting, driving, passing or running the clock down right after a team-mate had
+// the ball got it by a pass too; a loose ball, a shot's result or a defender is no holder.
+TEST_F(LineFinishing, AManDoingSomethingWithTheBallGotItByAPass) {
+  const struct {
+    std::vector<const char*> before;
+    std::vector<int> codes;
+    Lines after;
+  } cases[] = {
+      {{"Pryce outside", "Ferrand sets a screen for Lasko", "Lasko with the jump shot"}, {},
+       {"Pryce outside", "Ferrand sets a screen for Lasko", "to Lasko for the jump shot"}},
+      {{"Pryce outside", "Lasko drives to the basket"}, {}, {"Pryce outside", "to Lasko, who drives to the basket"}},
+      {{"Pryce outside", "Lasko to Dunmore"}, {}, {"Pryce outside", "to Lasko, who passes to Dunmore"}},
+      {{"Pryce outside", "Lasko looking to pass"}, {}, {"Pryce outside", "to Lasko, who is looking to pass"}},
+      {{"Pryce outside", "Lasko quickly gets it over to Dunmore"}, {}, {"Pryce outside", "to Lasko, who quickly gets it over to Dunmore"}},
+      {{"Pryce is dribbling out the clock", "..", "Lasko is dribbling out the clock"}, {},
+       {"Pryce is dribbling out the clock", "..", "to Lasko, who is dribbling out the clock"}},
+      {{"Pryce outside", "Lasko with it outside"}, {}, {"Pryce outside", "to Lasko outside"}},
+      {{"Lasko inbounds to Pryce", "Lasko takes it into the frontcourt", "Pryce is dribbling out the clock"}, {},
+       {"Lasko inbounds to Pryce", "to Lasko, who takes it into the frontcourt", "to Pryce, who is dribbling out the clock"}},
+      {{"Pryce outside", "Lasko way outside"}, {}, {"Pryce outside", "to Lasko way outside"}},
+      // The full name of the man who got it; a loose ball; a shot's result; a pass after the pause.
+      {{"Pryce outside", "bounces it to Idris Dunmore", "Dunmore shoots"}, {}, {"Pryce outside", "bounces it to Idris Dunmore", "Dunmore shoots"}},
+      {{"Pryce outside", "stolen by Hollister", "Lasko outside"}, {}, {"Pryce outside", "stolen by Hollister", "Lasko outside"}},
+      {{"Pryce shoots", "no good", "Lasko outside"}, {0, 220}, {"Pryce shoots", "no good  [ev 220]", "Lasko outside"}},
+      {{"Pryce drives", "and kicks it back out", "Lasko outside"}, {}, {"Pryce drives", "and kicks it back out", "Lasko outside"}},
+  };
+  g.Play.PreviousOffenseSide = 2;
+  for (const auto& c : cases) {
+    FreshLines(*s);
+    for (std::size_t i = 0; i < c.before.size(); ++i) {
+      const int line = g.Lines.OpenLine(c.before[i]);
+      g.Lines.LineEventCodes[static_cast<std::size_t>(line)] = static_cast<std::int16_t>(i < c.codes.size() ? c.codes[i] : 0);
+    }
+    TellPassesBetweenHolders(*s);
+    EXPECT_EQ(PlayLines(*s), c.after) << c.before.back();
+  }
+  // A defender called as one of the five, in his side's colours, is not given the ball.
+  FreshLines(*s);
+  g.Lines.OpenLine("Pryce outside");
+  const int line = g.Lines.OpenLine("Lasko shoots");
+  g.Lines.LineSides[static_cast<std::size_t>(line)] = 1;
+  TellPassesBetweenHolders(*s);
+  EXPECT_EQ(PlayLines(*s), (Lines{"Pryce outside", "Lasko shoots  [side 1]"}));
+}
+
+// A play that leaves the ball live with its side (a pass, the move up, a hold) hands its last
+// holder to that side's next play of the period; a dead ball, the other side or another period
+// starts afresh, and a play with no line keeps him.
+TEST_F(LineFinishing, TheNextPlayGoesOnFromTheManTheBallWasLeftWith) {
+  const struct {
+    const char* result;  // of the play before
+    int side;            // with the ball in the next play
+    int period;          // of the next play
+    bool emptyPlayBetween;
+    bool told;
+  } cases[] = {
+      {"MOVE-UP", 2, 2, false, true}, {"PASS", 2, 2, false, true},  {"HOLD BALL", 2, 2, false, true},
+      {"MOVE-UP", 2, 2, true, true},  {"OB", 2, 2, false, false},   {"MOVE-UP", 1, 2, false, false},
+      {"MOVE-UP", 2, 3, false, false},
+  };
+  for (const auto& c : cases) {
+    g.Narration = {};
+    g.Period = 2;
+    g.Play.PreviousOffenseSide = 2;
+    g.ResultCode = c.result;
+    FreshLines(*s);
+    g.Lines.OpenLine("Pryce brings it up");
+    TellPassesBetweenHolders(*s);
+    if (c.emptyPlayBetween) {
+      FreshLines(*s);
+      g.ResultCode = "IN-EZ";
+      TellPassesBetweenHolders(*s);
+    }
+    g.Period = static_cast<std::int16_t>(c.period);
+    g.Play.PreviousOffenseSide = static_cast<std::int16_t>(c.side);
+    g.ResultCode = "G";
+    FreshLines(*s);
+    // The visitors' five are named otherwise: the home side's names stand for them here.
+    if (c.side == 1) SidePlayer(*s, 1, 3).ShortName = "Lasko";
+    g.Lines.OpenLine("Lasko outside");
+    g.Lines.OpenLine("Lasko shoots");
+    TellPassesBetweenHolders(*s);
+    EXPECT_EQ(PlayLines(*s).front(), c.told ? "to Lasko outside" : "Lasko outside") << c.result << " " << c.side << " " << c.period;
+    EXPECT_EQ(PlayLines(*s).back(), "Lasko shoots");
+  }
+}
+
 TEST_F(LineFinishing, AJumpBallOfAWomensGameIsToldWithHerPronouns) {
   SideTeam(*s, 1).Sex = "W";
   SideTeam(*s, 2).Sex = "W";

@@ -109,4 +109,31 @@ TEST_F(PlayOption, NobodyKeepsAnAssistOnHisOwnBasket) {
   }
 }
 
+// The handler scores himself and the assist goes to the man who got him the ball before the
+// option: that pass opens the play. Not when the credit is the partner's (the play names him), nor
+// on a miss (no credit), nor when the partner shoots (the play's own pass earns it).
+TEST_F(PlayOption, TheCreditedPassOpensTheHandlersOwnBasket) {
+  struct Case {
+    const char* result;
+    int assister;
+    int shooter;
+    bool told;
+  };
+  for (const Case& c : {Case{"G", 3, 1, true}, Case{"GF", 3, 1, true}, Case{"G", 5, 1, false}, Case{"M", 3, 1, false},
+                        Case{"G", 3, 5, false}}) {
+    g.ResultCode = c.result;
+    p.AssistedShot = true;
+    p.AssisterSlot = static_cast<std::int16_t>(c.assister);
+    Shooter(c.shooter, c.shooter == 1 ? "Pryce" : "Dunmore");
+    rng.N(1, 10);
+    Phrase(rng, 1);
+    if (c.shooter == 5) rng.N(60, 100);
+    DescribeDriveOrPass(*s);
+    const Lines lines = PlayLines(*s);
+    EXPECT_EQ(lines.front() == "Lasko passes to Pryce", c.told) << c.result << " " << c.assister << " " << c.shooter;
+    EXPECT_EQ(lines[c.told ? 1 : 0], "Pryce drives") << c.result;
+    EXPECT_EQ(p.AssisterSlot, c.assister) << c.result;
+  }
+}
+
 }  // namespace

@@ -237,6 +237,31 @@ TEST_F(ShotGolden, OutsideJumperAfterTightPressureIsNamedAndClutch) {
   EXPECT_EQ(BallPositions(*s), (Lines{"4:5", "6:6"}));
 }
 
+// An open look at the buzzer is the shot's own line, written there after the buzzer's line, not
+// told again as a second shot.
+TEST_F(ShotGolden, AnOpenJumperAtTheBuzzerIsToldOnce) {
+  g.PlayKind = "OUTSIDE";
+  g.Play.TwoPointChance = 800;
+  g.GameClock = 40;
+  g.PlayTime = 40;
+  FreshLines(*s);
+  g.Lines.OpenLine("Pryce passes to Dunmore");
+
+  Script(rng, {{2, 5000},
+               {7, 10}, {1, 20}, {2, 3}, {2, 3},   // phrase 41
+               {2, 50}, {2, 3}, {2, 10}, {50, 100}, {2, 10}, {2, 5}, {50, 100}, {2, 10}, {2, 3},
+               {3, 5}, {1, 2}, {2, 20},            // no set shot, no set-up
+               {100, 200}, {1, 20}, {2, 4},        // open: phrase 74
+               {5, 9}, {3, 10}, {2, 2},            // a swish
+               {1, 3}, {1, 3},                     // no hot hand
+               {1, 20}, {1, 2},                    // not as good as a layup
+               {5, 100}});
+  DescribeOutsideShot(*s);
+
+  EXPECT_EQ(PlayLines(*s), (Lines{"Pryce passes to Dunmore", "open jump shot", "<buzzer>", "<made shot>"}));
+  EXPECT_EQ(g.Play.Narration.OpenJumperNarrated, 1);
+}
+
 TEST_F(ShotGolden, PutBackTippedByTheCenterStillGoesIn) {
   g.PlayKind = "OFFREB";
   g.Play.OffensiveReboundKind = 1;

@@ -44,9 +44,9 @@ TEST(WholeGameRecording, SeededGamesRecordTheSameNarrationFilmAndEventLog) {
   // Games in a row on one session: whatever one game leaves in the reused buffers must not
   // reach the next one's output.
   const Recorded expected[] = {
-      {0xf110c0a851ad3026, 0x798e462152aa2f53, 0x51c820c395bad8fa},
-      {0xadc30c924baa48ed, 0x6ec608f2309619af, 0x83b9463f56ea126},
-      {0x200192e8ecad354d, 0x74f3b9de5e45234a, 0x1394d96b24d2dc87},
+      {0xc898043e7128ea06, 0xe134836171d91e69, 0x51c820c395bad8fa},
+      {0x4eec621cc845bc95, 0xc5feb4cf9b1c16fb, 0x83b9463f56ea126},
+      {0x30ab6ca383bab4ab, 0x7e6b734285fc20, 0x1394d96b24d2dc87},
   };
   for (unsigned seed = 1; seed <= 3; ++seed) EXPECT_EQ(Record(games, seed), expected[seed - 1]) << "seed " << seed;
   // The same seed again after other games records the same game.
