@@ -318,7 +318,10 @@ void GameScreen::HideManualEntryPanel() { manualPanel_->Hide(); }
 void GameScreen::BeginPlayDisplay(const Session&, const PresentationPlan& plan) {
   const auto probe = pacer_.Probe("play display");
   sounds_->Core().BeginPlay();
-  if (Court() != nullptr) Court()->Animation().BeginPlay(s_.game);
+  if (Court() != nullptr) {
+    Court()->EndSlide();
+    Court()->Animation().BeginPlay(s_.game);
+  }
   playByPlay_->BeginPlay(plan.ManualEntryFont, plan.ClearPanel);
 }
 
