@@ -183,7 +183,7 @@ void GameScreen::SetPromptInverse(std::string_view text) { playByPlay_->SetPromp
 
 void GameScreen::ShowComputerCall(const Session&) { playByPlay_->ShowPromptText(ComputerCallPrompt(s_)); }
 
-void GameScreen::SetContinueEnabled(bool on) { Button(PlayButton::Continue)->setEnabled(on); }
+void GameScreen::SetContinueEnabled(bool on) { commands_->SetPlayButtonEnabled(PlayButton::Continue, on); }
 
 void GameScreen::SetPlayFramesVisible(bool on) { commands_->OffenseFrame()->setVisible(on); }
 
