@@ -334,6 +334,11 @@ void GameScreen::ShowNarrationLine(const Session&, const PresentedLine& line) {
 
 void GameScreen::SetClockText(std::string_view text) { display_->SetClockText(Q(text)); }
 
-void GameScreen::EndPlayDisplay(const Session&, bool) { DisplayScoreboard(s_); }
+void GameScreen::EndPlayDisplay(const Session&, bool) {
+  DisplayScoreboard(s_);
+  // A shooter card held open for the play goes with it: left up it would stand over the plays
+  // that follow and name a player of none of them.
+  if (popups_ != nullptr) popups_->CloseHeldCard();
+}
 
 }  // namespace zo::ui
