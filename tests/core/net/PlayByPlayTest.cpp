@@ -270,6 +270,7 @@ TEST(PlayByPlay, TheClientStoresThePlayAsTheHostSendsIt) {
   // What an earlier game left (the client prepares no play of its own).
   c.Play.PreviousOffenseSide = 1;
   c.Play.PlayBallHandler = {9, 5};
+  c.Play.BallHandlerSlot = 9;
   const std::string payload = PlayByPlayFrame(*host).substr(20);
   ASSERT_TRUE(ValidPlayByPlay(payload));
   ReceivePlayByPlay(*client, payload);
@@ -291,6 +292,9 @@ TEST(PlayByPlay, TheClientStoresThePlayAsTheHostSendsIt) {
   EXPECT_EQ(c.Play.PlayBallHandler[1], 3);
   EXPECT_EQ(c.Play.PlayBallHandler[0], OnCourt(*client, 2, 3));
   EXPECT_NE(c.Play.PlayBallHandler[0], 0);
+  // The shooter the court's caption names: the host's handler's position, in the client's five.
+  EXPECT_EQ(c.Play.BallHandlerSlot, OnCourt(*client, 2, 4));
+  EXPECT_NE(c.Play.BallHandlerSlot, 0);
   // Sent again from the client's copy, the bytes are the host's.
   EXPECT_EQ(PlayByPlayFrame(*client), PlayByPlayFrame(*host));
 }
