@@ -9,6 +9,7 @@
 #include "data/NumText.h"
 #include "data/Paths.h"
 #include "session/GameAccess.h"
+#include "narration/ClickToShoot.h"
 #include "narration/StarPlayPopup.h"
 #include "narration/FilmFrames.h"
 #include "narration/LineFinishing.h"
@@ -320,6 +321,23 @@ void WaitForClientAnswer(Session& s, std::int16_t& answer) {
   }
 }
 
+// The other coach's shot may wait for his click on his own screen: this one shows the play up
+// to the shot and no further until he has clicked. The host's client answers the play once it
+// has been clicked and shown; a client answers the play here (its host goes on once its own
+// coach has clicked) and holds until the host sends what comes next.
+void AwaitOtherCoachsShot(Session& s) {
+  Game& g = s.game;
+  if (g.InternetHost) {
+    if (g.ClientViewedPbp == 0) WaitForClientAnswer(s, g.ClientViewedPbp);
+    return;
+  }
+  if (!g.InternetClient) return;
+  const int untaken = s.app.ReceiveBytesLeft;
+  FinishPlayWithPeer(s);
+  WaitWhileFor(s.gamePacer(), kClientAnswerWaitMs, 100,
+               [&s, untaken] { return s.game.InternetClient && s.app.ReceiveBytesLeft == untaken; });
+}
+
 // An internet host sends the shown play and waits for its client's answer.
 [[gnu::cold]] [[gnu::noinline]] void SendShownPlay(Session& s) {
   Game& g = s.game;
@@ -477,6 +495,7 @@ void BuildPresentationPlan(Session& s) {
   const int firstRow = manual ? 0 : std::max<int>(g.ShownLineCount, 0);
   const bool ballSoundsAnimated = AnimationPlaysBallSounds(set);
   const bool narrator = set.Narrator == 1 && !Instant(g);
+  const bool internet = g.InternetHost || g.InternetClient;
   bool assistIconShown = false;
 
   for (int i = 1; i <= count; ++i) {
@@ -536,6 +555,7 @@ void BuildPresentationPlan(Session& s) {
       out.AnimateSteal = true;  // the screen decides, from its own stream (DefendersCloseInDue)
       out.AnimateShot = ball >= 1 || lines.PlayByPlayAnimationCodes[At(i)] >= 1;
     }
+    out.HoldForOtherCoach = internet && OtherCoachMayClickShot(g, i);
 
     out.PlayCrowdSound = lines.LineCrowdReactions[At(i)] >= 1 && set.SoundEffects == 1 && set.CrowdReactionVolume != 0;
     out.PaceMs = manual ? 0 : RoundedMs(set.PlayByPlaySpeed / 10.0 * 1000.0 / 6.0);
@@ -635,6 +655,7 @@ void PlayPresentation(Session& s) {
       // The lines wait for the song, which stops after its seconds; bounded all the same.
       WaitWhileFor(pacer, (line.FightSongSeconds + 2) * 1000, 100, [&screen] { return screen.FightSongPlaying(); });
     }
+    if (line.HoldForOtherCoach) AwaitOtherCoachsShot(s);
     if (line.AnimateShot) screen.AwaitShotClick(s, line.Line);
     if (pacer.Cancelled()) break;
     shownRow = line.Row;

@@ -49,6 +49,9 @@ struct PresentedLine {
   bool AnimatePlayersToSet = false;
   bool AnimateSteal = false;  // the closing-in defenders' decision is asked (on the full court)
   bool AnimateShot = false;
+  // In an internet game, a shot of the other coach's that may wait for his click on his
+  // screen: this screen holds before the line until he has clicked.
+  bool HoldForOtherCoach = false;
   int PaceMs = 0;  // the wait after the line is written
   // The narrator's words for the line (empty: nothing is said); they cut off what is still
   // being said. `AfterCrowd`: the words wait for a crowd sound to finish (at most ~0.5 s).

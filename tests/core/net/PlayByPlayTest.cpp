@@ -501,5 +501,85 @@ TEST(PlayByPlay, TheClientAnswersEachPlayOnceAndTheStarPlayPopupsClose) {
   }
 }
 
+// A shot of the other coach's side may wait for his click on his own screen: this screen shows
+// the play up to the shot's line and holds there until he has clicked. The host knows it by its
+// client's "viewed" answer; a client answers at the hold and goes on once the host sends more.
+TEST(PlayByPlay, EachScreenHoldsAtTheOtherCoachsShotUntilHeHasClicked) {
+  struct Lines : PlayPresenter {
+    std::vector<int> shown;
+    void ShowNarrationLine(const Session&, const PresentedLine& line) override { shown.push_back(line.Line); }
+  };
+  struct View : GameView {
+    Lines lines;
+    PlayPresenter* Presenter() override { return &lines; }
+    bool GameScreenVisible() const override { return true; }
+  };
+  struct Case {
+    const char* what;
+    bool host;
+    int shootingSide;  // this copy's coach has side 2
+    const char* kind;
+    const char* result;
+    bool dunk;
+    bool holds;
+  };
+  const Case cases[] = {
+      {"the host, the client's three", true, 1, "THREE", "G3", false, true},
+      {"the client, the host's jump shot", false, 1, "OUTSIDE", "M", false, true},
+      {"the host, its own coach's three", true, 2, "THREE", "G3", false, false},
+      {"the client, its own coach's shot", false, 2, "INSIDE", "G", false, false},
+      {"a dunk", true, 1, "INSIDE", "G", true, false},
+      {"a steal before the shot", true, 1, "OUTSIDE", "ST", false, false},
+      {"a drive", false, 1, "DRIVE", "G", false, false},
+  };
+  for (const Case& c : cases) {
+    auto s = test::MakeTestGame();
+    Game& g = s->game;
+    View view;
+    s->view = &view;
+    Recorder pacer;
+    s->pacer = &pacer;
+    g.InternetHost = c.host;
+    g.InternetClient = !c.host;
+    g.LocalSide = 2;
+    g.Side(1).CoachTypes = g.Side(2).CoachTypes = "H";
+    g.Play.PreviousOffenseSide = static_cast<std::int16_t>(c.shootingSide);
+    g.Play.ShownPlayKind = c.kind;
+    g.ResultCode = c.result;
+    g.Play.DunkShot = c.dunk;
+    g.Lines.ClearAll();
+    g.Lines.OpenLine("Smith looks");
+    g.Lines.OpenLine("Smith shoots... GOOD!");
+    g.Lines.OpenLine("Smith jogs back");
+    g.Lines.BallPosition(1) = 3;
+    g.Lines.BallPosition(2) = 6;
+    std::vector<std::string> sent;
+    s->services.Presentation.SendPlayByPlay = [&sent](Session&) { sent.push_back("play"); };
+    s->services.Presentation.SendClientViewedPbp = [&](Session&) { sent.push_back("viewed " + std::to_string(view.lines.shown.size())); };
+    // The other coach clicks at the tenth wait: the client's answer reaches the host, or the
+    // host's next message the client. The lines shown by then:
+    int shownAtClick = -1;
+    pacer.onWait = [&] {
+      if (g.ClientReceivedPbp == 0) g.ClientReceivedPbp = 1;
+      if (pacer.waits != 10) return;
+      shownAtClick = static_cast<int>(view.lines.shown.size());
+      if (c.host) g.ClientViewedPbp = 1;
+      else s->app.ReceiveBytesLeft += 20;
+    };
+    PresentPlayByPlay(*s);
+    EXPECT_EQ(view.lines.shown, (std::vector<int>{1, 2, 3})) << c.what;
+    // Held: the line before the shot. Not held: the host waits for its client's answer at the
+    // play's end, a client for nothing.
+    const int expected = c.holds ? 1 : c.host ? 3 : -1;
+    EXPECT_EQ(shownAtClick, expected) << c.what;
+    if (!c.host) {
+      // The client answers the play once: at the hold, before the shot's line.
+      EXPECT_EQ(sent, (std::vector<std::string>{c.holds ? "viewed 1" : "viewed 3"})) << c.what;
+    }
+    s->view = nullptr;
+    s->pacer = nullptr;
+  }
+}
+
 }  // namespace
 }  // namespace zo::net
