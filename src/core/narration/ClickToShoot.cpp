@@ -42,11 +42,10 @@ bool ClickToShootDue(const ClickToShootInput& in) {
   return due;
 }
 
-bool OtherCoachMayClickShot(const Game& g, int line) {
-  if (!(g.InternetHost || g.InternetClient) || (g.LocalSide != 1 && g.LocalSide != 2)) return false;
+int InternetShotClickSide(const Game& g, int line) {
+  if (!(g.InternetHost || g.InternetClient) || (g.LocalSide != 1 && g.LocalSide != 2)) return 0;
   const int shooting = g.Play.PreviousOffenseSide;
-  if ((shooting != 1 && shooting != 2) || shooting == g.LocalSide) return false;
-  if (line < 1 || line > g.Lines.PlayByPlayLineCount) return false;
+  if ((shooting != 1 && shooting != 2) || line < 1 || line > g.Lines.PlayByPlayLineCount) return 0;
   ClickToShootInput in;
   in.ShownPlayKind = Trim(g.Play.ShownPlayKind.str());
   in.ResultCode = Trim(g.ResultCode.str());
@@ -58,7 +57,7 @@ bool OtherCoachMayClickShot(const Game& g, int line) {
   in.LocalSide = shooting;
   in.DunkShot = g.Play.DunkShot;
   in.LayupNarrated = g.Play.LayupNarrated == 1;
-  return ClickToShootDue(in);
+  return ClickToShootDue(in) ? shooting : 0;
 }
 
 }  // namespace zo

@@ -1,7 +1,7 @@
 #pragma once
 // The click to shoot: whether a shot waits for its coach's click before it is drawn, and, in an
-// internet game, whether the shot may wait so on the other copy's screen (this copy then shows
-// the play up to the shot and holds there).
+// internet game, which coach's screen may wait so (the other screen then keeps the shot back
+// until he has clicked).
 #include <string>
 
 namespace zo {
@@ -27,10 +27,10 @@ struct ClickToShootInput {
 // order, each later one overriding.
 bool ClickToShootDue(const ClickToShootInput& in);
 
-// In an internet game: line `line` of the shown play is a shot of the other coach's side that
-// his copy may hold for his click. His settings are not known here, so it is asked as under
-// the widest of them (every kind of shot clicked, on the full court): the ball at the basket on
-// a shot that the rules above would stop at for his side.
-bool OtherCoachMayClickShot(const Game& g, int line);
+// In an internet game: the side (1 or 2) whose coach's copy may hold line `line` of the shown
+// play for his click, else 0. That copy's settings are not known on the other, so it is asked
+// as under the widest of them (every kind of shot clicked, on the full court): the ball at the
+// basket on a shot that the rules above would stop at for the side that has it.
+int InternetShotClickSide(const Game& g, int line);
 
 }  // namespace zo

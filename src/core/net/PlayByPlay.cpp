@@ -145,9 +145,13 @@ PlayByPlayRecord PlayByPlayOf(const Session& s) {
 
 std::string PlayByPlayFrame(const Session& s) { return BuildFrame(Kind(), PayloadImage(Kind(), PlayByPlayOf(s))); }
 
-void SendPlayByPlay(Session& s, HeadToHead& link) {
+void CutPlayByPlay(Session& s) {
   PlayByPlayBuffer& lines = s.game.Lines;
   if (lines.PlayByPlayLineCount > kPlayByPlayLines) lines.PlayByPlayLineCount = kPlayByPlayLines;
+}
+
+void SendPlayByPlay(Session& s, HeadToHead& link) {
+  CutPlayByPlay(s);
   link.Send(PlayByPlayFrame(s));
 }
 

@@ -2,6 +2,7 @@
 // client's checks, and the two answers of a shown play on both programs.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 
@@ -501,17 +502,23 @@ TEST(PlayByPlay, TheClientAnswersEachPlayOnceAndTheStarPlayPopupsClose) {
   }
 }
 
-// A shot of the other coach's side may wait for his click on his own screen: this screen shows
-// the play up to the shot's line and holds there until he has clicked. The host knows it by its
-// client's "viewed" answer; a client answers at the hold and goes on once the host sends more.
-TEST(PlayByPlay, EachScreenHoldsAtTheOtherCoachsShotUntilHeHasClicked) {
-  struct Lines : PlayPresenter {
-    std::vector<int> shown;
-    void ShowNarrationLine(const Session&, const PresentedLine& line) override { shown.push_back(line.Line); }
+// A shot that may wait for its coach's click on his own screen keeps the other screen from
+// showing it before he has clicked: the host holds before a client's shot until the client has
+// answered the play (he has clicked and seen it), and sends a play with its own coach's shot only
+// once he has clicked (cut first to the lines the message carries).
+TEST(PlayByPlay, AShotWaitingForOneCoachIsNotShownOnTheOtherScreenBeforeHisClick) {
+  struct Screen : PlayPresenter {
+    std::vector<std::string>* log = nullptr;
+    void ShowNarrationLine(const Session&, const PresentedLine& line) override {
+      log->push_back("show " + std::to_string(line.Line));
+    }
+    void AwaitShotClick(Session& s, int line) override {
+      if (s.game.Lines.BallPosition(line) == 6) log->push_back("shot");
+    }
   };
   struct View : GameView {
-    Lines lines;
-    PlayPresenter* Presenter() override { return &lines; }
+    Screen screen;
+    PlayPresenter* Presenter() override { return &screen; }
     bool GameScreenVisible() const override { return true; }
   };
   struct Case {
@@ -521,24 +528,41 @@ TEST(PlayByPlay, EachScreenHoldsAtTheOtherCoachsShotUntilHeHasClicked) {
     const char* kind;
     const char* result;
     bool dunk;
-    bool holds;
+    int clickToShoot;
+    std::vector<std::string> expected;
   };
+  using L = std::vector<std::string>;
+  // ("shot": the screen's own click-to-shoot wait, which waits only for this copy's coach.)
   const Case cases[] = {
-      {"the host, the client's three", true, 1, "THREE", "G3", false, true},
-      {"the client, the host's jump shot", false, 1, "OUTSIDE", "M", false, true},
-      {"the host, its own coach's three", true, 2, "THREE", "G3", false, false},
-      {"the client, its own coach's shot", false, 2, "INSIDE", "G", false, false},
-      {"a dunk", true, 1, "INSIDE", "G", true, false},
-      {"a steal before the shot", true, 1, "OUTSIDE", "ST", false, false},
-      {"a drive", false, 1, "DRIVE", "G", false, false},
+      {"the host, the client's three", true, 1, "THREE", "G3", false, 1,
+       L{"play", "show 1", "answer", "shot", "show 2", "show 3"}},
+      {"the host, the client's jump shot, whatever the host clicks", true, 1, "OUTSIDE", "M", false, 0,
+       L{"play", "show 1", "answer", "shot", "show 2", "show 3"}},
+      {"the host, its own coach's three", true, 2, "THREE", "G3", false, 1,
+       L{"show 1", "shot", "play", "show 2", "show 3", "answer"}},
+      {"the host, its own three, clicked never", true, 2, "THREE", "G3", false, 0,
+       L{"play", "show 1", "shot", "show 2", "show 3", "answer"}},
+      {"the host, the client's dunk", true, 1, "INSIDE", "G", true, 1,
+       L{"play", "show 1", "shot", "show 2", "show 3", "answer"}},
+      {"the host, a steal before the client's shot", true, 1, "OUTSIDE", "ST", false, 1,
+       L{"play", "show 1", "shot", "show 2", "show 3", "answer"}},
+      {"the host, the client's drive", true, 1, "DRIVE", "G", false, 1,
+       L{"play", "show 1", "shot", "show 2", "show 3", "answer"}},
+      {"the client, the host's three", false, 1, "THREE", "G3", false, 1, L{"show 1", "shot", "show 2", "show 3", "viewed"}},
+      {"the client, its own coach's shot", false, 2, "INSIDE", "G", false, 1,
+       L{"show 1", "shot", "show 2", "show 3", "viewed"}},
   };
   for (const Case& c : cases) {
     auto s = test::MakeTestGame();
     Game& g = s->game;
+    std::vector<std::string> log;
     View view;
+    view.screen.log = &log;
     s->view = &view;
-    Recorder pacer;
-    s->pacer = &pacer;
+    SettingsRecord& set = s->settings.SettingsRecord;
+    set.CourtSize = 1;
+    set.VideoChalkboard = 1;
+    set.ClickToShoot = static_cast<std::uint8_t>(c.clickToShoot);
     g.InternetHost = c.host;
     g.InternetClient = !c.host;
     g.LocalSide = 2;
@@ -553,32 +577,62 @@ TEST(PlayByPlay, EachScreenHoldsAtTheOtherCoachsShotUntilHeHasClicked) {
     g.Lines.OpenLine("Smith jogs back");
     g.Lines.BallPosition(1) = 3;
     g.Lines.BallPosition(2) = 6;
-    std::vector<std::string> sent;
-    s->services.Presentation.SendPlayByPlay = [&sent](Session&) { sent.push_back("play"); };
-    s->services.Presentation.SendClientViewedPbp = [&](Session&) { sent.push_back("viewed " + std::to_string(view.lines.shown.size())); };
-    // The other coach clicks at the tenth wait: the client's answer reaches the host, or the
-    // host's next message the client. The lines shown by then:
-    int shownAtClick = -1;
+    s->services.Presentation.SendPlayByPlay = [&log](Session&) { log.push_back("play"); };
+    s->services.Presentation.SendClientViewedPbp = [&log](Session&) { log.push_back("viewed"); };
+    // The client answers a sent play at once, and has seen it once the host has waited three
+    // times in a row without a new line (held, or at the play's end).
+    Recorder pacer;
+    s->pacer = &pacer;
+    std::size_t logAtLastWait = 0;
+    int stillWaits = 0;
     pacer.onWait = [&] {
-      if (g.ClientReceivedPbp == 0) g.ClientReceivedPbp = 1;
-      if (pacer.waits != 10) return;
-      shownAtClick = static_cast<int>(view.lines.shown.size());
-      if (c.host) g.ClientViewedPbp = 1;
-      else s->app.ReceiveBytesLeft += 20;
+      const bool sent = std::find(log.begin(), log.end(), "play") != log.end();
+      if (!c.host || !sent) return;
+      g.ClientReceivedPbp = 1;
+      stillWaits = log.size() == logAtLastWait ? stillWaits + 1 : 0;
+      logAtLastWait = log.size();
+      if (stillWaits == 3 && g.ClientViewedPbp == 0) {
+        g.ClientViewedPbp = 1;
+        log.push_back("answer");
+      }
     };
     PresentPlayByPlay(*s);
-    EXPECT_EQ(view.lines.shown, (std::vector<int>{1, 2, 3})) << c.what;
-    // Held: the line before the shot. Not held: the host waits for its client's answer at the
-    // play's end, a client for nothing.
-    const int expected = c.holds ? 1 : c.host ? 3 : -1;
-    EXPECT_EQ(shownAtClick, expected) << c.what;
-    if (!c.host) {
-      // The client answers the play once: at the hold, before the shot's line.
-      EXPECT_EQ(sent, (std::vector<std::string>{c.holds ? "viewed 1" : "viewed 3"})) << c.what;
-    }
+    EXPECT_EQ(log, c.expected) << c.what;
     s->view = nullptr;
     s->pacer = nullptr;
   }
+
+  // A long play of the host's coach's shot is cut before it is shown, to the lines its message
+  // will carry once he has clicked.
+  auto s = test::MakeTestGame();
+  Game& g = s->game;
+  std::vector<std::string> log;
+  View view;
+  view.screen.log = &log;
+  s->view = &view;
+  s->settings.SettingsRecord.CourtSize = 1;
+  s->settings.SettingsRecord.VideoChalkboard = 1;
+  s->settings.SettingsRecord.ClickToShoot = 1;
+  g.InternetHost = true;
+  g.LocalSide = 2;
+  g.Side(1).CoachTypes = g.Side(2).CoachTypes = "H";
+  g.Play.PreviousOffenseSide = 2;
+  g.Play.ShownPlayKind = "THREE";
+  g.ResultCode = "M3";
+  g.Lines.ClearAll();
+  for (int line = 1; line <= 35; ++line) g.Lines.OpenLine("line " + std::to_string(line));
+  g.Lines.BallPosition(2) = 6;
+  s->services.Presentation.SendPlayByPlay = [&log](Session&) { log.push_back("play"); };
+  s->services.Presentation.CutPlayForPeer = [](Session& session) { session.game.Lines.PlayByPlayLineCount = 30; };
+  Recorder pacer;
+  s->pacer = &pacer;
+  pacer.onWait = [&] { g.ClientReceivedPbp = g.ClientViewedPbp = 1; };
+  PresentPlayByPlay(*s);
+  ASSERT_GE(log.size(), 3u);
+  EXPECT_EQ((std::vector<std::string>{log[0], log[1], log[2]}), (std::vector<std::string>{"show 1", "shot", "play"}));
+  EXPECT_EQ(log.back(), "show 30");
+  s->view = nullptr;
+  s->pacer = nullptr;
 }
 
 }  // namespace

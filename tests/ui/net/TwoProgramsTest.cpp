@@ -274,8 +274,8 @@ std::string Upper(std::string text) {
 }
 
 // Each coach's click-to-shoot shots (by the host's account of the plays) all waited for his
-// click; during each wait the other copy showed the play up to the shot and no more, no control
-// live and no other player's card; both copies named the same players in their captions, and
+// click; during each wait the other copy showed nothing of the shot (the host the client's play
+// up to it, the client none of the host's play), no control live and no other player's card; both copies named the same players in their captions, and
 // the waiting coach's card the three's shooter.
 void ExpectShotsWaitedOnTheirOwnScreens(const ShotWatch& watch, int clientSide) {
   const char* coaches[2] = {"the host's coach", "the client's coach"};
@@ -297,9 +297,12 @@ void ExpectShotsWaitedOnTheirOwnScreens(const ShotWatch& watch, int clientSide) 
         EXPECT_EQ(play->second.first, side) << coaches[c] << " clicked a shot of the other side's (play " << s.play << ")";
       }
       EXPECT_NE(s.card, "-") << coaches[c] << ": no shooter card at play " << s.play;
+      // The host shows the client's play up to the shot; the client is sent the host's play
+      // once its coach has clicked.
+      const int otherLines = c == 1 ? s.lines : 0;
       EXPECT_EQ(s.otherPlay, s.play) << coaches[c] << "'s wait, play " << s.play << ": the other copy at play " << s.otherPlay;
-      EXPECT_EQ(s.otherLines, s.lines) << coaches[c] << "'s wait, play " << s.play << ": the other copy showed "
-                                       << s.otherLines << " of its lines, he " << s.lines;
+      EXPECT_EQ(s.otherLines, otherLines) << coaches[c] << "'s wait, play " << s.play << ": the other copy showed "
+                                          << s.otherLines << " of its lines, he " << s.lines;
       EXPECT_EQ(s.otherLive, "-") << coaches[c] << "'s wait, play " << s.play << ": live on the other copy";
       EXPECT_TRUE(s.otherCard == "-" || s.otherCard == s.card)
           << coaches[c] << "'s wait, play " << s.play << ": the other copy's card names " << s.otherCard << ", his "
