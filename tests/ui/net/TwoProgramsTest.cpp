@@ -387,6 +387,10 @@ TEST(TwoPrograms, SessionsEndedFromEitherSideWhileAShotWaitsAndByAKilledHost) {
   EXPECT_TRUE(client.Await("told", 0).empty()) << "the client ended the session itself";
 
   ASSERT_TRUE(Copy::Connect(host, client)) << "a second session";
+  // The host's coach went on with the first game alone, where the shot its client left may have
+  // waited for him: this session's shot is the one to wait for.
+  while (!host.Take("shot").empty()) {
+  }
   client.Send("shots take");
   host.Send("shots hold");
   host.Send("start 2");
