@@ -503,6 +503,7 @@ void GameScreen::OfferChoices() {
         return (prompt.Enabled(b) || extra) && mine;
       },
       prompt.markGreen);
+  commands_->SetPlayCallsEnabled(mine);
   ShowDecisionPrompt(prompt);
   const bool offenseGrid = prompt.shown && prompt.grid && prompt.grid->built && prompt.offenseFrameShown;
   custom_->EnableOpeners(offenseGrid, offenseGrid && prompt.grid->customThreeEnabled);

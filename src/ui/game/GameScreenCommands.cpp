@@ -49,15 +49,15 @@ PlayCommandsPanel::PlayCommandsPanel(QWidget* screen, const Place& place, const 
 
   const int commandsTop = kCommandsTop;
   static_assert(kCommandsTop == 1500 + ((std::size(plays) + 1) / 2) * 480 + 120, "the commands lie under the play buttons");
-  QPushButton* burn = Command(screen, "BurnCommand", "Burn");
-  connect(burn, &QPushButton::clicked, this, &PlayCommandsPanel::BurnClicked);
-  place(burn, 9300, commandsTop, 1620, 420);
-  QPushButton* forceThree = Command(screen, "Force3Command", "Force 3");
-  connect(forceThree, &QPushButton::clicked, this, &PlayCommandsPanel::ForceThreeClicked);
-  place(forceThree, 10980, commandsTop, 1620, 420);
-  QPushButton* hold = Command(screen, "HoldBallCommand", "Hold");
-  connect(hold, &QPushButton::clicked, this, &PlayCommandsPanel::HoldClicked);
-  place(hold, 12660, commandsTop, 1620, 420);
+  burn_ = Command(screen, "BurnCommand", "Burn");
+  connect(burn_, &QPushButton::clicked, this, &PlayCommandsPanel::BurnClicked);
+  place(burn_, 9300, commandsTop, 1620, 420);
+  forceThree_ = Command(screen, "Force3Command", "Force 3");
+  connect(forceThree_, &QPushButton::clicked, this, &PlayCommandsPanel::ForceThreeClicked);
+  place(forceThree_, 10980, commandsTop, 1620, 420);
+  holdBall_ = Command(screen, "HoldBallCommand", "Hold");
+  connect(holdBall_, &QPushButton::clicked, this, &PlayCommandsPanel::HoldClicked);
+  place(holdBall_, 12660, commandsTop, 1620, 420);
   // "Strategy": the prompted side's strategy (the defense calls on the play box's own panel).
   strategy_ = Command(screen, "DefenseCommand", "Strategy");
   connect(strategy_, &QPushButton::clicked, this, &PlayCommandsPanel::StrategyClicked);
@@ -197,6 +197,16 @@ void PlayCommandsPanel::HoldPlays(bool held) {
   if (held == held_) return;
   held_ = held;
   for (auto& [b, button] : buttons_) Show(b);
+  ShowPlayCalls();
+}
+
+void PlayCommandsPanel::SetPlayCallsEnabled(bool on) {
+  playCallsOn_ = on;
+  ShowPlayCalls();
+}
+
+void PlayCommandsPanel::ShowPlayCalls() {
+  for (QPushButton* call : {burn_, forceThree_, holdBall_}) call->setEnabled(playCallsOn_ && !held_);
 }
 
 void PlayCommandsPanel::ShowStart() {

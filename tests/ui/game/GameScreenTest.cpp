@@ -296,8 +296,9 @@ TEST(GameScreen, ClosingWhileTheScreenOpensEndsTheSessionWithoutAGame) {
     }
 }
 
-// While the engine runs a click's plays no play button is live or green (a click then could not
-// act); at the next decision the buttons it offers are live and green again.
+// While the engine runs a click's plays no play button (nor Burn, Force 3 or Hold) is live or
+// green (a click then could not act); at the next decision the buttons it offers are live and
+// green again.
 TEST(GameScreen, NoPlayButtonIsLiveWhileTheEngineRuns) {
   ScreenGame f;
   Session& s = f.Prepare("C", "H");
@@ -315,6 +316,8 @@ TEST(GameScreen, NoPlayButtonIsLiveWhileTheEngineRuns) {
       if (button->isEnabled() || button->styleSheet().contains("rgb(0, 192, 0)"))
         names += button->objectName().toStdString() + " ";
     }
+    for (const char* call : {"BurnCommand", "Force3Command", "HoldBallCommand"})
+      if (screen->findChild<QPushButton*>(call)->isEnabled()) names += std::string(call) + " ";
     return names;
   };
   int waits = 0;
