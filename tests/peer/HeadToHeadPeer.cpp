@@ -408,7 +408,7 @@ class Peer {
                  {PlayButton::Timeout, "Timeout"}};
     for (const auto& p : plays)
       if (note(screen.Button(p.b), p.name)) clicks.push_back(screen.Button(p.b));
-    for (const char* call : {"BurnCommand", "Force3Command", "HoldBallCommand"})
+    for (const char* call : {"BurnCommand", "Force3Command", "HoldBallCommand", "BenchCommand"})
       if (QPushButton* b = screen.findChild<QPushButton*>(call); note(b, call)) clicks.push_back(b);
     if (note(screen.PlayBox()->defenseOk, "DefenseOk")) clicks.push_back(screen.PlayBox()->defenseOk);
     if (note(screen.ClickToShootButton(), "ClickToShoot")) clicks.push_back(screen.ClickToShootButton());

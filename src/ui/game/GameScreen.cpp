@@ -465,8 +465,10 @@ void GameScreen::Drive(const std::function<void()>& step) {
 
 void GameScreen::RunEngine(bool running) {
   engineRunning_ = running;
-  // The play buttons could not act meanwhile: they show as off until the next decision.
+  // The play buttons and the bench could not act meanwhile: they show as off until the next
+  // decision offers them again.
   if (commands_ != nullptr) commands_->HoldPlays(running);
+  if (running && bench_ != nullptr) bench_->teamBench->setEnabled(false);
 }
 
 void GameScreen::AfterStrategyWindow() {

@@ -296,8 +296,8 @@ TEST(GameScreen, ClosingWhileTheScreenOpensEndsTheSessionWithoutAGame) {
     }
 }
 
-// While the engine runs a click's plays no play button (nor Burn, Force 3 or Hold) is live or
-// green (a click then could not act); at the next decision the buttons it offers are live and
+// While the engine runs a click's plays no play button (nor Burn, Force 3, Hold or the bench) is
+// live or green (a click then could not act); at the next decision the buttons it offers are live and
 // green again.
 TEST(GameScreen, NoPlayButtonIsLiveWhileTheEngineRuns) {
   ScreenGame f;
@@ -316,7 +316,7 @@ TEST(GameScreen, NoPlayButtonIsLiveWhileTheEngineRuns) {
       if (button->isEnabled() || button->styleSheet().contains("rgb(0, 192, 0)"))
         names += button->objectName().toStdString() + " ";
     }
-    for (const char* call : {"BurnCommand", "Force3Command", "HoldBallCommand"})
+    for (const char* call : {"BurnCommand", "Force3Command", "HoldBallCommand", "BenchCommand"})
       if (screen->findChild<QPushButton*>(call)->isEnabled()) names += std::string(call) + " ";
     return names;
   };
