@@ -23,7 +23,8 @@
 // replay list, the lines of it shown so far, the card over the court), "peek PLAY SHOWN|CARD|LIVE"
 // (the play shown, the card, the live controls), "caption PLAY TEXT" (a result caption on the
 // court), "play PLAY SIDE KIND" (a play of SIDE's that ended, with what the shot was: a click-to-
-// shoot shot "click" or "other"), "closed" (the game screen has gone),
+// shoot shot "click" or "other"), "stale-prompt PLAY LINES" (a play is shown under the line that
+// asked for the game's first Continue), "closed" (the game screen has gone),
 // "told TEXT" (a message for the user), "ended" (the session has ended), and at a game's end
 // "R ..." lines (score, clock, box score and play-by-play as this copy has them) closed by
 // "R end".
@@ -248,6 +249,7 @@ class Peer {
     if (screen != nullptr && screen != shownScreen_) {
       shownScreen_ = screen;
       screenSaid_ = false;
+      staleSaid_ = false;
       closedSaid_ = false;
     }
     if (shownScreen_.isNull() && !closedSaid_) {
@@ -360,6 +362,12 @@ class Peer {
       watchedSide_ = 0;
     }
     if (g.PlayBeingShown != 1 || shown.ends_with(" 0")) return;
+    // (The line that asked for the game's first Continue is over once a play is shown.)
+    const QLabel* prompt = screen.findChild<QLabel*>("PlayLabel");
+    if (prompt != nullptr && prompt->isVisible() && screen.Prompt() == "Click 'Continue' To Begin Game." && !staleSaid_) {
+      staleSaid_ = true;
+      Say("stale-prompt " + shown);
+    }
     const std::string kind = Trim(g.Play.ShownPlayKind.str());
     const std::string r = Trim(g.ResultCode.str());
     const auto oneOf = [](const std::string& v, std::initializer_list<const char*> set) {
@@ -455,6 +463,7 @@ class Peer {
   int watchedPlay_ = -1;
   int watchedSide_ = 0;
   bool watchedClick_ = false;
+  bool staleSaid_ = false;
   bool joined_ = false;
   bool wasInSession_ = false;
   bool screenSaid_ = false;

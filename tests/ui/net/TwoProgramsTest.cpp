@@ -355,6 +355,8 @@ void PlayWholeGame(ScreenSize clientScreen, int clientSide, int minutes) {
   EXPECT_GT(hostPlays.size(), 50u);
   EXPECT_EQ(Starting(clients, "pbp "), hostPlays);
   ExpectShotsWaitedOnTheirOwnScreens(watch, clientSide);
+  EXPECT_EQ(host.Take("stale-prompt"), "") << "the host's line still asked for the Continue to begin the game";
+  EXPECT_EQ(client.Take("stale-prompt"), "") << "the client's line still asked for the Continue to begin the game";
 
   EXPECT_EQ(host.Quit(), 0) << host.Errors();
   EXPECT_EQ(client.Quit(), 0) << client.Errors();
