@@ -9,15 +9,28 @@
 //                        still on the screen is closed first, as its user would.
 //   join PORT            connects to 127.0.0.1:PORT ("joined" once the call is accepted)
 //   start SIDE           (host) a new game whose side SIDE the client coaches: "started"
-//   shots take|hold      whether the coach clicks the click-to-shoot button (taken by default)
+//   minutes N            the periods of the games to come last N minutes (two by default)
+//   shots take|hold|relay  whether the coach clicks the click-to-shoot button at once (taken
+//                        by default), never, or when told ("click")
+//   click                (relay) the coach clicks the shot that waits
+//   peek                 once the screen has shown no new line for a moment, says what it
+//                        shows ("peek ...") and clicks every control it shows live, as a
+//                        coach does who waits for the other coach's shot
 //   close                the coach closes the game screen, saying Yes to its question
 //   quit                 ends the program
 // Events: "screen-size W H" (the screen the windows open on), "screen" (a game screen is
-// complete), "shot" (a shot waits for this coach's click), "closed" (the game screen has gone),
+// complete), "shot PLAY SHOWN|CARD" (a shot waits for this coach's click: the play's number in the
+// replay list, the lines of it shown so far, the card over the court), "peek PLAY SHOWN|CARD|LIVE"
+// (the play shown, the card, the live controls), "caption PLAY TEXT" (a result caption on the
+// court), "play PLAY SIDE KIND" (a play of SIDE's that ended, with what the shot was: a click-to-
+// shoot shot "click" or "other"), "stale-prompt PLAY LINES" (a play is shown under the line that
+// asked for the game's first Continue), "closed" (the game screen has gone),
 // "told TEXT" (a message for the user), "ended" (the session has ended), and at a game's end
 // "R ..." lines (score, clock, box score and play-by-play as this copy has them) closed by
 // "R end".
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -40,7 +53,10 @@
 #include "support/HeadlessGame.h"
 #include "support/TestEnv.h"
 #include "ui/app/Desktop.h"
+#include "ui/game/CourtWidget.h"
+#include "ui/game/GamePopups.h"
 #include "ui/game/GameScreen.h"
+#include "ui/game/PlayerPopupCard.h"
 #include "ui/game/PlayBoxPanels.h"
 #include "ui/game/ScreenPlay.h"
 #include "ui/net/ClientWindow.h"
@@ -172,8 +188,15 @@ class Peer {
       window->ConnectButton()->click();
     } else if (word == "start") {
       Start(std::stoi(rest));
+    } else if (word == "minutes") {
+      s_.league.RulesRecord.MinutesPerPeriod = static_cast<std::uint8_t>(std::stoi(rest));
     } else if (word == "shots") {
-      takeShots_ = rest == "take";
+      shots_ = rest == "take" ? Shots::Take : rest == "relay" ? Shots::Relay : Shots::Hold;
+    } else if (word == "click") {
+      clickTold_ = true;
+    } else if (word == "peek") {
+      peekAsked_ = true;
+      peekShown_.clear();
     } else if (word == "close") {
       if (ui::GameScreen* screen = Screen()) screen->close();
     } else if (word == "quit") {
@@ -226,6 +249,7 @@ class Peer {
     if (screen != nullptr && screen != shownScreen_) {
       shownScreen_ = screen;
       screenSaid_ = false;
+      staleSaid_ = false;
       closedSaid_ = false;
     }
     if (shownScreen_.isNull() && !closedSaid_) {
@@ -240,12 +264,16 @@ class Peer {
       screen->pacer().SetTimeScale(0.05);
       Say("screen");
     }
+    WatchCourt(*screen);
+    WatchPlays(*screen);
+    if (peekAsked_) PeekOnceStill(*screen);
     if (screen->ClickToShootShown()) {
       if (!shotSaid_) {
         shotSaid_ = true;
-        Say("shot");
+        clickTold_ = false;
+        Say("shot " + Shown(*screen) + "|" + CardShown(*screen));
       }
-      if (takeShots_) screen->ClickToShootButton()->click();
+      if (shots_ == Shots::Take || (shots_ == Shots::Relay && clickTold_)) screen->ClickToShootButton()->click();
       return;
     }
     shotSaid_ = false;
@@ -284,6 +312,120 @@ class Peer {
     }
   }
 
+  // The play being shown as the replay list has it: its number (the plays before it) and the
+  // lines of it shown so far.
+  static std::string Shown(const ui::GameScreen& screen) {
+    int plays = 0, lines = 0;
+    for (const std::string& line : screen.ReplayListLines()) {
+      if (line.starts_with("-----")) {
+        ++plays;
+        lines = 0;
+      } else {
+        ++lines;
+      }
+    }
+    return std::to_string(plays) + " " + std::to_string(lines);
+  }
+  static int PlayNumber(const ui::GameScreen& screen) { return std::stoi(Shown(screen)); }
+
+  // The player card over the court: its header, or "-".
+  static std::string CardShown(const ui::GameScreen& screen) {
+    const ui::PlayerPopupCard* card = screen.Popups() != nullptr ? screen.Popups()->Card() : nullptr;
+    if (card == nullptr || !card->isVisible()) return "-";
+    return Trim(card->Header()->text().toStdString());
+  }
+
+  // The result captions on the court, each said once as it appears.
+  void WatchCourt(const ui::GameScreen& screen) {
+    const ui::CourtWidget* court = screen.Court();
+    if (court == nullptr) return;
+    const CourtLabel& label = court->Scene().PopupPlayResultLabel;
+    const std::string caption = label.Visible ? Trim(label.Caption) : "";
+    if (caption == lastCaption_) return;
+    lastCaption_ = caption;
+    if (!caption.empty()) Say("caption " + std::to_string(PlayNumber(screen)) + " " + caption);
+  }
+
+  // Each play as it is shown, said once it has ended: the side that had the ball and whether
+  // its shot is one that the click-to-shoot settings ("In,Out,Three" for every coach) make wait
+  // for that side's coach: a jump shot at the basket or the shot after a kick-out pass, not a
+  // dunk, a layup or a play that ends in a turnover, a steal or a foul before the shot.
+  void WatchPlays(const ui::GameScreen& screen) {
+    const Game& g = s_.game;
+    const std::string shown = Shown(screen);
+    const int play = PlayNumber(screen);
+    if (play != watchedPlay_) {
+      if (watchedSide_ != 0)
+        Say("play " + std::to_string(watchedPlay_) + " " + std::to_string(watchedSide_) + " " +
+            (watchedClick_ ? "click" : "other"));
+      watchedPlay_ = play;
+      watchedSide_ = 0;
+    }
+    if (g.PlayBeingShown != 1 || shown.ends_with(" 0")) return;
+    // (The line that asked for the game's first Continue is over once a play is shown.)
+    const QLabel* prompt = screen.findChild<QLabel*>("PlayLabel");
+    if (prompt != nullptr && prompt->isVisible() && screen.Prompt() == "Click 'Continue' To Begin Game." && !staleSaid_) {
+      staleSaid_ = true;
+      Say("stale-prompt " + shown);
+    }
+    const std::string kind = Trim(g.Play.ShownPlayKind.str());
+    const std::string r = Trim(g.ResultCode.str());
+    const auto oneOf = [](const std::string& v, std::initializer_list<const char*> set) {
+      return std::any_of(set.begin(), set.end(), [&v](const char* e) { return v == e; });
+    };
+    bool atBasket = false;
+    for (int line = 1; line <= g.Lines.PlayByPlayLineCount; ++line) atBasket = atBasket || g.Lines.BallPosition(line) == 6;
+    const bool shot = oneOf(kind, {"INSIDE", "OUTSIDE", "THREE"}) ||
+                      (g.Play.KickOutShooterPosition > 0 && oneOf(r, {"G", "GF", "G3F", "M", "MF", "M3F"}));
+    watchedSide_ = g.Play.PreviousOffenseSide;
+    watchedClick_ = shot && atBasket && !oneOf(r, {"TO", "ST", "F0", "F1", "F2", "F2-1", "F1-1", "OF"}) &&
+                    !g.Play.DunkShot && g.Play.LayupNarrated != 1;
+  }
+
+  // The look is taken once the screen has stood still for a while (has shown as much of the play
+  // as it will before the other coach's click).
+  void PeekOnceStill(ui::GameScreen& screen) {
+    const std::string shown = Shown(screen);
+    if (shown != peekShown_) {
+      peekShown_ = shown;
+      peekStill_.start();
+      return;
+    }
+    if (peekStill_.elapsed() < kStillMs) return;
+    peekAsked_ = false;
+    Peek(screen);
+  }
+
+  // What a coach sees while the other coach's shot waits, and his clicks on every control that
+  // looks live.
+  void Peek(ui::GameScreen& screen) {
+    std::string live;
+    const auto note = [&live](QPushButton* b, const char* name) {
+      if (b == nullptr || !b->isVisible() || !b->isEnabled() || !b->window()->isEnabled()) return false;
+      live += std::string(live.empty() ? "" : ",") + name;
+      return true;
+    };
+    std::vector<QPushButton*> clicks;
+    const struct {
+      PlayButton b;
+      const char* name;
+    } plays[] = {{PlayButton::Computer, "CPU"},        {PlayButton::Shoot, "Shoot"},
+                 {PlayButton::Continue, "Continue"},   {PlayButton::Drive, "Drive"},
+                 {PlayButton::Pass, "Pass"},           {PlayButton::FreeThrow, "FreeThrow"},
+                 {PlayButton::Fastbreak, "Fastbreak"}, {PlayButton::QuickPass, "QuickPass"},
+                 {PlayButton::Timeout, "Timeout"}};
+    for (const auto& p : plays)
+      if (note(screen.Button(p.b), p.name)) clicks.push_back(screen.Button(p.b));
+    for (const char* call : {"BurnCommand", "Force3Command", "HoldBallCommand", "BenchCommand"})
+      if (QPushButton* b = screen.findChild<QPushButton*>(call); note(b, call)) clicks.push_back(b);
+    if (note(screen.PlayBox()->defenseOk, "DefenseOk")) clicks.push_back(screen.PlayBox()->defenseOk);
+    if (note(screen.ClickToShootButton(), "ClickToShoot")) clicks.push_back(screen.ClickToShootButton());
+    Say("peek " + Shown(screen) + "|" + CardShown(screen) + "|" + (live.empty() ? "-" : live));
+    // (A timeout would stop the game for its dialog: its button is only noted.)
+    for (QPushButton* b : clicks)
+      if (b != screen.Button(PlayButton::Timeout)) b->click();
+  }
+
   void Result() {
     if (resultSaid_) return;
     resultSaid_ = true;
@@ -309,7 +451,19 @@ class Peer {
   std::string pending_;
   std::deque<std::string> commands_;
   std::vector<std::string> box_;
-  bool takeShots_ = true;
+  enum class Shots { Take, Hold, Relay };
+  Shots shots_ = Shots::Take;
+  bool clickTold_ = false;
+  // A look asked for: taken once the screen's play has shown no new line for `kStillMs`.
+  static constexpr int kStillMs = 250;
+  bool peekAsked_ = false;
+  std::string peekShown_;
+  QElapsedTimer peekStill_;
+  std::string lastCaption_;
+  int watchedPlay_ = -1;
+  int watchedSide_ = 0;
+  bool watchedClick_ = false;
+  bool staleSaid_ = false;
   bool joined_ = false;
   bool wasInSession_ = false;
   bool screenSaid_ = false;

@@ -302,6 +302,9 @@ void RunJumpBall(Session& s) {
 
   if (g.SimulateToTarget == "NONE") {
     g.ResultCode.clear();
+    // The game begins with this tip: the line that asked for the Continue to begin it (or told
+    // of the starting lineups) goes, or it would stand over the tip and the plays after it.
+    if (!g.GameStarted && g.QuickPlayMode != 1) view.SetPrompt("");
     PresentPlayByPlay(s);
   }
 

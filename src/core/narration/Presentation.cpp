@@ -9,6 +9,7 @@
 #include "data/NumText.h"
 #include "data/Paths.h"
 #include "session/GameAccess.h"
+#include "narration/ClickToShoot.h"
 #include "narration/StarPlayPopup.h"
 #include "narration/FilmFrames.h"
 #include "narration/LineFinishing.h"
@@ -323,6 +324,7 @@ void WaitForClientAnswer(Session& s, std::int16_t& answer) {
 // An internet host sends the shown play and waits for its client's answer.
 [[gnu::cold]] [[gnu::noinline]] void SendShownPlay(Session& s) {
   Game& g = s.game;
+  g.Presentation.SendAfterOwnClick = false;
   if (!s.services.Presentation.SendPlayByPlay) {
     // Nothing goes to the client, so no answer is coming: the play is shown without waiting.
     g.ClientReceivedPbp = 1;
@@ -333,6 +335,41 @@ void WaitForClientAnswer(Session& s, std::int16_t& answer) {
   g.ClientViewedPbp = 0;
   s.services.Presentation.SendPlayByPlay(s);
   WaitForClientAnswer(s, g.ClientReceivedPbp);
+}
+
+// A shot of the host's own coach that may wait for his click: the lines of a play that has one
+// (none while his settings never wait for a click).
+bool OwnShotClickAhead(const Session& s) {
+  const Game& g = s.game;
+  if (Setup(s).ClickToShoot == 0 || Setup(s).VideoChalkboard == 0) return false;
+  for (int line = 1; line <= g.Lines.PlayByPlayLineCount; ++line)
+    if (InternetShotClickSide(g, line) == g.LocalSide) return true;
+  return false;
+}
+
+// An internet host sends a shown play as it begins, unless its own coach may have to click a
+// shot of it: the client then has it once he has clicked, or its screen would show the shot
+// and its result meanwhile. The lines are cut at once to those the message carries, so both
+// screens show the same.
+[[gnu::cold]] [[gnu::noinline]] void OfferShownPlay(Session& s) {
+  Game& g = s.game;
+  PresentationPlan& plan = g.Presentation;
+  if (!(plan.Shown && OwnShotClickAhead(s))) return SendShownPlay(s);
+  if (s.services.Presentation.CutPlayForPeer) s.services.Presentation.CutPlayForPeer(s);
+  plan.SendAfterOwnClick = true;
+  g.ClientReceivedPbp = 0;
+  g.ClientViewedPbp = 0;
+}
+
+void SendPlayHeldBack(Session& s) {
+  if (s.game.InternetHost && s.game.Presentation.SendAfterOwnClick) SendShownPlay(s);
+}
+
+// The client's coach may have to click this shot on his screen: the host shows the play up to
+// it and no further until he has (his answer to the play comes once he has clicked and seen it).
+void AwaitClientsShot(Session& s) {
+  Game& g = s.game;
+  if (g.InternetHost && g.ClientViewedPbp == 0) WaitForClientAnswer(s, g.ClientViewedPbp);
 }
 
 }  // namespace
@@ -355,6 +392,7 @@ bool PreparePlayDisplay(Session& s) {
   const PresentationRoutines& routines = s.services.Presentation;
   PresentationPlan& plan = g.Presentation;
   plan.Shown = false;
+  plan.SendAfterOwnClick = false;
 
   p.SkipBallUpNarration = 0;
   g.SkipBenchScreenOnce = 0;
@@ -440,7 +478,7 @@ bool PreparePlayDisplay(Session& s) {
   plan.Shown = unsimulated && !instant && s.gameView().GameScreenVisible();
   if (!instant) screen.BeginPlayDisplay(s, plan);
 
-  if (g.InternetHost) SendShownPlay(s);
+  if (g.InternetHost) OfferShownPlay(s);
 
   if (g.ResultCode != "FTG" && g.ResultCode != "FTM") {
     // The last court position listed with the handler: the positions that list him as bits
@@ -477,6 +515,7 @@ void BuildPresentationPlan(Session& s) {
   const int firstRow = manual ? 0 : std::max<int>(g.ShownLineCount, 0);
   const bool ballSoundsAnimated = AnimationPlaysBallSounds(set);
   const bool narrator = set.Narrator == 1 && !Instant(g);
+  const bool host = g.InternetHost;
   bool assistIconShown = false;
 
   for (int i = 1; i <= count; ++i) {
@@ -536,6 +575,9 @@ void BuildPresentationPlan(Session& s) {
       out.AnimateSteal = true;  // the screen decides, from its own stream (DefendersCloseInDue)
       out.AnimateShot = ball >= 1 || lines.PlayByPlayAnimationCodes[At(i)] >= 1;
     }
+    const int clickSide = host ? InternetShotClickSide(g, i) : 0;
+    out.HoldForClientsShot = clickSide != 0 && clickSide != g.LocalSide;
+    out.SendsHeldPlay = clickSide != 0 && clickSide == g.LocalSide && plan.SendAfterOwnClick;
 
     out.PlayCrowdSound = lines.LineCrowdReactions[At(i)] >= 1 && set.SoundEffects == 1 && set.CrowdReactionVolume != 0;
     out.PaceMs = manual ? 0 : RoundedMs(set.PlayByPlaySpeed / 10.0 * 1000.0 / 6.0);
@@ -635,7 +677,9 @@ void PlayPresentation(Session& s) {
       // The lines wait for the song, which stops after its seconds; bounded all the same.
       WaitWhileFor(pacer, (line.FightSongSeconds + 2) * 1000, 100, [&screen] { return screen.FightSongPlaying(); });
     }
+    if (line.HoldForClientsShot) AwaitClientsShot(s);
     if (line.AnimateShot) screen.AwaitShotClick(s, line.Line);
+    if (line.SendsHeldPlay) SendPlayHeldBack(s);
     if (pacer.Cancelled()) break;
     shownRow = line.Row;
     screen.ShowNarrationLine(s, line);
@@ -708,6 +752,9 @@ void SetCourtFlagsAfterPlay(Session& s) {
 
 void FinishPlayWithPeer(Session& s) {
   Game& g = s.game;
+  // A play held back for the host's own click goes now if it has not gone (its lines were cut
+  // short): the client waits for every play.
+  SendPlayHeldBack(s);
   if (g.InternetHost && g.ClientViewedPbp == 0) WaitForClientAnswer(s, g.ClientViewedPbp);
   if (g.InternetClient && !g.ClientViewedPbpSent) {
     g.ClientViewedPbpSent = true;

@@ -72,6 +72,7 @@ void InstallHostPlayByPlay(HeadToHead& link, Session& s) {
   s.services.Presentation.SendPlayByPlay = [&link](Session& session) {
     if (session.game.InternetHost) SendPlayByPlay(session, link);
   };
+  s.services.Presentation.CutPlayForPeer = [](Session& session) { CutPlayByPlay(session); };
 }
 
 std::shared_ptr<HostCallWait> InstallHostGame(HeadToHead& link, Session& s,

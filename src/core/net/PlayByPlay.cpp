@@ -145,9 +145,13 @@ PlayByPlayRecord PlayByPlayOf(const Session& s) {
 
 std::string PlayByPlayFrame(const Session& s) { return BuildFrame(Kind(), PayloadImage(Kind(), PlayByPlayOf(s))); }
 
-void SendPlayByPlay(Session& s, HeadToHead& link) {
+void CutPlayByPlay(Session& s) {
   PlayByPlayBuffer& lines = s.game.Lines;
   if (lines.PlayByPlayLineCount > kPlayByPlayLines) lines.PlayByPlayLineCount = kPlayByPlayLines;
+}
+
+void SendPlayByPlay(Session& s, HeadToHead& link) {
+  CutPlayByPlay(s);
   link.Send(PlayByPlayFrame(s));
 }
 
@@ -232,6 +236,11 @@ void ReceivePlayByPlay(Session& s, std::string_view payload) {
   const bool offense = r.PlayOffenseSide == 1 || r.PlayOffenseSide == 2;
   const int handlerSlot = offense && r.PasserPosition >= 1 ? OnCourt(s, r.PlayOffenseSide, r.PasserPosition) : 0;
   p.PlayBallHandler = {static_cast<std::int16_t>(handlerSlot), r.PasserPosition};
+  // The shooter the court's result caption names: the player at the handler's position of the
+  // play's offense, as the host had him when it showed the play (the slot the last play box
+  // left would name another player, of either team).
+  p.BallHandlerSlot = static_cast<std::int16_t>(
+      offense && r.BallHandlerPosition >= 1 ? OnCourt(s, r.PlayOffenseSide, r.BallHandlerPosition) : 0);
   for (int n = 1; n <= kSoundEntries; ++n) {
     lines.LineSoundCodes[At(n)] = r.LineSoundCodes[At(n)];
     lines.LineCrowdReactions[At(n)] = r.LineCrowdReactions[At(n)];

@@ -214,7 +214,9 @@ bool ScoringResult(std::string_view resultCode);
 // The play being shown, as it travels. A value past its field travels at the field's limit.
 PlayByPlayRecord PlayByPlayOf(const Session& s);
 std::string PlayByPlayFrame(const Session& s);
-// Cuts the play to the lines it carries (the host's own display then shows those too) and sends it.
+// Cuts the play to the lines it carries (the host's own display then shows those too); and
+// sends it so cut.
+void CutPlayByPlay(Session& s);
 void SendPlayByPlay(Session& s, HeadToHead& link);
 
 // ---- the client ----

@@ -49,6 +49,11 @@ struct PresentedLine {
   bool AnimatePlayersToSet = false;
   bool AnimateSteal = false;  // the closing-in defenders' decision is asked (on the full court)
   bool AnimateShot = false;
+  // An internet host's play with a shot that may wait for a coach's click on his own screen:
+  // the client's shot, before which the host holds until the client has clicked; the host's
+  // own, after whose click the play goes to the client (`PresentationPlan::SendAfterOwnClick`).
+  bool HoldForClientsShot = false;
+  bool SendsHeldPlay = false;
   int PaceMs = 0;  // the wait after the line is written
   // The narrator's words for the line (empty: nothing is said); they cut off what is still
   // being said. `AfterCrowd`: the words wait for a crowd sound to finish (at most ~0.5 s).
@@ -92,6 +97,8 @@ struct PresentationPlan {
   std::array<Announcement, 6> Announcements{};
   int PauseMs = 0;  // between plays
   int ChalkboardRestRounds = 0;  // rounds of 50 ms when no line moved the chalkboard
+  // An internet host's play not yet sent: its coach may have to click one of its shots first.
+  bool SendAfterOwnClick = false;
 
   bool operator==(const PresentationPlan&) const = default;
 };

@@ -15,8 +15,10 @@ struct PresentationRoutines {
   std::function<bool(Session&, int line, std::string& words)> AssistAndFoulSpeech;
   // The lines of a manually entered play ("Play Result" style).
   std::function<void(Session&)> ManualEntryPlayByPlayText;
-  // Internet play: the host sends the shown play; the client tells the host it has shown it.
+  // Internet play: the host sends the shown play (cut to the lines its message carries, the cut
+  // alone for a play sent once it has begun to show); the client tells the host it has shown it.
   std::function<void(Session&)> SendPlayByPlay;
+  std::function<void(Session&)> CutPlayForPeer;
   std::function<void(Session&)> SendClientViewedPbp;
   // The client's star-play pop-up has closed.
   std::function<void(Session&)> SendClientDoneStarPlay;

@@ -195,15 +195,26 @@ void CourtWidget::ShowScene(const CourtScene& scene, Pacer& pacer, const std::fu
 
 void CourtWidget::PlaySlide(const std::vector<CourtMorphFrame>& frames, Pacer& pacer,
                             const std::function<bool()>& stillOpen) {
+  const int slide = ++slidesStarted_;
   sliding_ = true;
-  PlayCourtSlide(frames, pacer, stillOpen, [this](const CourtMorphFrame& frame) {
+  const auto going = [&] { return slidesEnded_ < slide && (!stillOpen || stillOpen()); };
+  PlayCourtSlide(frames, pacer, going, [this](const CourtMorphFrame& frame) {
     frame_ = frame;
     ++framesPainted_;
     // Painted from the event loop: the wait that follows a frame shows it, and a frame that no
     // wait follows is never painted.
     update();
   });
+  if (slidesEnded_ < slide) sliding_ = false;
+}
+
+void CourtWidget::EndSlide() {
+  if (!sliding_) return;
+  slidesEnded_ = slidesStarted_;
   sliding_ = false;
+  frame_.reset();
+  pending_.reset();
+  update();
 }
 
 void CourtWidget::AnimateHalfCourtPlay(const Session& s, int line) {

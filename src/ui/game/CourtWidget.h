@@ -109,6 +109,10 @@ class CourtWidget : public QWidget, public AnimationCanvas {
   std::optional<QPointF> PixelCentre(CourtItem item, int index) const;
   CourtDisplayState& DisplayState() { return state_; }
   bool Sliding() const { return sliding_; }
+  // A play is about to be shown: a slide still under way (the play was started from one of
+  // its waits) ends where it is, with any redraw asked for during it, so the play's own
+  // animation and its click-to-shoot wait are drawn.
+  void EndSlide();
   int FramesPainted() const { return framesPainted_; }
   // The labels of the last paint with their words, each where its box and caption were drawn
   // together, in pixels.
@@ -135,6 +139,10 @@ class CourtWidget : public QWidget, public AnimationCanvas {
   bool photoMarkers_ = false;
   bool courtSizeFull_ = false;  // the full court is drawn
   bool sliding_ = false;
+  // Slides begun and those ended early by `EndSlide` (a slide with a number up to the second
+  // stops at its next frame).
+  int slidesStarted_ = 0;
+  int slidesEnded_ = 0;
   std::optional<CourtScene> pending_;  // asked for during a slide
   int framesPainted_ = 0;
   std::vector<PaintedCaption> captionsPainted_;

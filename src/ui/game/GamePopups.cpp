@@ -280,6 +280,10 @@ void GamePopups::CloseCard() {
   card_->hide();
 }
 
+void GamePopups::CloseHeldCard() {
+  if (hold_.pinned) CloseCard();
+}
+
 void GamePopups::ShowBoxPopup() {
   if (boxPopup_->isVisible()) return;
   const int w = static_cast<int>(0.65 * screen_->width()), h = static_cast<int>(0.95 * screen_->height());

@@ -50,6 +50,8 @@ class GamePopups : public QObject {
   void AfterDriverStop(bool shooterCard, int position, int side);
   // Hides the card and its pin whatever holds it (the "X" mark, the court "Shoot" button).
   void CloseCard();
+  // The end of a shown play: a card its pin held open (the shooter's) is closed.
+  void CloseHeldCard();
 
   // The pop-up box score over the game clock (nothing when it already shows).
   // The play panel's "Box" (and the "B" key): the box score of the game in progress.

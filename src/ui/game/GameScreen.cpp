@@ -404,10 +404,10 @@ void GameScreen::ShowHostPlay(const std::function<void()>& show) {
   }
   // Run as the engine's steps are: a close meanwhile ends the play's waits, and the window
   // goes once the play has returned.
-  engineRunning_ = true;
+  RunEngine(true);
   pacer_.WaitWhile([this] { return !ready_; });
   if (ready_ && !closePending_) show();
-  engineRunning_ = false;
+  RunEngine(false);
   if (closePending_) FinishClose();
 }
 
@@ -453,14 +453,22 @@ void GameScreen::Drive(const std::function<void()>& step) {
     return;
   }
   if (engineRunning_) return;
-  engineRunning_ = true;
+  RunEngine(true);
   step();
-  engineRunning_ = false;
+  RunEngine(false);
   if (closePending_) {
     FinishClose();
     return;
   }
   OfferChoices();
+}
+
+void GameScreen::RunEngine(bool running) {
+  engineRunning_ = running;
+  // The play buttons and the bench could not act meanwhile: they show as off until the next
+  // decision offers them again.
+  if (commands_ != nullptr) commands_->HoldPlays(running);
+  if (running && bench_ != nullptr) bench_->teamBench->setEnabled(false);
 }
 
 void GameScreen::AfterStrategyWindow() {
@@ -497,6 +505,7 @@ void GameScreen::OfferChoices() {
         return (prompt.Enabled(b) || extra) && mine;
       },
       prompt.markGreen);
+  commands_->SetPlayCallsEnabled(mine);
   ShowDecisionPrompt(prompt);
   const bool offenseGrid = prompt.shown && prompt.grid && prompt.grid->built && prompt.offenseFrameShown;
   custom_->EnableOpeners(offenseGrid, offenseGrid && prompt.grid->customThreeEnabled);

@@ -288,6 +288,8 @@ class GameScreen : public QWidget, public GameView, public PlayPresenter, public
   // Runs one step of the engine; clicks meanwhile are ignored. A close asked for during the
   // step is finished once the engine has returned.
   void Drive(const std::function<void()>& step);
+  // The engine starts or stops running a step (the play buttons held off meanwhile).
+  void RunEngine(bool running);
   void OfferChoices();
   // True the first time the bench is due at this stop of the engine (see the definition).
   bool BenchDueAtThisStop(const DriverStop& stop);

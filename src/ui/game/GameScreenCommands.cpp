@@ -36,6 +36,7 @@ PlayCommandsPanel::PlayCommandsPanel(QWidget* screen, const Place& place, const 
   for (const auto& p : plays) {
     QPushButton* button = Command(screen, p.name, p.caption);
     buttons_[p.b] = button;
+    looks_[p.b] = {};
     connect(button, &QPushButton::clicked, this, [this, b = p.b] { emit PlayClicked(b); });
     place(button, 9300 + (index % 2) * 2520, 1500 + (index / 2) * 480, 2460, 420);
     ++index;
@@ -48,15 +49,15 @@ PlayCommandsPanel::PlayCommandsPanel(QWidget* screen, const Place& place, const 
 
   const int commandsTop = kCommandsTop;
   static_assert(kCommandsTop == 1500 + ((std::size(plays) + 1) / 2) * 480 + 120, "the commands lie under the play buttons");
-  QPushButton* burn = Command(screen, "BurnCommand", "Burn");
-  connect(burn, &QPushButton::clicked, this, &PlayCommandsPanel::BurnClicked);
-  place(burn, 9300, commandsTop, 1620, 420);
-  QPushButton* forceThree = Command(screen, "Force3Command", "Force 3");
-  connect(forceThree, &QPushButton::clicked, this, &PlayCommandsPanel::ForceThreeClicked);
-  place(forceThree, 10980, commandsTop, 1620, 420);
-  QPushButton* hold = Command(screen, "HoldBallCommand", "Hold");
-  connect(hold, &QPushButton::clicked, this, &PlayCommandsPanel::HoldClicked);
-  place(hold, 12660, commandsTop, 1620, 420);
+  burn_ = Command(screen, "BurnCommand", "Burn");
+  connect(burn_, &QPushButton::clicked, this, &PlayCommandsPanel::BurnClicked);
+  place(burn_, 9300, commandsTop, 1620, 420);
+  forceThree_ = Command(screen, "Force3Command", "Force 3");
+  connect(forceThree_, &QPushButton::clicked, this, &PlayCommandsPanel::ForceThreeClicked);
+  place(forceThree_, 10980, commandsTop, 1620, 420);
+  holdBall_ = Command(screen, "HoldBallCommand", "Hold");
+  connect(holdBall_, &QPushButton::clicked, this, &PlayCommandsPanel::HoldClicked);
+  place(holdBall_, 12660, commandsTop, 1620, 420);
   // "Strategy": the prompted side's strategy (the defense calls on the play box's own panel).
   strategy_ = Command(screen, "DefenseCommand", "Strategy");
   connect(strategy_, &QPushButton::clicked, this, &PlayCommandsPanel::StrategyClicked);
@@ -125,11 +126,19 @@ QRect PlayCommandsPanel::PlayButtonsRect() const {
 
 bool PlayCommandsPanel::MissFreeThrowChecked() const { return missFreeThrow_->isChecked(); }
 
+void PlayCommandsPanel::Show(PlayButton b) {
+  QPushButton* button = Button(b);
+  if (button == nullptr) return;
+  const Look& look = looks_[b];
+  button->setEnabled(look.enabled && !held_);
+  Paint(button, look.green && !held_);
+}
+
 void PlayCommandsPanel::OfferPlays(const std::function<bool(PlayButton)>& offered, bool markGreen) {
   for (auto& [b, button] : buttons_) {
     const bool on = offered(b);
-    button->setEnabled(on);
-    Paint(button, on && markGreen);
+    looks_[b] = {on, on && markGreen};
+    Show(b);
   }
 }
 
@@ -147,26 +156,57 @@ void PlayCommandsPanel::SetStrategyEnabled(bool on) { strategy_->setEnabled(on);
 void PlayCommandsPanel::SetZoomItemEnabled(int item, bool on) { zoomMenu_->actions().at(item)->setEnabled(on); }
 
 void PlayCommandsPanel::SetPlayButtonEnabled(PlayButton b, bool on) {
-  if (QPushButton* button = Button(b)) button->setEnabled(on);
+  if (Button(b) == nullptr) return;
+  looks_[b].enabled = on;
+  Show(b);
 }
 
 bool PlayCommandsPanel::PlayButtonEnabled(PlayButton b) const {
-  const QPushButton* button = Button(b);
-  return button != nullptr && button->isEnabled();
+  const auto it = looks_.find(b);
+  return Button(b) != nullptr && it != looks_.end() && it->second.enabled;
 }
 
-void PlayCommandsPanel::SetPlayButtonGreen(PlayButton b) { Paint(Button(b), true); }
+void PlayCommandsPanel::SetPlayButtonGreen(PlayButton b) {
+  if (Button(b) == nullptr) return;
+  looks_[b].green = true;
+  Show(b);
+}
 
 void PlayCommandsPanel::ColorPlayButtons(bool markEnabled) {
-  for (auto& [b, button] : buttons_) Paint(button, markEnabled && button->isEnabled());
+  for (auto& [b, button] : buttons_) {
+    looks_[b].green = markEnabled && looks_[b].enabled;
+    Show(b);
+  }
 }
 
 void PlayCommandsPanel::GrayPlayButtons() {
-  for (auto& [b, button] : buttons_) Paint(button, false);
+  for (auto& [b, button] : buttons_) {
+    looks_[b].green = false;
+    Show(b);
+  }
 }
 
 void PlayCommandsPanel::KeepPlayButtonsOnlyIf(bool on) {
-  for (auto& [b, button] : buttons_) button->setEnabled(on && button->isEnabled());
+  for (auto& [b, button] : buttons_) {
+    looks_[b].enabled = on && looks_[b].enabled;
+    Show(b);
+  }
+}
+
+void PlayCommandsPanel::HoldPlays(bool held) {
+  if (held == held_) return;
+  held_ = held;
+  for (auto& [b, button] : buttons_) Show(b);
+  ShowPlayCalls();
+}
+
+void PlayCommandsPanel::SetPlayCallsEnabled(bool on) {
+  playCallsOn_ = on;
+  ShowPlayCalls();
+}
+
+void PlayCommandsPanel::ShowPlayCalls() {
+  for (QPushButton* call : {burn_, forceThree_, holdBall_}) call->setEnabled(playCallsOn_ && !held_);
 }
 
 void PlayCommandsPanel::ShowStart() {

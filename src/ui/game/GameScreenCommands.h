@@ -59,6 +59,13 @@ class PlayCommandsPanel : public QObject {
   void GrayPlayButtons();
   // Off unless `on`; a button already off stays off.
   void KeepPlayButtonsOnlyIf(bool on);
+  // While the engine runs a play, no play button is live or green (a click could not act): each
+  // keeps what it is set to and shows it again once the hold ends. What the buttons are set to
+  // (`PlayButtonEnabled`) is the same either way. Burn, Force 3 and Hold are off meanwhile too.
+  void HoldPlays(bool held);
+  // Burn, Force 3 and Hold: off while the other coach of an internet game decides (they would
+  // refuse the click).
+  void SetPlayCallsEnabled(bool on);
 
   // The Pause button, shown as the green "Start", as the red "Pause", or with a caption of its own.
   void ShowStart();
@@ -86,10 +93,23 @@ class PlayCommandsPanel : public QObject {
  private:
   QPushButton* Command(QWidget* screen, const char* name, const QString& caption);
   static void Paint(QPushButton* b, bool green);
+  // A play button as it is set, shown (off and plain while the plays are held).
+  void Show(PlayButton b);
+  void ShowPlayCalls();
 
   std::map<PlayButton, QPushButton*> buttons_;
+  struct Look {
+    bool enabled = true;
+    bool green = false;
+  };
+  std::map<PlayButton, Look> looks_;
+  bool held_ = false;
+  bool playCallsOn_ = true;
   QFrame* offenseFrame_ = nullptr;
   QPushButton* replay_ = nullptr;
+  QPushButton* burn_ = nullptr;
+  QPushButton* forceThree_ = nullptr;
+  QPushButton* holdBall_ = nullptr;
   QPushButton* strategy_ = nullptr;
   QPushButton* box_ = nullptr;
   QPushButton* pause_ = nullptr;

@@ -183,7 +183,7 @@ void GameScreen::SetPromptInverse(std::string_view text) { playByPlay_->SetPromp
 
 void GameScreen::ShowComputerCall(const Session&) { playByPlay_->ShowPromptText(ComputerCallPrompt(s_)); }
 
-void GameScreen::SetContinueEnabled(bool on) { Button(PlayButton::Continue)->setEnabled(on); }
+void GameScreen::SetContinueEnabled(bool on) { commands_->SetPlayButtonEnabled(PlayButton::Continue, on); }
 
 void GameScreen::SetPlayFramesVisible(bool on) { commands_->OffenseFrame()->setVisible(on); }
 
@@ -318,7 +318,10 @@ void GameScreen::HideManualEntryPanel() { manualPanel_->Hide(); }
 void GameScreen::BeginPlayDisplay(const Session&, const PresentationPlan& plan) {
   const auto probe = pacer_.Probe("play display");
   sounds_->Core().BeginPlay();
-  if (Court() != nullptr) Court()->Animation().BeginPlay(s_.game);
+  if (Court() != nullptr) {
+    Court()->EndSlide();
+    Court()->Animation().BeginPlay(s_.game);
+  }
   playByPlay_->BeginPlay(plan.ManualEntryFont, plan.ClearPanel);
 }
 
@@ -331,6 +334,11 @@ void GameScreen::ShowNarrationLine(const Session&, const PresentedLine& line) {
 
 void GameScreen::SetClockText(std::string_view text) { display_->SetClockText(Q(text)); }
 
-void GameScreen::EndPlayDisplay(const Session&, bool) { DisplayScoreboard(s_); }
+void GameScreen::EndPlayDisplay(const Session&, bool) {
+  DisplayScoreboard(s_);
+  // A shooter card held open for the play goes with it: left up it would stand over the plays
+  // that follow and name a player of none of them.
+  if (popups_ != nullptr) popups_->CloseHeldCard();
+}
 
 }  // namespace zo::ui

@@ -173,6 +173,7 @@ InternetSession::~InternetSession() {
   s_.services.SendGameDone = nullptr;
   s_.services.SendUpdate = nullptr;
   s_.services.Presentation.SendPlayByPlay = nullptr;
+  s_.services.Presentation.CutPlayForPeer = nullptr;
   s_.services.Presentation.SendClientViewedPbp = nullptr;
   s_.services.Presentation.SendClientDoneStarPlay = nullptr;
   net::UninstallCoaching(s_);

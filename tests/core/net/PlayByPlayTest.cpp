@@ -2,6 +2,7 @@
 // client's checks, and the two answers of a shown play on both programs.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 
@@ -270,6 +271,7 @@ TEST(PlayByPlay, TheClientStoresThePlayAsTheHostSendsIt) {
   // What an earlier game left (the client prepares no play of its own).
   c.Play.PreviousOffenseSide = 1;
   c.Play.PlayBallHandler = {9, 5};
+  c.Play.BallHandlerSlot = 9;
   const std::string payload = PlayByPlayFrame(*host).substr(20);
   ASSERT_TRUE(ValidPlayByPlay(payload));
   ReceivePlayByPlay(*client, payload);
@@ -291,6 +293,9 @@ TEST(PlayByPlay, TheClientStoresThePlayAsTheHostSendsIt) {
   EXPECT_EQ(c.Play.PlayBallHandler[1], 3);
   EXPECT_EQ(c.Play.PlayBallHandler[0], OnCourt(*client, 2, 3));
   EXPECT_NE(c.Play.PlayBallHandler[0], 0);
+  // The shooter the court's caption names: the host's handler's position, in the client's five.
+  EXPECT_EQ(c.Play.BallHandlerSlot, OnCourt(*client, 2, 4));
+  EXPECT_NE(c.Play.BallHandlerSlot, 0);
   // Sent again from the client's copy, the bytes are the host's.
   EXPECT_EQ(PlayByPlayFrame(*client), PlayByPlayFrame(*host));
 }
@@ -495,6 +500,139 @@ TEST(PlayByPlay, TheClientAnswersEachPlayOnceAndTheStarPlayPopupsClose) {
     EXPECT_TRUE(sent.empty()) << onScreen;
     s->view = nullptr;
   }
+}
+
+// A shot that may wait for its coach's click on his own screen keeps the other screen from
+// showing it before he has clicked: the host holds before a client's shot until the client has
+// answered the play (he has clicked and seen it), and sends a play with its own coach's shot only
+// once he has clicked (cut first to the lines the message carries).
+TEST(PlayByPlay, AShotWaitingForOneCoachIsNotShownOnTheOtherScreenBeforeHisClick) {
+  struct Screen : PlayPresenter {
+    std::vector<std::string>* log = nullptr;
+    void ShowNarrationLine(const Session&, const PresentedLine& line) override {
+      log->push_back("show " + std::to_string(line.Line));
+    }
+    void AwaitShotClick(Session& s, int line) override {
+      if (s.game.Lines.BallPosition(line) == 6) log->push_back("shot");
+    }
+  };
+  struct View : GameView {
+    Screen screen;
+    PlayPresenter* Presenter() override { return &screen; }
+    bool GameScreenVisible() const override { return true; }
+  };
+  struct Case {
+    const char* what;
+    bool host;
+    int shootingSide;  // this copy's coach has side 2
+    const char* kind;
+    const char* result;
+    bool dunk;
+    int clickToShoot;
+    std::vector<std::string> expected;
+  };
+  using L = std::vector<std::string>;
+  // ("shot": the screen's own click-to-shoot wait, which waits only for this copy's coach.)
+  const Case cases[] = {
+      {"the host, the client's three", true, 1, "THREE", "G3", false, 1,
+       L{"play", "show 1", "answer", "shot", "show 2", "show 3"}},
+      {"the host, the client's jump shot, whatever the host clicks", true, 1, "OUTSIDE", "M", false, 0,
+       L{"play", "show 1", "answer", "shot", "show 2", "show 3"}},
+      {"the host, its own coach's three", true, 2, "THREE", "G3", false, 1,
+       L{"show 1", "shot", "play", "show 2", "show 3", "answer"}},
+      {"the host, its own three, clicked never", true, 2, "THREE", "G3", false, 0,
+       L{"play", "show 1", "shot", "show 2", "show 3", "answer"}},
+      {"the host, the client's dunk", true, 1, "INSIDE", "G", true, 1,
+       L{"play", "show 1", "shot", "show 2", "show 3", "answer"}},
+      {"the host, a steal before the client's shot", true, 1, "OUTSIDE", "ST", false, 1,
+       L{"play", "show 1", "shot", "show 2", "show 3", "answer"}},
+      {"the host, the client's drive", true, 1, "DRIVE", "G", false, 1,
+       L{"play", "show 1", "shot", "show 2", "show 3", "answer"}},
+      {"the client, the host's three", false, 1, "THREE", "G3", false, 1, L{"show 1", "shot", "show 2", "show 3", "viewed"}},
+      {"the client, its own coach's shot", false, 2, "INSIDE", "G", false, 1,
+       L{"show 1", "shot", "show 2", "show 3", "viewed"}},
+  };
+  for (const Case& c : cases) {
+    auto s = test::MakeTestGame();
+    Game& g = s->game;
+    std::vector<std::string> log;
+    View view;
+    view.screen.log = &log;
+    s->view = &view;
+    SettingsRecord& set = s->settings.SettingsRecord;
+    set.CourtSize = 1;
+    set.VideoChalkboard = 1;
+    set.ClickToShoot = static_cast<std::uint8_t>(c.clickToShoot);
+    g.InternetHost = c.host;
+    g.InternetClient = !c.host;
+    g.LocalSide = 2;
+    g.Side(1).CoachTypes = g.Side(2).CoachTypes = "H";
+    g.Play.PreviousOffenseSide = static_cast<std::int16_t>(c.shootingSide);
+    g.Play.ShownPlayKind = c.kind;
+    g.ResultCode = c.result;
+    g.Play.DunkShot = c.dunk;
+    g.Lines.ClearAll();
+    g.Lines.OpenLine("Smith looks");
+    g.Lines.OpenLine("Smith shoots... GOOD!");
+    g.Lines.OpenLine("Smith jogs back");
+    g.Lines.BallPosition(1) = 3;
+    g.Lines.BallPosition(2) = 6;
+    s->services.Presentation.SendPlayByPlay = [&log](Session&) { log.push_back("play"); };
+    s->services.Presentation.SendClientViewedPbp = [&log](Session&) { log.push_back("viewed"); };
+    // The client answers a sent play at once, and has seen it once the host has waited three
+    // times in a row without a new line (held, or at the play's end).
+    Recorder pacer;
+    s->pacer = &pacer;
+    std::size_t logAtLastWait = 0;
+    int stillWaits = 0;
+    pacer.onWait = [&] {
+      const bool sent = std::find(log.begin(), log.end(), "play") != log.end();
+      if (!c.host || !sent) return;
+      g.ClientReceivedPbp = 1;
+      stillWaits = log.size() == logAtLastWait ? stillWaits + 1 : 0;
+      logAtLastWait = log.size();
+      if (stillWaits == 3 && g.ClientViewedPbp == 0) {
+        g.ClientViewedPbp = 1;
+        log.push_back("answer");
+      }
+    };
+    PresentPlayByPlay(*s);
+    EXPECT_EQ(log, c.expected) << c.what;
+    s->view = nullptr;
+    s->pacer = nullptr;
+  }
+
+  // A long play of the host's coach's shot is cut before it is shown, to the lines its message
+  // will carry once he has clicked.
+  auto s = test::MakeTestGame();
+  Game& g = s->game;
+  std::vector<std::string> log;
+  View view;
+  view.screen.log = &log;
+  s->view = &view;
+  s->settings.SettingsRecord.CourtSize = 1;
+  s->settings.SettingsRecord.VideoChalkboard = 1;
+  s->settings.SettingsRecord.ClickToShoot = 1;
+  g.InternetHost = true;
+  g.LocalSide = 2;
+  g.Side(1).CoachTypes = g.Side(2).CoachTypes = "H";
+  g.Play.PreviousOffenseSide = 2;
+  g.Play.ShownPlayKind = "THREE";
+  g.ResultCode = "M3";
+  g.Lines.ClearAll();
+  for (int line = 1; line <= 35; ++line) g.Lines.OpenLine("line " + std::to_string(line));
+  g.Lines.BallPosition(2) = 6;
+  s->services.Presentation.SendPlayByPlay = [&log](Session&) { log.push_back("play"); };
+  s->services.Presentation.CutPlayForPeer = [](Session& session) { session.game.Lines.PlayByPlayLineCount = 30; };
+  Recorder pacer;
+  s->pacer = &pacer;
+  pacer.onWait = [&] { g.ClientReceivedPbp = g.ClientViewedPbp = 1; };
+  PresentPlayByPlay(*s);
+  ASSERT_GE(log.size(), 3u);
+  EXPECT_EQ((std::vector<std::string>{log[0], log[1], log[2]}), (std::vector<std::string>{"show 1", "shot", "play"}));
+  EXPECT_EQ(log.back(), "show 30");
+  s->view = nullptr;
+  s->pacer = nullptr;
 }
 
 }  // namespace

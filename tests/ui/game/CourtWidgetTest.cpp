@@ -285,6 +285,45 @@ TEST_F(CourtWidgetTest, ARedrawDuringASlideIsShownAfterItAndClosingStopsIt) {
   EXPECT_EQ(court.FramesPainted(), 4 + 1);
 }
 
+// A play begun from a wait of a slide (a click or a message came then) ends the slide where it
+// is, with the redraw asked for during it: the play's own animation is drawn, not skipped.
+TEST_F(CourtWidgetTest, APlayBegunDuringASlideEndsItAndIsAnimated) {
+  ui::CourtWidget court;
+  court.resize(400, 300);
+  CourtScene sliding;
+  sliding.Redraw = CourtRedraw::Drawn;
+  sliding.Olab[1].Caption = "A";
+  for (int f = 0; f < 4; ++f) {
+    CourtMorphFrame frame;
+    frame.Olab[1] = {100 * f, 100};
+    frame.Waits = true;
+    sliding.MorphFrames.push_back(frame);
+  }
+  CourtScene asked;
+  asked.Redraw = CourtRedraw::Drawn;
+  asked.Olab[1].Caption = "B";
+
+  struct PlayingPacer : Pacer {
+    std::function<void(int)> onWait;
+    int waits = 0;
+    void Wait(int) override { onWait(++waits); }
+    void WaitWhile(const std::function<bool()>&) override {}
+  } pacer;
+  bool animated = false;
+  pacer.onWait = [&](int wait) {
+    if (wait == 1) court.ShowScene(asked, pacer, {});
+    if (wait != 2) return;
+    court.EndSlide();
+    EXPECT_FALSE(court.Sliding());
+    court.AnimateFullCourt(*s, [&animated](AnimationWork&) { animated = true; });
+  };
+  court.ShowScene(sliding, pacer, {});
+  EXPECT_TRUE(animated);
+  EXPECT_EQ(court.FramesPainted(), 2) << "the slide stops at its next frame";
+  EXPECT_FALSE(court.Sliding());
+  EXPECT_NE(court.Scene().Olab[1].Caption, "B") << "the redraw asked for during the slide is dropped";
+}
+
 TEST_F(CourtWidgetTest, StockPicturesAndUnreadableFiles) {
   for (int p = 0; p <= 5; ++p) {
     const QImage stock = ui::StockPositionPicture(p);

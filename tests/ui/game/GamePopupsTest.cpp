@@ -148,6 +148,15 @@ TEST_F(PopupGame, CardOpensForAPlayerClosesUnlessPinnedAndChangesNoSalary) {
   QApplication::sendEvent(card->CloseMark(), &press);
   EXPECT_FALSE(card->isVisible());
   EXPECT_FALSE(popups->Pinned());
+  // The end of a shown play closes a card its pin held (the shooter's, which would stand over
+  // the plays that follow); one the pointer opened stays.
+  popups->DisplayMouseOverPicture(2, side, true);
+  screen->EndPlayDisplay(*s, false);
+  EXPECT_FALSE(card->isVisible());
+  popups->DisplayMouseOverPicture(2, side);
+  screen->EndPlayDisplay(*s, false);
+  EXPECT_TRUE(card->isVisible());
+  popups->CloseCard();
 
   // A position with nobody on it opens nothing.
   s->game.Side(side).OnCourtLineups[4] = 0;

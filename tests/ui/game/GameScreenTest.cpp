@@ -296,6 +296,51 @@ TEST(GameScreen, ClosingWhileTheScreenOpensEndsTheSessionWithoutAGame) {
     }
 }
 
+// While the engine runs a click's plays no play button (nor Burn, Force 3, Hold or the bench) is
+// live or green (a click then could not act); at the next decision the buttons it offers are live and
+// green again.
+TEST(GameScreen, NoPlayButtonIsLiveWhileTheEngineRuns) {
+  ScreenGame f;
+  Session& s = f.Prepare("C", "H");
+  QPointer<GameScreen> screen = GameScreen::Open(s, f.desktop);
+  DeleteScreenWhenLeaving leaving{screen};
+  ASSERT_TRUE(zo::test::WaitUntilReady(*screen));
+  screen->pacer().SetTimeScale(0);
+  const PlayButton all[] = {PlayButton::Continue, PlayButton::Computer, PlayButton::Shoot,
+                            PlayButton::Drive,    PlayButton::Pass,     PlayButton::Fastbreak,
+                            PlayButton::FreeThrow, PlayButton::QuickPass, PlayButton::Timeout};
+  const auto live = [&] {
+    std::string names;
+    for (PlayButton b : all) {
+      const QPushButton* button = screen->Button(b);
+      if (button->isEnabled() || button->styleSheet().contains("rgb(0, 192, 0)"))
+        names += button->objectName().toStdString() + " ";
+    }
+    for (const char* call : {"BurnCommand", "Force3Command", "HoldBallCommand", "BenchCommand"})
+      if (screen->findChild<QPushButton*>(call)->isEnabled()) names += std::string(call) + " ";
+    return names;
+  };
+  int waits = 0;
+  std::string liveWhileRunning;
+  screen->pacer().SetWaitObserver([&] {
+    if (!screen->EngineRunning()) return;
+    ++waits;
+    if (liveWhileRunning.empty()) liveWhileRunning = live();
+  });
+  int decisions = 0;
+  for (int click = 0; click < 12 && !s.game.GameOver; ++click) {
+    if (s.game.GameState != "DEFENSE-CALL") {
+      ++decisions;
+      EXPECT_FALSE(live().empty()) << "the decision's buttons, at click " << click;
+    }
+    PlayHumanSideByTheComputersChoices(*screen, s, 1);
+  }
+  screen->pacer().SetWaitObserver(nullptr);
+  EXPECT_GE(decisions, 4);
+  EXPECT_GT(waits, 0);
+  EXPECT_EQ(liveWhileRunning, "") << "live while the engine ran";
+}
+
 // A watched computer game: the screen starts it once up, waits for the green Start, and the
 // computer plays it to the end on the event loop.
 TEST(GameScreen, WatchesAComputerGameToTheEnd) {

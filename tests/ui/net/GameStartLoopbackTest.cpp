@@ -266,6 +266,10 @@ TEST(GameStartLoopback, TheClientsScreenShowsTheHostsDecisions) {
                          PlayButton::FreeThrow, PlayButton::Continue, PlayButton::Computer, PlayButton::Timeout})
       EXPECT_EQ(clientScreen->Button(b)->isEnabled(), HostShows(h, hc, b) && clientDecides)
           << static_cast<int>(b) << " at stop " << stops << " " << h.game.GameState.str();
+    // Burn, Force 3 and Hold too are off while the host's side decides.
+    for (const char* call : {"BurnCommand", "Force3Command", "HoldBallCommand"})
+      EXPECT_EQ(clientScreen->findChild<QPushButton*>(call)->isEnabled(), clientDecides)
+          << call << " at stop " << stops << " " << h.game.GameState.str();
     // Green only for the client's own decision.
     const QPushButton* go = clientScreen->Button(PlayButton::Continue);
     if (go->isEnabled()) { EXPECT_EQ(go->styleSheet().contains("rgb(0, 192, 0)"), clientDecides) << "stop " << stops; }

@@ -9,7 +9,11 @@
 #include <QFile>
 #include <QProcess>
 #include <algorithm>
+#include <cctype>
 #include <csignal>
+#include <map>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -81,6 +85,19 @@ class Copy {
       QApplication::processEvents(QEventLoop::AllEvents, 20);
     }
   }
+  // The first event not yet taken that begins with `prefix`, without waiting; empty when none.
+  std::string Take(const std::string& prefix) {
+    const auto it =
+        std::find_if(events_.begin(), events_.end(), [&](const std::string& e) { return e.starts_with(prefix); });
+    if (it == events_.end()) return {};
+    std::string event = *it;
+    events_.erase(it);
+    return event;
+  }
+  bool Has(const std::string& prefix) const {
+    return std::any_of(events_.begin(), events_.end(), [&](const std::string& e) { return e.starts_with(prefix); });
+  }
+  bool Running() const { return process_.state() != QProcess::NotRunning; }
   // Waits for an event; its time in milliseconds, or -1 when it did not come.
   qint64 MsUntil(const std::string& prefix, int ms = 30000) {
     QElapsedTimer clock;
@@ -160,16 +177,170 @@ Lines BoxWithoutExtras(const Lines& result) {
   return box;
 }
 
+// What the two copies said of a game's shots while it was played.
+struct ShotWatch {
+  // A shot that waited for its coach's click, and what the other copy showed meanwhile (once
+  // it stood still): the play's number and its lines shown, the card over the court, the
+  // controls that looked live.
+  struct Shot {
+    int play = 0, lines = 0;
+    std::string card;
+    int otherPlay = -1, otherLines = -1;
+    std::string otherCard, otherLive;
+  };
+  std::vector<Shot> shots[2];  // [0] the host's coach's, [1] the client's coach's
+  // The result captions each copy showed, by play.
+  std::map<int, Lines> captions[2];
+  // The host's plays: the side that had the ball, and whether its shot is a click-to-shoot one.
+  std::map<int, std::pair<int, bool>> plays;
+};
+
+// "P L|REST": the play's number, its lines shown and what follows.
+std::string ReadPlace(const std::string& text, int& play, int& lines) {
+  std::istringstream in(text);
+  in >> play >> lines;
+  const std::size_t bar = text.find('|');
+  return bar == std::string::npos ? "" : text.substr(bar + 1);
+}
+
+// Plays the game the host has been told to start to its end (the host's "R end"): each coach's
+// shot that waits for his click is looked at on the other copy, whose coach meanwhile clicks
+// whatever it shows live, and only then clicked.
+ShotWatch PlayRelayed(Copy& host, Copy& client, int limitMs) {
+  ShotWatch watch;
+  Copy* copies[2] = {&host, &client};
+  QElapsedTimer clock;
+  clock.start();
+  while (!host.Has("R end") && clock.elapsed() < zo::test::WaitLimitMs(limitMs) && host.Running() && client.Running()) {
+    QApplication::processEvents(QEventLoop::AllEvents, 20);
+    for (int c = 0; c < 2; ++c) {
+      const std::string shot = copies[c]->Take("shot ");
+      if (!shot.empty()) {
+        ShotWatch::Shot s;
+        s.card = ReadPlace(shot.substr(5), s.play, s.lines);
+        Copy& other = *copies[1 - c];
+        other.Send("peek");
+        const std::string seen = other.Await("peek ", 10000);
+        if (!seen.empty()) {
+          const std::string rest = ReadPlace(seen.substr(5), s.otherPlay, s.otherLines);
+          s.otherCard = rest.substr(0, rest.find('|'));
+          s.otherLive = rest.substr(rest.find('|') + 1);
+        }
+        watch.shots[c].push_back(s);
+        copies[c]->Send("click");
+      }
+      for (std::string e; !(e = copies[c]->Take("caption ")).empty();) {
+        int play = 0;
+        std::istringstream in(e.substr(8));
+        in >> play;
+        std::string text;
+        std::getline(in >> std::ws, text);
+        watch.captions[c][play].push_back(text);
+      }
+    }
+    for (std::string e; !(e = host.Take("play ")).empty();) {
+      int play = 0, side = 0;
+      std::string kind;
+      std::istringstream(e.substr(5)) >> play >> side >> kind;
+      watch.plays[play] = {side, kind == "click"};
+    }
+  }
+  return watch;
+}
+
+// The captions that name a shot's player: a three, a dunk, a block.
+Lines ShotCaptions(const Lines& captions) {
+  Lines out;
+  for (const std::string& c : captions)
+    if (c.starts_with("3 ") || c.starts_with("DUNK - ") || c.starts_with("BLOCKED - ")) out.push_back(c);
+  return out;
+}
+
+// The name a three's caption gives ("3 NAME!" or "3 NAME And 1!"), or empty.
+std::string ThreeShooter(const Lines& captions) {
+  for (const std::string& c : captions) {
+    if (!c.starts_with("3 ")) continue;
+    std::string name = c.substr(2);
+    if (const std::size_t and1 = name.find(" And 1"); and1 != std::string::npos) name.resize(and1);
+    if (name.ends_with('!')) name.pop_back();
+    return name;
+  }
+  return {};
+}
+
+std::string Upper(std::string text) {
+  for (char& ch : text) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+  return text;
+}
+
+// Each coach's click-to-shoot shots (by the host's account of the plays) all waited for his
+// click; during each wait the other copy showed nothing of the shot (the host the client's play
+// up to it, the client none of the host's play), no control live and no other player's card; both copies named the same players in their captions, and
+// the waiting coach's card the three's shooter.
+void ExpectShotsWaitedOnTheirOwnScreens(const ShotWatch& watch, int clientSide) {
+  const char* coaches[2] = {"the host's coach", "the client's coach"};
+  for (int c = 0; c < 2; ++c) {
+    const int side = c == 1 ? clientSide : 3 - clientSide;
+    std::set<int> waited;
+    for (const ShotWatch::Shot& s : watch.shots[c]) waited.insert(s.play);
+    int clickShots = 0;
+    for (const auto& [play, what] : watch.plays) {
+      if (what.first == side && what.second) {
+        ++clickShots;
+        EXPECT_TRUE(waited.contains(play)) << coaches[c] << ": the shot of play " << play << " did not wait for his click";
+      }
+    }
+    EXPECT_GE(clickShots, 3) << coaches[c] << ": too few click-to-shoot shots to tell";
+    for (const ShotWatch::Shot& s : watch.shots[c]) {
+      const auto play = watch.plays.find(s.play);
+      if (play != watch.plays.end()) {
+        EXPECT_EQ(play->second.first, side) << coaches[c] << " clicked a shot of the other side's (play " << s.play << ")";
+      }
+      EXPECT_NE(s.card, "-") << coaches[c] << ": no shooter card at play " << s.play;
+      // The host shows the client's play up to the shot; the client is sent the host's play
+      // once its coach has clicked.
+      const int otherLines = c == 1 ? s.lines : 0;
+      EXPECT_EQ(s.otherPlay, s.play) << coaches[c] << "'s wait, play " << s.play << ": the other copy at play " << s.otherPlay;
+      EXPECT_EQ(s.otherLines, otherLines) << coaches[c] << "'s wait, play " << s.play << ": the other copy showed "
+                                          << s.otherLines << " of its lines, he " << s.lines;
+      EXPECT_EQ(s.otherLive, "-") << coaches[c] << "'s wait, play " << s.play << ": live on the other copy";
+      EXPECT_TRUE(s.otherCard == "-" || s.otherCard == s.card)
+          << coaches[c] << "'s wait, play " << s.play << ": the other copy's card names " << s.otherCard << ", his "
+          << s.card;
+      const std::string shooter = ThreeShooter(watch.captions[c].contains(s.play) ? watch.captions[c].at(s.play) : Lines{});
+      if (!shooter.empty()) {
+        EXPECT_NE(Upper(s.card).find(shooter), std::string::npos)
+            << coaches[c] << ", play " << s.play << ": his card " << s.card << ", the caption's three " << shooter;
+      }
+    }
+  }
+  std::set<int> captioned;
+  for (const auto& byPlay : watch.captions)
+    for (const auto& [play, captions] : byPlay) captioned.insert(play);
+  for (int play : captioned) {
+    const auto of = [&](int c) {
+      const auto it = watch.captions[c].find(play);
+      return it == watch.captions[c].end() ? Lines{} : ShotCaptions(it->second);
+    };
+    EXPECT_EQ(of(1), of(0)) << "the captions of play " << play;
+  }
+}
+
 // A whole game, each coach clicking his own shots: both copies end it with the same score,
-// clock, box score and play-by-play.
-void PlayWholeGame(ScreenSize clientScreen, int clientSide) {
+// clock, box score and play-by-play, and each coach's shots waited for him alone.
+void PlayWholeGame(ScreenSize clientScreen, int clientSide, int minutes) {
   Copy host("host", kLargeScreen);
   Copy client("client", clientScreen);
   EXPECT_EQ(client.Await("screen-size "),
             "screen-size " + std::to_string(clientScreen.width) + " " + std::to_string(clientScreen.height));
   ASSERT_TRUE(Copy::Connect(host, client));
+  for (Copy* copy : {&host, &client}) {
+    copy->Send("minutes " + std::to_string(minutes));
+    copy->Send("shots relay");
+  }
   host.Send("start " + std::to_string(clientSide));
-  const Lines hosts = host.Result(180000);
+  const ShotWatch watch = PlayRelayed(host, client, 120000 * minutes);
+  const Lines hosts = host.Result(30000);
   const Lines clients = client.Result(30000);
   ASSERT_FALSE(hosts.empty()) << host.Errors();
   ASSERT_FALSE(clients.empty()) << client.Errors();
@@ -183,9 +354,9 @@ void PlayWholeGame(ScreenSize clientScreen, int clientSide) {
   const Lines hostPlays = Starting(hosts, "pbp ");
   EXPECT_GT(hostPlays.size(), 50u);
   EXPECT_EQ(Starting(clients, "pbp "), hostPlays);
-  // Each coach's own shots waited for his click.
-  EXPECT_FALSE(host.Await("shot", 0).empty());
-  EXPECT_FALSE(client.Await("shot", 0).empty());
+  ExpectShotsWaitedOnTheirOwnScreens(watch, clientSide);
+  EXPECT_EQ(host.Take("stale-prompt"), "") << "the host's line still asked for the Continue to begin the game";
+  EXPECT_EQ(client.Take("stale-prompt"), "") << "the client's line still asked for the Continue to begin the game";
 
   EXPECT_EQ(host.Quit(), 0) << host.Errors();
   EXPECT_EQ(client.Quit(), 0) << client.Errors();
@@ -193,9 +364,9 @@ void PlayWholeGame(ScreenSize clientScreen, int clientSide) {
   EXPECT_FALSE(client.SanitizerReported()) << client.Errors();
 }
 
-TEST(TwoPrograms, AWholeGameEndsAlikeOnBothCopiesWithTheClientOnASmallScreen) { PlayWholeGame(kSmallScreen, 1); }
+TEST(TwoPrograms, AWholeGameEndsAlikeOnBothCopiesWithTheClientOnASmallScreen) { PlayWholeGame(kSmallScreen, 1, 4); }
 
-TEST(TwoPrograms, AWholeGameEndsAlikeOnBothCopiesWithTheClientOnALargeScreen) { PlayWholeGame(kLargeScreen, 2); }
+TEST(TwoPrograms, AWholeGameEndsAlikeOnBothCopiesWithTheClientOnALargeScreen) { PlayWholeGame(kLargeScreen, 2, 2); }
 
 // Three sessions in a row, neither copy started again: the client's coach ends the first game
 // while his shot waits for his click, the host's coach the second; the host's program is killed
@@ -218,6 +389,10 @@ TEST(TwoPrograms, SessionsEndedFromEitherSideWhileAShotWaitsAndByAKilledHost) {
   EXPECT_TRUE(client.Await("told", 0).empty()) << "the client ended the session itself";
 
   ASSERT_TRUE(Copy::Connect(host, client)) << "a second session";
+  // The host's coach went on with the first game alone, where the shot its client left may have
+  // waited for him: this session's shot is the one to wait for.
+  while (!host.Take("shot").empty()) {
+  }
   client.Send("shots take");
   host.Send("shots hold");
   host.Send("start 2");

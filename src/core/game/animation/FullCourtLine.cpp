@@ -13,12 +13,6 @@ using namespace fullcourt;
 
 namespace {
 
-bool OneOf(const std::string& v, std::initializer_list<const char*> all) {
-  for (const char* a : all)
-    if (v == a) return true;
-  return false;
-}
-
 int LineEntry(const std::array<std::int16_t, PlayByPlayBuffer::kCodeEntries>& codes, int line) {
   return line >= 0 && line < static_cast<int>(codes.size()) ? codes[At(line)] : 0;
 }
@@ -314,30 +308,6 @@ void Drive(AnimationWork& w) {
 }  // namespace
 
 // ---- the click to shoot ----
-
-bool ClickToShootDue(const ClickToShootInput& in) {
-  bool due = false;
-  const std::string& kind = in.ShownPlayKind;
-  const std::string& r = in.ResultCode;
-  if (OneOf(kind, {"INSIDE", "OUTSIDE", "THREE"}) && in.BallAnimationPosition == 6) due = true;
-  if (OneOf(r, {"G", "GF", "G3F", "M", "MF", "M3F"}) && in.BallAnimationPosition == 6 && in.KickOutShooterPosition > 0)
-    due = true;
-  if (OneOf(r, {"TO", "ST", "F0", "F1", "F2", "F2-1", "F1-1"})) due = false;
-  if ((kind == "INSIDE" && (in.ClickToShoot == 2 || in.ClickToShoot == 3)) || (kind == "OUTSIDE" && in.ClickToShoot == 3))
-    due = false;
-  if (in.ClickToShoot == 0) due = false;
-  if (in.CoachType1 == "C" && in.CoachType2 == "C") due = false;
-  if (in.DunkShot || in.LayupNarrated) due = false;
-  if (r == "OF") due = false;
-  if (in.ManualEntry) due = false;
-  const std::string& offenceCoach = in.PlayOffenseSide == 2 ? in.CoachType2 : in.CoachType1;
-  if (in.ClickToShootTeams == 1 && (in.PlayOffenseSide < 1 || in.PlayOffenseSide > 2 || offenceCoach != "H"))
-    due = false;
-  // In an internet game each coach shoots on his own screen: the other copy's coach's shots
-  // do not wait here, or the shooter's game would stand until this copy's user clicked.
-  if ((in.LocalSide == 1 || in.LocalSide == 2) && in.PlayOffenseSide != in.LocalSide) due = false;
-  return due;
-}
 
 ClickToShootInput ClickToShootInputOf(const AnimationWork& w) {
   const Game& g = w.game;

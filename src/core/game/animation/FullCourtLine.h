@@ -11,30 +11,14 @@
 #include <string>
 
 #include "game/animation/PlayAnimation.h"
+#include "narration/ClickToShoot.h"
 
 namespace zo {
 
 struct Settings;
 
 // ---- the click to shoot ----
-// What the wait before a shot is decided from.
-struct ClickToShootInput {
-  std::string ShownPlayKind;  // "INSIDE", "OUTSIDE", "THREE", "FASTBREAK", ...
-  std::string ResultCode;
-  int BallAnimationPosition = 0;  // 6 = the ball at the basket
-  int KickOutShooterPosition = 0;
-  int ClickToShoot = 0;       // 0 Never, 1 In,Out,Three, 2 Out,Three, 3 Three
-  int ClickToShootTeams = 0;  // 0 All Teams, 1 Human Teams
-  std::string CoachType1 = "C", CoachType2 = "C";
-  int PlayOffenseSide = 1;
-  int LocalSide = 0;  // the side this copy's coach has in an internet game, else 0
-  bool DunkShot = false;
-  bool LayupNarrated = false;
-  bool ManualEntry = false;
-};
-// Whether the shown line waits for the user's click before the shot is drawn: rules in
-// order, each later one overriding.
-bool ClickToShootDue(const ClickToShootInput& in);
+// The rule (ClickToShootDue) is the narration's; its input for the shown line.
 ClickToShootInput ClickToShootInputOf(const AnimationWork& w);
 
 // The one-time tip after the first click-to-shoot wait of an edition.
