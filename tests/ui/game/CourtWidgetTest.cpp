@@ -42,6 +42,26 @@ int Colours(QWidget* w) {
   return static_cast<int>(seen.size());
 }
 
+// A drawn scene whose first label reads `caption`.
+CourtScene DrawnScene(const char* caption) {
+  CourtScene scene;
+  scene.Redraw = CourtRedraw::Drawn;
+  scene.Olab[1].Caption = caption;
+  return scene;
+}
+
+// A scene that slides its first label across in four frames, waiting at each.
+CourtScene SlidingScene() {
+  CourtScene sliding = DrawnScene("A");
+  for (int f = 0; f < 4; ++f) {
+    CourtMorphFrame frame;
+    frame.Olab[1] = {100 * f, 100};
+    frame.Waits = true;
+    sliding.MorphFrames.push_back(frame);
+  }
+  return sliding;
+}
+
 class CourtWidgetTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -250,18 +270,8 @@ TEST_F(CourtWidgetTest, EveryLabelIsDrawnWholeInsideTheCourt) {
 TEST_F(CourtWidgetTest, ARedrawDuringASlideIsShownAfterItAndClosingStopsIt) {
   ui::CourtWidget court;
   court.resize(400, 300);
-  CourtScene sliding;
-  sliding.Redraw = CourtRedraw::Drawn;
-  sliding.Olab[1].Caption = "A";
-  for (int f = 0; f < 4; ++f) {
-    CourtMorphFrame frame;
-    frame.Olab[1] = {100 * f, 100};
-    frame.Waits = true;
-    sliding.MorphFrames.push_back(frame);
-  }
-  CourtScene next;
-  next.Redraw = CourtRedraw::Drawn;
-  next.Olab[1].Caption = "B";
+  const CourtScene sliding = SlidingScene();
+  const CourtScene next = DrawnScene("B");
 
   struct AskingPacer : Pacer {
     ui::CourtWidget* court = nullptr;
@@ -290,18 +300,8 @@ TEST_F(CourtWidgetTest, ARedrawDuringASlideIsShownAfterItAndClosingStopsIt) {
 TEST_F(CourtWidgetTest, APlayBegunDuringASlideEndsItAndIsAnimated) {
   ui::CourtWidget court;
   court.resize(400, 300);
-  CourtScene sliding;
-  sliding.Redraw = CourtRedraw::Drawn;
-  sliding.Olab[1].Caption = "A";
-  for (int f = 0; f < 4; ++f) {
-    CourtMorphFrame frame;
-    frame.Olab[1] = {100 * f, 100};
-    frame.Waits = true;
-    sliding.MorphFrames.push_back(frame);
-  }
-  CourtScene asked;
-  asked.Redraw = CourtRedraw::Drawn;
-  asked.Olab[1].Caption = "B";
+  const CourtScene sliding = SlidingScene();
+  const CourtScene asked = DrawnScene("B");
 
   struct PlayingPacer : Pacer {
     std::function<void(int)> onWait;
