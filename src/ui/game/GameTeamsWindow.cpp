@@ -25,6 +25,7 @@
 #include "data/Paths.h"
 #include "session/GameAccess.h"
 #include "ui/app/Desktop.h"
+#include "ui/app/PathLabel.h"
 #include "ui/game/GameScreen.h"
 #include "ui/app/WindowTexture.h"
 
@@ -128,6 +129,10 @@ void GameTeamsWindow::Build() {
     auto* box = new QVBoxLayout(frame);
     auto* folders = new QComboBox(frame);
     folders->setObjectName(QStringLiteral("TeamDir%1").arg(side));
+    // The folders are paths as long as the user's home folder makes them: the list asks for a
+    // path label's room, its drop-down shows them whole, and each is its own tooltip.
+    folders->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    folders->setMinimumContentsLength(PathLabel::kRoomCharacters);
     folderLists_[side] = folders;
     box->addWidget(folders);
     connect(folders, &QComboBox::currentIndexChanged, this, [this, side](int i) { FolderChosen(side, i); });
@@ -262,6 +267,8 @@ void GameTeamsWindow::FillFolders(int side) {
   const QSignalBlocker block(folderLists_[side]);
   folderLists_[side]->clear();
   folderLists_[side]->addItems(LeagueFolders(s_.league.LeagueFolder));
+  for (int i = 0; i < folderLists_[side]->count(); ++i)
+    folderLists_[side]->setItemData(i, folderLists_[side]->itemText(i), Qt::ToolTipRole);
   const int at = folderLists_[side]->findText(Q(setup_.Folder(side)));
   folderLists_[side]->setCurrentIndex(at);
 }
@@ -273,6 +280,7 @@ void GameTeamsWindow::SelectFolder(int side, const QString& folder) {
   if (at < 0) {
     list->addItem(text);
     at = list->count() - 1;
+    list->setItemData(at, text, Qt::ToolTipRole);
   }
   if (at == list->currentIndex()) FolderChosen(side, at);
   else list->setCurrentIndex(at);

@@ -26,6 +26,7 @@
 #include "session/Session.h"
 #include "ui/app/Desktop.h"
 #include "ui/app/GridFit.h"
+#include "ui/app/PathLabel.h"
 #include "ui/game/GamePreferencesDialog.h"
 #include "ui/app/WindowTexture.h"
 
@@ -52,7 +53,8 @@ ExportGamesWindow::ExportGamesWindow(Session& session, Desktop& desktop, QWidget
     return QFileDialog::getExistingDirectory(this, QStringLiteral("Export Folder:"), start, QFileDialog::ShowDirsOnly);
   };
 
-  heading_ = new QLabel(QStringLiteral("Mark Games For Export:"), this);
+  // The heading names the league folder, as long as the user's home folder makes it.
+  heading_ = new PathLabel(QStringLiteral("Mark Games For Export:"), this);
   heading_->setObjectName(QStringLiteral("HeadingLabel"));
   grid_ = new QTableWidget(0, 5, this);
   grid_->setObjectName(QStringLiteral("GameGrid"));

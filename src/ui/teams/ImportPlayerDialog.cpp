@@ -14,6 +14,7 @@
 #include "data/Paths.h"
 #include "session/Session.h"
 #include "ui/app/Desktop.h"
+#include "ui/app/PathLabel.h"
 #include "ui/teams/DesktopRosterPrompt.h"
 #include "ui/app/WindowTexture.h"
 
@@ -52,7 +53,7 @@ ImportPlayerDialog::ImportPlayerDialog(Session& session, Desktop& desktop, int s
   left->addWidget(Caption(this, "Label3", "Import Drive"));
   // The folders of the data folder, where the leagues are kept (its seasons folder first).
   const QString root = QDir::cleanPath(QString::fromStdString(DataRoot().string()));
-  auto* drive = new QLabel(root, this);
+  auto* drive = new PathLabel(root, this);
   drive->setObjectName("Drive1");
   left->addWidget(drive);
   left->addWidget(Caption(this, "Label4", "Import Folder"));
