@@ -50,6 +50,7 @@ constexpr const char* kNames[kStumbleKinds] = {
     "the side behind dribbling out the clock",
     "one player hurt again in a period",
     "\"he passes\" with nobody named before",
+    "a bare surname two men on the court carry",
 };
 
 
@@ -58,7 +59,8 @@ constexpr const char* kNames[kStumbleKinds] = {
 const char* StumbleName(Stumble kind) { return kind >= 0 && kind < kStumbleKinds ? kNames[kind] : "?"; }
 
 bool StumblePrescribed(Stumble kind) {
-  return kind == kFoulerDrawsFoul || kind == kScoreRepeated || kind == kMissWavedOff || kind == kHurtAgain;
+  return kind == kFoulerDrawsFoul || kind == kScoreRepeated || kind == kMissWavedOff || kind == kHurtAgain ||
+         kind == kBareNamesakes;
 }
 
 ReadingSetup ReadingSetupOf(const Session& s) {
@@ -276,6 +278,16 @@ void NarrationReader::ReadLines(const ReadPlay& play) {
       if (shared && court[a]->shortName != court[a]->lastName && !Has(line, " is coached by ") &&
           HasBareWord(line, court[a]->lastName)) {
         Fault(kAmbiguousSurname, play, line);
+        break;
+      }
+    }
+    for (std::size_t a = 0; a < court.size(); ++a) {
+      bool twinned = false;  // his record and another's on the court give that bare surname alone
+      for (std::size_t b = 0; b < court.size(); ++b)
+        twinned = twinned || (a != b && court[a]->lastName == court[b]->lastName && court[b]->shortName == court[b]->lastName);
+      if (twinned && court[a]->shortName == court[a]->lastName && !Has(line, " is coached by ") &&
+          HasBareWord(line, court[a]->lastName)) {
+        Fault(kBareNamesakes, play, line);
         break;
       }
     }

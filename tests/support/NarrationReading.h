@@ -48,6 +48,7 @@ enum Stumble {
   kDribblingOutBehind,    // the side behind dribbling out the clock
   kHurtAgain,             // one player told hurt again in one period
   kPasserUnnamed,         // "he passes" with nobody named before it
+  kBareNamesakes,         // a bare surname two players on the court are both called by (their records give no other)
   kStumbleKinds
 };
 

@@ -155,15 +155,19 @@ const ReadPlayer* ReceiverOf(std::string_view line, const std::vector<const Read
           last = at;
     return last;
   };
+  // Of two names at one place the longer is the one said: "to Lloyd Starks" goes to Starks,
+  // not to a team-mate called Lloyd.
   const ReadPlayer* found = nullptr;
-  std::size_t foundAt = 0;
+  std::size_t foundAt = 0, foundLength = 0;
   for (const ReadPlayer* p : offense) {
     for (const std::string& name : {p->shortName, p->firstName + " " + p->lastName, p->calledByFirstName ? p->firstName : std::string()}) {
       if (name.empty() || name == " ") continue;
       const std::size_t at = lastAt(name);
-      if (at != std::string_view::npos && (found == nullptr || at > foundAt)) {
+      if (at == std::string_view::npos) continue;
+      if (found == nullptr || at > foundAt || (at == foundAt && name.size() > foundLength)) {
         found = p;
         foundAt = at;
+        foundLength = name.size();
       }
     }
   }

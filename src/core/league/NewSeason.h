@@ -130,7 +130,8 @@ struct RookieResult {
 // every source IsRookieSource picks. Real: the records of the rookies file whose season year is
 // the new one, in file order, as stored. Each takes the lowest record whose team number is 0,
 // else the next record after the file's last; creation stops before record 32,768 (a note says
-// how many were made). One league commit; the working session's player database then holds the
+// how many were made). Fictional rookies and their namesakes in the league then take the short
+// names that tell them apart (`NamesakeShortNames`). One league commit; the working session's player database then holds the
 // file with the new players. Throws FileError when a file cannot be read or the commit cannot
 // be made (nothing is written before its mark).
 RookieResult CreateRookies(NewSeasonContext& context);

@@ -2,6 +2,7 @@
 // records of the rookies file, added to the player file as free agents.
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "data/EraTable.h"
 #include "data/FictionNames.h"
@@ -16,6 +17,7 @@
 #include "league/NewSeasonSteps.h"
 #include "session/Session.h"
 #include "teams/DefaultRatings.h"
+#include "teams/Namesakes.h"
 #include "teams/RatingContext.h"
 
 namespace zo {
@@ -362,13 +364,19 @@ RookieResult CreateRookies(NewSeasonContext& context) {
         }
         // The source's record is never the one taken (his team number is not 0), so he stays
         // as read while his rookie is made.
-        PlayerRecord rookie = MakeFictionalRookie(context, source, pass, n);
-        commit.WriteRecord(kPlayerFile, PlayerRecord::kFileLength, n, rookie);
-        placer.Place(n, rookie);
+        placer.Place(n, MakeFictionalRookie(context, source, pass, n));
         result.Records.push_back(n);
       }
     }
     league.PlayerCount = placer.FileRecords();
+    // Written once the rookies and their namesakes in the league are told apart.
+    std::vector<int> written = result.Records;
+    for (const ShortNameChange& c : NamesakeShortNames(league.PlayerDatabase, league.PlayerCount, result.Records)) {
+      league.PlayerDatabase[static_cast<std::size_t>(c.record)].ShortName = c.shortName;
+      if (std::find(written.begin(), written.end(), c.record) == written.end()) written.push_back(c.record);
+    }
+    for (const int n : written)
+      commit.WriteRecord(kPlayerFile, PlayerRecord::kFileLength, n, league.PlayerDatabase[static_cast<std::size_t>(n)]);
   } else {
     const std::filesystem::path path =
         context.Options.RookiesFile.empty() ? ProgramFolder() / kRookiesFile : context.Options.RookiesFile;

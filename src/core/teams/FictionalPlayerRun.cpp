@@ -11,6 +11,7 @@
 #include "data/RecordFile.h"
 #include "data/FictionNames.h"
 #include "teams/FictionalPlayers.h"
+#include "teams/Namesakes.h"
 
 namespace zo {
 
@@ -50,6 +51,44 @@ struct UnsavedPlayers {
     if (!Stored) Database.resize(Keep);
   }
 };
+
+// The older players' short names a run changed, as they were, to put back while the run is
+// not stored.
+struct OlderShortNames {
+  std::vector<PlayerRecord>& Database;
+  std::vector<ShortNameChange> Before;
+  void PutBack() {
+    for (const ShortNameChange& c : Before) Database[static_cast<std::size_t>(c.record)].ShortName = c.shortName;
+  }
+};
+
+// The made players and their namesakes in the league take the short names that tell them
+// apart. Returns the older players' names as they were.
+OlderShortNames TellNamesakesApart(std::vector<PlayerRecord>& db, int firstRecord, int made) {
+  std::vector<int> madeRecords;
+  for (int record = firstRecord; record < firstRecord + made; ++record) madeRecords.push_back(record);
+  OlderShortNames older{db, {}};
+  for (const ShortNameChange& c : NamesakeShortNames(db, firstRecord + made - 1, madeRecords)) {
+    PlayerRecord& p = db[static_cast<std::size_t>(c.record)];
+    if (c.record < firstRecord) older.Before.push_back({c.record, p.ShortName});
+    p.ShortName = c.shortName;
+  }
+  return older;
+}
+
+// A renamed older player loaded in a roster block takes his new short name there too, so the
+// team's next save does not write the old one back.
+void RenameLoaded(Session& session, const OlderShortNames& older) {
+  for (const ShortNameChange& c : older.Before) {
+    const PlayerRecord& renamed = session.league.PlayerDatabase[static_cast<std::size_t>(c.record)];
+    for (std::size_t side = 0; side < session.Rosters.size(); ++side)
+      for (int slot = RosterBlock::kFirstSlot; slot <= RosterBlock::kLastSlot; ++slot) {
+        PlayerRecord& loaded = session.Rosters[side][slot];
+        if (session.LoadedPlayerRecords[side][static_cast<std::size_t>(slot)] == c.record && loaded.RecordNumber == c.record)
+          loaded.ShortName = renamed.ShortName;
+      }
+  }
+}
 
 FictionRunResult Stop(FictionRunResult out, FictionRunOutcome outcome, std::string problem) {
   out.Outcome = outcome;
@@ -229,15 +268,19 @@ FictionRunResult CreateFictionalPlayers(Session& session, const FictionRunReques
                 "The roster of " + out.RosterCity + " is full; no players were created.");
   }
 
+  OlderShortNames older = TellNamesakesApart(db, firstRecord, made);
+
   // Store: the player file first, so a roster never names a record the file lacks.
   league.PlayerCount = league.PlayerFileRecords = oldCount + made;
   try {
     SavePlayerDatabase(league);
   } catch (const std::exception& e) {
     league.PlayerCount = league.PlayerFileRecords = oldCount;
+    older.PutBack();
     return Stop(out, FictionRunOutcome::Failed, std::string("The new players could not be saved: ") + e.what());
   }
   unsaved.Stored = true;
+  RenameLoaded(session, older);
 
   if (rosterMode) {
     // The roster window saves the team; until then the players live in its block and roster.

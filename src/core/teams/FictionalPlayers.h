@@ -150,7 +150,9 @@ using FictionRunProgress = std::function<bool(int made, int wanted)>;
 // `CreateFictionalPlayers`: makes `request.Wanted` players one after another; each team choice
 // sees the players made before it. The players are built in memory and stored at the end:
 // the player file first, written whole, then (league-wide) the team file, written whole, so
-// no roster ever names a record the player file lacks. A league-wide run reads the team table
+// no roster ever names a record the player file lacks. Before they are stored, the new players
+// and their namesakes already in the league take the short names that tell them apart
+// (`NamesakeShortNames`); a renamed older player loaded in a roster block is renamed there too. A league-wide run reads the team table
 // and the player file afresh; a roster run puts its players into the roster block and the
 // team's roster in memory (the roster window saves the team). The new records also enter the
 // session's player database at their record numbers. Shows nothing: the caller reports.

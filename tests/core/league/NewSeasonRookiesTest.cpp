@@ -384,6 +384,49 @@ TEST(NewSeasonRookies, FictionalRookiesTakeTheLowestFreeRecordsThenFollowTheFile
   EXPECT_EQ(after[static_cast<std::size_t>(r.Records[0])].Salary, before[static_cast<std::size_t>(sources[0])].Salary);
 }
 
+// Rookies of one made-up name join a league that holds a man of their surname: all of them are
+// called with their initials on file.
+TEST(NewSeasonRookies, FictionalRookiesAndTheirNamesakesAreToldApart) {
+  RookieLeague f;
+  const int source = f.Record(0, 2), namesake = f.Record(1, 7), other = f.Record(0, 3);
+  f.EditPlayers([&](PlayerRecord& p) {
+    if (p.RecordNumber == source) {
+      p.Age = 20;
+      p.Stats[0].Games = 60;
+      p.Stats[0].FieldGoalsMade = 150;
+      p.Stats[0].ThreesMade = 0;
+      p.Stats[0].FreeThrowsMade = 0;
+    }
+    if (p.RecordNumber == namesake) {
+      p.LastName = FixedText("Quill", 20);
+      p.ShortName = FixedText("Quill", 15);
+      p.FirstName = FixedText("Kurt", 15);
+    }
+  });
+  FictionNameLists& lists = f.session->fictionNames;
+  lists.FictionFirstNames = {"Zeke"};
+  lists.FictionLastNames = {"Quill"};
+  lists.FictionColleges = {"Lakeside"};
+  const std::vector<PlayerRecord> before = f.Players();
+
+  SeededRandom random(11);
+  NewSeasonContext context(*f.session, 2025, random);
+  context.Options.Rookies = RookieSource::Fictional;
+  const RookieResult r = CreateRookies(context);
+  ASSERT_EQ(r.Records.size(), 2u);  // one a pass
+
+  const std::vector<PlayerRecord> after = f.Players();
+  for (const int n : r.Records) EXPECT_EQ(Trim(after[static_cast<std::size_t>(n)].ShortName), "Quill,Z") << n;
+  EXPECT_EQ(Trim(after[static_cast<std::size_t>(namesake)].ShortName), "Quill,K");
+  EXPECT_EQ(Trim(f.session->league.PlayerDatabase[static_cast<std::size_t>(namesake)].ShortName), "Quill,K");
+  // Only the short name of the namesake changes; the others stay as they were.
+  PlayerRecord renamed = after[static_cast<std::size_t>(namesake)];
+  renamed.ShortName = before[static_cast<std::size_t>(namesake)].ShortName;
+  EXPECT_EQ(EncodeRecord(renamed), EncodeRecord(before[static_cast<std::size_t>(namesake)]));
+  for (const int n : {other, source})
+    EXPECT_EQ(EncodeRecord(after[static_cast<std::size_t>(n)]), EncodeRecord(before[static_cast<std::size_t>(n)])) << n;
+}
+
 TEST(NewSeasonRookies, NobodyYoungMakesNoRookie) {
   RookieLeague f;
   const std::string before = f.PlayerFile();

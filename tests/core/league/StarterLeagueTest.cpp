@@ -345,3 +345,39 @@ TEST(StarterLeague, EveryTeamHasAnArenaItsGamesAreWelcomedTo) {
   }
   EXPECT_GT(crowds, 0) << "no home crowd rose in 60 games";
 }
+
+// Made-up players of 2,000 surnames share some of them across the league's 480 (a few dozen
+// pairs): each such man is called with his initial, the narration's way to tell him from a
+// namesake on the court, and a surname no one shares stays bare (or takes the team load's
+// initial for a common one).
+TEST(StarterLeague, NamesakesAreCalledWithTheirInitials) {
+  test::ScopedDataRoot root("starter-namesakes");
+  auto s = FirstStart(29);
+  LoadPlayerDatabase(s->league);
+  std::map<std::string, std::vector<const PlayerRecord*>> bySurname;
+  for (int record = 1; record <= s->league.PlayerCount; ++record) {
+    const PlayerRecord& p = s->league.PlayerDatabase[static_cast<std::size_t>(record)];
+    if (p.TeamNumber != 0) bySurname[Trim(p.LastName)].push_back(&p);
+  }
+  int shared = 0;
+  for (const auto& [surname, players] : bySurname) {
+    for (const PlayerRecord* p : players) {
+      const std::string called = Trim(p->ShortName), first = Trim(p->FirstName);
+      SCOPED_TRACE(first + " " + surname + ": " + called);
+      EXPECT_LE(Len(called), 15u);
+      if (players.size() == 1) {
+        EXPECT_TRUE(called == surname || called == surname + "," + Left(first, 1));
+        continue;
+      }
+      EXPECT_NE(called, surname);
+      const std::size_t comma = called.find(',');
+      ASSERT_NE(comma, std::string::npos);
+      EXPECT_TRUE(surname.starts_with(called.substr(0, comma)));
+      EXPECT_TRUE(first.starts_with(called.substr(comma + 1)) && comma + 1 < called.size());
+      for (const PlayerRecord* q : players)
+        if (q != p && Trim(q->FirstName) != first) EXPECT_NE(Trim(q->ShortName), called) << Trim(q->FirstName);
+    }
+    shared += players.size() > 1;
+  }
+  EXPECT_GT(shared, 10) << "namesakes are that common among made-up players";
+}

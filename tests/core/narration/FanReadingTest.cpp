@@ -216,6 +216,36 @@ TEST(FanReading, TheReaderFindsWhoTheLinesGetWrong) {
   }
 }
 
+// Two men of one surname both called by it bare: a line naming it bare could be either of them
+// while both are on the court, but not when his full name is told or the other sits. The
+// narration can call them no other way (their records give no other name): counted, as written.
+TEST(FanReading, TheReaderFindsASurnameTwoMenOnTheCourtAreBothCalled) {
+  EXPECT_TRUE(StumblePrescribed(kBareNamesakes));
+  struct Case {
+    const char* line;
+    bool namesakeOnCourt;
+    int faults;
+  };
+  const Case cases[] = {
+      {"Upton passes to Irwin", true, 1},
+      {"Quinn steals it from Upton", true, 1},
+      {"Quinn passes to Norton", true, 0},
+      {"Sam Upton is fouled", true, 0},
+      {"Upton passes to Irwin", false, 0},
+  };
+  for (const Case& c : cases) {
+    Plays p;
+    ReadPlay play = Plays::Play({c.line});
+    ReadPlayer home = Plays::Player(play, "Quinn");
+    home.shortName = home.lastName = "Upton";
+    home.firstName = "Ty";
+    home.onCourt = c.namesakeOnCourt;
+    play.players.push_back(home);
+    EXPECT_EQ(p.Read(play, kBareNamesakes), c.faults) << c.line << (c.namesakeOnCourt ? "" : ", the other on the bench");
+    EXPECT_EQ(p.reader.counts()[kAmbiguousSurname], 0) << "the kind of an initial left out";
+  }
+}
+
 // What the lines say: a missed shot waved off, a drive with no end, a line said twice, counts
 // the box does not keep, the award said twice, a drive after an offensive foul's shot, a pick and
 // roll that ends the play, the jumpers named twice, "a" before a vowel's number, a blank at an end.
@@ -343,6 +373,23 @@ TEST(FanReading, TheReaderFollowsTheBall) {
     if (c.assist) ++Plays::Player(play, c.assist).after.Assists;
     if (c.basket) ++Plays::Player(play, c.basket).after.FieldGoalsMade;
     EXPECT_EQ(p.Read(play, c.kind), c.faults) << StumbleName(c.kind) << ": " << c.lines.front();
+  }
+}
+
+// A pass to a man told by his full name, whose first name is a team-mate's surname, goes to him.
+TEST(FanReading, APassToAFullNameGoesToItsManNotToTheNamesakeOfHisFirstName) {
+  struct Case {
+    const char* pass;
+    int faults;
+  };
+  for (const Case& c : {Case{"gets it to Sam Irwin beyond the arc", 0}, Case{"gets it to Sam beyond the arc", 1}}) {
+    Plays p;
+    ReadPlay play = Plays::Play({"Upton with the ball", c.pass, "Irwin fires a three"});
+    ReadPlayer sam = Plays::Player(play, "Upton");
+    sam.shortName = sam.lastName = "Sam";
+    sam.firstName = "Lee";
+    play.players.insert(play.players.begin(), sam);  // read before Irwin
+    EXPECT_EQ(p.Read(play, kUntoldPass), c.faults) << c.pass;
   }
 }
 

@@ -1,0 +1,93 @@
+#include "teams/Namesakes.h"
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+#include "data/NumText.h"
+
+namespace zo {
+
+namespace {
+
+constexpr long long kShortNameLength = 15;
+constexpr int kNoTeam = 0;  // a record no longer in the league (retired, or never used)
+
+// Characters at the start of `a` and `b` that are the same.
+long long SharedLead(std::string_view a, std::string_view b) {
+  const long long most = static_cast<long long>(std::min(Len(a), Len(b)));
+  long long n = 0;
+  while (n < most && Left(a, n + 1) == Left(b, n + 1)) ++n;
+  return n;
+}
+
+// Whether the player is called as the league calls a man with no namesake, or by a short name
+// this rule (or the team load's for a common surname) gave him: those may take another.
+bool ShortNameMayChange(const PlayerRecord& p, std::string_view last, std::string_view first) {
+  if (p.KeepShortNameMarker == PlayerRecord::kKeepShortName) return false;
+  const std::string_view called = TrimView(p.ShortName);
+  if (called.empty() || called == last) return true;
+  const std::size_t comma = called.find(',');
+  if (comma == std::string_view::npos || comma == 0 || comma + 1 == called.size()) return false;
+  return last.starts_with(called.substr(0, comma)) && first.starts_with(called.substr(comma + 1));
+}
+
+}  // namespace
+
+std::string NamesakeShortName(std::string_view last, std::string_view first, const std::vector<std::string>& others) {
+  const std::string_view surname = TrimView(last);
+  const std::string_view given = TrimView(first);
+  if (surname.empty() || given.empty()) return {};
+  long long letters = 1;
+  for (const std::string& other : others) {
+    const std::string_view theirs = TrimView(other);
+    if (theirs != given) letters = std::max(letters, SharedLead(given, theirs) + 1);
+  }
+  letters = std::min<long long>(letters, static_cast<long long>(Len(given)));
+  // As many of them as fit beside the whole surname, and the initial always.
+  const long long room = kShortNameLength - 1 - static_cast<long long>(Len(surname));
+  letters = std::clamp<long long>(room, 1, letters);
+  return RTrim(Left(surname, kShortNameLength - 1 - letters) + "," + Left(given, letters));
+}
+
+std::vector<ShortNameChange> NamesakeShortNames(const std::vector<PlayerRecord>& db, int count,
+                                                const std::vector<int>& newRecords) {
+  const int last = std::min<int>(count, static_cast<int>(db.size()) - 1);
+  const auto inLeague = [&](int record) {
+    return record >= 1 && record <= last && db[static_cast<std::size_t>(record)].TeamNumber != kNoTeam;
+  };
+  std::set<int> fresh;
+  std::map<std::string, std::vector<int>, std::less<>> bySurname;  // the new players' surnames only
+  for (const int record : newRecords) {
+    if (!inLeague(record)) continue;
+    fresh.insert(record);
+    const std::string_view surname = TrimView(db[static_cast<std::size_t>(record)].LastName);
+    if (!surname.empty()) bySurname.try_emplace(std::string(surname));
+  }
+  if (bySurname.empty()) return {};
+  for (int record = 1; record <= last; ++record) {
+    if (!inLeague(record)) continue;
+    const auto group = bySurname.find(TrimView(db[static_cast<std::size_t>(record)].LastName));
+    if (group != bySurname.end()) group->second.push_back(record);
+  }
+
+  std::vector<ShortNameChange> changes;
+  for (const auto& [surname, members] : bySurname) {
+    if (members.size() < 2) continue;
+    for (const int record : members) {
+      const PlayerRecord& p = db[static_cast<std::size_t>(record)];
+      const std::string_view first = TrimView(p.FirstName);
+      if (!fresh.contains(record) && !ShortNameMayChange(p, surname, first)) continue;
+      std::vector<std::string> others;
+      for (const int other : members)
+        if (other != record) others.emplace_back(TrimView(db[static_cast<std::size_t>(other)].FirstName));
+      const std::string called = NamesakeShortName(surname, first, others);
+      if (called.empty() || called == TrimView(p.ShortName)) continue;
+      changes.push_back({record, FixedText(called, static_cast<std::size_t>(kShortNameLength))});
+    }
+  }
+  std::sort(changes.begin(), changes.end(), [](const auto& a, const auto& b) { return a.record < b.record; });
+  return changes;
+}
+
+}  // namespace zo
