@@ -4,6 +4,7 @@
 #include <QHelpEvent>
 #include <QPainter>
 #include <QStyle>
+#include <QStylePainter>
 #include <QToolTip>
 
 namespace zo::ui {
@@ -47,6 +48,27 @@ bool PathLabel::event(QEvent* event) {
     return true;
   }
   return QLabel::event(event);
+}
+
+PathComboBox::PathComboBox(QWidget* parent) : QComboBox(parent) {
+  setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  setMinimumContentsLength(PathLabel::kRoomCharacters);
+}
+
+void PathComboBox::AddPath(const QString& path) {
+  addItem(path);
+  setItemData(count() - 1, path, Qt::ToolTipRole);
+}
+
+void PathComboBox::paintEvent(QPaintEvent*) {
+  QStylePainter painter(this);
+  painter.setPen(palette().color(QPalette::Text));
+  QStyleOptionComboBox option;
+  initStyleOption(&option);
+  painter.drawComplexControl(QStyle::CC_ComboBox, option);
+  const QRect text = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+  option.currentText = fontMetrics().elidedText(option.currentText, Qt::ElideMiddle, text.width() - 2);
+  painter.drawControl(QStyle::CE_ComboBoxLabel, option);
 }
 
 }  // namespace zo::ui

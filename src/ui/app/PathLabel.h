@@ -1,8 +1,9 @@
 #pragma once
-// A label that shows a folder or file path. A path is as long as the user's home folder makes
-// it, so the label never asks its window for the path's width: it shows what fits, cutting the
-// middle out ("/home/.../seasons/My League"), and the whole path is its tooltip. `text()` stays
-// the whole path.
+// A label that shows a folder or file path, and a list of paths. A path is as long as the
+// user's home folder makes it, so the label never asks its window for the path's width: it shows
+// what fits, cutting the middle out ("/home/.../seasons/My League"), and the whole path is its
+// tooltip. `text()` stays the whole path.
+#include <QComboBox>
 #include <QLabel>
 
 namespace zo::ui {
@@ -26,6 +27,18 @@ class PathLabel : public QLabel {
 
  private:
   QRect TextRect() const;
+};
+
+// A list of folder paths: it asks for a path label's room, cuts the shown path in the middle
+// as the label does, and its drop-down shows each path whole with the path as its tooltip.
+class PathComboBox : public QComboBox {
+ public:
+  explicit PathComboBox(QWidget* parent = nullptr);
+  // Adds `path` as an item with itself as its tooltip.
+  void AddPath(const QString& path);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
 };
 
 }  // namespace zo::ui

@@ -127,12 +127,8 @@ void GameTeamsWindow::Build() {
     frame->setObjectName(frameNames[side]);
     frames_[side] = frame;
     auto* box = new QVBoxLayout(frame);
-    auto* folders = new QComboBox(frame);
+    auto* folders = new PathComboBox(frame);
     folders->setObjectName(QStringLiteral("TeamDir%1").arg(side));
-    // The folders are paths as long as the user's home folder makes them: the list asks for a
-    // path label's room, its drop-down shows them whole, and each is its own tooltip.
-    folders->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    folders->setMinimumContentsLength(PathLabel::kRoomCharacters);
     folderLists_[side] = folders;
     box->addWidget(folders);
     connect(folders, &QComboBox::currentIndexChanged, this, [this, side](int i) { FolderChosen(side, i); });
@@ -266,21 +262,18 @@ void GameTeamsWindow::Build() {
 void GameTeamsWindow::FillFolders(int side) {
   const QSignalBlocker block(folderLists_[side]);
   folderLists_[side]->clear();
-  folderLists_[side]->addItems(LeagueFolders(s_.league.LeagueFolder));
-  for (int i = 0; i < folderLists_[side]->count(); ++i)
-    folderLists_[side]->setItemData(i, folderLists_[side]->itemText(i), Qt::ToolTipRole);
+  for (const QString& folder : LeagueFolders(s_.league.LeagueFolder)) folderLists_[side]->AddPath(folder);
   const int at = folderLists_[side]->findText(Q(setup_.Folder(side)));
   folderLists_[side]->setCurrentIndex(at);
 }
 
 void GameTeamsWindow::SelectFolder(int side, const QString& folder) {
   const QString text = FolderText(folder.toStdString());
-  QComboBox* list = folderLists_[side];
+  PathComboBox* list = folderLists_[side];
   int at = list->findText(text);
   if (at < 0) {
-    list->addItem(text);
+    list->AddPath(text);
     at = list->count() - 1;
-    list->setItemData(at, text, Qt::ToolTipRole);
   }
   if (at == list->currentIndex()) FolderChosen(side, at);
   else list->setCurrentIndex(at);

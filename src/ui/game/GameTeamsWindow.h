@@ -17,6 +17,7 @@ class QPlainTextEdit;
 namespace zo::ui {
 
 class GameScreen;
+class PathComboBox;
 
 class GameTeamsWindow : public QDialog {
   Q_OBJECT
@@ -64,7 +65,7 @@ class GameTeamsWindow : public QDialog {
   bool playing_ = false;
 
   std::array<QGroupBox*, 3> frames_{};
-  std::array<QComboBox*, 3> folderLists_{};
+  std::array<PathComboBox*, 3> folderLists_{};
   std::array<QListWidget*, 3> teamLists_{};
   std::array<QLabel*, 3> teamLabels_{};
   std::array<QPlainTextEdit*, 3> rosters_{};

@@ -20,6 +20,7 @@
 #include "ui/app/MainWindow.h"
 #include "ui/app/PathLabel.h"
 #include "ui/game/GameFilmsWindows.h"
+#include "ui/game/GameTeamsWindow.h"
 #include "ui/game/GamePreferencesDialog.h"
 #include "ui/league/AddressBookWindow.h"
 #include "ui/league/ImagePackWindows.h"
@@ -30,6 +31,8 @@
 #include "ui/league/RulesWindow.h"
 #include "ui/league/SeasonInstallWindow.h"
 #include "ui/league/ZipLeagueFilesWindow.h"
+#include "ui/season/ExportGamesWindow.h"
+#include "ui/teams/ImportPlayerDialog.h"
 #include "ui/teams/PlayerPhotosWindow.h"
 
 namespace zo::test {
@@ -91,6 +94,16 @@ const std::vector<PathWindow>& PathWindows() {
       {"ZoModTools", [](Session& s, ScriptedDesktop& d) -> QWidget* { return new ui::ModToolsWindow(s, d, nullptr); }},
       {"CreateImagePacks", Make<ui::CreateImagePacksWindow>()},
       {"InstallImagePacks", Make<ui::InstallImagePacksWindow>()},
+      // Lists of league folders, a data folder's path, a heading naming the league's folder.
+      {"ZoGameTeams2008", Make<ui::GameTeamsWindow>()},
+      {"ZoImportPlayer",
+       [](Session& s, ScriptedDesktop& d) -> QWidget* { return new ui::ImportPlayerDialog(s, d, 1, s.SideTeams[1]); }},
+      {"ZOEXPORTGAMES",
+       [](Session& s, ScriptedDesktop& d) -> QWidget* {
+         auto* w = new ui::ExportGamesWindow(s, d);
+         w->Activate();
+         return w;
+       }},
   };
   return table;
 }
