@@ -112,6 +112,7 @@ void ChatRoom::AddLine(std::string line) {
 
 void ChatRoom::Clear() {
   lines_.clear();
+  ++clears_;
   selected_ = -1;
   if (hooks.LinesChanged) hooks.LinesChanged();
 }

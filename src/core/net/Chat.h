@@ -70,6 +70,9 @@ class ChatRoom {
   void RebuildNames();
 
   const std::vector<std::string>& Lines() const { return lines_; }
+  // How many times the list was emptied: a window showing the lines adds only the new ones
+  // while this stays as it was.
+  std::uint64_t Clears() const { return clears_; }
   // The selected line (the last one once the list holds more than 5), -1 none.
   int Selected() const { return selected_; }
   // Adds "name>text"; selects the last line when the list holds more than 5.
@@ -94,6 +97,7 @@ class ChatRoom {
   HeadToHead& link_;
   std::array<std::string, 3> names_{};
   std::vector<std::string> lines_;
+  std::uint64_t clears_ = 0;
   int selected_ = -1;
 };
 

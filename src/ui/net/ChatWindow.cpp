@@ -12,6 +12,7 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <exception>
 
@@ -148,14 +149,27 @@ void ChatWindow::DisplayManager(int side) {
 }
 
 void ChatWindow::ShowLines() {
-  list_->clear();
-  for (const std::string& line : room_.Lines()) {
-    // Plain text: a list item never reads markup.
-    list_->addItem(Q(line));
+  // Only the lines that came since the last showing are added: a peer sending line after line
+  // costs each line once, not the whole list again.
+  const std::vector<std::string>& lines = room_.Lines();
+  if (shownClears_ != room_.Clears() || static_cast<std::size_t>(list_->count()) > lines.size()) {
+    list_->clear();
+    shownClears_ = room_.Clears();
   }
-  if (room_.Selected() >= 0 && room_.Selected() < list_->count()) {
-    list_->setCurrentRow(room_.Selected());
-    list_->scrollToItem(list_->item(room_.Selected()));
+  for (std::size_t i = static_cast<std::size_t>(list_->count()); i < lines.size(); ++i) {
+    // Plain text: a list item never reads markup.
+    list_->addItem(Q(lines[i]));
+  }
+  // Selecting a line lays the whole list out again: lines arriving together are selected once.
+  if (!selectionDue_) {
+    selectionDue_ = true;
+    QTimer::singleShot(0, this, [this] {
+      selectionDue_ = false;
+      if (room_.Selected() >= 0 && room_.Selected() < list_->count()) {
+        list_->setCurrentRow(room_.Selected());
+        list_->scrollToItem(list_->item(room_.Selected()));
+      }
+    });
   }
 }
 

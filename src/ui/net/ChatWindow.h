@@ -5,6 +5,7 @@
 // from the peer is shown as plain text.
 #include <QWidget>
 #include <array>
+#include <cstdint>
 
 #include "ui/app/WindowDeclarations.h"
 
@@ -51,6 +52,8 @@ class ChatWindow : public QWidget {
   std::array<QLabel*, 2> names_{};
   std::array<QLabel*, 2> images_{};
   QListWidget* list_ = nullptr;
+  std::uint64_t shownClears_ = 0;  // the room's Clears() when the list was last emptied
+  bool selectionDue_ = false;      // the room's selected line is shown at the next turn
   QLineEdit* text_ = nullptr;
   QPushButton* send_ = nullptr;
   QPushButton* clear_ = nullptr;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFrame>
@@ -102,6 +103,7 @@ TEST(ChatWindow, AnArrivingLinePopsTheWindowUpWithTheLineAsPlainText) {
 
   // Six lines: the last is selected, so it is in view.
   for (int i = 0; i < 4; ++i) h.Take("line " + std::to_string(i));
+  QApplication::processEvents();
   EXPECT_EQ(window->ChatList()->currentRow(), 5);
 
   // Typing sends one CHAT and lists it under the host coach's name.
@@ -121,6 +123,38 @@ TEST(ChatWindow, AnArrivingLinePopsTheWindowUpWithTheLineAsPlainText) {
 
   window->ClearButton()->click();
   EXPECT_EQ(window->ChatList()->count(), 0);
+}
+
+// A peer sending line after line: each arriving line is added to the list, the lines already
+// listed stay as they are (rebuilding the list for every line made a flood cost its square).
+TEST(ChatWindow, AnArrivingLineAddsItselfAndLeavesTheListedLinesAlone) {
+  Host h;
+  h.Take("first");
+  ui::ChatWindow* window = h.internet.chatWindow();
+  ASSERT_NE(window, nullptr);
+  QListWidgetItem* first = window->ChatList()->item(0);
+  for (int i = 0; i < 200; ++i) h.Take("line " + std::to_string(i));
+  ASSERT_EQ(window->ChatList()->count(), 201);
+  EXPECT_EQ(window->ChatList()->item(0), first);
+  EXPECT_EQ(window->ChatList()->item(200)->text(), "Hank>line 199");
+  QApplication::processEvents();
+  EXPECT_EQ(window->ChatList()->currentRow(), 200);
+
+  // Cleared, then two lines: the list holds just those, even when the window did not see the
+  // clear (it was shut meanwhile).
+  window->ClearButton()->click();
+  ASSERT_EQ(window->ChatList()->count(), 0);
+  h.Take("a");
+  window->hide();
+  h.internet.chat().hooks.LinesChanged = nullptr;
+  h.internet.chat().hooks.Show = nullptr;
+  h.internet.chat().Clear();
+  h.Take("b");
+  h.Take("c");
+  window->ShowLines();
+  ASSERT_EQ(window->ChatList()->count(), 2);
+  EXPECT_EQ(window->ChatList()->item(0)->text(), "Hank>b");
+  EXPECT_EQ(window->ChatList()->item(1)->text(), "Hank>c");
 }
 
 TEST(ChatWindow, TheNarrationSwitchIsKeptInTheSettings) {
