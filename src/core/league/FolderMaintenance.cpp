@@ -75,7 +75,7 @@ CleanLeagueResult CleanLeagueFolderRoutine(Session& session, const CommitOptions
     }
   }
 
-  LeagueCommit commit(league.LeagueFolder, options);
+  LeagueCommit commit(league.LeagueFolder, WithCaches(options, league.Commits.get()));
   for (int k = 1; k <= count; ++k) {
     PlayerRecord& p = players[static_cast<std::size_t>(k)];
     if (p.TeamNumber == kFreeAgent || keep[static_cast<std::size_t>(k)] || IsBlank(p)) continue;
@@ -103,7 +103,7 @@ void ClearOriginalTeamAbbreviations(Session& session, const CommitOptions& optio
   LoadPlayerDatabase(league);
   static const long long offset = LayoutOf<PlayerRecord>().Offset("OriginalTeam");
   const std::vector<std::uint8_t> blanks(3, ' ');
-  LeagueCommit commit(league.LeagueFolder, options);
+  LeagueCommit commit(league.LeagueFolder, WithCaches(options, league.Commits.get()));
   for (int k = 1; k <= league.PlayerCount; ++k) {
     PlayerRecord& p = league.PlayerDatabase[static_cast<std::size_t>(k)];
     if (p.OriginalTeam.empty() || TrimView(p.OriginalTeam).empty()) continue;

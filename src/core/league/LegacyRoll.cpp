@@ -14,6 +14,7 @@
 #include "data/DataFolders.h"
 #include "data/DraftLog.h"
 #include "data/LeagueChoice.h"
+#include "data/LeagueDamage.h"
 #include "data/LeagueLoad.h"
 #include "data/LeagueTables.h"
 #include "data/NumText.h"
@@ -488,6 +489,10 @@ LegacyRollResult RollLeague(Session& session, const LegacyRollOptions& options, 
   if (auto problem = RookieSourceProblem(session, options.Season)) return *problem;
   if (active.RulesRecord.PlayoffMode == 1)
     return Stop(r, LegacyRollOutcome::Refused, "Switch to the regular season folder of this league first.");
+  // The new season is made of what is read of this one: from a damaged file it would start
+  // without what the file lost.
+  if (std::string damaged = DamagedLeagueSaveMessage(active); !damaged.empty())
+    return Stop(r, LegacyRollOutcome::Refused, std::move(damaged));
 
   RollPlan plan;
   plan.oldFolder = fs::path(active.LeagueFolder);

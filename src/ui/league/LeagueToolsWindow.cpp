@@ -265,7 +265,7 @@ void LeagueToolsWindow::DefaultPhotoNames() {
 
 void LeagueToolsWindow::BeginReset() {
   s_.app.RebuildNews = true;
-  if (!Ask(kResetQuestion)) return;
+  if (!Ask(kResetLeagueQuestion)) return;
   LeagueToolsResetChoices c;
   c.statisticsToZero = Check("ZEROCheck")->isChecked();
   c.resetInjuries = Check("InjuryCheck")->isChecked();
