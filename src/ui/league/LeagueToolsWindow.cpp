@@ -208,7 +208,7 @@ bool LeagueToolsWindow::Run(F&& tool) {
     tool();
   } catch (const FileError& e) {
     QApplication::restoreOverrideCursor();
-    desktop_.Tell(this, Q(e.what()), windowTitle(), Desktop::Icon::Critical);
+    desktop_.Tell(this, Q(e.what()), windowTitle(), Desktop::IconOf(e));
     return false;
   }
   QApplication::restoreOverrideCursor();
