@@ -489,10 +489,6 @@ LegacyRollResult RollLeague(Session& session, const LegacyRollOptions& options, 
   if (auto problem = RookieSourceProblem(session, options.Season)) return *problem;
   if (active.RulesRecord.PlayoffMode == 1)
     return Stop(r, LegacyRollOutcome::Refused, "Switch to the regular season folder of this league first.");
-  // The new season is made of what is read of this one: from a damaged file it would start
-  // without what the file lost.
-  if (std::string damaged = DamagedLeagueSaveMessage(active); !damaged.empty())
-    return Stop(r, LegacyRollOutcome::Refused, std::move(damaged));
 
   RollPlan plan;
   plan.oldFolder = fs::path(active.LeagueFolder);
@@ -500,6 +496,10 @@ LegacyRollResult RollLeague(Session& session, const LegacyRollOptions& options, 
   if (PlayerFileRecordCount(active) > kMaxPlayerRecords)
     return Stop(r, LegacyRollOutcome::Refused,
                 "The player file of " + active.LeagueFolder + " holds more than 50,000 players: it cannot be rolled.");
+  // The new season is made of what is read of this one: from a damaged file it would start
+  // without what the file lost.
+  if (std::string damaged = DamagedLeagueSaveMessage(active); !damaged.empty())
+    return Stop(r, LegacyRollOutcome::Refused, std::move(damaged));
   plan.newSeasonNumber = LegacySeasonNumberOf(active.RulesRecord) + 1;
   plan.newSeasonYear = active.TeamTable[1].SeasonYear + 1;
   const bool madeByRoll = MadeByRoll(active.RulesRecord);
