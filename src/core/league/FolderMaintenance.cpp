@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "data/League.h"
+#include "data/LeagueCommit.h"
+#include "data/LeagueDamage.h"
 #include "data/LeagueTables.h"
 #include "data/NumText.h"
 #include "data/PlayerRecord.h"
@@ -35,6 +37,9 @@ bool SameRosterPlayer(const PlayerRecord& a, const PlayerRecord& b) {
 CleanLeagueResult CleanLeagueFolderRoutine(Session& session, const CommitOptions& options) {
   CleanLeagueResult result;
   League& league = session.league;
+  // The clean-up blanks the session's records before its commit: refused while a file is
+  // damaged before it changes any, so the session stays as the files are.
+  RefuseSavesWhileDamaged(league);
   LoadPlayerDatabase(league);
   std::vector<PlayerRecord>& players = league.PlayerDatabase;
   const int count = league.PlayerCount;
