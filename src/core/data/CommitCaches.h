@@ -13,10 +13,12 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <set>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -53,6 +55,24 @@ class CommitCaches {
   // Removes the old files that whole-file replacements of the commits kept under their
   // temporary names to write over next time (a run that ends leaves nothing temporary behind).
   void RemoveSpares();
+
+  // The saves held back from a league folder while a file of it is damaged
+  // (data/LeagueDamage.h): a commit of these caches that writes one of `files` there is refused
+  // before it writes anything (LeagueCommit::Commit), and so is a whole-table save of the
+  // league (data/LeagueTables.h). Set and lifted by the check of the league's files.
+  struct HeldSaves {
+    std::string finding;             // the check's finding these stand for
+    std::vector<std::string> files;  // the files the check judges, by their plain names
+    // Why the saves are held, the files judged again when one of them changed since the
+    // finding; empty once they are whole again (put back from a copy).
+    std::function<std::string()> why;
+  };
+  void HoldSaves(const std::string& folder, std::shared_ptr<const HeldSaves> held);
+  void ReleaseSaves(const std::string& folder);
+  // What is held from `folder` (a league folder, with or without its closing '/'), or null.
+  std::shared_ptr<const HeldSaves> SavesHeld(const std::string& folder) const;
+  // Why a save of `file` to `folder` is refused, or empty when it may go on.
+  std::string SaveRefusal(const std::string& folder, std::string_view file) const;
 
  private:
   friend class LeagueCommit;
@@ -103,6 +123,9 @@ class CommitCaches {
   std::mutex spareMutex_;
   std::set<std::string> spares_;
   void NoteSpare(std::string path);
+
+  mutable std::mutex heldMutex_;
+  std::unordered_map<std::string, std::shared_ptr<const HeldSaves>> held_;
 
   std::atomic<std::uint64_t> serial_;
   std::atomic<std::uint64_t> marked_{0};

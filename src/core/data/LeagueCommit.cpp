@@ -361,6 +361,7 @@ void LeagueCommit::Commit(const std::function<bool(std::string_view)>& applyFirs
   done_ = true;
   SealWrites();
   if (ops_.empty()) return;
+  RefuseWhileHeld();
   Making m(folder_ / kCommitJournalName, options_.stopAfterWrites);
   TakeJournal(m);
   const std::optional<struct stat> folderBefore = FolderBefore();

@@ -102,6 +102,24 @@ inline CommitOptions WithCaches(CommitOptions options, CommitCaches* caches) {
   return options;
 }
 
+// A save refused because a file of its league is damaged (data/LeagueDamage.h): nothing was
+// written. The message says which file and what to do; it is a warning, not a failure.
+class DamagedLeagueRefusal : public FileError {
+ public:
+  using FileError::FileError;
+};
+
+// Whether `e` is a save refused while a file of the league is damaged.
+inline bool IsDamagedLeagueRefusal(const std::exception& e) {
+  return dynamic_cast<const DamagedLeagueRefusal*>(&e) != nullptr;
+}
+// What a command tells of a save that threw `e`: a refusal for a damaged league file in its own
+// words, anything else after `failed` ("The team could not be saved: ").
+inline std::string SaveFailureText(const std::exception& e, std::string_view failed) {
+  if (IsDamagedLeagueRefusal(e)) return e.what();
+  return std::string(failed) + e.what();
+}
+
 // Thrown only by the fault injection of CommitOptions.
 class CommitInterrupted : public std::runtime_error {
  public:
@@ -253,8 +271,10 @@ class LeagueCommit {
 
   // Makes the writes (see above); an empty commit does nothing. A journal left by an earlier
   // commit is finished first. Throws FileError, with a message fit to show: before the mark
-  // nothing has changed (a read-only league file is refused here); after it, the writes are
-  // made when the league is next opened. The commit can be made once.
+  // nothing has changed (a read-only league file is refused here, and so is, by
+  // DamagedLeagueRefusal, a write to a file of a league whose caches hold its saves while one
+  // of its files is damaged: CommitCaches::HoldSaves); after it, the writes are made when the
+  // league is next opened. The commit can be made once.
   void Commit();
   // The same; the files whose names `applyFirst` accepts are applied before the others, and
   // `firstApplied` is called once they are (a day's games read those while the rest goes on).
@@ -416,10 +436,12 @@ class LeagueCommit {
 
   // A commit being made (`Commit`): its journal's descriptor and pieces, the fault injection.
   struct Making;
-  // `Commit`'s steps, in their order: the journal left by an earlier commit written over or
+  // `Commit`'s steps, in their order: a commit of a league whose saves are held refused; the
+  // journal left by an earlier commit written over or
   // finished first; the folder's stat, for the kept reading of it; read-only files refused; the
   // staged files' checksums; the journal's pieces; the staged files written (and the mark
   // taken meanwhile); the journal with its mark; the writes applied and the journal finished.
+  void RefuseWhileHeld() const;
   void TakeJournal(Making& m);
   std::optional<struct stat> FolderBefore() const;
   void RefuseReadOnly() const;

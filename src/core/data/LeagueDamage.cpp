@@ -8,6 +8,7 @@
 #include <array>
 #include <cerrno>
 #include <cstring>
+#include <memory>
 #include <optional>
 #include <system_error>
 
@@ -17,6 +18,7 @@
 #include "data/GameBoxRecord.h"
 #include "data/GamePlanRecord.h"
 #include "data/League.h"
+#include "data/LeagueCommit.h"
 #include "data/LeagueLoad.h"
 #include "data/LeagueTables.h"
 #include "data/NumText.h"
@@ -232,7 +234,8 @@ std::optional<DamagedLeagueFile> EmptiedTeamFile(const LeagueFiles& f, const std
 class Judge {
  public:
   // The box files of the results from `boxesFrom` on are judged (those before were, this open).
-  Judge(const League& league, std::size_t boxesFrom) : league_(league), f_(FilesOf(league)), boxesFrom_(boxesFrom) {}
+  Judge(std::string folder, LeagueFiles f, std::size_t boxesFrom)
+      : folder_(std::move(folder)), f_(std::move(f)), boxesFrom_(boxesFrom) {}
 
   std::vector<DamagedLeagueFile> Run() {
     if (!TeamFile()) return std::move(found_);
@@ -255,7 +258,7 @@ class Judge {
 
  private:
   void Damaged(const fs::path& file, const std::string& kind, const std::string& what, const std::string& remedy) {
-    found_.push_back(Damage(file, league_.LeagueFolder, kind, what, remedy));
+    found_.push_back(Damage(file, folder_, kind, what, remedy));
   }
 
   std::string SwollenText(const fs::path& file, std::uint64_t bytes, const std::string& kind) const {
@@ -303,7 +306,7 @@ class Judge {
     daily_ = ShapeOf<DailyRecord>(f_.daily);
     if (!teams_.exists) return false;
     if (teams_.bytes == 0) {
-      if (auto emptied = EmptiedTeamFile(f_, league_.LeagueFolder)) found_.push_back(std::move(*emptied));
+      if (auto emptied = EmptiedTeamFile(f_, folder_)) found_.push_back(std::move(*emptied));
       return false;
     }
     if (teams_.records >= kLeagueTeamSlots && (plans_.bytes == 0 || plans_.records >= kLeagueTeamSlots)) needed_ = 0;
@@ -459,7 +462,7 @@ class Judge {
   // backup holds whole is put back from it by the schedule's load, which tells it: the games
   // played are the backup's.
   void ScheduleFile() {
-    if (ScheduleBackupRestores(league_)) {
+    if (ScheduleBackupRestores(f_.schedule, f_.backup)) {
       scheduleWhole_ = true;
       CountPlayedGames(f_.backup);
       return;
@@ -559,7 +562,7 @@ class Judge {
 
   // Each box file the results name: one record, as the game's update wrote it.
   void BoxFiles() {
-    const fs::path folder(league_.LeagueFolder);
+    const fs::path folder(folder_);
     const std::size_t mainFound = found_.size();
     for (std::size_t k = BoxesFrom(); k < boxes.size(); ++k) {
       const std::string& name = boxes[k];
@@ -602,7 +605,7 @@ class Judge {
             "put it back from a copy of the league, or remove it to start the league's records book afresh");
   }
 
-  const League& league_;
+  std::string folder_;
   LeagueFiles f_;
   std::size_t boxesFrom_;
   std::vector<DamagedLeagueFile> found_;
@@ -616,12 +619,70 @@ class Judge {
 
 // What the check reads, as it stands: another state of any of them is checked again. The box
 // files are not among them: each is judged once an open, when its result is first met.
-std::string InputsKey(const League& league, const LeagueFiles& f) {
-  std::string key = league.LeagueFolder + '\n';
+std::string InputsKey(const std::string& folder, const LeagueFiles& f) {
+  std::string key = folder + '\n';
   for (const fs::path* p :
        {&f.teams, &f.plans, &f.players, &f.daily, &f.rules, &f.schedule, &f.backup, &f.scores, &f.records})
     key += StampKey(*p) + '\n';
   return key;
+}
+
+// The finding of `d` brought up to the files as they stand: judged again when one of them
+// changed since. Throws what a folder that cannot be looked at throws.
+void JudgeAsTheyStand(const std::string& folder, const LeagueFiles& f, LeagueDamage& d) {
+  const std::string inputs = InputsKey(folder, f);
+  if (inputs == d.inputs) return;
+  Judge judge(folder, f, d.boxesJudged);
+  d.files = judge.Run();
+  // A box found damaged before stays so while it stands as it was found.
+  std::vector<DamagedLeagueFile> boxes;
+  if (judge.BoxesFrom() > 0)
+    for (DamagedLeagueFile& box : d.damagedBoxes)
+      if (StampKey(ResolveInFolder(fs::path(folder), box.name)) == box.key) boxes.push_back(std::move(box));
+  for (DamagedLeagueFile& box : judge.damagedBoxes) boxes.push_back(std::move(box));
+  d.damagedBoxes = std::move(boxes);
+  d.files.insert(d.files.end(), d.damagedBoxes.begin(), d.damagedBoxes.end());
+  d.boxesJudged = judge.boxes.size();
+  d.inputs = inputs;
+}
+
+std::string SaveRefusalText(std::string_view lead, const std::vector<DamagedLeagueFile>& files) {
+  if (files.empty()) return {};
+  std::string text(lead);
+  for (const DamagedLeagueFile& file : files) text += "\n\n" + file.message;
+  return text;
+}
+
+// Holds the league's saves while its last finding is of damaged files (lifts them once it is
+// of none). A held save asks again, judging the files anew when they changed since: one put
+// back from a copy while the program runs lets the saves go on without another check.
+void HoldSavesWhileDamaged(League& league, const LeagueFiles& f) {
+  CommitCaches* caches = league.Commits.get();
+  if (!caches) return;
+  const LeagueDamage& d = league.Damage;
+  if (d.files.empty()) {
+    caches->ReleaseSaves(league.LeagueFolder);
+    return;
+  }
+  if (const auto held = caches->SavesHeld(league.LeagueFolder); held && held->finding == d.inputs) return;
+  auto held = std::make_shared<CommitCaches::HeldSaves>();
+  held->finding = d.inputs;
+  for (const fs::path* p :
+       {&f.teams, &f.plans, &f.players, &f.daily, &f.rules, &f.schedule, &f.backup, &f.scores, &f.records})
+    held->files.push_back(p->filename().string());
+  for (const DamagedLeagueFile& box : d.damagedBoxes) held->files.push_back(box.name);
+  LeagueDamage found = d;
+  found.told.clear();
+  held->why = [folder = league.LeagueFolder, f, found = std::move(found)]() -> std::string {
+    LeagueDamage now = found;
+    try {
+      JudgeAsTheyStand(folder, f, now);
+    } catch (const std::exception&) {
+      // A folder that cannot be looked at now is taken as the check found it.
+    }
+    return SaveRefusalText(kDamagedLeagueSaveLead, now.files);
+  };
+  caches->HoldSaves(league.LeagueFolder, std::move(held));
 }
 
 }  // namespace
@@ -635,21 +696,8 @@ bool CheckLeagueFiles(League& league, const DamageTell& tell) {
   try {
     if (league.LeagueFolder.empty()) return true;
     const LeagueFiles f = FilesOf(league);
-    if (const std::string inputs = InputsKey(league, f); inputs != d.inputs) {
-      Judge judge(league, d.boxesJudged);
-      d.files = judge.Run();
-      // A box found damaged before stays so while it stands as it was found.
-      std::vector<DamagedLeagueFile> boxes;
-      if (judge.BoxesFrom() > 0)
-        for (DamagedLeagueFile& box : d.damagedBoxes)
-          if (StampKey(ResolveInFolder(fs::path(league.LeagueFolder), box.name)) == box.key)
-            boxes.push_back(std::move(box));
-      for (DamagedLeagueFile& box : judge.damagedBoxes) boxes.push_back(std::move(box));
-      d.damagedBoxes = std::move(boxes);
-      d.files.insert(d.files.end(), d.damagedBoxes.begin(), d.damagedBoxes.end());
-      d.boxesJudged = judge.boxes.size();
-      d.inputs = inputs;
-    }
+    JudgeAsTheyStand(league.LeagueFolder, f, d);
+    HoldSavesWhileDamaged(league, f);
   } catch (const std::exception&) {
     // A folder that cannot be looked at is told by the loads that read it.
     return true;
@@ -679,6 +727,21 @@ std::string DamagedLeagueMessage(League& league) {
   std::string text;
   for (const DamagedLeagueFile& file : league.Damage.files) text += file.message + "\n";
   return text + "No game was played.";
+}
+
+std::string DamagedLeagueSaveMessage(League& league, std::string_view lead) {
+  if (CheckLeagueFiles(league)) return {};
+  return SaveRefusalText(lead, league.Damage.files);
+}
+
+void RefuseSaveWhileDamaged(const League& league, std::string_view file) {
+  if (!league.Commits) return;
+  if (std::string why = league.Commits->SaveRefusal(league.LeagueFolder, file); !why.empty())
+    throw DamagedLeagueRefusal(why);
+}
+
+void RefuseSavesWhileDamaged(League& league) {
+  if (std::string why = DamagedLeagueSaveMessage(league); !why.empty()) throw DamagedLeagueRefusal(why);
 }
 
 }  // namespace zo

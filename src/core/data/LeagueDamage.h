@@ -8,6 +8,7 @@
 // written to any of its files: putting the file back from a copy gives the league back whole.
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zo {
@@ -39,11 +40,34 @@ using DamageTell = std::function<void(const std::string&)>;
 // as it was, its finding is taken again without reading them; the results' box files are each
 // judged once an open, when their result is first met. True when the league is whole.
 // Nothing here throws; a folder without a team file holds no league and is whole.
+// While the finding is of damaged files, the league's commit caches hold its saves
+// (CommitCaches::HoldSaves): every commit of the league that writes a file judged here is
+// refused with DamagedLeagueSaveMessage's text (DamagedLeagueRefusal, data/LeagueCommit.h), and
+// so is a whole-table save (RefuseSaveWhileDamaged). Files the check does not judge (the ticker,
+// logs, films, photos, the draft's settings) may still be written.
 bool CheckLeagueFiles(League& league, const DamageTell& tell = {});
 
 // Why no game of the league may be played (for a run or a game about to start): the messages of
 // its damaged files, ending "No game was played."; empty when the league is whole.
 std::string DamagedLeagueMessage(League& league);
+
+// The title of a refusal because a file of the league is damaged.
+inline constexpr const char* kLeagueFilesGoneTitle = "League files damaged";
+
+// Why nothing read from the league may be saved over its files now: `lead`, then each damaged
+// file's message (the file, what is lost, what to do); empty when the league is whole. The one
+// refusal of every save of the league: a window's team save gives its own lead.
+inline constexpr std::string_view kDamagedLeagueSaveLead =
+    "Nothing was saved: a file of the league is damaged, and what was read from it would be saved over the "
+    "league's other files.";
+std::string DamagedLeagueSaveMessage(League& league, std::string_view lead = kDamagedLeagueSaveLead);
+
+// Throws DamagedLeagueRefusal, saying why, when the league's saves are held and `file` is one
+// the check judges: for the saves that write a whole table of the league without a commit.
+void RefuseSaveWhileDamaged(const League& league, std::string_view file);
+// The same, the files checked first, for a command that changes the session's tables before its
+// commit refuses (a reset, the league tools): refused before it changes anything.
+void RefuseSavesWhileDamaged(League& league);
 
 // A folder whose team file is empty while its player file holds players is a league whose teams
 // are lost, not a folder without a league: the message telling it (the file kept beside it), or

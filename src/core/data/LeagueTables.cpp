@@ -10,6 +10,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "data/LeagueDamage.h"
 #include "data/LineFile.h"
 #include "data/Paths.h"
 #include "data/RecordDecode.h"
@@ -130,6 +131,7 @@ void ReadTeamTable(League& league) {
 }
 
 void SaveTeams(const League& league) {
+  RefuseSaveWhileDamaged(league, kTeamFile);
   SaveFrom(LeagueFile(league, kTeamFile), league.TeamTable, 1, kLeagueTeamSlots);
 }
 
@@ -141,6 +143,7 @@ bool ReadTeamRecord(League& league, int team) {
 
 bool WriteTeamRecord(const League& league, int team) {
   if (!IsLeagueTeam(team)) return false;
+  RefuseSaveWhileDamaged(league, kTeamFile);
   WriteOne(LeagueFile(league, kTeamFile), team, league.TeamTable[static_cast<std::size_t>(team)]);
   return true;
 }
@@ -153,6 +156,7 @@ void ReadGamePlans(League& league) {
 }
 
 void SaveGamePlans(const League& league) {
+  RefuseSaveWhileDamaged(league, kGamePlanFile);
   SaveFrom(LeagueFile(league, kGamePlanFile), league.GamePlans, 1, kLeagueTeamSlots);
 }
 
@@ -164,6 +168,7 @@ bool ReadGamePlan(League& league, int team) {
 
 bool WriteGamePlan(const League& league, int team) {
   if (!IsLeagueTeam(team)) return false;
+  RefuseSaveWhileDamaged(league, kGamePlanFile);
   WriteOne(LeagueFile(league, kGamePlanFile), team, league.GamePlans[static_cast<std::size_t>(team)]);
   return true;
 }
@@ -260,6 +265,7 @@ bool RefreshPlayerDatabase(League& league) {
 void ForgetPlayerFileLoad(League& league) { league.PlayerFileLoaded = {}; }
 
 void SavePlayerDatabase(const League& league) {
+  RefuseSaveWhileDamaged(league, kPlayerFile);
   std::size_t count = static_cast<std::size_t>(std::max(league.PlayerCount, 0));
   SaveFrom(LeagueFile(league, kPlayerFile), league.PlayerDatabase, 1, count);
 }
@@ -276,6 +282,7 @@ bool WritePlayerRecord(const League& league, int recordNumber) {
   if (!IsPlayerNumber(recordNumber)) return false;
   auto n = static_cast<std::size_t>(recordNumber);
   if (league.PlayerDatabase.size() <= n) return false;
+  RefuseSaveWhileDamaged(league, kPlayerFile);
   WriteOne(LeagueFile(league, kPlayerFile), recordNumber, league.PlayerDatabase[n]);
   return true;
 }
@@ -290,6 +297,7 @@ DailyRecord ReadDailyRecord(const League& league, int recordNumber) {
 
 bool WriteDailyRecord(const League& league, int recordNumber, const DailyRecord& record) {
   if (recordNumber < 1) return false;
+  RefuseSaveWhileDamaged(league, kDailyFile);
   WriteOne(LeagueFile(league, kDailyFile), recordNumber, record);
   return true;
 }

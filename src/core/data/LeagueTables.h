@@ -24,6 +24,9 @@ inline constexpr double kPlayerFileRounding = 0.5;
 // The player database holds at most this many records.
 inline constexpr int kMaxPlayerRecords = 50000;
 
+// The saves here throw DamagedLeagueRefusal, writing nothing, while a file of the league is
+// damaged (data/LeagueDamage.h: the check holds its saves).
+
 // A league file's path; throws FileError when no league folder is set.
 std::filesystem::path LeagueFile(const League& league, std::string_view name);
 

@@ -170,9 +170,8 @@ const std::vector<std::uint8_t>& KeptSaveBytes(League& league, ScheduleNotes& no
 // Whether the default schedule is emptied or cut short (part-way through a game's record, or
 // holding only the first part of the copy every save writes beside it) while that copy holds it
 // whole: its whole games are the copy's first.
-bool BackupHoldsCutSchedule(const League& league, const std::string& name, const fs::path& path) {
+bool BackupHoldsCutSchedule(const std::string& name, const fs::path& path, const fs::path& backup) {
   if (UCase(name) != "SKED.SKD") return false;
-  const fs::path backup = ScheduleBackupPath(league);
   const std::uint64_t length = FileLength(path), backupLength = FileLength(backup);
   if (length < 50) return backupLength > 50;
   if (backupLength <= length) return false;
@@ -187,7 +186,7 @@ bool BackupHoldsCutSchedule(const League& league, const std::string& name, const
 // the file as it was is kept beside it and the user told. A schedule damaged otherwise is told
 // by the check of the league's files (data/LeagueDamage.h), and read as it is.
 ScheduleNotes MendCutSchedule(const League& league, const std::string& name, const fs::path& path) {
-  if (!BackupHoldsCutSchedule(league, name, path)) return {};
+  if (!BackupHoldsCutSchedule(name, path, ScheduleBackupPath(league))) return {};
   const std::uint64_t length = FileLength(path);
   const fs::path backup = ScheduleBackupPath(league);
   const std::string kept = KeepDamagedFile(path);
@@ -207,8 +206,12 @@ ScheduleNotes MendCutSchedule(const League& league, const std::string& name, con
 void WriteScheduleFileDirect(const fs::path& path, const std::vector<std::uint8_t>& bytes) { SaveWholeFile(path, bytes); }
 
 bool ScheduleBackupRestores(const League& league) {
+  return ScheduleBackupRestores(ScheduleFilePath(league), ScheduleBackupPath(league));
+}
+
+bool ScheduleBackupRestores(const fs::path& schedule, const fs::path& backup) {
   try {
-    return BackupHoldsCutSchedule(league, ScheduleFileName(league), ScheduleFilePath(league));
+    return BackupHoldsCutSchedule(schedule.filename().string(), schedule, backup);
   } catch (const FileError&) {
     return false;
   }

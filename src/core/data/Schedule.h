@@ -107,6 +107,8 @@ std::filesystem::path ScheduleBackupPath(const League& league);
 // holds all its whole games and more: the load puts the backup in its place (and tells it), so
 // the league loses nothing of its schedule.
 bool ScheduleBackupRestores(const League& league);
+// The same of a schedule file and its backup, by their paths.
+bool ScheduleBackupRestores(const std::filesystem::path& schedule, const std::filesystem::path& backup);
 
 // Reads the current schedule file into `ScheduleTable` (entries 1..ScheduleCount; entry 0
 // unused) and sets `ScheduleCount`, `ScheduleYear`, `ScheduleHasAugust` and

@@ -194,7 +194,7 @@ DashboardClick DashboardDoubleClick(Session& s, const std::vector<DashboardRow>&
       const std::uint8_t before = plan.ComputerGm;
       plan.ComputerGm = before == 1 ? 0 : 1;
       try {
-        LeagueCommit commit(league.LeagueFolder, options);
+        LeagueCommit commit(league.LeagueFolder, WithCaches(options, league.Commits.get()));
         WritePlan(league, team, commit);
         commit.Commit();
       } catch (...) {
@@ -209,7 +209,7 @@ DashboardClick DashboardDoubleClick(Session& s, const std::vector<DashboardRow>&
       plan.ComputerCoach = now;
       const std::string letter = now == 1 ? "C" : "H";
       try {
-        LeagueCommit commit(league.LeagueFolder, options);
+        LeagueCommit commit(league.LeagueFolder, WithCaches(options, league.Commits.get()));
         WritePlan(league, team, commit);
         RewriteCoachLetters(s, commit, [&](ScheduleGameRecord& g) {
           for (int side = 0; side < 2; ++side)
@@ -231,7 +231,7 @@ void SetAllGeneralManagers(Session& s, bool computer, const CommitOptions& optio
   League& league = s.league;
   PlansAndSchedule kept(league);
   try {
-    LeagueCommit commit(league.LeagueFolder, options);
+    LeagueCommit commit(league.LeagueFolder, WithCaches(options, league.Commits.get()));
     for (int t = 1; t <= kLeagueTeamSlots; ++t) {
       if (!LeagueTeam(league, t)) continue;
       league.GamePlans[At(t)].ComputerGm = computer ? 1 : 0;
@@ -249,7 +249,7 @@ void SetAllCoaches(Session& s, bool computer, const CommitOptions& options) {
   PlansAndSchedule kept(league);
   const std::string letter = computer ? "C" : "H";
   try {
-    LeagueCommit commit(league.LeagueFolder, options);
+    LeagueCommit commit(league.LeagueFolder, WithCaches(options, league.Commits.get()));
     for (int t = 1; t <= kLeagueTeamSlots; ++t) {
       if (!LeagueTeam(league, t)) continue;
       league.GamePlans[At(t)].ComputerCoach = computer ? 1 : 0;
@@ -320,7 +320,7 @@ ToolRunResult RunOverTeams(Session& s, const std::vector<int>& teams, const std:
   std::unique_ptr<LeagueCommit> made;
   const auto marked = [&] { return made && made->Marked(); };
   try {
-    made = std::make_unique<LeagueCommit>(league.LeagueFolder, options);
+    made = std::make_unique<LeagueCommit>(league.LeagueFolder, WithCaches(options, league.Commits.get()));
     LeagueCommit& commit = *made;
     for (int done = 0; done < total; ++done) {
       const int team = teams[At(done)];

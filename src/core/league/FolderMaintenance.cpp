@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "data/League.h"
+#include "data/LeagueCommit.h"
+#include "data/LeagueDamage.h"
 #include "data/LeagueTables.h"
 #include "data/NumText.h"
 #include "data/PlayerRecord.h"
@@ -35,6 +37,9 @@ bool SameRosterPlayer(const PlayerRecord& a, const PlayerRecord& b) {
 CleanLeagueResult CleanLeagueFolderRoutine(Session& session, const CommitOptions& options) {
   CleanLeagueResult result;
   League& league = session.league;
+  // The clean-up blanks the session's records before its commit: refused while a file is
+  // damaged before it changes any, so the session stays as the files are.
+  RefuseSavesWhileDamaged(league);
   LoadPlayerDatabase(league);
   std::vector<PlayerRecord>& players = league.PlayerDatabase;
   const int count = league.PlayerCount;
@@ -75,7 +80,7 @@ CleanLeagueResult CleanLeagueFolderRoutine(Session& session, const CommitOptions
     }
   }
 
-  LeagueCommit commit(league.LeagueFolder, options);
+  LeagueCommit commit(league.LeagueFolder, WithCaches(options, league.Commits.get()));
   for (int k = 1; k <= count; ++k) {
     PlayerRecord& p = players[static_cast<std::size_t>(k)];
     if (p.TeamNumber == kFreeAgent || keep[static_cast<std::size_t>(k)] || IsBlank(p)) continue;
@@ -103,7 +108,7 @@ void ClearOriginalTeamAbbreviations(Session& session, const CommitOptions& optio
   LoadPlayerDatabase(league);
   static const long long offset = LayoutOf<PlayerRecord>().Offset("OriginalTeam");
   const std::vector<std::uint8_t> blanks(3, ' ');
-  LeagueCommit commit(league.LeagueFolder, options);
+  LeagueCommit commit(league.LeagueFolder, WithCaches(options, league.Commits.get()));
   for (int k = 1; k <= league.PlayerCount; ++k) {
     PlayerRecord& p = league.PlayerDatabase[static_cast<std::size_t>(k)];
     if (p.OriginalTeam.empty() || TrimView(p.OriginalTeam).empty()) continue;

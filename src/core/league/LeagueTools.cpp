@@ -10,6 +10,7 @@
 #include "session/Session.h"
 #include "data/DraftLog.h"
 #include "data/FileLimits.h"
+#include "data/LeagueDamage.h"
 #include "data/LeagueFolderFile.h"
 #include "data/LeagueLoad.h"
 #include "data/LeagueTables.h"
@@ -147,6 +148,7 @@ std::vector<std::size_t> DeletePartialPlayersTool(std::vector<PlayerRecord>& pla
 
 std::vector<std::string> PerformDraftTools(Session& s, const DraftToolChoices& choices, const CommitOptions& options) {
   League& league = s.league;
+  RefuseSavesWhileDamaged(league);
   std::vector<std::string> notes;
   LeagueCommit commit(league.LeagueFolder, WithCaches(options, league.Commits.get()));
   std::vector<PlayerRecord> players = ReadPlayers(league);
@@ -271,6 +273,7 @@ std::string CityFileName(const std::string& city) { return PlainNamePart(Trim(ci
 
 std::vector<std::string> PerformTeamSetupTools(Session& s, const TeamSetupChoices& c, const CommitOptions& options) {
   League& league = s.league;
+  RefuseSavesWhileDamaged(league);
   LeagueCommit commit(league.LeagueFolder, WithCaches(options, league.Commits.get()));
   std::vector<PlayerRecord> players = ReadPlayers(league);
   std::vector<bool> changed(players.size(), false);
@@ -455,6 +458,7 @@ bool AddLeagueToEncyclopedia(Session& s, EncyclopediaPrompt& prompt, const Upkee
 std::vector<std::string> ResetCommandChosen(Session& s, const LeagueToolsResetChoices& choices, bool windowShown,
                                             const CommitOptions& options) {
   League& league = s.league;
+  RefuseSavesWhileDamaged(league);
   std::vector<std::string> notes;
   LeagueCommit commit(league.LeagueFolder, WithCaches(options, league.Commits.get()));
   const auto scheduleWriter = [&](const fs::path& path, const std::vector<std::uint8_t>& bytes) {

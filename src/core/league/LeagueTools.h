@@ -5,7 +5,9 @@
 // or with the press wholly done; the window only asks its questions and shows the messages.
 // Each function returns its notes (problems the user should hear of besides the message);
 // each throws FileError, with a message fit to show, when a file cannot be read or the commit
-// cannot be made, and before the commit's mark nothing has changed.
+// cannot be made, and before the commit's mark nothing has changed. While a file of the league
+// is damaged each is refused (DamagedLeagueRefusal, data/LeagueDamage.h); those that change the
+// session's tables before their commit are refused before they change anything.
 //
 // The draft window's Tools menu uses two of them on their own: `DeletePartialPlayers` and
 // `ClearFreeAgentOriginalTeams` (the main window's clear of every record is in FolderMaintenance.h).
@@ -31,7 +33,7 @@ inline constexpr const char* kTeamSetupQuestion = "Perform Team Setup Tools?";
 inline constexpr const char* kNoPhotoFormat = "You must select a photo format!";
 inline constexpr const char* kOnePhotoFormat = "You may select only one photo format!";
 inline constexpr const char* kPhotosReset = "Player Photos Have Been Reset!";
-inline constexpr const char* kResetQuestion = "Reset League?";
+inline constexpr const char* kResetLeagueQuestion = "Reset League?";
 inline constexpr const char* kResetComplete = "League Reset Complete!";
 inline constexpr const char* kDeletePlayoffFolderQuestion = "Delete League Playoff Folder?";
 inline constexpr const char* kPartialPlayersDeleted = "Partial Players Deleted!";

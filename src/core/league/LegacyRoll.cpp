@@ -14,6 +14,7 @@
 #include "data/DataFolders.h"
 #include "data/DraftLog.h"
 #include "data/LeagueChoice.h"
+#include "data/LeagueDamage.h"
 #include "data/LeagueLoad.h"
 #include "data/LeagueTables.h"
 #include "data/NumText.h"
@@ -495,6 +496,10 @@ LegacyRollResult RollLeague(Session& session, const LegacyRollOptions& options, 
   if (PlayerFileRecordCount(active) > kMaxPlayerRecords)
     return Stop(r, LegacyRollOutcome::Refused,
                 "The player file of " + active.LeagueFolder + " holds more than 50,000 players: it cannot be rolled.");
+  // The new season is made of what is read of this one: from a damaged file it would start
+  // without what the file lost.
+  if (std::string damaged = DamagedLeagueSaveMessage(active); !damaged.empty())
+    return Stop(r, LegacyRollOutcome::Refused, std::move(damaged));
   plan.newSeasonNumber = LegacySeasonNumberOf(active.RulesRecord) + 1;
   plan.newSeasonYear = active.TeamTable[1].SeasonYear + 1;
   const bool madeByRoll = MadeByRoll(active.RulesRecord);

@@ -58,7 +58,7 @@ void SavePhotoAssignments(League& league, const CommitOptions& options) {
   records.reserve(static_cast<std::size_t>(std::max(count, 0)));
   for (int k = 1; k <= count; ++k) records.push_back(PhotoAssignmentOf(league, league.PlayerDatabase[static_cast<std::size_t>(k)]));
   const std::vector<std::uint8_t> bytes = EncodeRecords(records, PhotoAssignmentRecord::kFileLength);
-  LeagueCommit commit(league.LeagueFolder, options);
+  LeagueCommit commit(league.LeagueFolder, WithCaches(options, league.Commits.get()));
   commit.ReplaceFile(kPhotoAssignmentsFile, std::string(bytes.begin(), bytes.end()));
   commit.Commit();
 }
@@ -88,7 +88,7 @@ int RestorePhotoAssignments(League& league, const CommitOptions& options) {
     first.emplace(MatchKey(saved[i].FirstName, saved[i].LastName, saved[i].Minutes, saved[i].FieldGoalsAttempted), i);
 
   int given = 0;
-  LeagueCommit commit(league.LeagueFolder, options);
+  LeagueCommit commit(league.LeagueFolder, WithCaches(options, league.Commits.get()));
   const int players = std::min<int>(league.PlayerCount, static_cast<int>(league.PlayerDatabase.size()) - 1);
   for (int k = 1; k <= players; ++k) {
     PlayerRecord& p = league.PlayerDatabase[static_cast<std::size_t>(k)];

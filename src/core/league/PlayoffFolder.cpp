@@ -9,6 +9,7 @@
 #include "data/DataFolders.h"
 #include "data/LeagueLoad.h"
 #include "data/League.h"
+#include "data/LeagueDamage.h"
 #include "data/LeagueTables.h"
 #include "data/NumText.h"
 #include "data/Paths.h"
@@ -178,6 +179,9 @@ PlayoffFolderSwitch SwitchToRegularSeasonFolder(Session& session) {
 PlayoffFolderSwitch CreatePlayoffModule(Session& session, const PlayoffFolderOptions& options) {
   League& active = session.league;
   if (active.RulesRecord.PlayoffMode == 1) return Told(kIsPlayoffModuleMessage);
+  // The playoffs are made of what is read of the regular season: from a damaged file they would
+  // start without what the file lost.
+  if (std::string damaged = DamagedLeagueSaveMessage(active); !damaged.empty()) return Told(std::move(damaged));
   const fs::path regular = WithoutTrailingSeparator(active.LeagueFolder);
   const std::string regularText = FolderText(regular);
   const std::string leaf = regular.filename().string();

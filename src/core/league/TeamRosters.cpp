@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numeric>
 
+#include "data/LeagueCommit.h"
 #include "data/LeagueTables.h"
 #include "data/NumText.h"
 #include "data/Paths.h"
@@ -183,7 +184,7 @@ ReleaseAllResult ReleaseAllPlayers(Session& s, CommitOptions options) {
     result.message = std::string("The player file could not be read: ") + e.what();
     return result;
   }
-  LeagueCommit commit(fs::path(league.LeagueFolder), options);
+  LeagueCommit commit(fs::path(league.LeagueFolder), WithCaches(options, league.Commits.get()));
   for (std::size_t i = 0; i < players.size(); ++i) {
     PlayerRecord& p = players[i];
     const int t = p.TeamNumber;
@@ -216,7 +217,7 @@ ReleaseAllResult ReleaseAllPlayers(Session& s, CommitOptions options) {
   try {
     commit.Commit();
   } catch (const FileError& e) {
-    result.message = std::string("The players could not be released: ") + e.what();
+    result.message = SaveFailureText(e, "The players could not be released: ");
     result.released = 0;
   }
   return result;

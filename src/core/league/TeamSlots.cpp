@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "data/League.h"
+#include "data/LeagueCommit.h"
 #include "data/LeagueTables.h"
 #include "data/NewTeamSlot.h"
 #include "data/NumText.h"
@@ -87,8 +88,8 @@ void ReadTeamsAgain(Session& s) {
 TeamSlotResult Failed(Session& s, const std::string& what, const std::exception& e) {
   ReadBack(s);
   TeamSlotResult r;
-  r.message = what + e.what();
-  r.kind = MessageKind::Failure;
+  r.message = SaveFailureText(e, what);
+  r.kind = IsDamagedLeagueRefusal(e) ? MessageKind::Warning : MessageKind::Failure;
   return r;
 }
 

@@ -219,13 +219,12 @@ SaveTeamResult AddTeamSave(Session& session, int side, int team, LeagueCommit& c
 
 SaveTeamResult SaveTeam(Session& session, int side, int team) {
   if (team == 0) return {SaveTeamResult::Status::NoTeam, {}};
-  if (!CheckLeagueFiles(session.league)) {
-    std::string message =
-        "The team cannot be saved while a file of the league is damaged: what was read from it would be saved over the "
-        "league's other files. Your changes are kept until the window is closed.";
-    for (const DamagedLeagueFile& file : session.league.Damage.files) message += "\n\n" + file.message;
-    return {SaveTeamResult::Status::RefusedDamagedLeague, message};
-  }
+  if (std::string refused = DamagedLeagueSaveMessage(
+          session.league,
+          "The team cannot be saved while a file of the league is damaged: what was read from it would be saved over "
+          "the league's other files. Your changes are kept until the window is closed.");
+      !refused.empty())
+    return {SaveTeamResult::Status::RefusedDamagedLeague, std::move(refused)};
   LeagueCommit commit(session.league.LeagueFolder, CommitOptions{.caches = session.league.Commits.get()});
   SaveTeamResult result = AddTeamSave(session, side, team, commit);
   if (result.saved()) commit.Commit();

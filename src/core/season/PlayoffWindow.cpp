@@ -146,13 +146,13 @@ const std::array<std::string, 4>& SeriesLengthEntries() {
 }
 
 void CommitPlayoffs(const League& league, const CommitOptions& options) {
-  LeagueCommit commit(league.LeagueFolder, options);
+  LeagueCommit commit(league.LeagueFolder, WithCaches(options, league.Commits.get()));
   commit.WriteRecord(kPlayoffFile, kPlayoffRecordLength, 1, league.Playoffs);
   commit.Commit();
 }
 
 void ClearPlayoffs(League& league, const CommitOptions& options) {
-  LeagueCommit commit(league.LeagueFolder, options);
+  LeagueCommit commit(league.LeagueFolder, WithCaches(options, league.Commits.get()));
   ClearPlayoffsInto(league, commit);
   commit.Commit();
   LoadPlayoffs(league);

@@ -29,6 +29,7 @@
 #include <string>
 #include <vector>
 
+#include "data/LeagueDamage.h"
 #include "season/KeyPlay.h"
 #include "season/PostGameUpdate.h"
 #include "season/SeasonSelection.h"
@@ -89,8 +90,8 @@ enum class RunEnd {
 
 // The title of a run stopped because its league folder was deleted or moved away.
 inline constexpr const char* kLeagueFolderGoneTitle = "League folder gone";
-// The title of a run refused because the league's players or game plans are gone (emptied).
-inline constexpr const char* kLeagueFilesGoneTitle = "League files damaged";
+// The title of a run refused because a file of the league is damaged: kLeagueFilesGoneTitle
+// (data/LeagueDamage.h).
 // The title of a run refused because another run is playing the same league.
 inline constexpr const char* kLeagueInUseTitle = "League in use";
 

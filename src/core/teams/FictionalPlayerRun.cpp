@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "session/Session.h"
+#include "data/LeagueCommit.h"
 #include "data/LeagueTables.h"
 #include "data/NumText.h"
 #include "data/RecordFile.h"
@@ -277,7 +278,7 @@ FictionRunResult CreateFictionalPlayers(Session& session, const FictionRunReques
   } catch (const std::exception& e) {
     league.PlayerCount = league.PlayerFileRecords = oldCount;
     older.PutBack();
-    return Stop(out, FictionRunOutcome::Failed, std::string("The new players could not be saved: ") + e.what());
+    return Stop(out, FictionRunOutcome::Failed, SaveFailureText(e, "The new players could not be saved: "));
   }
   unsaved.Stored = true;
   RenameLoaded(session, older);

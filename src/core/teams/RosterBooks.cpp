@@ -45,6 +45,10 @@ CommitMade MakeRosterCommit(Session& s, RosterPrompt& prompt, RosterUndo& undo, 
     }
     commit->Commit();
     return CommitMade::Yes;
+  } catch (const DamagedLeagueRefusal& e) {
+    undo.Restore();
+    prompt.Tell(e.what(), "", MessageKind::Warning);
+    return CommitMade::No;
   } catch (const std::exception& e) {
     // Past the mark the writes count as made: opening the league finishes them.
     if (commit && commit->Marked()) return CommitMade::Marked;

@@ -172,8 +172,8 @@ void TeamEditor::Switch(int index, const TeamEditTexts& typed, TeamEditorHost& h
       const SaveTeamResult saved = SaveTeam(s_, side_, team_);
       if (!saved.saved()) failed = saved.message;
     } catch (const std::exception& e) {
-      failed = std::string("The team could not be saved: ") + e.what();
-      failedKind = MessageKind::Failure;
+      failed = SaveFailureText(e, "The team could not be saved: ");
+      if (!IsDamagedLeagueRefusal(e)) failedKind = MessageKind::Failure;
     }
     // The team stays on show, with its changes in memory, rather than losing them.
     if (!failed.empty()) {
@@ -281,8 +281,8 @@ std::string TeamEditor::Ok(const TeamEditTexts& typed) {
                               EncodeRecord(s_.league.TeamTable[static_cast<std::size_t>(t)]));
     commit.Commit();
   } catch (const std::exception& e) {
-    okProblemKind_ = MessageKind::Failure;
-    return std::string("The team could not be saved: ") + e.what();
+    if (!IsDamagedLeagueRefusal(e)) okProblemKind_ = MessageKind::Failure;
+    return SaveFailureText(e, "The team could not be saved: ");
   }
   return {};
 }

@@ -225,6 +225,7 @@ std::string ChangeTeamsInOneCommit(Session& s, const std::vector<int>& teams, co
   } catch (const std::exception& e) {
     if (!(commit && commit->Marked())) {
       putBack();
+      if (IsDamagedLeagueRefusal(e)) return e.what();
       return std::string("The teams could not be saved: ") + e.what() + "\n\nNothing was changed.";
     }
   }

@@ -32,11 +32,21 @@
 #include <QUrl>
 
 #include "data/LeagueChoice.h"
+#include "data/LeagueCommit.h"
+#include "data/LeagueDamage.h"
 #include "app/WebPages.h"
 #include "season/GameMail.h"
 #include "ui/narration/QtSpeechEngine.h"
 
 namespace zo::ui {
+
+Desktop::Icon Desktop::IconOf(const std::exception& e) {
+  return IsDamagedLeagueRefusal(e) ? Icon::Warning : Icon::Critical;
+}
+
+QString Desktop::TitleOf(const std::exception& e, const QString& title) {
+  return IsDamagedLeagueRefusal(e) ? QString::fromLatin1(kLeagueFilesGoneTitle) : title;
+}
 
 namespace {
 

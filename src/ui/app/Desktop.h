@@ -4,6 +4,7 @@
 // so that no modal box waits for a click that never comes.
 #include <QString>
 #include <QStringList>
+#include <exception>
 #include <functional>
 #include <string>
 #include <vector>
@@ -41,6 +42,11 @@ class Desktop {
     }
     return Icon::Information;
   }
+  // The icon of a command's exception shown as it stands: a save refused while a file of the
+  // league is damaged warns (data/LeagueCommit.h, DamagedLeagueRefusal); anything else failed.
+  static Icon IconOf(const std::exception& e);
+  // The title of such a message: a refusal's own, else `title`.
+  static QString TitleOf(const std::exception& e, const QString& title);
   // A question with Yes and No buttons; true on Yes.
   virtual bool Ask(QWidget* parent, const QString& text, const QString& title, Icon icon = Icon::Question);
   // The same question with No as the default button (Enter answers No): for a question whose Yes

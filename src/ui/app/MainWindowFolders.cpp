@@ -144,7 +144,7 @@ void MainWindow::RegisterFolderCommands() {
     try {
       ClearListOfRecentSeasons(s_);
     } catch (const std::exception& e) {
-      desktop_.Tell(this, Q(e.what()), Q(e.what()), Desktop::Icon::Critical);
+      desktop_.Tell(this, Q(e.what()), Desktop::TitleOf(e, Q(e.what())), Desktop::IconOf(e));
       return;
     }
     FillRecentList();
@@ -159,7 +159,7 @@ void MainWindow::RegisterFolderCommands() {
       QApplication::restoreOverrideCursor();
     } catch (const std::exception& e) {
       QApplication::restoreOverrideCursor();
-      desktop_.Tell(this, Q(e.what()), Q(e.what()), Desktop::Icon::Critical);
+      desktop_.Tell(this, Q(e.what()), Desktop::TitleOf(e, Q(e.what())), Desktop::IconOf(e));
     }
   });
 
@@ -172,7 +172,7 @@ void MainWindow::RegisterFolderCommands() {
       desktop_.Tell(this, Q(kPhotosSavedMessage), Q(kPhotosSavedMessage), Desktop::Icon::Information);
     } catch (const std::exception& e) {
       QApplication::restoreOverrideCursor();
-      desktop_.Tell(this, Q(e.what()), Q(e.what()), Desktop::Icon::Critical);
+      desktop_.Tell(this, Q(e.what()), Desktop::TitleOf(e, Q(e.what())), Desktop::IconOf(e));
     }
   });
 
@@ -189,7 +189,7 @@ void MainWindow::RegisterFolderCommands() {
       desktop_.Tell(this, Q(kPhotosRestoredMessage), Q(kPhotosRestoredMessage), Desktop::Icon::Information);
     } catch (const std::exception& e) {
       QApplication::restoreOverrideCursor();
-      desktop_.Tell(this, Q(e.what()), Q(e.what()), Desktop::Icon::Critical);
+      desktop_.Tell(this, Q(e.what()), Desktop::TitleOf(e, Q(e.what())), Desktop::IconOf(e));
     }
     ShowActiveLeague();
   });

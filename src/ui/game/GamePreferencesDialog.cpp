@@ -109,7 +109,7 @@ GamePreferencesDialog::GamePreferencesDialog(Session& session, Desktop& desktop,
     try {
       model_->SaveChanges();
     } catch (const FileError& e) {
-      desktop_.Tell(this, Q(e.what()), Q(e.what()), Desktop::Icon::Critical);
+      desktop_.Tell(this, Q(e.what()), Desktop::TitleOf(e, Q(e.what())), Desktop::IconOf(e));
     }
     ShowCustomSounds(this, s_, desktop_);
     Activate();
@@ -233,7 +233,7 @@ QWidget* GamePreferencesDialog::BuildControl(const PreferenceBinding& b, QWidget
           try {
             model_->SetValue(name, index);
           } catch (const FileError& e) {
-            desktop_.Tell(this, Q(e.what()), Q(e.what()), Desktop::Icon::Critical);
+            desktop_.Tell(this, Q(e.what()), Desktop::TitleOf(e, Q(e.what())), Desktop::IconOf(e));
           }
           Refresh();
         });

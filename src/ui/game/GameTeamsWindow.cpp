@@ -60,6 +60,9 @@ class GameTeamsWindow::Prompts : public GameSetupPrompts {
   void Tell(const std::string& text) override {
     w_.desktop_.Tell(&w_, Q(text), Q(text), Desktop::Icon::Warning);
   }
+  void TellTitled(const std::string& text, const std::string& title) override {
+    w_.desktop_.Tell(&w_, Q(text), Q(title), Desktop::Icon::Warning);
+  }
   void ShowGamePreferences() override {
     // The watch box here and the preferences' "View Computer vs Computer Plays" are one setting:
     // the preferences window opens showing this window's choice.
@@ -143,7 +146,7 @@ void GameTeamsWindow::Build() {
         setup_.ClickTeam(side, row + 1);
       } catch (const std::exception& e) {
         // A team whose files cannot be read is not chosen.
-        desktop_.Tell(this, Q(e.what()), QStringLiteral("Team Not Loaded"), Desktop::Icon::Critical);
+        desktop_.Tell(this, Q(e.what()), QStringLiteral("Team Not Loaded"), Desktop::IconOf(e));
         s_.SideTeams[side] = 0;
       }
       ShowSide(side, false);
@@ -377,7 +380,7 @@ void GameTeamsWindow::PlayClicked() {
     lastOutcome_ = setup_.Play(prompts);
   } catch (const std::exception& e) {
     // A league file that cannot be read: the game is not started and nothing is lost.
-    desktop_.Tell(this, Q(e.what()), QStringLiteral("Game Not Started"), Desktop::Icon::Critical);
+    desktop_.Tell(this, Q(e.what()), QStringLiteral("Game Not Started"), Desktop::IconOf(e));
     s_.game.GameSessionOpen = true;
     lastOutcome_ = PlayOutcome::Refused;
   }

@@ -159,7 +159,7 @@ void AddressBookWindow::SaveClicked() {
   try {
     model_.Save(leagueName_->text().toStdString());
   } catch (const std::exception& e) {
-    desktop_.Tell(this, QString::fromUtf8(e.what()), windowTitle(), Desktop::Icon::Critical);
+    desktop_.Tell(this, QString::fromUtf8(e.what()), windowTitle(), Desktop::IconOf(e));
     return;
   }
   accept();

@@ -245,7 +245,7 @@ void DashboardWindow::DoubleClickCell(int viewRow, int column) {
         break;
     }
   } catch (const FileError& e) {
-    desktop_.Tell(this, Q(e.what()), windowTitle(), Desktop::Icon::Critical);
+    desktop_.Tell(this, Q(e.what()), windowTitle(), Desktop::IconOf(e));
   }
   DisplayTeams();
 }
@@ -257,7 +257,7 @@ void DashboardWindow::ChooseActive(int index) {
     activeCheck_->setEnabled(check.enabled);
     if (!check.enabled) activeCheck_->setChecked(false);
   } catch (const FileError& e) {
-    desktop_.Tell(this, Q(e.what()), windowTitle(), Desktop::Icon::Critical);
+    desktop_.Tell(this, Q(e.what()), windowTitle(), Desktop::IconOf(e));
   }
 }
 
@@ -268,7 +268,7 @@ void DashboardWindow::ChooseMax(int index) {
     maxCheck_->setEnabled(check.enabled);
     if (!check.enabled) maxCheck_->setChecked(false);
   } catch (const FileError& e) {
-    desktop_.Tell(this, Q(e.what()), windowTitle(), Desktop::Icon::Critical);
+    desktop_.Tell(this, Q(e.what()), windowTitle(), Desktop::IconOf(e));
   }
 }
 
@@ -277,7 +277,7 @@ void DashboardWindow::SetAll(bool coaches, bool computer) {
     if (coaches) SetAllCoaches(s_, computer);
     else SetAllGeneralManagers(s_, computer);
   } catch (const FileError& e) {
-    desktop_.Tell(this, Q(e.what()), windowTitle(), Desktop::Icon::Critical);
+    desktop_.Tell(this, Q(e.what()), windowTitle(), Desktop::IconOf(e));
   }
   DisplayTeams();
 }

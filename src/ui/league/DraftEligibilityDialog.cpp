@@ -64,7 +64,7 @@ void DraftEligibilityDialog::PressOk() {
     SaveRules(s_.league);
   } catch (const std::exception& e) {
     s_.league.RulesRecord = before;
-    desktop_.Tell(this, QString::fromUtf8(e.what()), "Set Draft Eligibility", Desktop::Icon::Critical);
+    desktop_.Tell(this, QString::fromUtf8(e.what()), "Set Draft Eligibility", Desktop::IconOf(e));
     return;
   }
   accept();

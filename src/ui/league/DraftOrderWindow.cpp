@@ -167,7 +167,7 @@ void DraftOrderWindow::ClickPick(int round, int pick) {
   try {
     CancelDraftPick(s_, round, pick);
   } catch (const std::exception& e) {
-    desktop_.Tell(this, QString::fromUtf8(e.what()), "Draft Order", Desktop::Icon::Critical);
+    desktop_.Tell(this, QString::fromUtf8(e.what()), "Draft Order", Desktop::IconOf(e));
   }
   DisplayGrid();
 }
@@ -176,7 +176,7 @@ void DraftOrderWindow::PressOk() {
   try {
     SaveDraftLog(s_.league);
   } catch (const std::exception& e) {
-    desktop_.Tell(this, QString::fromUtf8(e.what()), "Draft Order", Desktop::Icon::Critical);
+    desktop_.Tell(this, QString::fromUtf8(e.what()), "Draft Order", Desktop::IconOf(e));
     return;
   }
   accept();
@@ -209,7 +209,7 @@ void ShowDraftOrderWindow(QWidget* parent, Session& session, Desktop& desktop) {
     window.exec();
     LoadDraftLog(session.league);
   } catch (const std::exception& e) {
-    desktop.Tell(parent, QString::fromUtf8(e.what()), "Draft Order", Desktop::Icon::Critical);
+    desktop.Tell(parent, QString::fromUtf8(e.what()), "Draft Order", Desktop::IconOf(e));
   }
 }
 

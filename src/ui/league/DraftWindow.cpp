@@ -474,7 +474,7 @@ void DraftWindow::PressContinue() {
     stop = draft_.Continue(&progress);
   } catch (const std::exception& e) {
     QApplication::restoreOverrideCursor();
-    desktop_.Tell(this, QString::fromUtf8(e.what()), "Draft", Desktop::Icon::Critical);
+    desktop_.Tell(this, QString::fromUtf8(e.what()), "Draft", Desktop::IconOf(e));
     DisplayAgents();
     return;
   }
@@ -488,11 +488,13 @@ void DraftWindow::PressDraft() {
   DraftStop stop = DraftStop::Stopped;
   std::string message;
   bool failed = false;
+  Desktop::Icon failure = Desktop::Icon::Critical;
   try {
     message = draft_.Draft(team_, selected_, &progress, &stop);
   } catch (const std::exception& e) {
     message = e.what();
     failed = true;
+    failure = Desktop::IconOf(e);
   }
   const bool signedPlayer = message.empty() || (roundByRound && stop != DraftStop::Stopped && message == DraftStopMessage(stop));
   // Round by round, a full team's pick was recorded and the draft went on: say why the player
@@ -506,7 +508,7 @@ void DraftWindow::PressDraft() {
     return;
   }
   if (!message.empty()) {
-    desktop_.Tell(this, Q(message), Q(message), failed ? Desktop::Icon::Critical : Desktop::Icon::Warning);
+    desktop_.Tell(this, Q(message), failed ? QStringLiteral("Draft") : Q(message), failed ? failure : Desktop::Icon::Warning);
     // Round by round with no pick on the clock the player has joined the team all the same.
     if (message != kNoRoundsMessage) return;
   }
@@ -539,7 +541,7 @@ void DraftWindow::PressDelete() {
   try {
     DeleteDraftAgent(s_, draft_.pool(), selected_);
   } catch (const std::exception& e) {
-    desktop_.Tell(this, QString::fromUtf8(e.what()), "Delete", Desktop::Icon::Critical);
+    desktop_.Tell(this, QString::fromUtf8(e.what()), "Delete", Desktop::IconOf(e));
     return;
   }
   DisplayAgents();
@@ -563,7 +565,7 @@ void DraftWindow::PressDraftChart() {
     SaveDraftLog(s_.league);
     ShowDraftOrderWindow(this, s_, desktop_);
   } catch (const std::exception& e) {
-    desktop_.Tell(this, QString::fromUtf8(e.what()), "Draft Chart", Desktop::Icon::Critical);
+    desktop_.Tell(this, QString::fromUtf8(e.what()), "Draft Chart", Desktop::IconOf(e));
   }
 }
 
@@ -572,7 +574,7 @@ void DraftWindow::PressGeneralManagers() {
     SaveDraftLog(s_.league);
     ShowGeneralManagersWindow(this, s_, desktop_);
   } catch (const std::exception& e) {
-    desktop_.Tell(this, QString::fromUtf8(e.what()), "General Managers", Desktop::Icon::Critical);
+    desktop_.Tell(this, QString::fromUtf8(e.what()), "General Managers", Desktop::IconOf(e));
   }
 }
 
@@ -591,7 +593,7 @@ void DraftWindow::DeletePartialPlayersTool() {
     draft_.pool() = LoadAgents(s_);
   } catch (const std::exception& e) {
     QApplication::restoreOverrideCursor();
-    desktop_.Tell(this, QString::fromUtf8(e.what()), "Delete Partial Players", Desktop::Icon::Critical);
+    desktop_.Tell(this, QString::fromUtf8(e.what()), "Delete Partial Players", Desktop::IconOf(e));
     return;
   }
   QApplication::restoreOverrideCursor();
@@ -607,7 +609,7 @@ void DraftWindow::ClearOriginalTeams() {
       desktop_.Tell(this, Q(note), "Clear Original Team Abbreviations", Desktop::Icon::Warning);
     draft_.pool() = LoadAgents(s_);
   } catch (const std::exception& e) {
-    desktop_.Tell(this, QString::fromUtf8(e.what()), "Clear Original Team Abbreviations", Desktop::Icon::Critical);
+    desktop_.Tell(this, QString::fromUtf8(e.what()), "Clear Original Team Abbreviations", Desktop::IconOf(e));
     return;
   }
   DisplayAgents(true);
@@ -619,7 +621,7 @@ void DraftWindow::PressViewPrint() {
     SaveSetup(s_.settings, s_.league);
     ShowDraftReport(s_, *reports_, FreeAgentGridReport(grid_));
   } catch (const std::exception& e) {
-    desktop_.Tell(this, QString::fromUtf8(e.what()), "View/Print", Desktop::Icon::Critical);
+    desktop_.Tell(this, QString::fromUtf8(e.what()), "View/Print", Desktop::IconOf(e));
   }
 }
 
@@ -633,7 +635,7 @@ void DraftWindow::ViewTeamPicks(int row) {
   try {
     ShowDraftReport(s_, *reports_, TeamDraftReport(s_.league, teamIndex_[static_cast<std::size_t>(row)]));
   } catch (const std::exception& e) {
-    desktop_.Tell(this, QString::fromUtf8(e.what()), "View Draft Report", Desktop::Icon::Critical);
+    desktop_.Tell(this, QString::fromUtf8(e.what()), "View Draft Report", Desktop::IconOf(e));
   }
 }
 
@@ -644,7 +646,7 @@ void DraftWindow::ShowSnapshot(int row) {
     for (const std::string& line : LoadTeamSnapshot(s_, teamIndex_[static_cast<std::size_t>(row)]).lines)
       rosterList_->addItem(Q(line));
   } catch (const std::exception& e) {
-    desktop_.Tell(this, QString::fromUtf8(e.what()), "Team Snapshot", Desktop::Icon::Critical);
+    desktop_.Tell(this, QString::fromUtf8(e.what()), "Team Snapshot", Desktop::IconOf(e));
   }
 }
 

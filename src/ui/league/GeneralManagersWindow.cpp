@@ -146,7 +146,7 @@ void GeneralManagersWindow::ChooseGeneralManager(int computer) {
   try {
     SetGeneralManager(s_.league, gmTeam_, computer);
   } catch (const std::exception& e) {
-    desktop_.Tell(this, QString::fromUtf8(e.what()), "General Managers", Desktop::Icon::Critical);
+    desktop_.Tell(this, QString::fromUtf8(e.what()), "General Managers", Desktop::IconOf(e));
   }
   DisplayTeam();
 }
@@ -155,7 +155,7 @@ void GeneralManagersWindow::SetAllGeneralManagers(int computer) {
   try {
     zo::SetAllGeneralManagers(s_.league, computer);
   } catch (const std::exception& e) {
-    desktop_.Tell(this, QString::fromUtf8(e.what()), "General Managers", Desktop::Icon::Critical);
+    desktop_.Tell(this, QString::fromUtf8(e.what()), "General Managers", Desktop::IconOf(e));
   }
   DisplayTeam();
 }
@@ -164,7 +164,7 @@ void GeneralManagersWindow::PressOk() {
   try {
     SaveDraftLog(s_.league);
   } catch (const std::exception& e) {
-    desktop_.Tell(this, QString::fromUtf8(e.what()), "General Managers", Desktop::Icon::Critical);
+    desktop_.Tell(this, QString::fromUtf8(e.what()), "General Managers", Desktop::IconOf(e));
     return;
   }
   accept();
@@ -177,7 +177,7 @@ void ShowGeneralManagersWindow(QWidget* parent, Session& session, Desktop& deskt
     window.exec();
     LoadDraftLog(session.league);
   } catch (const std::exception& e) {
-    desktop.Tell(parent, QString::fromUtf8(e.what()), "General Managers", Desktop::Icon::Critical);
+    desktop.Tell(parent, QString::fromUtf8(e.what()), "General Managers", Desktop::IconOf(e));
   }
 }
 

@@ -208,7 +208,7 @@ bool LeagueToolsWindow::Run(F&& tool) {
     tool();
   } catch (const FileError& e) {
     QApplication::restoreOverrideCursor();
-    desktop_.Tell(this, Q(e.what()), windowTitle(), Desktop::Icon::Critical);
+    desktop_.Tell(this, Q(e.what()), windowTitle(), Desktop::IconOf(e));
     return false;
   }
   QApplication::restoreOverrideCursor();
@@ -265,7 +265,7 @@ void LeagueToolsWindow::DefaultPhotoNames() {
 
 void LeagueToolsWindow::BeginReset() {
   s_.app.RebuildNews = true;
-  if (!Ask(kResetQuestion)) return;
+  if (!Ask(kResetLeagueQuestion)) return;
   LeagueToolsResetChoices c;
   c.statisticsToZero = Check("ZEROCheck")->isChecked();
   c.resetInjuries = Check("InjuryCheck")->isChecked();

@@ -227,7 +227,7 @@ TeamRostersWindow::TeamRostersWindow(Session& session, Desktop& desktop, TeamRos
     try {
       SaveSetup(s_.settings, s_.league);
     } catch (const FileError& e) {
-      desktop_.Tell(this, Q(e.what()), QStringLiteral("Settings Not Saved"), Desktop::Icon::Critical);
+      desktop_.Tell(this, Q(e.what()), QStringLiteral("Settings Not Saved"), Desktop::IconOf(e));
     }
     BuildTeamList();
   });
@@ -240,7 +240,7 @@ TeamRostersWindow::TeamRostersWindow(Session& session, Desktop& desktop, TeamRos
     try {
       SaveSetup(s_.settings, s_.league);
     } catch (const FileError& e) {
-      desktop_.Tell(this, Q(e.what()), QStringLiteral("Settings Not Saved"), Desktop::Icon::Critical);
+      desktop_.Tell(this, Q(e.what()), QStringLiteral("Settings Not Saved"), Desktop::IconOf(e));
     }
   });
   controls->addWidget(openSlots_);
@@ -302,7 +302,7 @@ void TeamRostersWindow::SaveRulesTold() {
   try {
     SaveRules(s_.league);
   } catch (const FileError& e) {
-    desktop_.Tell(this, Q(e.what()), QStringLiteral("Rules Not Saved"), Desktop::Icon::Critical);
+    desktop_.Tell(this, Q(e.what()), QStringLiteral("Rules Not Saved"), Desktop::IconOf(e));
   }
 }
 
@@ -344,7 +344,7 @@ void TeamRostersWindow::BuildTeamList() {
   try {
     LoadTeams(s_.league);
   } catch (const std::exception& e) {
-    desktop_.Tell(this, Q(e.what()), QStringLiteral("Teams Not Read"), Desktop::Icon::Critical);
+    desktop_.Tell(this, Q(e.what()), QStringLiteral("Teams Not Read"), Desktop::IconOf(e));
   }
   League& league = s_.league;
   const int page = std::clamp(league.RostersDivisionView, 1, kRostersPages);
@@ -450,7 +450,7 @@ void TeamRostersWindow::OpenSchedule() {
     for (const std::string& note : LoadSchedule(s_.league, s_.rng()))
       desktop_.Tell(this, Q(note), QStringLiteral("Schedule"), Desktop::Icon::Warning);
   } catch (const std::exception& e) {
-    desktop_.Tell(this, Q(e.what()), QStringLiteral("Schedule"), Desktop::Icon::Critical);
+    desktop_.Tell(this, Q(e.what()), QStringLiteral("Schedule"), Desktop::IconOf(e));
     return;
   }
   if (ScheduleHasPlayedGame(s_.league) &&

@@ -168,7 +168,7 @@ void ZipLeagueFilesWindow::showEvent(QShowEvent* event) {
   try {
     LoadScores(s_.league);
   } catch (const std::exception& e) {
-    desktop_.Tell(this, Q(e.what()), windowTitle(), Desktop::Icon::Critical);
+    desktop_.Tell(this, Q(e.what()), windowTitle(), Desktop::IconOf(e));
   }
   DisplayGames();
   SelectAll(true);
@@ -232,7 +232,7 @@ void ZipLeagueFilesWindow::IncludeDateClicked() {
   try {
     SaveRules(s_.league);
   } catch (const std::exception& e) {
-    desktop_.Tell(this, Q(e.what()), windowTitle(), Desktop::Icon::Critical);
+    desktop_.Tell(this, Q(e.what()), windowTitle(), Desktop::IconOf(e));
   }
 }
 

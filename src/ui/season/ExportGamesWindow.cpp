@@ -150,7 +150,7 @@ bool ExportGamesWindow::Activate() {
   try {
     LoadScores(s_.league);
   } catch (const std::exception& e) {
-    desktop_.Tell(this, Q(e.what()), Q(e.what()), Desktop::Icon::Critical);
+    desktop_.Tell(this, Q(e.what()), Desktop::TitleOf(e, Q(e.what())), Desktop::IconOf(e));
     return false;
   }
   if (s_.league.ScoresCount == 0) {
@@ -166,7 +166,7 @@ bool ExportGamesWindow::Activate() {
     try {
       SaveSetup(s_.settings, s_.league);
     } catch (const std::exception& e) {
-      desktop_.Tell(this, Q(e.what()), Q(e.what()), Desktop::Icon::Critical);
+      desktop_.Tell(this, Q(e.what()), Desktop::TitleOf(e, Q(e.what())), Desktop::IconOf(e));
     }
     if (desktop_.Ask(this, Q(kScreenNameReminder), Q(kScreenNameReminderTitle)) && openPreferences_) openPreferences_();
   }
@@ -239,7 +239,7 @@ void ExportGamesWindow::MyNameChanged(const QString& text) {
   try {
     SaveRules(s_.league);
   } catch (const std::exception& e) {
-    desktop_.Tell(this, Q(e.what()), Q(e.what()), Desktop::Icon::Critical);
+    desktop_.Tell(this, Q(e.what()), Desktop::TitleOf(e, Q(e.what())), Desktop::IconOf(e));
   }
 }
 

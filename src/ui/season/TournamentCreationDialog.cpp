@@ -107,7 +107,7 @@ void TournamentCreationDialog::Activate() {
     model_.Activate();
   } catch (const FileError& e) {
     QApplication::restoreOverrideCursor();
-    Tell(std::string("The teams could not be read.\n\n") + e.what(), Desktop::Icon::Critical);
+    Tell(std::string("The teams could not be read.\n\n") + e.what(), Desktop::IconOf(e));
     return;
   }
   QApplication::restoreOverrideCursor();
@@ -145,7 +145,7 @@ void TournamentCreationDialog::Create() {
     model_.Create(playoffs_, size, std::max(0, lengthList_->currentRow()), pairingsCheck_->isChecked());
   } catch (const FileError& e) {
     QApplication::restoreOverrideCursor();
-    return Tell(std::string("The tournament could not be saved.\n\n") + e.what(), Desktop::Icon::Critical);
+    return Tell(std::string("The tournament could not be saved.\n\n") + e.what(), Desktop::IconOf(e));
   }
   QApplication::restoreOverrideCursor();
   Tell(kTournamentCreated, Desktop::Icon::Information);

@@ -371,7 +371,7 @@ void GamePlanWindow::ImportClicked() {
       // The players shown from another block are read back as the import saved them.
       LoadTeam(s_, side_, team);
     } catch (const std::exception& e) {
-      desktop_.Tell(this, Q(e.what()), "Import Game Plan", Desktop::Icon::Critical);
+      desktop_.Tell(this, Q(e.what()), "Import Game Plan", Desktop::IconOf(e));
     }
   }
   // Back from the import window: activation shows the record as imported.
@@ -401,7 +401,7 @@ void ShowGamePlanWindow(QWidget* owner, Session& session, Desktop& desktop, int 
   try {
     WriteGamePlanRecord(session, team);
   } catch (const std::exception& e) {
-    desktop.Tell(owner, Q(e.what()), "Game Plan", Desktop::Icon::Critical);
+    desktop.Tell(owner, Q(e.what()), "Game Plan", Desktop::IconOf(e));
   }
 }
 

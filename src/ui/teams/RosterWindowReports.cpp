@@ -63,7 +63,7 @@ void RosterWindow::ShowReport(const std::function<TextReport()>& build) {
   try {
     ShowRosterReport(s_, Reports(), build());
   } catch (const std::exception& e) {
-    desktop_.Tell(this, Q(e.what()), "Report", Desktop::Icon::Critical);
+    desktop_.Tell(this, Q(e.what()), "Report", Desktop::IconOf(e));
   }
 }
 
@@ -134,7 +134,7 @@ void RosterWindow::ExportCoachClicked() {
   try {
     WriteCoach(fs::path(folder.toStdString()) / name.toStdString());
   } catch (const std::exception& e) {
-    desktop_.Tell(this, Q(e.what()), "Export Coach + Game Plan", Desktop::Icon::Critical);
+    desktop_.Tell(this, Q(e.what()), "Export Coach + Game Plan", Desktop::IconOf(e));
     return;
   }
   desktop_.Tell(this, "The file " + name + " has been saved in the folder:\n\n" + folder, "Export Complete!",
@@ -151,7 +151,7 @@ void RosterWindow::ImportCoachClicked() {
     // cannot write its older copy over the import.
     if (roster_->side() != 1) LoadTeam(s_, roster_->side(), team);
   } catch (const std::exception& e) {
-    desktop_.Tell(this, Q(e.what()), "Import Coach + Game Plan", Desktop::Icon::Critical);
+    desktop_.Tell(this, Q(e.what()), "Import Coach + Game Plan", Desktop::IconOf(e));
   }
   Repaint(RosterRedraw::All());
 }
@@ -163,7 +163,7 @@ void RosterWindow::EmailGamePlanClicked() {
     LoadAddressBook(s_.league);
     recipients = CoachMailRecipients(s_.league.AddressBook[1]);
   } catch (const std::exception& e) {
-    desktop_.Tell(this, Q(e.what()), "Email Gameplan", Desktop::Icon::Critical);
+    desktop_.Tell(this, Q(e.what()), "Email Gameplan", Desktop::IconOf(e));
     return;
   }
   const QString empty = Q(std::string(kAddressBookEmpty));
@@ -176,7 +176,7 @@ void RosterWindow::EmailGamePlanClicked() {
   try {
     file = WriteCoach(fs::path(s_.league.LeagueFolder) / CoachName());
   } catch (const std::exception& e) {
-    desktop_.Tell(this, Q(e.what()), "Email Gameplan", Desktop::Icon::Critical);
+    desktop_.Tell(this, Q(e.what()), "Email Gameplan", Desktop::IconOf(e));
     return;
   }
   if (!desktop_.ComposeMail(CoachMail(TeamOf(s_, roster_->team()).City, file, recipients)))

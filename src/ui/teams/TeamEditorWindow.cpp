@@ -667,7 +667,7 @@ void TeamEditorWindow::LeagueDirectory() {
     ShowRosterReport(s_, reports_ != nullptr ? *reports_ : static_cast<ReportPresenter&>(*ownReports_),
                      ViewLeagueDirectory(s_.league));
   } catch (const std::exception& e) {
-    desktop_.Tell(this, Q(e.what()), QStringLiteral("League Directory"), Desktop::Icon::Critical);
+    desktop_.Tell(this, Q(e.what()), QStringLiteral("League Directory"), Desktop::IconOf(e));
   }
   // Back in the window: its activation runs again.
   Activate();
@@ -685,7 +685,7 @@ void TeamEditorWindow::MoveTeam() {
   try {
     editor_.ShowMovedTeam(moved);
   } catch (const std::exception& e) {
-    desktop_.Tell(this, Q(e.what()), QString::fromLatin1(kMoveTeamCaption), Desktop::Icon::Critical);
+    desktop_.Tell(this, Q(e.what()), QString::fromLatin1(kMoveTeamCaption), Desktop::IconOf(e));
   }
   DisplayAgain();
 }

@@ -7,6 +7,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "data/LeagueCommit.h"
 #include "data/LeagueTables.h"
 #include "session/Session.h"
 #include "teams/RosterEditing.h"
@@ -93,8 +94,8 @@ void TeamStatsDialog::Ok() {
   try {
     SaveTeams(s_.league);
   } catch (const std::exception& e) {
-    desktop_.Tell(this, Q(std::string("The team file could not be saved: ") + e.what()), "Real Team Stats",
-                  Desktop::Icon::Critical);
+    desktop_.Tell(this, Q(SaveFailureText(e, "The team file could not be saved: ")), "Real Team Stats",
+                  Desktop::IconOf(e));
     return;
   }
   s_.app.RebuildNews = true;

@@ -1,5 +1,5 @@
 // The league folder's tidying commands: the player-file clean-up, the recent list, the
-// original-team abbreviations.
+// original-team abbreviations; the clean-up refused, changing nothing, while a league file is damaged.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "data/DataFolders.h"
+#include "data/LeagueCommit.h"
+#include "data/LeagueDamage.h"
 #include "data/LeagueTables.h"
 #include "data/NumText.h"
 #include "data/Paths.h"
@@ -69,6 +71,9 @@ TEST(FolderMaintenance, CleanUpRemovesDuplicatesAndPlayersOfNoRoster) {
     PlayerRecord released = a;
     released.TeamNumber = 1005;
     released.LastName = FixedText("Released", 20);
+    // Each with its own record number, as the file's own records carry.
+    freeAgent.RecordNumber = s.league.PlayerCount + 1;
+    released.RecordNumber = s.league.PlayerCount + 2;
     db.push_back(freeAgent);
     db.push_back(released);
     s.league.PlayerCount += 2;
@@ -96,6 +101,37 @@ TEST(FolderMaintenance, CleanUpRemovesDuplicatesAndPlayersOfNoRoster) {
     // The session's players are the file's.
     EXPECT_EQ(Blanked(s.league.PlayerDatabase[static_cast<std::size_t>(later)]), c.laterGoes);
   }
+}
+
+// A released player on no roster, with the rules file damaged: the clean-up is refused before it
+// blanks him in the session or on file; the rules put back, it blanks him.
+TEST(FolderMaintenance, CleanUpWaitsWhileALeagueFileIsDamaged) {
+  Session s;
+  const test::TestLeague league = test::BuildTestLeague({.teams = 2, .playersPerTeam = 4});
+  ASSERT_TRUE(OpenRecentLeague(s, league.leagueFolder).switched);
+  ASSERT_EQ(LoadLeagueTeams(s), "");
+  LoadPlayerDatabase(s.league);
+  PlayerRecord released = s.league.PlayerDatabase[static_cast<std::size_t>(league.players[0][0])];
+  released.TeamNumber = 1005;
+  released.LastName = FixedText("Released", 20);
+  released.RecordNumber = s.league.PlayerCount + 1;
+  s.league.PlayerDatabase.push_back(released);
+  s.league.PlayerCount += 1;
+  SavePlayerDatabase(s.league);
+  const int record = s.league.PlayerCount;
+
+  const fs::path rules = ResolveInFolder(league.folder, "ZORULES");
+  const std::string wholeRules = ReadWholeFile(rules);
+  SaveWholeFile(rules, wholeRules + "damage");
+  ASSERT_FALSE(CheckLeagueFiles(s.league));
+  const std::string players = ReadWholeFile(ResolveInFolder(league.folder, "ZOPLAYER"));
+  EXPECT_THROW(CleanLeagueFolderRoutine(s), DamagedLeagueRefusal);
+  EXPECT_TRUE(ReadWholeFile(ResolveInFolder(league.folder, "ZOPLAYER")) == players) << "the player file was written";
+  EXPECT_FALSE(Blanked(s.league.PlayerDatabase[static_cast<std::size_t>(record)])) << "blanked in the session";
+
+  SaveWholeFile(rules, wholeRules);
+  EXPECT_EQ(CleanLeagueFolderRoutine(s).RecordsBlanked, 1);
+  EXPECT_TRUE(Blanked(PlayerFile(league)[static_cast<std::size_t>(record - 1)]));
 }
 
 TEST(FolderMaintenance, ARosterListingOneRecordTwiceKeepsHim) {

@@ -47,6 +47,7 @@ inline constexpr BoxKind kMessageKinds[] = {
     {"All-Star Teams Many Only Be Created For Regular Season Leagues.", zo::ui::Desktop::Icon::Warning},
     {"TBD Games On The Schedule!", zo::ui::Desktop::Icon::Warning},
     {"You must ", zo::ui::Desktop::Icon::Warning},
+    {"a file of the league is damaged", zo::ui::Desktop::Icon::Warning},
     {"could not be read", zo::ui::Desktop::Icon::Critical},
     {"could not be saved", zo::ui::Desktop::Icon::Critical},
     {"could not be written", zo::ui::Desktop::Icon::Critical},

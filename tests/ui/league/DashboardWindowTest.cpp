@@ -1,10 +1,12 @@
 // The coach and general-manager dashboard on a test league: its captions, a GM and a coach
-// toggled on file, an 18-player roster cut to the MAX limit of 15, the coaching tools.
+// toggled on file, an 18-player roster cut to the MAX limit of 15, the coaching tools, and the
+// warning of a save refused while a file of the league is damaged.
 #include "ui/league/DashboardWindow.h"
 
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModel>
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -18,6 +20,7 @@
 
 #include "../CaptionTable.h"
 #include "../app/ScriptedDesktop.h"
+#include "data/LeagueDamage.h"
 #include "data/LeagueTables.h"
 #include "data/Paths.h"
 #include "data/PlayerRecord.h"
@@ -148,6 +151,36 @@ TEST(DashboardWindow, CaptionsListsAndGrid) {
   DoubleClick(w, 1, 0);
   EXPECT_EQ(f.opened, (std::vector<std::string>{"ZOROSTER"}));
   EXPECT_EQ(f.s.SideTeams[1], w.Rows()[1].team);
+}
+
+// With the player file cut short of the rosters, a toggle and a set-all are refused with a
+// warning saying why, under the window's title; nothing is written and the grid shows the file.
+TEST(DashboardWindow, ADamagedLeagueFileWarnsAndSavesNothing) {
+  Fixture f;
+  const std::filesystem::path players = ResolveInFolder(f.league.folder, "ZOPLAYER");
+  SaveWholeFile(players, ReadWholeFile(players).substr(0, static_cast<std::size_t>(f.league.players.back().back() - 1) *
+                                                              PlayerRecord::kFileLength));
+  ASSERT_FALSE(CheckLeagueFiles(f.s.league));
+  const std::string plans = ReadWholeFile(ResolveInFolder(f.league.folder, "ZOgameplan"));
+  ui::DashboardWindow w(f.s, f.desktop, f.Hooks());
+  w.show();
+  const int team = f.league.teams[1];
+  DoubleClick(w, RowOf(w, team), kGmColumn);
+  QAction* setAll = w.findChild<QAction*>("SetAllGMComputer");
+  ASSERT_NE(setAll, nullptr);
+  setAll->trigger();
+  ASSERT_EQ(f.desktop.told.size(), 2u);
+  for (std::size_t k = 0; k < 2; ++k) {
+    EXPECT_EQ(f.desktop.toldIcons[k], ui::Desktop::Icon::Warning);
+    EXPECT_EQ(f.desktop.titles[k], w.windowTitle());
+    EXPECT_TRUE(f.desktop.told[k].startsWith(QString::fromUtf8(kDamagedLeagueSaveLead.data(),
+                                                               static_cast<qsizetype>(kDamagedLeagueSaveLead.size()))))
+        << f.desktop.told[k].toStdString();
+    EXPECT_TRUE(f.desktop.told[k].contains("The player file ZOPLAYER")) << f.desktop.told[k].toStdString();
+  }
+  EXPECT_TRUE(ReadWholeFile(ResolveInFolder(f.league.folder, "ZOgameplan")) == plans) << "the game plans were written";
+  EXPECT_EQ(f.s.league.GamePlans[At(team)].ComputerGm, 0);
+  EXPECT_EQ(w.Grid()->model()->data(w.Grid()->model()->index(RowOf(w, team), kGmColumn)).toString(), "Human");
 }
 
 TEST(DashboardWindow, TogglesCutsARosterAndRunsTheCoachingTools) {

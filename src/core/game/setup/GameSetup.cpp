@@ -8,6 +8,7 @@
 #include "data/Cp1252.h"
 #include "data/ScheduleCalendar.h"
 #include "rosters/GameSides.h"
+#include "data/LeagueDamage.h"
 #include "data/LeagueTables.h"
 #include "data/NumText.h"
 #include "data/Paths.h"
@@ -300,6 +301,14 @@ PlayOutcome GameSetup::Play(GameSetupPrompts& prompts) {
   if (g.GameMode == "L" && s_.SideTeams[1] == s_.SideTeams[2]) {
     prompts.Tell(kTwoDifferentTeamsMessage);
     return PlayOutcome::Refused;
+  }
+  // A league game's update saves both teams over the league's files: none is played while one
+  // of them is damaged (the season run and Play Now refuse the same way).
+  if (g.GameMode == "L") {
+    if (const std::string damaged = DamagedLeagueMessage(league); !damaged.empty()) {
+      prompts.TellTitled(damaged, kLeagueFilesGoneTitle);
+      return PlayOutcome::Refused;
+    }
   }
   // Teams of another league folder on both sides stand in the league's tables just the same,
   // so that too counts as a game of other folders' teams: nothing is saved, the tables come back.

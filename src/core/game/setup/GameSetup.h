@@ -32,6 +32,11 @@ class GameSetupPrompts {
   virtual ~GameSetupPrompts() = default;
   // A refusal; the message box's title repeats the text.
   virtual void Tell(const std::string& text) = 0;
+  // A refusal too long to title itself, under `title`.
+  virtual void TellTitled(const std::string& text, const std::string& title) {
+    (void)title;
+    Tell(text);
+  }
   // The game preferences window, modal. When it closes, the sides' `CoachTypes` and
   // `QuickPlayMode` hold the choices made there.
   virtual void ShowGamePreferences() = 0;
