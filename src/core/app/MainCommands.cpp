@@ -52,8 +52,9 @@ const MainCommandRow kRows[] = {
     OWN("PLAYGAME", "&Playoffs", "CreatePlayoffFolderMenu", "&Create Playoff Folder"),
     OWN("PLAYGAME", "&Playoffs", "SwtchToPlayoffsMenu", "S&witch To Playoffs"),
 
+    // A team renamed or given other colours shows so on the front page once the window closes.
     {"ORGANIZEMENU", nullptr, "TeamInformationMenu", "&Team Information", "ZOMODIFYTEAM", NoGame, kLoadTeams,
-     Q::LeagueHasTeams},
+     Q::LeagueHasTeams, kRebuildNews | kSetNews | kPaintNews},
     {"ORGANIZEMENU", nullptr, "Teams", "&Rosters", "ZoRosters2021", NoGame, kLoadTeams | kClearSides},
     {"ORGANIZEMENU", nullptr, "RULES", "R&ules", "ZORULESFORM"},
     {"ORGANIZEMENU", nullptr, "SCHEDULEMENU", "&Schedule", "ZOSCHEDULE", NoGame, kRebuildNews, Q::GamesPlayed,

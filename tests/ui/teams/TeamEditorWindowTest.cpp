@@ -23,6 +23,7 @@
 #include <QTimer>
 #include <filesystem>
 #include <functional>
+#include <memory>
 
 #include "../CaptionTable.h"
 #include "../app/ScriptedDesktop.h"
@@ -36,6 +37,7 @@
 #include "rosters/TeamTableLoad.h"
 #include "session/Session.h"
 #include "support/TestLeague.h"
+#include "ui/app/FrontPage.h"
 #include "ui/app/MainWindow.h"
 #include "ui/app/ScreenRoom.h"
 #include "ui/game/MediaChannel.h"
@@ -254,6 +256,73 @@ TEST(TeamEditorWindow, LeagueScopeFromTheOrganizeMenu) {
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
   EXPECT_EQ(Trim(f.Stored(f.denver).Nickname), "");  // Ok stores it blank
   EXPECT_EQ(f.Stored(f.denver).AccentColor, 10 | (20 << 8) | (30 << 16));
+}
+
+// Runs `drive` on the first modal window of type W shown from now on, and closes it after if
+// still open; a window not shown within ten seconds fails the test and closes what is open.
+// (A command may turn the event loop before its window shows.)
+template <class W>
+void WhenOpened(std::function<void(W&)> drive) {
+  auto* poll = new QTimer;
+  auto waited = std::make_shared<int>(0);
+  QObject::connect(poll, &QTimer::timeout, [poll, drive, waited] {
+    auto* w = qobject_cast<W*>(QApplication::activeModalWidget());
+    if (w == nullptr && ++*waited < 2000) return;
+    poll->stop();
+    poll->deleteLater();
+    if (w == nullptr) {
+      ADD_FAILURE() << "the window was not shown";
+      if (QWidget* other = QApplication::activeModalWidget()) other->close();
+      return;
+    }
+    drive(*w);
+    if (w->isVisible()) w->reject();
+  });
+  poll->start(5);
+}
+
+// A team renamed in the league's team information, or in the team editor the organiser opens,
+// is shown by its new name on the front page once the windows close, not only when the league
+// is opened again.
+TEST(TeamEditorWindow, ARenamedTeamIsShownOnTheFrontPageOnceTheWindowsClose) {
+  for (const bool fromTheOrganiser : {false, true}) {
+    SCOPED_TRACE(fromTheOrganiser ? "the organiser" : "team information");
+    League3 f;
+    ScriptedDesktop desktop;
+    ui::MainWindow main(f.s, desktop);
+    f.Open();
+    f.s.settings.RecentLeagues[1] = f.league.leagueFolder;
+    SaveRecentLeagues(f.s.settings, f.s.league);
+    f.s.settings.SettingsRecord.SeasonInstallEdition = static_cast<std::uint8_t>(f.s.settings.EditionYear - 1921);
+    main.show();
+    main.Activate();
+    auto* page = main.findChild<ui::FrontPage*>("FrontPage");
+    ASSERT_NE(page, nullptr);
+    const auto shown = [&](const QString& city) {
+      for (int i = 1; i <= page->SlabCount(); ++i)
+        if (page->Slab(i)->text().trimmed() == city) return true;
+      return false;
+    };
+    ASSERT_TRUE(shown("Boston"));
+    const auto rename = [](ui::TeamEditorWindow& w) {
+      ASSERT_EQ(w.Text("CITYText")->text(), "Boston");
+      w.Text("CITYText")->setText("Worcester");
+      w.findChild<QPushButton*>("Command1")->click();
+    };
+    if (fromTheOrganiser) {
+      WhenOpened<ui::TeamRostersWindow>([&](ui::TeamRostersWindow& w) {
+        WhenOpened<ui::TeamEditorWindow>(rename);
+        w.findChild<QAction*>("ModifyTeamsMenu")->trigger();
+      });
+      main.MenuCommand("Teams")->trigger();
+    } else {
+      WhenOpened<ui::TeamEditorWindow>(rename);
+      main.MenuCommand("TeamInformationMenu")->trigger();
+    }
+    ASSERT_EQ(Trim(f.Stored(f.boston).City), "Worcester");
+    EXPECT_TRUE(shown("Worcester"));
+    EXPECT_FALSE(shown("Boston"));
+  }
 }
 
 // Its designed size is held to what the screen holds with the window's frame, as far as its
