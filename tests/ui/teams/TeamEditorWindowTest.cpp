@@ -213,10 +213,8 @@ TEST(TeamEditorWindow, CaptionsListsAndBoxes) {
   EXPECT_EQ(w.findChild<QListWidget*>("SoundList")->item(0)->text(), QString(99, '-'));
 }
 
-TEST(TeamEditorWindow, LeagueScopeFromTheOrganizeMenu) {
-  League3 f;
-  ScriptedDesktop desktop;
-  ui::MainWindow main(f.s, desktop);
+// The main window on the league, shown and activated as at a start on it.
+void StartOnTheLeague(League3& f, ui::MainWindow& main) {
   f.Open();
   f.s.settings.RecentLeagues[1] = f.league.leagueFolder;
   SaveRecentLeagues(f.s.settings, f.s.league);
@@ -224,6 +222,13 @@ TEST(TeamEditorWindow, LeagueScopeFromTheOrganizeMenu) {
   f.s.settings.SettingsRecord.SeasonInstallEdition = static_cast<std::uint8_t>(f.s.settings.EditionYear - 1921);
   main.show();
   main.Activate();
+}
+
+TEST(TeamEditorWindow, LeagueScopeFromTheOrganizeMenu) {
+  League3 f;
+  ScriptedDesktop desktop;
+  ui::MainWindow main(f.s, desktop);
+  StartOnTheLeague(f, main);
   QAction* menu = main.MenuCommand("TeamInformationMenu");
   ASSERT_NE(menu, nullptr);
   ASSERT_TRUE(menu->isEnabled());
@@ -290,12 +295,7 @@ TEST(TeamEditorWindow, ARenamedTeamIsShownOnTheFrontPageOnceTheWindowsClose) {
     League3 f;
     ScriptedDesktop desktop;
     ui::MainWindow main(f.s, desktop);
-    f.Open();
-    f.s.settings.RecentLeagues[1] = f.league.leagueFolder;
-    SaveRecentLeagues(f.s.settings, f.s.league);
-    f.s.settings.SettingsRecord.SeasonInstallEdition = static_cast<std::uint8_t>(f.s.settings.EditionYear - 1921);
-    main.show();
-    main.Activate();
+    StartOnTheLeague(f, main);
     auto* page = main.findChild<ui::FrontPage*>("FrontPage");
     ASSERT_NE(page, nullptr);
     const auto shown = [&](const QString& city) {
