@@ -50,18 +50,27 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Runs `step` on the modal window of type W once it is up.
+// Runs `step` on the first modal window of type W shown from now on, and closes it after if
+// still open; a window not shown within ten seconds fails the test and hides what is open. (A
+// command may turn the event loop before its window shows.)
 template <class W>
 void WhenShown(std::function<void(W&)> step) {
-  QTimer::singleShot(0, [step = std::move(step)] {
+  auto* poll = new QTimer;
+  auto waited = std::make_shared<int>(0);
+  QObject::connect(poll, &QTimer::timeout, [poll, step = std::move(step), waited] {
     auto* w = qobject_cast<W*>(QApplication::activeModalWidget());
+    if (w == nullptr && ++*waited < 2000) return;
+    poll->stop();
+    poll->deleteLater();
     if (w == nullptr) {
       ADD_FAILURE() << "the window is not open";
       if (QWidget* m = QApplication::activeModalWidget()) m->hide();
       return;
     }
     step(*w);
+    if (w->isVisible()) w->reject();
   });
+  poll->start(5);
 }
 
 // Counts the reports shown; shows none.
@@ -263,29 +272,6 @@ TEST(TeamEditorWindow, LeagueScopeFromTheOrganizeMenu) {
   EXPECT_EQ(f.Stored(f.denver).AccentColor, 10 | (20 << 8) | (30 << 16));
 }
 
-// Runs `drive` on the first modal window of type W shown from now on, and closes it after if
-// still open; a window not shown within ten seconds fails the test and closes what is open.
-// (A command may turn the event loop before its window shows.)
-template <class W>
-void WhenOpened(std::function<void(W&)> drive) {
-  auto* poll = new QTimer;
-  auto waited = std::make_shared<int>(0);
-  QObject::connect(poll, &QTimer::timeout, [poll, drive, waited] {
-    auto* w = qobject_cast<W*>(QApplication::activeModalWidget());
-    if (w == nullptr && ++*waited < 2000) return;
-    poll->stop();
-    poll->deleteLater();
-    if (w == nullptr) {
-      ADD_FAILURE() << "the window was not shown";
-      if (QWidget* other = QApplication::activeModalWidget()) other->close();
-      return;
-    }
-    drive(*w);
-    if (w->isVisible()) w->reject();
-  });
-  poll->start(5);
-}
-
 // A team renamed in the league's team information, or in the team editor the organiser opens,
 // is shown by its new name on the front page once the windows close, not only when the league
 // is opened again.
@@ -310,13 +296,13 @@ TEST(TeamEditorWindow, ARenamedTeamIsShownOnTheFrontPageOnceTheWindowsClose) {
       w.findChild<QPushButton*>("Command1")->click();
     };
     if (fromTheOrganiser) {
-      WhenOpened<ui::TeamRostersWindow>([&](ui::TeamRostersWindow& w) {
-        WhenOpened<ui::TeamEditorWindow>(rename);
+      WhenShown<ui::TeamRostersWindow>([&](ui::TeamRostersWindow& w) {
+        WhenShown<ui::TeamEditorWindow>(rename);
         w.findChild<QAction*>("ModifyTeamsMenu")->trigger();
       });
       main.MenuCommand("Teams")->trigger();
     } else {
-      WhenOpened<ui::TeamEditorWindow>(rename);
+      WhenShown<ui::TeamEditorWindow>(rename);
       main.MenuCommand("TeamInformationMenu")->trigger();
     }
     ASSERT_EQ(Trim(f.Stored(f.boston).City), "Worcester");
