@@ -66,6 +66,8 @@ class CommitCaches {
     // Why the saves are held, the files judged again when one of them changed since the
     // finding; empty once they are whole again (put back from a copy).
     std::function<std::string()> why;
+    // Whether `file` (a plain name, any case) is one of `files`.
+    bool Judges(std::string_view file) const;
   };
   void HoldSaves(const std::string& folder, std::shared_ptr<const HeldSaves> held);
   void ReleaseSaves(const std::string& folder);

@@ -22,6 +22,10 @@ std::string HeldFolderKey(const std::string& folder) {
 
 }  // namespace
 
+bool CommitCaches::HeldSaves::Judges(std::string_view file) const {
+  return std::any_of(files.begin(), files.end(), [&](const std::string& name) { return EqualsNoCase(name, file); });
+}
+
 void CommitCaches::HoldSaves(const std::string& folder, std::shared_ptr<const HeldSaves> held) {
   const std::lock_guard lock(heldMutex_);
   held_[HeldFolderKey(folder)] = std::move(held);
@@ -42,9 +46,7 @@ std::shared_ptr<const CommitCaches::HeldSaves> CommitCaches::SavesHeld(const std
 std::string CommitCaches::SaveRefusal(const std::string& folder, std::string_view file) const {
   const std::shared_ptr<const HeldSaves> held = SavesHeld(folder);
   if (!held || !held->why) return {};
-  const bool judged = std::any_of(held->files.begin(), held->files.end(),
-                                  [&](const std::string& name) { return EqualsNoCase(name, file); });
-  return judged ? held->why() : std::string();
+  return held->Judges(file) ? held->why() : std::string();
 }
 
 void LeagueCommit::RefuseWhileHeld() const {
@@ -56,10 +58,7 @@ void LeagueCommit::RefuseWhileHeld() const {
   const std::shared_ptr<const CommitCaches::HeldSaves> held = options_.caches->SavesHeld(folder_.string());
   if (!held || !held->why) return;
   for (const FileState& f : files_) {
-    if (f.ops.empty()) continue;
-    const bool judged = std::any_of(held->files.begin(), held->files.end(),
-                                    [&](const std::string& name) { return EqualsNoCase(name, f.name); });
-    if (!judged) continue;
+    if (f.ops.empty() || !held->Judges(f.name)) continue;
     if (std::string why = held->why(); !why.empty()) throw DamagedLeagueRefusal(why);
     return;  // whole again
   }

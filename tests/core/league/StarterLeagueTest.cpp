@@ -374,8 +374,11 @@ TEST(StarterLeague, NamesakesAreCalledWithTheirInitials) {
       ASSERT_NE(comma, std::string::npos);
       EXPECT_TRUE(surname.starts_with(called.substr(0, comma)));
       EXPECT_TRUE(first.starts_with(called.substr(comma + 1)) && comma + 1 < called.size());
-      for (const PlayerRecord* q : players)
-        if (q != p && Trim(q->FirstName) != first) EXPECT_NE(Trim(q->ShortName), called) << Trim(q->FirstName);
+      for (const PlayerRecord* q : players) {
+        if (q != p && Trim(q->FirstName) != first) {
+          EXPECT_NE(Trim(q->ShortName), called) << Trim(q->FirstName);
+        }
+      }
     }
     shared += players.size() > 1;
   }
