@@ -106,8 +106,8 @@ void GamePopups::AddMenus() {
 }
 
 void GamePopups::BoxCommand() {
-  // The button is not offered in the click-to-shoot wait, so only the game's start is checked.
-  Report([this] { return QuickBox(s_, Reports(), false); });
+  // As the menus' Box: nothing while a shot waits for its click (the box holds its result).
+  Report([this] { return QuickBox(s_, Reports(), view_.ClickToShootShown()); });
 }
 
 QAction* GamePopups::Action(const char* objectName) const { return screen_->findChild<QAction*>(objectName); }

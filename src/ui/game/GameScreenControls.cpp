@@ -139,8 +139,9 @@ void GameScreen::BuildControls() {
   connect(commands_, &PlayCommandsPanel::BurnClicked, this, [this, &c] { Drive([&c] { c.BurnClicked(); }); });
   connect(commands_, &PlayCommandsPanel::ForceThreeClicked, this, [this, &c] { Drive([&c] { c.ForceThreeClicked(); }); });
   connect(commands_, &PlayCommandsPanel::HoldClicked, this, [this, &c] { Drive([&c] { c.HoldClicked(); }); });
-  // The box of the game so far, during a play and its waits too: it only reads the game (as the
-  // clock's pop-up box does), and the play goes on once the box is closed.
+  // The box of the game so far, during a play and its waits too (but a shot's wait for its
+  // click): it only reads the game (as the clock's pop-up box does), and the play goes on once
+  // the box is closed.
   connect(commands_, &PlayCommandsPanel::BoxClicked, this, [this] {
     if (popups_ != nullptr) popups_->BoxCommand();
   });

@@ -416,6 +416,46 @@ TEST(GameScreenAnimation, NoPlayerCardOpensWhileTheShotWaitsForItsClick) {
   delete screen;
 }
 
+// Nor does the "Box" button show the box while the green button waits (it holds the shot's
+// result), as the menus' Box does not; once the shot is seen it does.
+TEST(GameScreenAnimation, NoBoxOpensWhileTheShotWaitsForItsClick) {
+  HalfCourtScreenGame f;
+  Session& s = f.Prepare("H", "C", 9);
+  auto* screen = ClickToShootScreen(f, s, s.settings.EditionYear + 1);  // no tip
+  ASSERT_TRUE(WaitUntilReady(*screen));
+  Game& g = s.game;
+  SetUpTheThree(g, "G3");
+  // The starting fives the tip would have kept: a box to show.
+  for (int side = 1; side <= 2; ++side) g.Side(side).StartingLineups = g.Side(side).OnCourtLineups;
+  ASSERT_NE(g.Side(1).StartingLineups[1], 0);
+  g.Lines.BallPosition(1) = 6;
+  g.Lines.PlayByPlayAnimationCodes[1] = 0;
+  screen->Court()->Animation().BeginPlay(g);
+
+  QPushButton* box = screen->findChild<QPushButton*>("BoxCommand");
+  ASSERT_NE(box, nullptr);
+  bool clickedDuringTheWait = false;
+  std::size_t openedDuringTheWait = 0;
+  QTimer wait;
+  QObject::connect(&wait, &QTimer::timeout, [&] {
+    if (!screen->ClickToShootShown() || clickedDuringTheWait) return;
+    clickedDuringTheWait = true;
+    const std::size_t before = f.desktop.opened.size();
+    box->click();
+    openedDuringTheWait = f.desktop.opened.size() - before;
+    screen->ClickToShootButton()->click();
+  });
+  wait.start(5);
+  screen->Animate(s, PlayPresenter::Animation::Shot, 1);
+  wait.stop();
+  ASSERT_TRUE(clickedDuringTheWait);
+  EXPECT_EQ(openedDuringTheWait, 0u);
+  const std::size_t before = f.desktop.opened.size();
+  box->click();
+  EXPECT_EQ(f.desktop.opened.size(), before + 1);
+  delete screen;
+}
+
 // The program told to quit (a SIGTERM closes the main window, which ends the event loop) while
 // the green button waits: the wait ends with no shot and no tip, and so do the waits after it.
 TEST(GameScreenAnimation, TheClickToShootWaitEndsWhenTheProgramQuits) {
