@@ -1,12 +1,12 @@
 #include "ui/net/ChooseTeamDialog.h"
 
-#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "net/GameStart.h"
 #include "session/Session.h"
+#include "ui/app/TitleRoom.h"
 #include "ui/app/WindowTexture.h"
 
 namespace zo::ui {
@@ -36,11 +36,8 @@ ChooseTeamDialog::ChooseTeamDialog(Session& s, QWidget* parent) : QDialog(parent
   connect(team1_, &QPushButton::clicked, this, [this] { Choose(1); });
   connect(team2_, &QPushButton::clicked, this, [this] { Choose(2); });
   connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
-  // The buttons alone make a window narrower than its title, which the title bar then cuts:
-  // room for the title (window managers draw it larger and bold), the window's icon and the
-  // bar's three buttons.
-  const QFontMetrics title(font());
-  setMinimumWidth(title.horizontalAdvance(windowTitle()) * 3 / 2 + 4 * title.height());
+  // The buttons alone make a window narrower than its title, which the title bar then cuts.
+  FitTitle(*this);
   Activate();
 }
 

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFont>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -143,6 +145,11 @@ TEST(ChooseTeamWindow, TheOpponentsSideIsChosenOrNoGameStarts) {
   EXPECT_EQ(dialog.TeamCommand(1)->text(), "Opponent coach Harbor City");
   EXPECT_EQ(dialog.TeamCommand(2)->text(), "Opponent coach Elm");
   EXPECT_EQ(dialog.CancelButton()->text(), "&Cancel");
+  // Wide enough for its title in a title bar's larger bold face, beside the bar's buttons.
+  QFont bold = dialog.font();
+  bold.setBold(true);
+  const QFontMetrics title(bold);
+  EXPECT_GE(dialog.minimumWidth(), title.horizontalAdvance(dialog.windowTitle()) * 5 / 4 + 3 * title.height());
   // The activation clears both sides; Cancel leaves them so.
   EXPECT_EQ(host.s.game.RemoteClientSide, 0);
   dialog.CancelButton()->click();
