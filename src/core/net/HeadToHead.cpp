@@ -112,12 +112,13 @@ void HeadToHead::Received(Role role, std::string_view bytes) {
   // A client whose connection has been closed here reads nothing more from it.
   if (role == Role::Client && (clientState_ == ClientState::None || clientState_ == ClientState::Idle)) return;
   if ((role == Role::Host ? hostLink_ : clientLink_) == nullptr) return;
-  Decoder(role).Append(bytes);
-  // A peer may not queue without bound (the client's loop takes nothing while it is held).
-  if (Decoder(role).Untaken() > kMaxUntakenBytes) {
+  // A peer may not queue without bound (the client's loop takes nothing while it is held): an
+  // arrival past the bound is refused before it is copied.
+  if (Decoder(role).Untaken() + bytes.size() > kMaxUntakenBytes) {
     BadData();
     return;
   }
+  Decoder(role).Append(bytes);
   CountUntaken(role);
 }
 
