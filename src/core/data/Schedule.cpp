@@ -284,6 +284,9 @@ ScheduleNotes LoadSchedule(League& league, RandomSource& rng, const ScheduleFile
 std::vector<std::uint8_t> ScheduleSaveBytes(League& league, ScheduleNotes& notes) { return KeptSaveBytes(league, notes); }
 
 ScheduleNotes SaveSchedule(League& league, RandomSource& rng, const ScheduleFileWriter& write) {
+  // The table saved whole without a commit: held, as the other whole tables are, while a file of
+  // the league is damaged (a commit's saves are held by the commit).
+  RefuseSaveWhileDamaged(league, ScheduleFileName(league));
   return SaveSchedule(
       league, rng,
       [&write](const fs::path& path, const fs::path& backup, const std::vector<std::uint8_t>& bytes) {

@@ -132,7 +132,8 @@ std::vector<std::uint8_t> ScheduleSaveBytes(League& league, ScheduleNotes& notes
 // Writes those bytes to the current schedule file, then the same bytes to "SKED", then runs
 // `BuildScheduleTables`. The table is not compacted: left-out games stay in memory until the
 // next load. A failed write throws FileError and leaves the files it had not yet replaced as
-// they were ("SKED" is written only after the schedule file).
+// they were ("SKED" is written only after the schedule file). While the league's saves are held
+// (a file of it damaged) it throws DamagedLeagueRefusal and writes nothing.
 ScheduleNotes SaveSchedule(League& league, RandomSource& rng, const ScheduleFileWriter& write = WriteScheduleFileDirect);
 // Receives the schedule file and its backup, which a save gives the same bytes: a league commit
 // holds them once for both.

@@ -244,7 +244,7 @@ void ScheduledGamesWindow::CancelRun() {
   }
   if (!running_) {
     DropSelections(s_.league);
-    SaveSchedule(s_.league, s_.rng());
+    SaveTheSchedule();
     Leave();
     return;
   }
@@ -434,7 +434,7 @@ void ScheduledGamesWindow::ToggleCardCoach(int card, int side) {
   const int entry = cards_->EntryOf(card);
   if (running_ || entry == 0 || side < 0 || side > 1) return;
   ToggleCoachType(s_.league.ScheduleTable[size_t(entry)].CoachTypes[size_t(side)]);
-  SaveSchedule(s_.league, s_.rng());
+  SaveTheSchedule();
   DisplaySked();
 }
 
@@ -519,7 +519,7 @@ void ScheduledGamesWindow::GridClicked(int row, int column) {
     }
     ToggleCoachType(e.CoachTypes[column == 2 ? 0 : 1]);
     DisplaySked();
-    SaveSchedule(s_.league, s_.rng());
+    SaveTheSchedule();
   } else if (column >= 5) {
     if (status != 'P') {
       tell("This game has not been played");
@@ -534,10 +534,18 @@ void ScheduledGamesWindow::GridClicked(int row, int column) {
   }
 }
 
+void ScheduledGamesWindow::SaveTheSchedule() {
+  try {
+    SaveSchedule(s_.league, s_.rng());
+  } catch (const FileError& e) {
+    desktop_.Tell(this, QString::fromStdString(e.what()), Desktop::TitleOf(e, QString::fromLatin1(kTitle)), Desktop::IconOf(e));
+  }
+}
+
 void ScheduledGamesWindow::SetAllCoaches(const char* type) {
   if (running_) return;
   zo::SetAllCoaches(s_.league, type);
-  SaveSchedule(s_.league, s_.rng());
+  SaveTheSchedule();
   DisplaySked();
 }
 

@@ -3,6 +3,7 @@
 #include "ui/season/ScheduledGamesParts.h"
 #include "ui/app/WindowTexture.h"
 
+#include "data/LeagueCommit.h"
 #include "data/ScheduleCalendar.h"
 
 namespace zo::ui {
@@ -237,6 +238,9 @@ bool ShowScheduledGames(QWidget* parent, Session& session, Desktop& desktop, Rep
   try {
     LoadSchedule(session.league, session.rng());
     if (DropSelections(session.league) > 0) SaveSchedule(session.league, session.rng());
+  } catch (const DamagedLeagueRefusal&) {
+    // The dropped selections' save is held while a file of the league is damaged (told at its
+    // open): the window opens all the same.
   } catch (const std::exception& e) {
     desktop.Tell(parent, QStringLiteral("The schedule could not be read: ") + e.what(), QString::fromLatin1(kTitle),
                  Desktop::Icon::Critical);

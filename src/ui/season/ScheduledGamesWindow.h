@@ -204,6 +204,9 @@ class ScheduledGamesWindow : public QDialog {
   // front page is rebuilt.
   void EndVisit();
   void ShowSpeed();
+  // Saves the window's changes to the schedule; a save that fails or is held (a file of the
+  // league damaged) is told, and the table stays as changed.
+  void SaveTheSchedule();
   void Leave();
   void DrawLeaders();
   void DrawHighlights();

@@ -23,6 +23,7 @@
 #include "data/PlayerRecord.h"
 #include "data/RecentLeagues.h"
 #include "data/RecordFile.h"
+#include "data/Schedule.h"
 #include "data/TeamRecord.h"
 #include "game/setup/GameSetup.h"
 #include "league/Dashboard.h"
@@ -248,6 +249,10 @@ const std::vector<Case>& Commands() {
       {"team stats", [](Session& s, const Cast& c) {
          s.league.TeamTable[static_cast<std::size_t>(c.team)].RealTotals[0].Assists = 99;
          return Thrown([&] { SaveTeams(s.league); });
+       }},
+      {"schedule save (the scheduled games' windows, the league game command)", [](Session& s, const Cast&) {
+         s.league.ScheduleTable.back().CoachTypes[0] = "H";
+         return Thrown([&] { (void)SaveSchedule(s.league, s.rng()); });
        }},
       {"league reset", [](Session& s, const Cast&) {
          return Thrown([&] { (void)ResetCommandChosen(s, {.statisticsToZero = true}, false); });

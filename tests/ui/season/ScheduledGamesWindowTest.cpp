@@ -31,9 +31,11 @@
 #include "core/season/ScheduleTestKit.h"
 #include "data/FolderLock.h"
 #include "data/LeagueCommit.h"
+#include "data/LeagueDamage.h"
 #include "data/LeagueLoad.h"
 #include "data/NumText.h"
 #include "data/Paths.h"
+#include "data/PlayerRecord.h"
 #include "data/SettingsFile.h"
 #include "data/Schedule.h"
 #include "season/SeasonSelection.h"
@@ -509,6 +511,34 @@ TEST(ScheduledGamesWindow, FitsASmallLaptopScreen) {
   EXPECT_LE(w.height(), std::max(room.height(), least.height()));
   ASSERT_NE(w.findChild<QScrollArea*>("Frame1Scroll"), nullptr);
   EXPECT_TRUE(w.findChild<QScrollArea*>("Frame1Scroll")->isAncestorOf(w.findChild<QWidget*>("PlayDayCommand1")));
+}
+
+// A file of the league damaged (the player file cut short of its rosters): the window still
+// opens with games marked to play, and a change of its tools is told as held, not saved, with
+// the window left up.
+TEST(ScheduledGamesWindow, ASaveHeldWhileALeagueFileIsDamagedIsToldAndNothingIsWritten) {
+  WindowLeague l;
+  l.s.league.ScheduleTable[1].Status = "N";  // marked to play: the window's opening drops it
+  SaveSchedule(l.s.league, l.s.rng());
+  std::filesystem::resize_file(ResolveInFolder(l.s.league.LeagueFolder, "ZOPLAYER"), 20 * PlayerRecord::kFileLength);
+  ASSERT_FALSE(CheckLeagueFiles(l.s.league));
+  const std::string schedule = ReadWholeFile(ScheduleFilePath(l.s.league));
+  ScriptedDesktop desktop;
+  bool opened = false;
+  QTimer::singleShot(0, [&] {
+    auto* w = qobject_cast<ScheduledGamesWindow*>(QApplication::activeModalWidget());
+    if (w == nullptr) return;
+    opened = true;
+    w->findChild<QAction*>("SetAllCoachesHumanMenu")->trigger();
+    w->close();
+  });
+  ShowScheduledGames(nullptr, l.s, desktop, nullptr, false);
+  ASSERT_TRUE(opened) << (desktop.told.empty() ? std::string() : desktop.told.back().toStdString());
+  ASSERT_EQ(desktop.told.size(), 1u);
+  EXPECT_TRUE(desktop.told[0].contains(QString::fromUtf8(kDamagedLeagueSaveLead.data(), kDamagedLeagueSaveLead.size())))
+      << desktop.told[0].toStdString();
+  EXPECT_EQ(desktop.titles[0], QString::fromLatin1(kLeagueFilesGoneTitle));
+  EXPECT_EQ(ReadWholeFile(ScheduleFilePath(l.s.league)), schedule);
 }
 
 TEST(ScheduledGamesWindow, AltLOpensTheBulkPanelOnlyForDevelopers) {
