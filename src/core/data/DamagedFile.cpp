@@ -10,6 +10,7 @@
 #include <system_error>
 #include <vector>
 
+#include "data/CommitFiles.h"
 #include "data/FileLimits.h"
 #include "data/Paths.h"
 
@@ -21,17 +22,8 @@ namespace {
 
 constexpr std::size_t kCopyBlock = 1 << 20;
 
-struct OpenFile {
-  int fd = -1;
-  explicit OpenFile(int d) : fd(d) {}
-  ~OpenFile() {
-    if (fd >= 0) ::close(fd);
-  }
-  OpenFile(const OpenFile&) = delete;
-  OpenFile& operator=(const OpenFile&) = delete;
-};
-
-std::string ErrnoText(int e) { return std::error_code(e, std::generic_category()).message(); }
+using commit_parts::Fd;
+using commit_parts::Reason;
 
 bool AllZero(const std::vector<char>& block, std::size_t n) {
   return std::all_of(block.begin(), block.begin() + static_cast<std::ptrdiff_t>(n), [](char c) { return c == 0; });
@@ -87,13 +79,14 @@ std::string KeepDamagedFile(const fs::path& file) {
   kept += std::string(kDamagedSuffix);
   const std::string keptName = kept.filename().string();
   std::error_code ec;
-  // An earlier damage's copy is the one worth keeping.
-  if (fs::symlink_status(kept, ec).type() != fs::file_type::not_found)
-    return "the file as it was is kept as " + keptName;
-  OpenFile in(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
-  if (in.fd < 0) return "the file as it was could not be kept (" + ErrnoText(errno) + ")";
+  // An earlier damage's copy is the one worth keeping; a name that cannot be looked at keeps none.
+  const fs::file_type already = fs::symlink_status(kept, ec).type();
+  if (already == fs::file_type::none) return "the file as it was could not be kept (" + ec.message() + ")";
+  if (already != fs::file_type::not_found) return "the file as it was is kept as " + keptName;
+  Fd in(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
+  if (in.get() < 0) return "the file as it was could not be kept (" + Reason(errno) + ")";
   struct stat st {};
-  if (::fstat(in.fd, &st) != 0) return "the file as it was could not be kept (" + ErrnoText(errno) + ")";
+  if (::fstat(in.get(), &st) != 0) return "the file as it was could not be kept (" + Reason(errno) + ")";
   const std::uint64_t most = MostBytesOfFile(file.filename().string());
   const std::uint64_t length = static_cast<std::uint64_t>(std::max<off_t>(st.st_size, 0));
   const std::uint64_t limit = std::min(length, most);
@@ -102,15 +95,15 @@ std::string KeepDamagedFile(const fs::path& file) {
   fs::remove(tmp, ec);
   int failure = 0;
   {
-    OpenFile out(::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
-    if (out.fd < 0) return "the file as it was could not be kept (" + ErrnoText(errno) + ")";
-    failure = CopyBounded(in.fd, out.fd, limit);
-    if (failure == 0 && SyncToDisk() && ::fsync(out.fd) != 0) failure = errno;
+    Fd out(::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
+    if (out.get() < 0) return "the file as it was could not be kept (" + Reason(errno) + ")";
+    failure = CopyBounded(in.get(), out.get(), limit);
+    if (failure == 0 && SyncToDisk() && ::fsync(out.get()) != 0) failure = errno;
   }
   // Put in place only where nothing has taken the name meanwhile: a link does not replace.
   if (failure == 0 && ::link(tmp.c_str(), kept.c_str()) != 0) failure = errno;
   fs::remove(tmp, ec);
-  if (failure != 0) return "the file as it was could not be kept (" + ErrnoText(failure) + ")";
+  if (failure != 0) return "the file as it was could not be kept (" + Reason(failure) + ")";
   if (limit < length)
     return "the first " + std::to_string(limit) + " bytes of it, all a file of its kind holds, are kept as " + keptName;
   return "the file as it was is kept as " + keptName;
