@@ -68,12 +68,6 @@ std::string TidyLine(std::string line) {
   return line;
 }
 
-std::string Padded(std::string_view s, std::size_t n) {
-  std::string out(s);
-  out.resize(n, ' ');
-  return out;
-}
-
 std::string RightAligned(const std::string& s, std::size_t n) { return RightOf(std::string(n, ' ') + s, n); }
 
 std::string MidOf(std::string_view s, std::size_t from, std::size_t n) {
@@ -363,8 +357,8 @@ std::vector<MouseBoxTable> MouseBoxTables(const std::vector<std::string>& textLi
   for (int side = 0; side < 2 && header >= 0; ++side) {
     MouseBoxTable table;
     const std::string city = Trim(cities[At(side)]);
-    if (city.size() > 15) table.title = "   " + city;
-    table.header = "   " + Padded(table.title.empty() ? city : std::string(), 15) + "  Min  Reb Ast Pts";
+    if (Len(city) > 15) table.title = "   " + city;
+    table.header = "   " + FixedText(table.title.empty() ? city : std::string(), 15) + "  Min  Reb Ast Pts";
     for (int n = 1; n <= 12 && header + n < count; ++n) {
       const std::string& line = textLines[At(header + n)];
       const std::string lead = LTrim(line);

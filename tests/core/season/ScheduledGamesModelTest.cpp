@@ -376,6 +376,11 @@ TEST(ScheduledGamesMouseBox, ALongCityOnALineOfItsOwn) {
   EXPECT_EQ(tables[1].title, "");
   EXPECT_EQ(tables[1].header, "   Fort Lauderdale  Min  Reb Ast Pts");
   EXPECT_EQ(tables[0].lines[0], "PGRoad1             34    10   5  25");
+  // Fifteen characters are fifteen however many bytes they take.
+  const std::vector<MouseBoxTable> accented = MouseBoxTables(BoxText(), {"Qu\u00e9bec Citadels", "Fort Lauderdale"}, positions);
+  ASSERT_EQ(accented.size(), 2u);
+  EXPECT_EQ(accented[0].title, "");
+  EXPECT_EQ(accented[0].header, "   Qu\u00e9bec Citadels  Min  Reb Ast Pts");
 }
 
 TEST(ScheduledGamesCommands, CoachTogglesAndShotTexts) {

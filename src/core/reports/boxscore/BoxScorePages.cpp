@@ -320,7 +320,7 @@ void BoxScorePlayingTime(BoxPageDraw& d) {
   double headerTop = Rounded(title.Top + 1.5 * title.Height);
   // A city longer than a player's name (15 characters) does not fit the names' column: both
   // tables' cities then stand whole on a row of their own over the names and the minutes.
-  const bool cityRows = Trim(src.Teams[1].City).size() > 15 || Trim(src.Teams[2].City).size() > 15;
+  const bool cityRows = Len(Trim(src.Teams[1].City)) > 15 || Len(Trim(src.Teams[2].City)) > 15;
   if (cityRows) {
     for (int side = 1; side <= 2; ++side) {
       BoxCell& city = Place(d, Rounded(((side - 1) * 0.5 + 0.005) * W), headerTop, 0.15 * W, BoxAlign::Left,

@@ -531,6 +531,11 @@ TEST(BoxScorePlayingTimePage, ALongCityOnARowOfItsOwn) {
   ASSERT_TRUE(heading);
   EXPECT_EQ(heading->Top, tops[1]);
   EXPECT_EQ((heading - 1)->Text, " ");
+
+  // Fifteen characters fit the column however many bytes they take: no row of its own.
+  src.Teams[1].City = "Qu\u00e9bec Citadels";
+  const BoxScorePage fits = Draw(src, BoxScorePlayingTime).page;
+  EXPECT_EQ(Find(fits, " Qu\u00e9bec Citadels"), nullptr);
 }
 TEST(BoxScorePlayingTimePage, WithoutTheTalliesNotAvailable) {
   BoxScoreSource src = Source();
