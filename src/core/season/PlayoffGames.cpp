@@ -1,10 +1,13 @@
 #include "season/PlayoffGames.h"
 
+#include "data/LeagueDamage.h"
+
 #include <algorithm>
 #include <set>
 
 #include "session/Session.h"
 #include "data/League.h"
+#include "data/LeagueDamage.h"
 #include "data/NumText.h"
 #include "data/PlayoffRecord.h"
 #include "rosters/TeamLoad.h"
@@ -58,6 +61,13 @@ bool PlayoffGames::PlayEnabled(int series) const {
 bool PlayoffGames::Cancelled() {
   if (!cancelled_ && progress_ && !progress_(gamesPlayed_)) cancelled_ = true;
   return cancelled_;
+}
+
+bool PlayoffGames::RefusedWhileDamaged() {
+  const std::string damaged = DamagedLeagueMessage(s_.league);
+  if (damaged.empty()) return false;
+  prompts_.Tell(damaged, kLeagueFilesGoneTitle, MessageKind::Warning);
+  return true;
 }
 
 PlayoffGameOutcome PlayoffGames::Check(Path path) {
@@ -146,6 +156,7 @@ PlayoffGameOutcome PlayoffGames::PlayCommand(int series) {
   League& league = s_.league;
   Game& g = s_.game;
   league.PlayoffSeries = series;
+  if (RefusedWhileDamaged()) return PlayoffGameOutcome::Refused;
   const PlayoffGameOutcome checked = Check(Path::Play);
   if (checked != PlayoffGameOutcome::Ready) return checked;
   SetUp();
@@ -203,7 +214,7 @@ PlayoffGameOutcome PlayoffGames::AutoPlayPlayoffGame() {
 void PlayoffGames::AutoPlayCommand(int series) {
   League& league = s_.league;
   league.PlayoffSeries = series;
-  if (series < 1 || series > 15) return;
+  if (series < 1 || series > 15 || RefusedWhileDamaged()) return;
   const bool whole = prompts_.Ask(kQuickPlaySeries, kQuickPlaySeries);
   cancelled_ = false;
   {
@@ -250,7 +261,7 @@ bool PlayoffGames::PlayRoundPasses(int round, int passes, bool stopAtChampion) {
 }
 
 void PlayoffGames::QuickPlayRound() {
-  if (!prompts_.Ask(kQuickPlayRound, kQuickPlayRound)) return;
+  if (RefusedWhileDamaged() || !prompts_.Ask(kQuickPlayRound, kQuickPlayRound)) return;
   cancelled_ = false;
   const int before = gamesPlayed_;
   const int round = CurrentQuickPlayRound();
@@ -263,7 +274,7 @@ void PlayoffGames::QuickPlayRound() {
 }
 
 void PlayoffGames::QuickPlayBracket() {
-  if (!prompts_.Ask(kQuickPlayBracket, kQuickPlayBracket)) return;
+  if (RefusedWhileDamaged() || !prompts_.Ask(kQuickPlayBracket, kQuickPlayBracket)) return;
   cancelled_ = false;
   const int before = gamesPlayed_;
   {

@@ -95,6 +95,9 @@ class PlayoffGames {
  private:
   enum class Path { Play, Auto };
   PlayoffGameOutcome Check(Path path);
+  // True, told, while a file of the league is damaged: a playoff game's update saves its teams
+  // over the league's files, so none is played (a league game is refused the same way).
+  bool RefusedWhileDamaged();
   void SetUp();
   bool PlayEnabled(int series) const;
   bool Cancelled();

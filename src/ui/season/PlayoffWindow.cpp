@@ -157,8 +157,9 @@ void PlayoffWindow::RunGames(F&& command) {
     command();
   } catch (const std::exception& e) {
     PutProgressAway();
-    desktop_.Tell(this, QStringLiteral("The playoff games stopped.\n\n") + e.what(),
-                  QString::fromLatin1(kPlayoffWindowCaption), Desktop::Icon::Critical);
+    // A save held while a file of the league is damaged is told in its own words, as a warning.
+    desktop_.Tell(this, QString::fromStdString(SaveFailureText(e, "The playoff games stopped.\n\n")),
+                  Desktop::TitleOf(e, QString::fromLatin1(kPlayoffWindowCaption)), Desktop::IconOf(e));
   }
   QApplication::restoreOverrideCursor();
   games_->SetProgress(nullptr);

@@ -18,6 +18,8 @@
 #include "session/Session.h"
 #include "core/season/PlayoffTestKit.h"
 #include "data/NumText.h"
+#include "data/LeagueDamage.h"
+#include "data/PlayerRecord.h"
 #include "data/PlayoffRecord.h"
 #include "season/PlayoffDates.h"
 #include "season/SeasonRunner.h"
@@ -251,6 +253,38 @@ TEST(PlayoffWindowUi, AutoWithYesPlaysTheSeriesAndItsBoxesOpenFromThePanel) {
   EXPECT_EQ(lines[3], RTrim(box.TextLines[3]));
   EXPECT_EQ(f.s->game.ReportKind, "");  // the report shown and its kind emptied
   EXPECT_EQ(f.desktop.told.size(), 1u);
+}
+
+// A file of the league damaged (the player file cut short of its rosters): no playoff game is
+// played, by any of the window's commands, and that is told once a command as a league game's
+// refusal is, before any question.
+TEST(PlayoffWindowUi, NoGameOfADamagedLeagueIsPlayed) {
+  PlayedFixture f;
+  PlayoffWindow& w = *f.window;
+  f.Choose(w.TeamList(1), 1);
+  f.Choose(w.TeamList(9), 2);
+  f.Choose(w.RoundList(4), 2);
+  w.PairingsCommand()->click();
+  ASSERT_TRUE(w.AutoPlayCommand(15)->isEnabled());
+  std::filesystem::resize_file(f.league.folder / "ZOPLAYER", 20 * PlayerRecord::kFileLength);
+  ASSERT_FALSE(CheckLeagueFiles(f.s->league));
+  for (QPushButton* command : {w.AutoPlayCommand(15), w.QuickPlayRoundCommand(), w.QuickPlayBracketCommand(), w.GameCommand(15)}) {
+    SCOPED_TRACE(command->objectName().toStdString());
+    f.desktop.told.clear();
+    f.desktop.titles.clear();
+    f.desktop.toldIcons.clear();
+    f.desktop.Answer(true);
+    command->click();
+    f.desktop.answers.clear();
+    ASSERT_EQ(f.desktop.told.size(), 1u);
+    EXPECT_TRUE(f.desktop.told[0].contains("The player file ZOPLAYER")) << f.desktop.told[0].toStdString();
+    EXPECT_TRUE(f.desktop.told[0].endsWith("No game was played.")) << f.desktop.told[0].toStdString();
+    EXPECT_EQ(f.desktop.titles[0], QString::fromLatin1(kLeagueFilesGoneTitle));
+    EXPECT_EQ(f.desktop.toldIcons[0], ui::Desktop::Icon::Warning);
+  }
+  EXPECT_TRUE(f.desktop.asked.empty());
+  EXPECT_EQ(f.s->league.Playoffs.HomeWins[1][15] + f.s->league.Playoffs.RoadWins[1][15], 0);
+  EXPECT_TRUE(w.isVisible());
 }
 
 TEST(PlayoffWindowUi, PlaySetsTheNextGameUpAndClosesTheWindowForTheGamePreferences) {
