@@ -205,10 +205,6 @@ ScheduleNotes MendCutSchedule(const League& league, const std::string& name, con
 
 void WriteScheduleFileDirect(const fs::path& path, const std::vector<std::uint8_t>& bytes) { SaveWholeFile(path, bytes); }
 
-bool ScheduleBackupRestores(const League& league) {
-  return ScheduleBackupRestores(ScheduleFilePath(league), ScheduleBackupPath(league));
-}
-
 bool ScheduleBackupRestores(const fs::path& schedule, const fs::path& backup) {
   try {
     return BackupHoldsCutSchedule(schedule.filename().string(), schedule, backup);

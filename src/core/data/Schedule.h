@@ -103,11 +103,9 @@ void WriteScheduleFileDirect(const std::filesystem::path& path, const std::vecto
 std::filesystem::path ScheduleFilePath(const League& league);
 std::filesystem::path ScheduleBackupPath(const League& league);
 
-// Whether the current schedule is the default one, emptied or cut short, while its backup "SKED"
-// holds all its whole games and more: the load puts the backup in its place (and tells it), so
-// the league loses nothing of its schedule.
-bool ScheduleBackupRestores(const League& league);
-// The same of a schedule file and its backup, by their paths.
+// Whether the schedule file `schedule` is the default one, emptied or cut short, while its backup
+// "SKED" holds all its whole games and more: the load puts the backup in its place (and tells
+// it), so the league loses nothing of its schedule.
 bool ScheduleBackupRestores(const std::filesystem::path& schedule, const std::filesystem::path& backup);
 
 // Reads the current schedule file into `ScheduleTable` (entries 1..ScheduleCount; entry 0

@@ -11,7 +11,6 @@
 #include "app/MainCommands.h"
 #include "app/ResumeGame.h"
 #include "data/LeagueDamage.h"
-#include "season/SeasonRunner.h"
 #include "game/setup/GameSetup.h"
 #include "session/Session.h"
 #include "ui/app/Desktop.h"
