@@ -351,7 +351,7 @@ LeagueLoadResult LoadLeague(Settings& settings, League& league) {
     const fs::path rulesFile = LeagueFolderFile(league.LeagueFolder, kRulesFile);
     const std::string bytes = RulesFileBytes(league);
     if (holdsLeague && ReadWholeFile(rulesFile, MostBytesOfFile(kRulesFile)) != bytes && CheckLeagueFiles(league))
-      SaveWholeFileIfChanged(rulesFile, bytes);
+      SaveWholeFile(rulesFile, bytes);
   } catch (const FileError& e) {
     result.message = (result.message.empty() ? "" : result.message + "\n") + "The rules of the league in " +
                      league.LeagueFolder + " cannot be saved (" + e.what() + ").";

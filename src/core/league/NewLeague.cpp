@@ -10,6 +10,7 @@
 #include <system_error>
 #include <utility>
 
+#include "data/Fnv1a.h"
 #include "data/LeagueChoice.h"
 #include "rosters/LeagueTeams.h"
 #include "session/Session.h"
@@ -378,14 +379,12 @@ std::string DrawRandomCity(RandomSource& rng, const std::vector<std::string>& ci
 std::string NewLeagueArenaName(std::string_view city, const FictionNameLists& names, int variant) {
   static constexpr std::array<const char*, 8> kHalls = {"Arena",    "Center",         "Fieldhouse",   "Coliseum",
                                                         "Pavilion", "Memorial Arena", "Sports Arena", "Events Center"};
-  // FNV-1a over the city and the variant, then a mix step for each pick.
-  std::uint64_t key = 14695981039346656037ULL;
-  auto add = [&](unsigned char byte) {
-    key ^= byte;
-    key *= 1099511628211ULL;
-  };
-  for (const char ch : TrimView(city)) add(static_cast<unsigned char>(ch));
-  for (int shift = 0; shift < 32; shift += 8) add(static_cast<unsigned char>(static_cast<unsigned>(variant) >> shift));
+  // FNV-1a (from FNV's own offset basis) over the city and the variant's four bytes, low byte
+  // first, then a mix step for each pick.
+  const auto v = static_cast<std::uint32_t>(variant);
+  const std::array<unsigned char, 4> variantBytes = {static_cast<unsigned char>(v), static_cast<unsigned char>(v >> 8),
+                                                     static_cast<unsigned char>(v >> 16), static_cast<unsigned char>(v >> 24)};
+  std::uint64_t key = Fnv1a(Fnv1a(14695981039346656037ULL, TrimView(city)), variantBytes.data(), variantBytes.size());
   auto pick = [&](std::size_t count) {
     key += 0x9E3779B97F4A7C15ULL;
     std::uint64_t z = key;
