@@ -66,16 +66,10 @@ class ReadOnlyFile {
   int fd_;
 };
 
-// The byte at which a field starts in its record's encoding: the first byte where a record
-// with the field set by `set` differs from an empty one.
-template <class R, class Set>
-std::size_t FieldStart(Set set) {
-  R empty{}, changed{};
-  set(changed);
-  const std::vector<std::uint8_t> a = EncodeRecord(empty), b = EncodeRecord(changed);
-  std::size_t at = 0;
-  while (at < a.size() && at < b.size() && a[at] == b[at]) ++at;
-  return at;
+// The byte at which field `name` starts in a record of type R.
+template <class R>
+std::size_t FieldStart(const char* name) {
+  return static_cast<std::size_t>(LayoutOf<R>().Offset(name));
 }
 
 std::int16_t Int16At(const std::vector<std::uint8_t>& bytes, std::size_t at) {
@@ -102,7 +96,7 @@ std::string StampKey(const fs::path& path) {
 
 template <class R>
 RecordFileShape ShapeOf(const fs::path& file) {
-  static const std::size_t own = std::min(R::kFileLength, EncodeRecord(R{}).size());
+  static const std::size_t own = std::min(R::kFileLength, RecordBytes<R>());
   return RecordFileShapeOf(file, R::kFileLength, own);
 }
 
@@ -115,7 +109,7 @@ long long WholeRecords(const RecordFileShape& shape) {
 
 // A schedule game's (and a result's) own bytes, which a record written alone at a file's end has.
 std::size_t GameRecordOwnBytes() {
-  static const std::size_t own = std::min(kScheduleRecordLength, EncodeRecord(ScheduleGameRecord{}).size());
+  static const std::size_t own = std::min(kScheduleRecordLength, RecordBytes<ScheduleGameRecord>());
   return own;
 }
 
@@ -154,9 +148,9 @@ struct RosteredTeam {
 // The league teams of the team file's slots 1..720 (a record of it cut short reads as far as it
 // goes, its lost bytes empty).
 std::vector<RosteredTeam> ReadLeagueTeams(const fs::path& file) {
-  static const std::size_t inLeague = FieldStart<TeamRecord>([](TeamRecord& t) { t.InLeague = 0x0101; });
-  static const std::size_t roster = FieldStart<TeamRecord>([](TeamRecord& t) { t.Roster[0] = 0x0101; });
-  static const std::size_t city = FieldStart<TeamRecord>([](TeamRecord& t) { t.City = "\x01"; });
+  static const std::size_t inLeague = FieldStart<TeamRecord>("InLeague");
+  static const std::size_t roster = FieldStart<TeamRecord>("Roster");
+  static const std::size_t city = FieldStart<TeamRecord>("City");
   std::vector<RosteredTeam> teams;
   const ReadOnlyFile in(file);
   std::vector<std::uint8_t> bytes;
@@ -182,7 +176,7 @@ std::vector<RosteredTeam> ReadLeagueTeams(const fs::path& file) {
 // The highest league slot a player of the player file is on, 0 for none: read from the records'
 // team numbers alone.
 int HighestPlayersTeam(const fs::path& file, long long records) {
-  static const std::size_t team = FieldStart<PlayerRecord>([](PlayerRecord& p) { p.TeamNumber = 0x0101; });
+  static const std::size_t team = FieldStart<PlayerRecord>("TeamNumber");
   const ReadOnlyFile in(file);
   const long long count = std::clamp<long long>(records, 0, kMaxPlayerRecords);
   constexpr long long kPlayersAtOnce = 256;
@@ -362,7 +356,7 @@ class Judge {
   // in or taken out before a record move it (and every record after it). 0 when neither moved;
   // `carried` gets the number it carries.
   long long MovedRecord(long long whole, int& carried) const {
-    static const std::size_t number = FieldStart<PlayerRecord>([](PlayerRecord& p) { p.RecordNumber = 0x0101; });
+    static const std::size_t number = FieldStart<PlayerRecord>("RecordNumber");
     const ReadOnlyFile in(f_.players);
     std::vector<std::uint8_t> bytes;
     for (const long long k : {std::min<long long>(highestRostered_, whole), whole}) {
@@ -445,7 +439,7 @@ class Judge {
     if (!fs::is_regular_file(f_.rules, ec)) return;
     const std::uint64_t bytes = fs::file_size(f_.rules, ec);
     if (ec) return;
-    const std::uint64_t whole = kRulesRecordLength + EncodeRecord(RulesCalendarRecord{}).size();
+    const std::uint64_t whole = kRulesRecordLength + RecordBytes<RulesCalendarRecord>();
     if (bytes == whole || bytes == 2 * kRulesRecordLength) return;
     std::string what;
     if (bytes == 0) what = "it is empty";
@@ -491,9 +485,8 @@ class Judge {
 
   // The games the schedule marks played outside the playoffs: each has its result.
   void CountPlayedGames(const fs::path& file) {
-    static const std::size_t status = FieldStart<ScheduleGameRecord>([](ScheduleGameRecord& g) { g.Status = "\x01"; });
-    static const std::size_t playoff =
-        FieldStart<ScheduleGameRecord>([](ScheduleGameRecord& g) { g.PlayoffGame = "\x01"; });
+    static const std::size_t status = FieldStart<ScheduleGameRecord>("Status");
+    static const std::size_t playoff = FieldStart<ScheduleGameRecord>("PlayoffGame");
     const ReadOnlyFile in(file);
     std::vector<std::uint8_t> bytes;
     constexpr long long kGamesAtOnce = 1024;
@@ -537,7 +530,7 @@ class Judge {
   // Reads the box file names of the results; returns the number of the last one's box where it is
   // not its own (BOX<n>.BOX for result n), else 0.
   long long ReadBoxNames(long long held) {
-    static const std::size_t box = FieldStart<ScheduleGameRecord>([](ScheduleGameRecord& g) { g.BoxFileName = "\x01"; });
+    static const std::size_t box = FieldStart<ScheduleGameRecord>("BoxFileName");
     const ReadOnlyFile in(f_.scores);
     std::vector<std::uint8_t> bytes;
     constexpr long long kResultsAtOnce = 1024;
