@@ -425,7 +425,7 @@ void ScheduleWindow::ColumnWidths() {
   // sideways.
   const int w = Grid_->viewport()->width();
   const QHeaderView* header = Grid_->horizontalHeader();
-  const QFontMetrics metrics = header->fontMetrics();
+  const QFontMetrics metrics = header->fontMetrics(), cells(Grid_->font());
   const int margins = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header) + 2;
   const auto widest = [&metrics](const QString& text) {
     int most = 0;
@@ -452,14 +452,14 @@ void ScheduleWindow::ColumnWidths() {
     // The status holds words and scores wider than its heading.
     if (c == 0)
       for (const QString& status : kStatusTexts)
-        need = std::max(need, QFontMetrics(Grid_->font()).horizontalAdvance(status) + kCellTextRoom);
+        need = std::max(need, cells.horizontalAdvance(status) + kCellTextRoom);
     // No cell is cut: a long city or a leader's name with his figure ("Hamilton-Wright 41") keeps
     // its whole line. The visitors' and the home teams' columns stay alike.
     const int partner = c == 1 ? 3 : c == 3 ? 1 : c;
     for (int r = 0; r < Grid_->rowCount(); ++r)
       for (const int column : {c, partner})
         if (const QTableWidgetItem* item = Grid_->item(r, column))
-          need = std::max(need, QFontMetrics(Grid_->font()).horizontalAdvance(item->text().trimmed()) + kCellTextRoom);
+          need = std::max(need, cells.horizontalAdvance(item->text().trimmed()) + kCellTextRoom);
     width[i] = std::max(share, need);
     // The status, the two cities and the game type keep their room: their cells are full.
     least[i] = c == 0 || c == 1 || c == 3 || c == 9 ? width[i] : need;
