@@ -168,7 +168,10 @@ FrontPageRebuild SetNews(Session& s, bool rebuildNews, const FrontPageServices& 
       if (services.TellDamage) services.TellDamage(told);
       else damage = told;
     });
-    if (!damage.empty()) result.problem = damage;
+    if (!damage.empty()) {
+      result.problem = damage;
+      result.kind = MessageKind::Failure;
+    }
     LoadScores(league);
 
     SetStandingsChoice(league, news);
@@ -217,10 +220,14 @@ FrontPageRebuild SetNews(Session& s, bool rebuildNews, const FrontPageServices& 
     const ScheduleNotes scheduleNotes = LoadSchedule(league, s.rng());
     FillUpcomingGames(s);
     const std::string snapshots = LoadCareerSnapshots(s.settings, news);
-    if (!snapshots.empty()) result.problem += (result.problem.empty() ? "" : "\n") + snapshots;
+    if (!snapshots.empty()) {
+      result.problem += (result.problem.empty() ? "" : "\n") + snapshots;
+      result.kind = MessageKind::Failure;
+    }
     for (const auto& note : scheduleNotes) result.problem += (result.problem.empty() ? "" : "\n") + note;
   } catch (const FileError& e) {
     result.problem = std::string("The front page could not be rebuilt: ") + e.what();
+    result.kind = MessageKind::Failure;
   }
   return result;
 }

@@ -4,6 +4,8 @@
 #include <functional>
 #include <string>
 
+#include "session/MessageKind.h"
+
 namespace zo {
 
 struct League;
@@ -27,6 +29,8 @@ struct FrontPageRebuild {
   // Empty, or a problem fit to show the user. A file that cannot be read or written ends the
   // rebuild there; every file written so far is whole.
   std::string problem;
+  // A file damaged or not read fails; the schedule's notes alone warn.
+  MessageKind kind = MessageKind::Warning;
 };
 
 // Rebuilds the front page's state (`Session::frontPage`) when `rebuildNews` is set and no game

@@ -272,7 +272,7 @@ bool FrontPage::SetNews() {
   FillGrid(RecentGamesGrid_, s_.frontPage.RecentGamesGrid, {0, 0.14, 0.86});
   FillGrid(UpcomingGamesGrid_, s_.frontPage.UpcomingGamesGrid, {0.13, 0.63, 0.25, 0, 0});
   // Damaged or unreadable files, and the schedule's notes with them.
-  Report(done.problem, MessageKind::Failure);
+  Report(done.problem, done.kind);
   return done.rebuilt;
 }
 

@@ -122,6 +122,20 @@ TEST(FrontPageRebuild, AFileThatCannotBeReadIsReported) {
   FrontPageRebuild done = r.Run();
   EXPECT_TRUE(done.rebuilt);
   EXPECT_NE(done.problem.find("could not be rebuilt"), std::string::npos) << done.problem;
+  EXPECT_EQ(done.kind, MessageKind::Failure);
+}
+
+// What the schedule's load notes of its games is told as a warning when nothing failed.
+TEST(FrontPageRebuild, TheSchedulesNotesAloneWarn) {
+  Rebuild r;
+  ASSERT_EQ(r.Run().problem, "");
+  LoadSchedule(r.s->league, r.s->rng());
+  ASSERT_GE(r.s->league.ScheduleCount, 1);
+  r.s->league.ScheduleTable[1].Day = 40;
+  SaveSchedule(r.s->league, r.s->rng());
+  const FrontPageRebuild done = r.Run();
+  EXPECT_NE(done.problem.find("has no such date"), std::string::npos) << done.problem;
+  EXPECT_EQ(done.kind, MessageKind::Warning);
 }
 
 // A rebuild that finds the players, teams and era tables as the last one did keeps the player
