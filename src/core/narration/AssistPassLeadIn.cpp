@@ -121,6 +121,20 @@ void PointGuardToPasser(AssistPassCall& c) {
   n.flags.AssisterBallNarrated = 1;
 }
 
+// Whether `line` ends with the three pieces joined, the whole line or its words after a blank,
+// looked at without joining them.
+bool EndsSaying(std::string_view line, std::string_view a, std::string_view b, std::string_view c) {
+  const std::size_t size = a.size() + b.size() + c.size();
+  if (line.size() < size || (line.size() > size && line[line.size() - size - 1] != ' ')) return false;
+  const std::string_view tail = line.substr(line.size() - size);
+  return tail.starts_with(a) && tail.substr(a.size(), b.size()) == b && tail.ends_with(c);
+}
+
+// Whether `line` is the three pieces joined.
+bool Says(std::string_view line, std::string_view a, std::string_view b, std::string_view c) {
+  return line.size() == a.size() + b.size() + c.size() && EndsSaying(line, a, b, c);
+}
+
 // The passer is shown with the ball, now and then with a remark on his looking to pass.
 void PasserWithTheBall(AssistPassCall& c, int guardSlot) {
   NarrationContext& n = c.n;
@@ -163,15 +177,11 @@ void PasserWithTheBall(AssistPassCall& c, int guardSlot) {
 
   const int count = n.Count();
   if (f.AssisterBallNarrated != 1 || count == 0 || count == p.LeadInLineIndexes[0] || count == p.LeadInLineIndexes[1]) {
-    std::string holds = passerName;
-    holds += where.empty() ? " with the ball" : " ";
-    holds += where;
+    const std::string_view between = where.empty() ? " with the ball" : " ";
     // A line before that already ends with him there ("passes to Oakes outside") is not said again.
     const std::string_view before = n.Count() > 0 ? std::string_view(n.lines.Text(n.Count())) : std::string_view();
-    const bool said = before == holds || (before.size() > holds.size() && before.ends_with(holds) &&
-                                          before[before.size() - holds.size() - 1] == ' ');
-    if (!said) {
-      n.Open(holds);
+    if (!EndsSaying(before, passerName, between, where)) {
+      n.Open(passerName, between, where);
       if (p.UsePlayNow == 1) n.Set("to ", passerName, where.empty() ? "" : " ", where);
       if (p.BringUpNarrated == 1 && p.BringUpSlot > 0) n.Set("to ", passerName, where.empty() ? "" : " ", where);
     }
@@ -182,14 +192,12 @@ void PasserWithTheBall(AssistPassCall& c, int guardSlot) {
   const bool timeLeft = g.ShotClock >= 50 + shotClockDraw || (g.GameClock > 50 && Rules(n.s).ShotClockSeconds == 0);
   if (chance == 1 && g.GameClock > 50 && timeLeft && c.Passer().PassingRating >= 3 + passing) {
     const int r = n.R(10);
-    std::string remark = passerName;
-    if (r <= 2) AppendPiece(remark, ' '), AppendPiece(remark, n.Phrase(149));
-    else if (r <= 5) AppendPiece(remark, " with the ball");
-    else if (r == 6) AppendPiece(remark, " in control");
-    else AppendPiece(remark, ' '), AppendPiece(remark, n.Phrase(34));
+    // The remark: his name, then a phrase after a blank or words of its own.
+    const std::string_view words = r <= 2 ? n.Phrase(149) : r <= 5 ? " with the ball" : r == 6 ? " in control" : n.Phrase(34);
+    const std::string_view blank = r <= 2 || r >= 7 ? " " : "";
     // The remark is not the line just said ("Oakes with the ball" twice).
-    const bool fresh = n.Count() == 0 || n.lines.Text(n.Count()) != remark;
-    if (fresh) n.Open(remark);
+    const bool fresh = n.Count() == 0 || !Says(n.lines.Text(n.Count()), passerName, blank, words);
+    if (fresh) n.Open(passerName, blank, words);
     const int looking = n.R(2);
     if (fresh && looking == 1 && f.AssisterBallNarrated == 1) {
       const int form = n.R(10);
