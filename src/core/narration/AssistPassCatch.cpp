@@ -229,7 +229,7 @@ void PassVerbLine(AssistPassCall& c) {
     n.Set(n.Phrase(162), ' ', shooter);
   }
   n.Line().resize(RTrimView(n.Line()).size());
-  if (!c.LocationWords(p.BallHandlerSlot).empty()) n.Append(' ', c.LocationWords(p.BallHandlerSlot));
+  if (const std::string& where = c.LocationWords(p.BallHandlerSlot); !where.empty()) n.Append(' ', where);
 }
 
 }  // namespace
