@@ -17,6 +17,13 @@ std::string_view PassVerb(NarrationContext& n, int entry) {
 
 bool IsOuterShot(const GameCode& kind) { return kind == "THREE" || kind == "OUTSIDE"; }
 
+// Whether two lines open with the same `n` characters. Lines whose first letters differ do not:
+// that is seen before any character is counted.
+bool OpenAlike(std::string_view a, std::string_view b, std::size_t n) {
+  if (n > 0 && !a.empty() && !b.empty() && a.front() != b.front()) return false;
+  return LeftView(a, static_cast<long long>(n)) == LeftView(b, static_cast<long long>(n));
+}
+
 // The passer's double-team setting for the play's kind of shot.
 bool PasserDoubleTeamed(AssistPassCall& c) {
   const Game& g = c.g();
@@ -142,8 +149,7 @@ void PlainPass(AssistPassCall& c) {
   }
 
   // The same name opening two lines in a row reads badly: "he" passes it inside instead.
-  const std::size_t nameLength = Len(passerName);
-  if (LeftView(c.LineBefore(), static_cast<long long>(nameLength)) == LeftView(n.Line(), static_cast<long long>(nameLength))) {
+  if (OpenAlike(c.LineBefore(), n.Line(), Len(passerName))) {
     n.Set("he ", n.PhraseRTrimmed(36), ' ', shooter);
     const int bounce = n.R(3);
     if (bounce == 1) {
