@@ -313,13 +313,14 @@ void TellPassesBetweenHolders(Session& s) {
     std::string& line = lines.PlayByPlayLines[static_cast<std::size_t>(i)];
     const BallHolders::Named named = ball.StartingName(line);
     if (named.who < 0) continue;
+    // Who had the ball before him is asked first: nearly always nobody, or he himself.
+    const BallHolders::Holder holder = ball.HolderBefore(i, kept);
+    if (holder.who < 0 || ball.SameName(holder.who, named.who)) continue;
     Shows what = WhatItShows(std::string_view(line).substr(named.length));
     if (what == Shows::Nothing && ball.Receiver(line).who >= 0) what = Shows::Acting;  // "Keller gets it over to Upton"
-    if (what == Shows::Nothing) continue;
-    const BallHolders::Holder holder = ball.HolderBefore(i, kept);
     // A defender of the same name, or the loose ball he makes, is no pass.
-    if (holder.who < 0 || ball.SameName(holder.who, named.who) || lines.LineSides[static_cast<std::size_t>(i)] == 3 - ball.Side() ||
-        LeavesBallLoose(line) || ball.LooseFrom(holder.line, i))
+    if (what == Shows::Nothing || lines.LineSides[static_cast<std::size_t>(i)] == 3 - ball.Side() || LeavesBallLoose(line) ||
+        ball.LooseFrom(holder.line, i))
       continue;
     TellPassTo(line, named.length, what);
   }
