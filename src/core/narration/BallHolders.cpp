@@ -3,6 +3,7 @@
 // team-mate with it becomes the pass to him. The man a play leaves with a live ball is kept for
 // the next play of his side.
 #include <array>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -127,7 +128,8 @@ class BallHolders {
     int line;  // where the lines showed him with it (0: the play before)
   };
 
-  BallHolders(Session& s, int side) : lines_(s.game.Lines), side_(side) {
+  // `keptSlot`: the man the play before left with the ball (0: nobody).
+  BallHolders(Session& s, int side, int keptSlot) : lines_(s.game.Lines), side_(side) {
     for (int position = 1; position <= 5; ++position) {
       const int slot = OnCourt(s, side_, position);
       if (slot <= 0 || slot > 30) continue;
@@ -136,15 +138,14 @@ class BallHolders {
       const PlayerRecord& p = SidePlayer(s, side_, slot);
       players_[k] = &p;
     }
+    kept_ = WhoOfSlot(keptSlot);
+    holderBeforeAsked_ = {kept_, 0};
   }
 
   int Side() const { return side_; }
+  // Which of the five the play before left with the ball (-1: none of them).
+  int Kept() const { return kept_; }
   int SlotOf(int who) const { return who >= 0 ? slots_[static_cast<std::size_t>(who)] : 0; }
-  int WhoOfSlot(int slot) const {
-    for (std::size_t k = 0; k < 5; ++k)
-      if (slots_[k] == slot && slot > 0) return static_cast<int>(k);
-    return -1;
-  }
   // Two of the five called alike are one name to the lines: no pass is told between them.
   bool SameName(int a, int b) {
     return a == b || (a >= 0 && b >= 0 && ShortName(static_cast<std::size_t>(a)) == ShortName(static_cast<std::size_t>(b)));
@@ -165,27 +166,20 @@ class BallHolders {
   }
 
   // Who the lines before line `i` last showed with the ball: the receiver of a pass or the man
-  // of a line that shows him with it; `kept` before the play's first line. Nobody after a shot's
-  // result or a pause (unless the clock runs down in one man's hands through the pause). Whether
-  // a loose ball came between is left to `LooseFrom`.
-  Holder HolderBefore(int i, int kept) {
-    for (int j = i - 1; j >= 1; --j) {
-      const std::string_view line = Text(j);
-      if (line.empty()) continue;
-      if (ResultOfShot(j)) return {-1, 0};
-      if (IsPause(line)) {
-        if (!ClockRunsDownBefore(j)) return {-1, 0};
-        continue;
+  // of a line that shows him with it; the kept man before the play's first line. Nobody after a
+  // shot's result or a pause (unless the clock runs down in one man's hands through the pause).
+  // Whether a loose ball came between is left to `LooseFrom`. Asked for lines in their order: the
+  // look-back stops at the line asked for before, whose answer holds if no line since tells.
+  Holder HolderBefore(int i) {
+    Holder holder = holderBeforeAsked_;
+    for (int j = i - 1; j >= asked_; --j)
+      if (const std::optional<Holder> shown = HolderShownBy(j)) {
+        holder = *shown;
+        break;
       }
-      // A man shown holding the ball, bringing it up or shooting it passes it to nobody: only the
-      // other lines are looked through for a pass.
-      const Named named = StartingName(line);
-      const Shows what = named.who >= 0 ? WhatItShows(line.substr(named.length)) : Shows::Nothing;
-      if (what != Shows::Nothing && what != Shows::Acting) return {named.who, j};
-      if (const Named receiver = Receiver(line); receiver.who >= 0) return {receiver.who, j};
-      if (what == Shows::Acting) return {named.who, j};
-    }
-    return {kept, 0};
+    asked_ = i;
+    holderBeforeAsked_ = holder;
+    return holder;
   }
 
   // A line of `from` .. `to` - 1 leaves the ball loose (looked at only when the man shown with
@@ -233,6 +227,29 @@ class BallHolders {
     return {-1, 0};
   }
 
+  // Who line `j` shows with the ball, or nobody (a shot's result, a pause); no answer when the
+  // line tells nothing of the ball.
+  std::optional<Holder> HolderShownBy(int j) {
+    const std::string_view line = Text(j);
+    if (line.empty()) return std::nullopt;
+    if (ResultOfShot(j)) return Holder{-1, 0};
+    if (IsPause(line)) return ClockRunsDownBefore(j) ? std::nullopt : std::optional<Holder>(Holder{-1, 0});
+    // A man shown holding the ball, bringing it up or shooting it passes it to nobody: only the
+    // other lines are looked through for a pass.
+    const Named named = StartingName(line);
+    const Shows what = named.who >= 0 ? WhatItShows(line.substr(named.length)) : Shows::Nothing;
+    if (what != Shows::Nothing && what != Shows::Acting) return Holder{named.who, j};
+    if (const Named receiver = Receiver(line); receiver.who >= 0) return Holder{receiver.who, j};
+    if (what == Shows::Acting) return Holder{named.who, j};
+    return std::nullopt;
+  }
+
+  int WhoOfSlot(int slot) const {
+    for (std::size_t k = 0; k < 5; ++k)
+      if (slots_[k] == slot && slot > 0) return static_cast<int>(k);
+    return -1;
+  }
+
   bool ResultOfShot(int j) const {
     const int code = lines_.LineEventCodes[static_cast<std::size_t>(j)];
     return code == kMadeTwo || code == kMadeThree || code == kMiss;
@@ -254,6 +271,11 @@ class BallHolders {
   std::array<int, 5> slots_{};
   std::array<const PlayerRecord*, 5> players_{};
   std::array<std::string_view, 5> shortNames_{}, firstNames_{};
+  int kept_ = -1;
+  // The line HolderBefore was last asked for, where its next look-back stops (1 before the first
+  // ask), and its answer. Both live for the one play the object is made for.
+  int asked_ = 1;
+  Holder holderBeforeAsked_{-1, 0};
 };
 
 // "Keller outside" becomes "to Keller outside" ("Keller with the ball outside" too), "Norton
@@ -306,15 +328,14 @@ void TellPassesBetweenHolders(Session& s) {
   memory.BallLeftWithSlot = 0;
   // One line after nobody, and nobody to keep: nothing to tell.
   if (count < 2 && keptSlot == 0 && !live) return;
-  BallHolders ball(s, side);
-  const int kept = ball.WhoOfSlot(keptSlot);
+  BallHolders ball(s, side, keptSlot);
 
-  for (int i = kept < 0 ? 2 : 1; i <= count; ++i) {
+  for (int i = ball.Kept() < 0 ? 2 : 1; i <= count; ++i) {
     std::string& line = lines.PlayByPlayLines[static_cast<std::size_t>(i)];
     const BallHolders::Named named = ball.StartingName(line);
     if (named.who < 0) continue;
     // Who had the ball before him is asked first: nearly always nobody, or he himself.
-    const BallHolders::Holder holder = ball.HolderBefore(i, kept);
+    const BallHolders::Holder holder = ball.HolderBefore(i);
     if (holder.who < 0 || ball.SameName(holder.who, named.who)) continue;
     Shows what = WhatItShows(std::string_view(line).substr(named.length));
     if (what == Shows::Nothing && ball.Receiver(line).who >= 0) what = Shows::Acting;  // "Keller gets it over to Upton"
@@ -326,7 +347,7 @@ void TellPassesBetweenHolders(Session& s) {
   }
 
   if (!live) return;
-  const BallHolders::Holder holder = ball.HolderBefore(count + 1, kept);
+  const BallHolders::Holder holder = ball.HolderBefore(count + 1);
   if (holder.who < 0 || ball.LooseFrom(holder.line, count + 1)) return;
   memory.BallLeftWithSlot = static_cast<std::int16_t>(ball.SlotOf(holder.who));
   memory.BallLeftWithSide = static_cast<std::int16_t>(ball.Side());
