@@ -245,8 +245,9 @@ class BallHolders {
   }
 
   int WhoOfSlot(int slot) const {
+    if (slot <= 0) return -1;
     for (std::size_t k = 0; k < 5; ++k)
-      if (slots_[k] == slot && slot > 0) return static_cast<int>(k);
+      if (slots_[k] == slot) return static_cast<int>(k);
     return -1;
   }
 
