@@ -137,6 +137,8 @@ class BallHolders {
       slots_[k] = slot;
       const PlayerRecord& p = SidePlayer(s, side_, slot);
       players_[k] = &p;
+      shortInitials_[k] = p.ShortName.empty() ? '\0' : p.ShortName[0];
+      firstInitials_[k] = p.FirstName.empty() ? '\0' : p.FirstName[0];
     }
     kept_ = WhoOfSlot(keptSlot);
     holderBeforeAsked_ = {kept_, 0};
@@ -208,13 +210,12 @@ class BallHolders {
     const char first = at < line.size() ? line[at] : '\0';
     if (first < 'A' || first > 'Z') return {-1, 0};
     for (std::size_t k = 0; k < 5; ++k) {
-      const PlayerRecord* p = players_[k];
-      if (p == nullptr) continue;
-      if (!p->ShortName.empty() && (p->ShortName[0] == first || p->ShortName[0] == ' ')) {
+      if (shortInitials_[k] == first || shortInitials_[k] == ' ') {
         const std::string_view name = ShortName(k);
         if (!name.empty() && NamedAt(line, at, name)) return {static_cast<int>(k), name.size()};
       }
-      if (p->FirstName.empty() || (p->FirstName[0] != first && p->FirstName[0] != ' ')) continue;
+      if (firstInitials_[k] != first && firstInitials_[k] != ' ') continue;
+      const PlayerRecord* p = players_[k];
       const std::string_view given = FirstName(k);
       if (given.empty() || line.substr(at, given.size()) != given) continue;
       const std::size_t after = at + given.size();
@@ -272,6 +273,9 @@ class BallHolders {
   std::array<int, 5> slots_{};
   std::array<const PlayerRecord*, 5> players_{};
   std::array<std::string_view, 5> shortNames_{}, firstNames_{};
+  // The first bytes of their short and first names ('\0': no player or no name), read once a
+  // play: a line is held against a name only when it starts alike.
+  std::array<char, 5> shortInitials_{}, firstInitials_{};
   int kept_ = -1;
   // The line HolderBefore was last asked for, where its next look-back stops (1 before the first
   // ask), and its answer. Both live for the one play the object is made for.
