@@ -137,8 +137,8 @@ class BallHolders {
       slots_[k] = slot;
       const PlayerRecord& p = SidePlayer(s, side_, slot);
       players_[k] = &p;
-      shortInitials_[k] = p.ShortName.empty() ? '\0' : p.ShortName[0];
-      firstInitials_[k] = p.FirstName.empty() ? '\0' : p.FirstName[0];
+      shortInitials_[k] = p.ShortName[0];  // '\0' when empty
+      firstInitials_[k] = p.FirstName[0];
     }
     kept_ = WhoOfSlot(keptSlot);
     holderBeforeAsked_ = {kept_, 0};
