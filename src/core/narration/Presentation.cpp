@@ -437,8 +437,10 @@ bool PreparePlayDisplay(Session& s) {
 
   if (set.NarrateMiscEvents == 1) {
     // Read through the const buffer: a read through the other counts as a write.
-    for (int i = 1; i <= lines.PlayByPlayLineCount; ++i) {
-      switch (std::as_const(lines).LineEventCodes[At(i)]) {
+    const auto& events = std::as_const(lines).LineEventCodes;
+    const int count = lines.PlayByPlayLineCount;
+    for (int i = 1; i <= count; ++i) {
+      switch (events[At(i)]) {
         case 71: case 72: case 73: case 81: case 88: case 89: {
           // The spoken form is kept padded to its width: the line shown takes its words only,
           // and a line with no spoken form keeps its own words.
