@@ -344,7 +344,8 @@ void TellPassesBetweenHolders(Session& s) {
     if (holder.who < 0 || ball.SameName(holder.who, named.who)) continue;
     Shows what = WhatItShows(std::string_view(line).substr(named.length));
     if (what == Shows::Nothing && ball.Receiver(line).who >= 0) what = Shows::Acting;  // "Keller gets it over to Upton"
-    // A defender of the same name, or the loose ball he makes, is no pass.
+    // Words that show nothing of the ball, a defender of the same name, or the loose ball he
+    // makes are no pass.
     if (what == Shows::Nothing || lines.LineSides[static_cast<std::size_t>(i)] == 3 - ball.Side() || LeavesBallLoose(line) ||
         ball.LooseFrom(holder.line, i))
       continue;
