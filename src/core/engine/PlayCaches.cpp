@@ -21,7 +21,7 @@ namespace {
 // is only ever read under its mark. Cheaper than making the whole block afresh (some 23 KB,
 // mostly per-slot values), which a game did twice. A value added to PlayCaches is dropped here.
 void ForgetKeptValues(PlayCaches& c) {
-  static_assert(sizeof(PlayCaches) == 26992, "a value added to PlayCaches: drop its mark in ForgetKeptValues");
+  static_assert(sizeof(PlayCaches) == 28272, "a value added to PlayCaches: drop its mark in ForgetKeptValues");
   for (OwnPlayerSlotList& list : c.ownSlots) list.kept = false;
   c.ratingsKept = {};
   c.eraMeansKept = {};
@@ -83,38 +83,59 @@ namespace {
 static_assert(std::is_same_v<decltype(GameSide::OnCourtLineups), std::array<std::int16_t, 6>>);
 static_assert(std::tuple_size_v<decltype(CourtSurnamesMemo::names)::value_type> == RosterBlock::kSlots);
 
+// A player's trimmed surname and short name, and whether the short name carries an initial:
+// from the slot's kept pieces once they are known, so a lineup change trims only the records
+// of players not seen on the court yet this game.
+struct TrimmedNames {
+  std::string_view surname, shortName;
+  bool initial = false;
+};
+
+TrimmedNames NamesOfRecord(const PlayerRecord& player, CourtSurnamesMemo::RecordNames& kept) {
+  TrimmedNames names;
+  if (kept.known && kept.surname.In(player.LastName, names.surname) && kept.shortName.In(player.ShortName, names.shortName)) {
+    names.initial = kept.initial;
+    return names;
+  }
+  names.surname = TrimPaddedView(player.LastName);
+  names.shortName = TrimPaddedView(player.ShortName);
+  names.initial = ShortNameHasInitial(names.shortName);
+  kept = {true, names.initial, FieldPiece::Of(player.LastName, names.surname), FieldPiece::Of(player.ShortName, names.shortName)};
+  return names;
+}
+
 // What CourtSurname calls each of the ten: his surname, or his short name (when it is not
 // empty) if it carries an initial or another of the ten, a different player, has the same
 // surname that is not empty.
 // Out of line: it runs only when a lineup changes, and the lookup that calls it stays short.
 [[gnu::noinline]] void KeepCourtSurnames(const Session& s, CourtSurnamesMemo& memo) {
-  std::array<std::string_view, 10> surnames{};
+  std::array<TrimmedNames, 10> names{};
   std::array<std::int16_t, 10> ten{};
   for (std::size_t i = 0; i < ten.size(); ++i) {
     ten[i] = memo.lineups[i / 5][i % 5 + 1];
-    if (ten[i] > 0 && ten[i] < RosterBlock::kSlots) surnames[i] = TrimPaddedView(SidePlayer(s, i < 5 ? 1 : 2, ten[i]).LastName);
+    if (ten[i] > 0 && ten[i] < RosterBlock::kSlots)
+      names[i] = NamesOfRecord(SidePlayer(s, i < 5 ? 1 : 2, ten[i]), memo.records[i / 5][static_cast<std::size_t>(ten[i])]);
   }
   // Each surname's length and first letter in one number (0 for none): the 45 pairs are told
   // apart by these first, and only the few that match are compared.
   std::array<std::uint32_t, 10> keys{};
   for (std::size_t i = 0; i < ten.size(); ++i)
-    if (!surnames[i].empty())
-      keys[i] = static_cast<std::uint32_t>(surnames[i].size() << 8) | static_cast<unsigned char>(surnames[i][0]);
+    if (const std::string_view surname = names[i].surname; !surname.empty())
+      keys[i] = static_cast<std::uint32_t>(surname.size() << 8) | static_cast<unsigned char>(surname[0]);
   std::array<bool, 10> shared{};
   for (std::size_t i = 0; i < ten.size(); ++i)
     for (std::size_t k = i + 1; k < ten.size(); ++k) {
       if (keys[i] == 0 || keys[k] != keys[i]) continue;
       const bool samePlayer = ten[k] == ten[i] && (i < 5) == (k < 5);
-      if (!samePlayer && surnames[k] == surnames[i]) shared[i] = shared[k] = true;
+      if (!samePlayer && names[k].surname == names[i].surname) shared[i] = shared[k] = true;
     }
   for (std::size_t i = 0; i < ten.size(); ++i) {
     if (ten[i] <= 0 || ten[i] >= RosterBlock::kSlots) continue;
     const PlayerRecord& player = SidePlayer(s, i < 5 ? 1 : 2, ten[i]);
     CourtSurnamesMemo::Name& entry = memo.names[i / 5][static_cast<std::size_t>(ten[i])];
-    const std::string_view shortName = TrimPaddedView(player.ShortName);
-    const std::string_view called = shared[i] || ShortNameHasInitial(shortName) ? shortName : std::string_view();
+    const std::string_view called = shared[i] || names[i].initial ? names[i].shortName : std::string_view();
     if (!called.empty()) entry = {CourtSurnamesMemo::kShortName, FieldPiece::Of(player.ShortName, called)};
-    else entry = {CourtSurnamesMemo::kLastName, FieldPiece::Of(player.LastName, surnames[i])};
+    else entry = {CourtSurnamesMemo::kLastName, FieldPiece::Of(player.LastName, names[i].surname)};
   }
 }
 

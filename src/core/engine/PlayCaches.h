@@ -285,6 +285,15 @@ struct CourtSurnamesMemo {
   bool kept = false;
   std::array<std::array<std::int16_t, 6>, 2> lineups{};  // sides 1 and 2: slot by court position
   std::array<std::array<Name, 32>, 2> names{};           // sides 1 and 2: by roster slot
+  // A slot's trimmed surname and short name, and whether the short name carries an initial,
+  // read from his record the first time a lineup with him is kept: the records do not change
+  // within a game, and a new game drops these with the rest of the memo.
+  struct RecordNames {
+    bool known = false;
+    bool initial = false;
+    FieldPiece surname, shortName;
+  };
+  std::array<std::array<RecordNames, 32>, 2> records{};  // sides 1 and 2: by roster slot
 };
 
 // The event row's score text (`WriteEventScore`), kept with the two scores it was made from:
