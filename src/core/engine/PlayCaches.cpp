@@ -109,33 +109,42 @@ TrimmedNames NamesOfRecord(const PlayerRecord& player, CourtSurnamesMemo::Record
 // surname that is not empty.
 // Out of line: it runs only when a lineup changes, and the lookup that calls it stays short.
 [[gnu::noinline]] void KeepCourtSurnames(const Session& s, CourtSurnamesMemo& memo) {
-  std::array<TrimmedNames, 10> names{};
-  std::array<std::int16_t, 10> ten{};
-  for (std::size_t i = 0; i < ten.size(); ++i) {
-    ten[i] = memo.lineups[i / 5][i % 5 + 1];
-    if (ten[i] > 0 && ten[i] < RosterBlock::kSlots)
-      names[i] = NamesOfRecord(SidePlayer(s, i < 5 ? 1 : 2, ten[i]), memo.records[i / 5][static_cast<std::size_t>(ten[i])]);
-  }
-  // Each surname's length and first letter in one number (0 for none): the 45 pairs are told
-  // apart by these first, and only the few that match are compared.
-  std::array<std::uint32_t, 10> keys{};
-  for (std::size_t i = 0; i < ten.size(); ++i)
-    if (const std::string_view surname = names[i].surname; !surname.empty())
-      keys[i] = static_cast<std::uint32_t>(surname.size() << 8) | static_cast<unsigned char>(surname[0]);
-  std::array<bool, 10> shared{};
-  for (std::size_t i = 0; i < ten.size(); ++i)
-    for (std::size_t k = i + 1; k < ten.size(); ++k) {
-      if (keys[i] == 0 || keys[k] != keys[i]) continue;
-      const bool samePlayer = ten[k] == ten[i] && (i < 5) == (k < 5);
-      if (!samePlayer && names[k].surname == names[i].surname) shared[i] = shared[k] = true;
+  // The players at the positions that hold one.
+  struct Player {
+    std::size_t side = 0;  // 0 or 1: sides 1 and 2
+    int slot = 0;
+    std::string_view surname;
+    // The surname's length and first letter in one number (0 for none): the pairs are told
+    // apart by these first, and only the few that match are compared.
+    std::uint32_t key = 0;
+    bool shortNameCalled = false;  // an initial, or a surname shared
+    const CourtSurnamesMemo::RecordNames* kept = nullptr;
+  };
+  std::array<Player, 10> ten;
+  std::size_t count = 0;
+  for (std::size_t k = 0; k < 2; ++k)
+    for (std::size_t position = 1; position <= 5; ++position) {
+      const int slot = memo.lineups[k][position];
+      if (slot <= 0 || slot >= RosterBlock::kSlots) continue;
+      CourtSurnamesMemo::RecordNames& kept = memo.records[k][static_cast<std::size_t>(slot)];
+      const TrimmedNames names = NamesOfRecord(SidePlayer(s, static_cast<int>(k) + 1, slot), kept);
+      const std::uint32_t key =
+          names.surname.empty() ? 0 : static_cast<std::uint32_t>(names.surname.size() << 8) | static_cast<unsigned char>(names.surname[0]);
+      ten[count++] = {k, slot, names.surname, key, names.initial, &kept};
     }
-  for (std::size_t i = 0; i < ten.size(); ++i) {
-    if (ten[i] <= 0 || ten[i] >= RosterBlock::kSlots) continue;
-    const PlayerRecord& player = SidePlayer(s, i < 5 ? 1 : 2, ten[i]);
-    CourtSurnamesMemo::Name& entry = memo.names[i / 5][static_cast<std::size_t>(ten[i])];
-    const std::string_view called = shared[i] || names[i].initial ? names[i].shortName : std::string_view();
-    if (!called.empty()) entry = {CourtSurnamesMemo::kShortName, FieldPiece::Of(player.ShortName, called)};
-    else entry = {CourtSurnamesMemo::kLastName, FieldPiece::Of(player.LastName, names[i].surname)};
+  for (std::size_t i = 0; i < count; ++i) {
+    if (ten[i].key == 0) continue;
+    for (std::size_t k = i + 1; k < count; ++k) {
+      if (ten[k].key != ten[i].key) continue;
+      const bool samePlayer = ten[k].slot == ten[i].slot && ten[k].side == ten[i].side;
+      if (!samePlayer && ten[k].surname == ten[i].surname) ten[i].shortNameCalled = ten[k].shortNameCalled = true;
+    }
+  }
+  for (std::size_t i = 0; i < count; ++i) {
+    const Player& player = ten[i];
+    CourtSurnamesMemo::Name& entry = memo.names[player.side][static_cast<std::size_t>(player.slot)];
+    if (player.shortNameCalled && player.kept->shortName.length != 0) entry = {CourtSurnamesMemo::kShortName, player.kept->shortName};
+    else entry = {CourtSurnamesMemo::kLastName, player.kept->surname};
   }
 }
 
