@@ -85,7 +85,8 @@ void LeadText(NarrationContext& n, std::string& text, const SideNames (&names)[3
     plural = true;
     const int alternate = n.R(3);
     // A team without a second form of its nickname keeps the first.
-    if (alternate == 1 && !offense.Alternate().empty()) name = offense.Alternate();
+    if (alternate == 1)
+      if (const std::string_view second = offense.Alternate(); !second.empty()) name = second;
   }
   name = WithoutLeagueMark(name);
 
@@ -107,7 +108,8 @@ void LeadText(NarrationContext& n, std::string& text, const SideNames (&names)[3
     return nick[side] != names[side].City();
   };
   if (nicknames == 1 && nicknameIsNotCity(1) && nicknameIsNotCity(2)) {
-    if (homeAlternate == 1 && !names[2].Alternate().empty()) nick[2] = names[2].Alternate();
+    if (homeAlternate == 1)
+      if (const std::string_view second = names[2].Alternate(); !second.empty()) nick[2] = second;
     set(nick[leader], ' ', Num{scores[leader]}, ' ', nick[other], ' ', Num{scores[other]});
     return;
   }
