@@ -99,9 +99,8 @@ void AppendPiece(std::string& out, NamePiece name) {
 
 std::string_view TrimPaddedView(std::string_view s) {
   s = WithoutFieldPadding(s);
-  std::size_t b = 0;
-  while (b < s.size() && s[b] == ' ') ++b;
-  return s.substr(b);
+  while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
+  return s;
 }
 
 std::string_view SurnameAfterFirstName(const PlayerRecord& p) {
