@@ -219,10 +219,9 @@ void NarrationContext::Prefix(std::string_view name) {
 
 void NarrationContext::TrimLine() {
   std::string& line = Line();
-  const std::string_view kept = TrimView(line);
-  const std::size_t start = static_cast<std::size_t>(kept.data() - line.data());
-  line.erase(start + kept.size());
-  if (start > 0) line.erase(0, start);
+  while (!line.empty() && line.back() == ' ') line.pop_back();
+  const std::size_t start = line.find_first_not_of(' ');
+  if (start != 0) line.erase(0, start);
 }
 
 void NarrationContext::AddFigure(long long n) {
