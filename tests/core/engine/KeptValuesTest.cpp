@@ -705,6 +705,39 @@ TEST(KeptCourtSurnames, ANewGameForgetsTheLastGamesNames) {
 }
 
 
+// The free-throw step trims its shooter's surname field in place during a game: the names kept
+// for the game's players are read where the field holds them now, before and after a
+// substitution, for a surname with leading blanks (whose place in the field moves) and one without.
+TEST(KeptCourtSurnames, FollowASurnameFieldTrimmedDuringTheGame) {
+  auto s = test::MakeTestGame();
+  for (int side = 1; side <= 2; ++side) {
+    for (int slot = 1; slot <= 12; ++slot) {
+      PlayerRecord& p = SidePlayer(*s, side, slot);
+      p.LastName = "Player" + std::to_string(10 * side + slot) + "   ";
+      p.ShortName = "P. " + std::to_string(10 * side + slot);
+    }
+    for (int p = 1; p <= 5; ++p) s->game.Side(side).OnCourtLineups[p] = static_cast<std::int16_t>(p);
+  }
+  SidePlayer(*s, 1, 1).LastName = "   Lee              ";
+  SidePlayer(*s, 2, 2).LastName = "Abernathy           ";
+  SidePlayer(*s, 2, 3).LastName = "Lee";  // the two Lees are called by their short names
+  for (int side = 1; side <= 2; ++side)
+    for (int p = 1; p <= 5; ++p) ASSERT_EQ(KeptCourtSurname(*s, side, p), CourtSurname(*s, side, p));
+
+  for (PlayerRecord* p : {&SidePlayer(*s, 1, 1), &SidePlayer(*s, 2, 2)}) p->LastName = Trim(p->LastName);
+  for (int step = 0; step < 2; ++step) {
+    SCOPED_TRACE(step == 0 ? "the same ten" : "after a substitution");
+    if (step == 1) s->game.Side(1).OnCourtLineups[4] = 7;
+    for (int side = 1; side <= 2; ++side)
+      for (int slot = 1; slot <= 7; ++slot) {
+        SCOPED_TRACE(testing::Message() << "side " << side << " slot " << slot);
+        EXPECT_EQ(KeptCourtSurname(*s, side, slot), CourtSurname(*s, side, slot));
+      }
+  }
+  EXPECT_EQ(KeptCourtSurname(*s, 2, 3), "P. 23");
+  EXPECT_EQ(KeptCourtSurname(*s, 2, 2), "Abernathy");
+}
+
 // The plan each side uses against the other: looked up again when a plan's opponents are edited
 // during the game and when either side's team changes, never the one of the play before.
 TEST(KeptGamePlanIndexes, FollowThePlansAndBothSidesTeams) {
