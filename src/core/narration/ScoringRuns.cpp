@@ -27,7 +27,8 @@ struct SideNames {
   int team = 0;
   std::string_view narration;
   const TeamRecord* record = nullptr;
-  std::string_view City() const { return TrimPaddedView(record->City); }
+  // Whether the city, trimmed, is `word` (most cities are told apart at their first letter).
+  bool CityIs(std::string_view word) const { return TrimmedEquals(record->City, word); }
   std::string_view Nickname() const { return TrimPaddedView(record->Nickname); }
   std::string_view Alternate() const {
     const auto& plans = s->league.GamePlans;
@@ -105,7 +106,7 @@ void LeadText(NarrationContext& n, std::string& text, const SideNames (&names)[3
   std::string_view nick[3];
   const auto nicknameIsNotCity = [&names, &nick](int side) {
     nick[side] = names[side].Nickname();
-    return nick[side] != names[side].City();
+    return !names[side].CityIs(nick[side]);
   };
   if (nicknames == 1 && nicknameIsNotCity(1) && nicknameIsNotCity(2)) {
     if (homeAlternate == 1)
