@@ -287,7 +287,8 @@ struct CourtSurnamesMemo {
   std::array<std::array<Name, 32>, 2> names{};           // sides 1 and 2: by roster slot
   // A slot's trimmed surname and short name, and whether the short name carries an initial,
   // read from his record the first time a lineup with him is kept: the records do not change
-  // within a game, and a new game drops these with the rest of the memo.
+  // within a game, and a new game drops these with the rest of the memo. A piece that no longer
+  // fits its field (a surname the free-throw step trims in place) is read from the record again.
   struct RecordNames {
     bool known = false;
     bool initial = false;
