@@ -124,10 +124,9 @@ double Val(std::string_view s);
 // ---- text ----
 // Without the blanks at both ends (inline: the narration trims many pieces a play).
 inline std::string_view TrimView(std::string_view s) {
-  std::size_t b = 0, e = s.size();
-  while (b < e && s[b] == ' ') ++b;
-  while (e > b && s[e - 1] == ' ') --e;
-  return s.substr(b, e - b);
+  while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
+  while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+  return s;
 }
 std::string Trim(std::string_view s);
 std::string LTrim(std::string_view s);
