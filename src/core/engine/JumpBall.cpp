@@ -23,8 +23,9 @@ int OpenLine(Game& g, std::string_view text, int side) {
   return n;
 }
 
-// A surname two players on the court share is told as the plays tell it ("Ellis,H").
-std::string TrimmedLastName(const Session& s, int side, int slot) { return std::string(CourtSurname(s, side, slot)); }
+// A surname two players on the court share is told as the plays tell it ("Ellis,H"): the names
+// the plays keep for the ten on the court.
+std::string TrimmedLastName(Session& s, int side, int slot) { return std::string(KeptCourtSurname(s, side, slot)); }
 
 int HeightOf(const PlayerRecord& p) { return p.HeightFeet * 12 + p.HeightInches; }
 
