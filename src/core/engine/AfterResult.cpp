@@ -226,15 +226,16 @@ void SaveAfterPlay(Session& s) {
 // the computer substitutions of both sides.
 void CheckLineups(Session& s) {
   Game& g = s.game;
-  const RulesRecord& rules = Rules(s);
+  // Read once: the lineup's stores below would make the compiler read it again for each player.
+  const int foulOutLimit = Rules(s).FoulOutLimit;
   bool needed = false;
   for (int side = 1; side <= 2; ++side) {
     auto& lineup = g.Side(side).OnCourtLineups;
-    for (int p = 1; p <= 5; ++p) {
-      const int slot = lineup[static_cast<std::size_t>(p)];
-      if (rules.FoulOutLimit != 0 && SidePlayer(s, side, slot).Stats[2].PersonalFouls >= rules.FoulOutLimit)
-        lineup[static_cast<std::size_t>(p)] = 0;
-    }
+    if (foulOutLimit != 0)
+      for (int p = 1; p <= 5; ++p) {
+        const int slot = lineup[static_cast<std::size_t>(p)];
+        if (SidePlayer(s, side, slot).Stats[2].PersonalFouls >= foulOutLimit) lineup[static_cast<std::size_t>(p)] = 0;
+      }
     for (int p = 1; p <= 5; ++p) {
       const int slot = lineup[static_cast<std::size_t>(p)];
       if (slot == 0 && g.Side(side).AvailablePlayerCounts >= 5) needed = true;
