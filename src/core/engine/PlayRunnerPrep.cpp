@@ -127,18 +127,20 @@ void DecideFastBreakThree(Session& s) {
   }
 }
 
-// The defender matched on the ball handler.
-void FindBallHandlerDefender(Session& s) {
+// The defender matched on the ball handler. Returns the handler's court position (0 when he
+// is not on the court).
+int FindBallHandlerDefender(Session& s) {
   Game& g = s.game;
   PlayState& play = g.Play;
   play.DefenderSlot = 0;
   play.DefenderName.clear();
   const int p = PositionOnCourt(s, g.OffenseSide, play.BallHandlerSlot);
-  if (p == 0) return;
+  if (p == 0) return 0;
   const int guard = g.Side(g.DefenseSide).CurrentMatchups[static_cast<std::size_t>(p)];
-  if (guard < 1 || guard > 5) return;
+  if (guard < 1 || guard > 5) return p;
   play.DefenderSlot = static_cast<std::int16_t>(OnCourt(s, g.DefenseSide, guard));
   play.DefenderName.assign(KeptCourtSurname(s, g.DefenseSide, play.DefenderSlot));
+  return p;
 }
 
 // In a college or other amateur game, the schedule strength of the ball handler and of his man.
@@ -465,7 +467,7 @@ void PreparePlayRun(Session& s) {
     play.ShotRange = "THREE";
   DecideFastBreakThree(s);
 
-  FindBallHandlerDefender(s);
+  const int handlerPosition = FindBallHandlerDefender(s);
   SetScheduleStrengths(s);
   if (!g.InternetClient) SetInboundRoles(s);
   SetUsageLevels(s);
@@ -512,7 +514,9 @@ void PreparePlayRun(Session& s) {
   }
 
   // A ball handler who has left the court is replaced by whoever now stands at his position.
-  if (const int p = PositionOnCourt(s, g.OffenseSide, play.BallHandlerSlot); p != 0)
+  // The lineups have not changed since his position was found: only a handler drawn since (none
+  // was on the court) is looked for again.
+  if (const int p = handlerPosition != 0 ? handlerPosition : PositionOnCourt(s, g.OffenseSide, play.BallHandlerSlot); p != 0)
     play.BallHandlerPosition = static_cast<std::uint8_t>(p);
   if (play.BallHandlerPosition >= 1 && play.BallHandlerPosition <= 5)
     play.BallHandlerSlot = static_cast<std::int16_t>(OnCourt(s, g.OffenseSide, play.BallHandlerPosition));
