@@ -486,7 +486,6 @@ void PreparePlayRun(Session& s) {
 
   if (g.Side(g.OffenseSide).AvailablePlayerCounts < 4 && g.PlayKind == "FASTBREAK") g.PlayKind = "OUTSIDE";
 
-  play.IncidentOnPlay = false;
   g.LineupChanged = false;
   play.StealerSlot = 0;
   play.BlockerSlot = 0;
@@ -525,11 +524,6 @@ void PreparePlayRun(Session& s) {
   g.QuickPassMade = 0;
   play.StoppageTitle.clear();
   play.OffBallFoul = 0;
-  play.FoulerSlot = 0;
-  play.FoulerSide = 0;
-  SetAssisterFromPosition(s);
-  play.RebounderSlot = 0;
-  play.RebounderPosition = 0;
   play.DefenseResponseDue = 0;
   g.PreviousResultCode = g.ResultCode;
   g.ResultCode.clear();
