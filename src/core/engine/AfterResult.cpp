@@ -253,7 +253,9 @@ void AfterNextState(Session& s) {
   Game& g = s.game;
   PlayState& play = g.Play;
   if (g.PlayKind.IsOneOf({"SHOOT1", "SHOOT2-1", "SHOOT1-1"})) CheckSubstitutionNeed(s);
-  WriteEventScore(s);
+  // The row's score was written before the next state: neither the score nor the row has
+  // changed since (only the result's recording scores, and only a play's set-up or a timeout
+  // opens a row).
   if (g.InternetHost) Run(s.services.SendUpdate, s);
   SaveAfterPlay(s);
   play.DriveShot = 0;
@@ -400,7 +402,7 @@ void WriteEventScore(Session& s) {
   const int home = g.Side(2).GameScores;
   // The visitor's points right-aligned in three characters (the last three digits of a longer
   // number), a dash and the home side's points; made again only when a score has changed: this
-  // runs three times a play, and the score moves about every other play. The making and the
+  // runs twice a play, and the score moves about every other play. The making and the
   // assigning are calls at the end, so the common path needs no registers saved.
   ScoreTextMemo& kept = g.Caches.Get().scoreText;
   static_assert(std::tuple_size_v<decltype(kept.text)> >= kEventScoreTextWidth);
