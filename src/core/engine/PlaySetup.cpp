@@ -154,8 +154,7 @@ void MakeExtraPass(Session& s) {
   }
 
   if (g.SimulateToTarget == "NONE" && g.QuickPlayMode == 0) s.gameView().DisplayCourtPlayers(s);
-  play.BallHandlerSlot = static_cast<std::int16_t>(pick);
-  SetBallHandlerName(s);
+  play.BallHandlerSlot = static_cast<std::int16_t>(pick);  // named by the set-up after the pass
   switch (g.Player(g.OffenseSide, pick).ShotKinds) {
     case 1: g.PlayKind = "INSIDE"; break;
     case 2: g.PlayKind = "OUTSIDE"; break;
