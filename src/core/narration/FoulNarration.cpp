@@ -405,24 +405,31 @@ void DescribeCharge(Session& s) {
   }
 }
 
+// Whether `text` names one of the ten on the court other than the ball handler, called `handler`.
+bool NamesAnotherOnCourt(NarrationContext& n, std::string_view text, std::string_view handler) {
+  for (int side = 1; side <= 2; ++side)
+    for (int position = 1; position <= 5; ++position) {
+      const int slot = CourtSlot(n, side, position);
+      if (side == n.g.OffenseSide && slot == n.play.BallHandlerSlot) continue;
+      const std::string_view name = CourtName(n, side, position);
+      // A player of the other side with the ball handler's name is no other name.
+      if (name == handler) continue;
+      if (LineNames(text, name)) return true;
+      // By surname the narration calls him his short name (just looked for) or his bare
+      // surname: who else is on the court decides which only when the surname is in the line.
+      const std::string_view surname = TrimPaddedView(n.Player(side, slot).LastName);
+      if (LineNames(text, surname) && LineNames(text, CourtSurname(n.s, side, slot))) return true;
+    }
+  return false;
+}
+
 // Whether the last line that names one of the ten on the court names the ball handler, called
 // `handler`, and nobody else.
 bool LastNamedIsOnly(NarrationContext& n, std::string_view handler) {
-  const Game& g = n.g;
-  const int handlerSlot = n.play.BallHandlerSlot;
   for (int line = n.Count(); line >= 1; --line) {
     const std::string_view text = n.lines.Text(line);
-    const bool him = LineNames(text, handler);
-    bool other = false;
-    for (int side = 1; side <= 2; ++side)
-      for (int position = 1; position <= 5; ++position) {
-        const int slot = CourtSlot(n, side, position);
-        if (side == g.OffenseSide && slot == handlerSlot) continue;
-        const std::string_view name = CourtName(n, side, position);
-        // A player of the other side with the ball handler's name is no other name.
-        if (name != handler && (LineNames(text, name) || LineNames(text, CourtSurname(n.s, side, slot)))) other = true;
-      }
-    if (him || other) return him && !other;
+    if (NamesAnotherOnCourt(n, text, handler)) return false;
+    if (LineNames(text, handler)) return true;
   }
   return false;
 }
