@@ -34,12 +34,14 @@ void NameUntoldAssister(Session& s) {
   if (!p.AssistedShot || slot <= 0 || slot > 30) return;
   const PlayerRecord& passer = n.Player(g.OffenseSide, slot);
   const std::string_view shortName = TrimPaddedView(passer.ShortName);
-  const std::string_view surname = CourtSurname(s, g.OffenseSide, slot);
+  const std::string_view surname = TrimPaddedView(passer.LastName);
   const std::string_view first = TrimPaddedView(passer.FirstName);
   for (int line = 1; line <= n.Count(); ++line) {
     const std::string_view text = n.lines.Text(line);
-    if (LineNames(text, shortName) || LineNames(text, surname) || (passer.UseFirstNameInPbp == 1 && LineNames(text, first)))
-      return;
+    if (LineNames(text, shortName) || (passer.UseFirstNameInPbp == 1 && LineNames(text, first))) return;
+    // By surname the narration calls him his short name (just looked for) or his bare surname:
+    // who else is on the court decides which only when the surname is in a line.
+    if (LineNames(text, surname) && CourtSurname(s, g.OffenseSide, slot) == surname) return;
   }
   n.Open(shortName, " with the assist");
 }
