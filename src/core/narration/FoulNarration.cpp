@@ -416,9 +416,10 @@ bool NamesAnotherOnCourt(NarrationContext& n, std::string_view text, std::string
       if (name == handler) continue;
       if (LineNames(text, name)) return true;
       // By surname the narration calls him his short name (just looked for) or his bare
-      // surname: who else is on the court decides which only when the surname is in the line.
+      // surname: who else is on the court decides which only when the surname, where it is not
+      // the short name itself, is in the line.
       const std::string_view surname = TrimPaddedView(n.Player(side, slot).LastName);
-      if (LineNames(text, surname) && LineNames(text, CourtSurname(n.s, side, slot))) return true;
+      if (surname != name && LineNames(text, surname) && LineNames(text, CourtSurname(n.s, side, slot))) return true;
     }
   return false;
 }

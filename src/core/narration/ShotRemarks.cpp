@@ -40,8 +40,9 @@ void NameUntoldAssister(Session& s) {
     const std::string_view text = n.lines.Text(line);
     if (LineNames(text, shortName) || (passer.UseFirstNameInPbp == 1 && LineNames(text, first))) return;
     // By surname the narration calls him his short name (just looked for) or his bare surname:
-    // who else is on the court decides which only when the surname is in a line.
-    if (LineNames(text, surname) && CourtSurname(s, g.OffenseSide, slot) == surname) return;
+    // who else is on the court decides which only when the surname, where it is not the short
+    // name itself, is in a line.
+    if (surname != shortName && LineNames(text, surname) && CourtSurname(s, g.OffenseSide, slot) == surname) return;
   }
   n.Open(shortName, " with the assist");
 }
