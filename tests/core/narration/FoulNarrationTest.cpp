@@ -146,6 +146,33 @@ TEST_F(Fouls, TheOffensiveFoulNamesTheFoulerUnlessTheLineBeforeNamesHimAlone) {
   }
 }
 
+// A player on the court is named by his whole surname too, unless a namesake on the court
+// makes his short name the only name he goes by.
+TEST_F(Fouls, TheOffensiveFoulSeesAnotherPlayerNamedByHisWholeSurname) {
+  struct Case {
+    const char* namesakeSurname;  // of home slot 1, on the court
+    const char* call;
+  };
+  const Case cases[] = {
+      {"Pryce", "offensive foul on Dunmore"},
+      {"Hollister-Vane", "called for the offensive foul"},
+  };
+  for (const Case& c : cases) {
+    FreshLines(*s);
+    Player(1, 5).LastName = "Hollister-Vane";
+    Player(1, 5).ShortName = "Hollister-Va";
+    Player(2, 1).LastName = c.namesakeSurname;
+    g.ResultCode = "OF";
+    g.PlayKind = "INSIDE";
+    p.DriveShot = 1;
+    g.Lines.OpenLine("Dunmore drives");
+    g.Lines.OpenLine("Hollister-Vane steps in");
+    Draws({{10, 10}, {3, 3}, {2, 3}, {1, 10}, Ph()});  // no charge, nobody knocked down, no whistle line
+    DescribeOffensiveFoul(*s);
+    EXPECT_EQ(g.Lines.Text(g.Lines.PlayByPlayLineCount), c.call) << c.namesakeSurname;
+  }
+}
+
 TEST_F(Fouls, AnIllegalScreenIsChargedToAScreenerNotToThePlayerWithTheBall) {
   g.ResultCode = "OF";
   g.PlayKind = "OUTSIDE";

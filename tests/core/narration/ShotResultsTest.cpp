@@ -267,6 +267,28 @@ TEST_F(ShotResults, AnAssistToAManTheLinesNeverNamedNamesHim) {
     NameUntoldAssister(*s);
     EXPECT_EQ(PlayLines(*s), c.after) << c.before.front();
   }
+  // Told by his whole surname, he is named, unless his short name carries an initial or a
+  // namesake on the court makes the short name the only name he goes by.
+  const struct {
+    const char* shortName;
+    const char* namesakeSurname;  // of visitor slot 1, on the court
+    Lines after;
+  } surnames[] = {
+      {"Tolliver-Gr", "Quennell", {"Tolliver-Grant to Dunmore"}},
+      {"Tolliver-Gr", "Tolliver-Grant", {"Tolliver-Grant to Dunmore", "Tolliver-Gr with the assist"}},
+      {"Tolliver-Grant,N", "Quennell", {"Tolliver-Grant to Dunmore", "Tolliver-Grant,N with the assist"}},
+  };
+  for (const auto& c : surnames) {
+    FreshLines(*s);
+    Player(2, 2).LastName = "Tolliver-Grant";
+    Player(2, 2).ShortName = c.shortName;
+    Player(1, 1).LastName = c.namesakeSurname;
+    p.AssistedShot = true;
+    p.AssisterSlot = 2;
+    g.Lines.OpenLine("Tolliver-Grant to Dunmore");
+    NameUntoldAssister(*s);
+    EXPECT_EQ(PlayLines(*s), c.after) << c.shortName << " " << c.namesakeSurname;
+  }
   // No assist credited: nothing to tell.
   FreshLines(*s);
   p.AssistedShot = false;
