@@ -95,6 +95,8 @@ class ReboundNarration {
   // Returns false when the shooter's own rebound ended the narration.
   bool Rebounder7();
   void Battle();
+  // The kind of shot of the man the defensive rebounder guards (0 when he guards nobody).
+  int GuardedShotKind();
   // The opposing player at court position `position` (none when the rebound went to neither side).
   std::string_view Partner(int position);
   void Fight(std::string_view partner);
@@ -306,6 +308,17 @@ void ReboundNarration::Fight(std::string_view partner) {
   Codes();
 }
 
+int ReboundNarration::GuardedShotKind() {
+  const GameSide& defense = g.Side(g.DefenseSide);
+  // Where two matchups name him, the later one counts: looked for from the last.
+  for (int q = 5; q >= 1; --q) {
+    const int defenderPosition = defense.CurrentMatchups[static_cast<std::size_t>(q)];
+    if (defenderPosition >= 1 && defenderPosition <= 5 && OnCourt(n.s, g.DefenseSide, defenderPosition) == p.RebounderSlot)
+      return g.Player(g.OffenseSide, Slot(OnCourt(n.s, g.OffenseSide, q))).ShotKinds;
+  }
+  return 0;
+}
+
 std::string_view ReboundNarration::Partner(int position) {
   if (p.RebounderSide != g.OffenseSide && p.RebounderSide != g.DefenseSide) return {};
   const int opponent = OtherSide(p.RebounderSide);
@@ -424,7 +437,7 @@ void ReboundNarration::Remarks() {
     const int offensive = n.R(3);
     if (OffensiveRebound() && offensive == 1) n.Set(name, ' ', n.PhraseRTrimmed(152));
   }
-  if (name == p.BallHandlerName && p.RebounderSlot == p.BallHandlerSlot && OffensiveRebound()) n.Set(n.Phrase(76));
+  if (p.RebounderSlot == p.BallHandlerSlot && OffensiveRebound() && name == p.BallHandlerName) n.Set(n.Phrase(76));
 
   // One remark on a player's last game per game, shared with the scoring remarks.
   std::int16_t& remarked = g.Player(SideIndex(p.RebounderSide), Slot(p.RebounderSlot)).LastGameRemarked;
@@ -456,8 +469,8 @@ bool ReboundNarration::Rebounder7() {
   if (any == 1) position = n.R(5);
 
   // The shooter's own rebound of his inside miss.
-  if (!g.ResultCode.starts_with("LOOSE") && name == p.BallHandlerName && p.RebounderSlot == p.BallHandlerSlot &&
-      OffensiveRebound() && p.OffensiveReboundKind == 1) {
+  if (p.OffensiveReboundKind == 1 && OffensiveRebound() && p.RebounderSlot == p.BallHandlerSlot &&
+      !g.ResultCode.starts_with("LOOSE") && name == p.BallHandlerName) {
     const int battle = n.R(20);
     if (battle == 1) {
       n.Open(n.Phrase(33));
@@ -473,22 +486,10 @@ bool ReboundNarration::Rebounder7() {
     return false;
   }
 
-  // The kind of shot of the man he guards.
-  int guardedKind = 0;
-  if (p.RebounderSide == g.DefenseSide) {
-    const GameSide& defense = g.Side(g.DefenseSide);
-    for (int q = 1; q <= 5; ++q) {
-      const int defenderPosition = defense.CurrentMatchups[static_cast<std::size_t>(q)];
-      if (defenderPosition >= 1 && defenderPosition <= 5 &&
-          OnCourt(n.s, g.DefenseSide, defenderPosition) == p.RebounderSlot)
-        guardedKind = g.Player(g.OffenseSide, Slot(OnCourt(n.s, g.OffenseSide, q))).ShotKinds;
-    }
-  }
-
   if ((p.DunkShot || p.LayupNarrated == 1 || g.PlayKind == "DRIVE") && !p.ShotBlocked) {
     const int defenseDraw = n.R(5), kindDraw = n.R(2);
     if ((OffensiveRebound() && p.OffensiveReboundKind >= 2) ||
-        (p.RebounderSide == g.DefenseSide && defenseDraw == 1 && guardedKind >= kindDraw + 1)) {
+        (p.RebounderSide == g.DefenseSide && defenseDraw == 1 && GuardedShotKind() >= kindDraw + 1)) {
       f.ReboundBattedBack = 1;
       const int form = n.R(10);
       n.Open(form <= 2 ? "it's batted back" : form <= 4 ? "it's batted around" : "it's tipped back");
