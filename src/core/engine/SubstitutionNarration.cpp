@@ -286,8 +286,7 @@ void DescribeLineupChanges(Session& s) {
   g.ResultCode.clear();
   g.LineupChanged = true;
   lines.ClearLines();
-  lines.ClearSounds();
-  lines.ClearAnimationCues();
+  lines.ClearSounds();  // the animation cues were cleared on the way in
   AssignText(g.Play.StoppageTitle, "Lineup Changes");
   lines.OpenLine("Lineup Changes..");
   lines.OpenLine("..");
