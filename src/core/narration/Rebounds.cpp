@@ -428,7 +428,7 @@ void ReboundNarration::Remarks() {
   double perGame = static_cast<double>(real.Rebounds) / (real.Games + 1);
   if (perGame < 5) perGame = 5;
   const int periodDraw = n.R(3), chance = n.R(5);
-  if (rebounds > periodDraw + g.Period + perGame && chance == 1) n.Set("yet another rebound for ", name);
+  if (chance == 1 && rebounds > periodDraw + g.Period + perGame) n.Set("yet another rebound for ", name);
 
   n.Side(p.RebounderSide);
 
