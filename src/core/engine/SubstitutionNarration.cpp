@@ -1,7 +1,6 @@
 // The narration of the lineup changes a computer substitution call made.
 #include <array>
 #include <bit>
-#include <charconv>
 #include <cstdlib>
 #include <string_view>
 
@@ -269,17 +268,10 @@ void DescribeLineupChanges(Session& s) {
   g.Play.StarPlayerText.clear();
 
   if (g.SimulateToTarget != "NONE" || !g.GameStarted) return;
-  // The moment: period and clock, each with the blank a number that is not negative gets;
-  // written in place, since most calls find the moment already told.
-  char buffer[16];
-  char* end = buffer;
-  for (const int v : {static_cast<int>(g.Period), static_cast<int>(g.GameClock)}) {
-    if (v >= 0) *end++ = ' ';
-    end = std::to_chars(end, buffer + sizeof buffer, v).ptr;
-  }
-  const std::string_view moment(buffer, static_cast<std::size_t>(end - buffer));
-  if (SameText(moment, g.LastLineupNarrationMoment)) return;
-  AssignText(g.LastLineupNarrationMoment, moment);  // used up even when nothing is told
+  // The moment, period and clock: most calls find it already told.
+  const std::array<int, 2> moment{static_cast<int>(g.Period), static_cast<int>(g.GameClock)};
+  if (g.LastLineupNarrationMoment == moment) return;
+  g.LastLineupNarrationMoment = moment;  // used up even when nothing is told
   if (!AnyNarratedChange(s)) return;
   if (g.GameClock == Rules(s).MinutesPerPeriod * 600) return;  // the first instant of a regulation period
 

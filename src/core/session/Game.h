@@ -16,7 +16,9 @@
 //
 // "Y"/"N" flags are bool (true = "Y"). Codes compared as texts are GameCode. Court
 // positions index arrays of 6 (1..5 used); periods arrays of 11 (slot 1..10).
+#include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -317,8 +319,8 @@ struct Game {
   // The sides the current substitution pass works on (1..2).
   std::int16_t FirstSubstitutionSide = 1;
   std::int16_t LastSubstitutionSide = 2;
-  // Period and clock of the last lineup narration (" 2 4321"); kept across games.
-  std::string LastLineupNarrationMoment;
+  // Period and clock of the last lineup narration; kept across games (none before the first).
+  std::optional<std::array<int, 2>> LastLineupNarrationMoment;
   // Media timeouts of a league of halves: [mark / 4][period 1..4] 1 = taken; the mark (0, 4, 8,
   // 12, 16 minutes) of the window the current pass is in.
   std::array<std::array<std::int16_t, 5>, 5> MediaTimeoutsTaken{};
