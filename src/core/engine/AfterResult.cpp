@@ -184,14 +184,17 @@ void HandleMissedPutBack(Session& s) {
   if (Rules(s).ShotClockSeconds > 0) g.ShotClock = static_cast<std::int16_t>(std::min<int>(FullShotClock(s), g.GameClock));
 }
 
-void BeforeNextState(Session& s) {
+// `clockRan`: the game clock has just run, and its run wrote the row's score as it began; nothing
+// since changes a score or opens a row (only the result's recording scores, and only a play's
+// set-up or a timeout opens a row), so the row holds the score already.
+void BeforeNextState(Session& s, bool clockRan) {
   Game& g = s.game;
   if (g.ResultCode == "IN-OB-DEF" || g.ResultCode == "IN-5")
     g.ShotClock = static_cast<std::int16_t>(std::min<int>(FullShotClock(s), g.GameClock));
   const int lostBy = g.Play.PreviousOffenseSide;
   if ((lostBy == 1 || lostBy == 2) && lostBy != g.OffenseSide) g.Side(lostBy).LastPossessionClocks = g.GameClock;
   if (g.QuickPlayMode == 0 && g.SimulateToTarget == "NONE") s.gameView().RefreshGameScreen(s);
-  WriteEventScore(s);
+  if (!clockRan) WriteEventScore(s);
   if (g.QuickPlayMode == 0)
     for (int side = 1; side <= 2; ++side)
       for (GamePlayer& gp : g.Side(side).Players) {
@@ -402,7 +405,7 @@ void WriteEventScore(Session& s) {
   const int home = g.Side(2).GameScores;
   // The visitor's points right-aligned in three characters (the last three digits of a longer
   // number), a dash and the home side's points; made again only when a score has changed: this
-  // runs twice a play, and the score moves about every other play. The making and the
+  // runs about once a play, and the score moves about every other play. The making and the
   // assigning are calls at the end, so the common path needs no registers saved.
   ScoreTextMemo& kept = g.Caches.Get().scoreText;
   static_assert(std::tuple_size_v<decltype(kept.text)> >= kEventScoreTextWidth);
@@ -434,12 +437,13 @@ void RunAfterResult(Session& s) {
     Run(s.services.RunGameClock, s);
     return;
   }
-  if (!IsFreeThrowKind(g.PlayKind)) {
+  const bool clockRan = !IsFreeThrowKind(g.PlayKind);
+  if (clockRan) {
     Run(s.services.RunGameClock, s);
     if (g.GameState.IsOneOf({"JUMPBALL-1", "JUMPBALL-2", "JUMPBALL"})) return;
   }
 
-  BeforeNextState(s);
+  BeforeNextState(s, clockRan);
   SetNextState(s);
   AfterNextState(s);
 }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/AfterResult.h"
+#include "engine/GameClock.h"
 #include "session/GameAccess.h"
 #include "PlayFixture.h"
 
@@ -216,6 +217,38 @@ TEST_F(AfterResult, TheEventScoreText) {
     game().Side(2).GameScores = static_cast<std::int16_t>(c.home);
     WriteEventScore(*s);
     EXPECT_EQ(game().GameEventLog[1].ScoreText, c.text) << c.visitor << "-" << c.home << " over '" << c.before << "'";
+  }
+}
+
+// After a play the current row holds the score as the play left it: a play that runs the clock
+// has it written by the clock's run, a free throw (no clock) before the next state.
+TEST_F(AfterResult, ThePlaysRowHoldsTheScoreAfterIt) {
+  struct Case {
+    const char* kind;
+    const char* result;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"INSIDE", "G", " 40-37"},   // the home side's basket
+      {"INSIDE", "M", " 40-35"},
+      {"SHOOT2", "FTG", " 40-36"},
+      {"SHOOT2", "FTM", " 40-35"},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    rng->ThenAlways(0.5f);
+    s->services.RunGameClock = RunGameClock;
+    Game& g = game();
+    g.GameClock = 3000;
+    g.Side(1).GameScores = 40;
+    g.Side(2).GameScores = 35;
+    g.GameEventCount = 3;
+    g.GameEventLog[3].Clear();
+    g.PlayKind = c.kind;
+    g.ResultCode = c.result;
+    g.CurrentSlot = 5;
+    RunAfterResult(*s);
+    EXPECT_EQ(g.GameEventLog[static_cast<std::size_t>(g.GameEventCount)].ScoreText, c.text) << c.kind << " " << c.result;
   }
 }
 

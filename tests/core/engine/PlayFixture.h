@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/AfterResult.h"
 #include "session/Session.h"
 #include "support/ScriptedRandom.h"
 #include "support/TestGame.h"
@@ -99,6 +100,7 @@ class PlayFixture : public ::testing::Test {
     };
     sv.RunGameClock = [this, note](Session& ss) {
       note("RunGameClock");
+      WriteEventScore(ss);  // as the clock's run begins: the play's row holds the score after it
       Game& game = ss.game;
       game.GameClock = static_cast<std::int16_t>(game.GameClock - game.PlayTime);
       game.ShotClock = static_cast<std::int16_t>(game.ShotClock - game.PlayTime);
