@@ -367,7 +367,9 @@ void KeepScoreText(ScoreTextMemo& kept, int visitor, int home) {
     n = WideEventScoreText(text, visitor, home);
   }
   n = std::min(n, kEventScoreTextWidth);
-  std::memcpy(kept.text.data(), text, n);
+  // The whole width copied, whatever the length: a fixed copy is two moves, a copy of n bytes a
+  // call; the length says how much of it is the text.
+  std::memcpy(kept.text.data(), text, kept.text.size());
   kept.length = static_cast<std::uint8_t>(n);
   kept.visitor = visitor;
   kept.home = home;
