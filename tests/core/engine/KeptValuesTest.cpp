@@ -609,6 +609,19 @@ TEST(KeptPowers, AreThePowersOfTheirOwnBases) {
 namespace zo {
 namespace {
 
+// Both sides' slots 1..12 called apart: a padded surname ("Player11   ") and a short name
+// ("P. 11") each, and slots 1..5 at positions 1..5.
+void NameTwelveAndStartFive(Session& s) {
+  for (int side = 1; side <= 2; ++side) {
+    for (int slot = 1; slot <= 12; ++slot) {
+      PlayerRecord& p = SidePlayer(s, side, slot);
+      p.LastName = "Player" + std::to_string(10 * side + slot) + "   ";
+      p.ShortName = "P. " + std::to_string(10 * side + slot);
+    }
+    for (int p = 1; p <= 5; ++p) s.game.Side(side).OnCourtLineups[p] = static_cast<std::int16_t>(p);
+  }
+}
+
 // The kept court surname is always CourtSurname's: before and after changes of the ten that
 // bring two equal surnames onto the court or take one of them off, for every one of the ten
 // and for players on the bench.
@@ -637,19 +650,12 @@ TEST(KeptCourtSurnames, AreTheCourtSurnamesAfterEveryChangeOfTheTen) {
   for (const Change& change : changes) {
     SCOPED_TRACE(change.what);
     auto s = test::MakeTestGame();
-    for (int side = 1; side <= 2; ++side)
-      for (int slot = 1; slot <= 12; ++slot) {
-        PlayerRecord& p = SidePlayer(*s, side, slot);
-        p.LastName = "Player" + std::to_string(10 * side + slot) + "   ";
-        p.ShortName = "P. " + std::to_string(10 * side + slot);
-      }
+    NameTwelveAndStartFive(*s);
     SidePlayer(*s, 2, 3).LastName = "Jones";
     SidePlayer(*s, 1, 8).LastName = " Jones  ";
     SidePlayer(*s, 2, 4).LastName = "Brown";
     SidePlayer(*s, 2, 9).LastName = "Brown";
     SidePlayer(*s, 1, 10).LastName = "   ";
-    for (int side = 1; side <= 2; ++side)
-      for (int p = 1; p <= 5; ++p) s->game.Side(side).OnCourtLineups[p] = static_cast<std::int16_t>(p);
     // Worked out once for the ten before the change.
     for (int side = 1; side <= 2; ++side)
       for (int p = 1; p <= 5; ++p) EXPECT_EQ(KeptCourtSurname(*s, side, p), CourtSurname(*s, side, p));
@@ -674,14 +680,7 @@ TEST(KeptCourtSurnames, AreTheCourtSurnamesAfterEveryChangeOfTheTen) {
 // players who come on.
 TEST(KeptCourtSurnames, ANewGameForgetsTheLastGamesNames) {
   auto s = test::MakeTestGame();
-  for (int side = 1; side <= 2; ++side) {
-    for (int slot = 1; slot <= 12; ++slot) {
-      PlayerRecord& p = SidePlayer(*s, side, slot);
-      p.LastName = "Player" + std::to_string(10 * side + slot) + "   ";
-      p.ShortName = "P. " + std::to_string(10 * side + slot);
-    }
-    for (int p = 1; p <= 5; ++p) s->game.Side(side).OnCourtLineups[p] = static_cast<std::int16_t>(p);
-  }
+  NameTwelveAndStartFive(*s);
   SidePlayer(*s, 1, 2).LastName = "Smith";
   SidePlayer(*s, 2, 2).LastName = "Smith";
   for (int side = 1; side <= 2; ++side)
@@ -704,20 +703,12 @@ TEST(KeptCourtSurnames, ANewGameForgetsTheLastGamesNames) {
   }
 }
 
-
 // The free-throw step trims its shooter's surname field in place during a game: the names kept
 // for the game's players are read where the field holds them now, before and after a
 // substitution, for a surname with leading blanks (whose place in the field moves) and one without.
 TEST(KeptCourtSurnames, FollowASurnameFieldTrimmedDuringTheGame) {
   auto s = test::MakeTestGame();
-  for (int side = 1; side <= 2; ++side) {
-    for (int slot = 1; slot <= 12; ++slot) {
-      PlayerRecord& p = SidePlayer(*s, side, slot);
-      p.LastName = "Player" + std::to_string(10 * side + slot) + "   ";
-      p.ShortName = "P. " + std::to_string(10 * side + slot);
-    }
-    for (int p = 1; p <= 5; ++p) s->game.Side(side).OnCourtLineups[p] = static_cast<std::int16_t>(p);
-  }
+  NameTwelveAndStartFive(*s);
   SidePlayer(*s, 1, 1).LastName = "   Lee              ";
   SidePlayer(*s, 2, 2).LastName = "Abernathy           ";
   SidePlayer(*s, 2, 3).LastName = "Lee";  // the two Lees are called by their short names
