@@ -212,16 +212,19 @@ struct PlayedFixture {
     list->setCurrentIndex(entry);
     emit list->activated(entry);
   }
+  // Two teams, one a half: they meet in the final (series 15), best of five.
+  void PairTwoForAFinal() {
+    Choose(window->TeamList(1), 1);
+    Choose(window->TeamList(9), 2);
+    Choose(window->RoundList(4), 2);
+    window->PairingsCommand()->click();
+  }
 };
 
 TEST(PlayoffWindowUi, AutoWithYesPlaysTheSeriesAndItsBoxesOpenFromThePanel) {
   PlayedFixture f;
   PlayoffWindow& w = *f.window;
-  // Two teams, one a half: they meet in the final, best of five.
-  f.Choose(w.TeamList(1), 1);
-  f.Choose(w.TeamList(9), 2);
-  f.Choose(w.RoundList(4), 2);
-  w.PairingsCommand()->click();
+  f.PairTwoForAFinal();
   ASSERT_TRUE(w.AutoPlayCommand(15)->isEnabled());
   f.desktop.Answer(true);
   w.AutoPlayCommand(15)->click();
@@ -261,10 +264,7 @@ TEST(PlayoffWindowUi, AutoWithYesPlaysTheSeriesAndItsBoxesOpenFromThePanel) {
 TEST(PlayoffWindowUi, NoGameOfADamagedLeagueIsPlayed) {
   PlayedFixture f;
   PlayoffWindow& w = *f.window;
-  f.Choose(w.TeamList(1), 1);
-  f.Choose(w.TeamList(9), 2);
-  f.Choose(w.RoundList(4), 2);
-  w.PairingsCommand()->click();
+  f.PairTwoForAFinal();
   ASSERT_TRUE(w.AutoPlayCommand(15)->isEnabled());
   std::filesystem::resize_file(f.league.folder / "ZOPLAYER", 20 * PlayerRecord::kFileLength);
   ASSERT_FALSE(CheckLeagueFiles(f.s->league));
