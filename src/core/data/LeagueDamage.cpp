@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <memory>
@@ -13,6 +14,7 @@
 #include <system_error>
 
 #include "data/DailyRecord.h"
+#include "data/DamagedRead.h"
 #include "data/DamagedFile.h"
 #include "data/FileLimits.h"
 #include "data/GameBoxRecord.h"
@@ -202,6 +204,9 @@ constexpr int kLastRosterEntry = 32400;
 constexpr const char* kNoDayPlayed =
     " No day of the league is played, and none of its files is written, until it is whole: ";
 constexpr const char* kFromCopy = "put it back from a copy of the league";
+constexpr const char* kReadAgainFirst =
+    "Nothing was saved: the league's files are whole again, but what the program holds of them was read while "
+    "one was damaged. It is read again from the files first; try again.";
 
 // The message of a damaged file, the file kept beside it first.
 DamagedLeagueFile Damage(const fs::path& file, const std::string& folder, const std::string& kind,
@@ -649,33 +654,59 @@ std::string SaveRefusalText(std::string_view lead, const std::vector<DamagedLeag
 // Holds the league's saves while its last finding is of damaged files (lifts them once it is
 // of none). A held save asks again, judging the files anew when they changed since: one put
 // back from a copy while the program runs lets the saves go on without another check.
+// While the tables hold what was read from a damaged file, the saves stay held even once the
+// files are whole again: a commit built from those tables before they were read again would
+// write what the damaged file gave.
 void HoldSavesWhileDamaged(League& league, const LeagueFiles& f) {
   CommitCaches* caches = league.Commits.get();
   if (!caches) return;
   const LeagueDamage& d = league.Damage;
-  if (d.files.empty()) {
+  if (d.files.empty() && !d.read) {
     caches->ReleaseSaves(league.LeagueFolder);
     return;
   }
-  if (const auto held = caches->SavesHeld(league.LeagueFolder); held && held->finding == d.inputs) return;
+  const std::string finding = d.inputs + (d.read ? "|read while damaged" : "");
+  if (const auto held = caches->SavesHeld(league.LeagueFolder); held && held->finding == finding) return;
   auto held = std::make_shared<CommitCaches::HeldSaves>();
-  held->finding = d.inputs;
+  held->finding = finding;
   for (const fs::path* p :
        {&f.teams, &f.plans, &f.players, &f.daily, &f.rules, &f.schedule, &f.backup, &f.scores, &f.records})
     held->files.push_back(p->filename().string());
   for (const DamagedLeagueFile& box : d.damagedBoxes) held->files.push_back(box.name);
   LeagueDamage found = d;
   found.told.clear();
-  held->why = [folder = league.LeagueFolder, f, found = std::move(found)]() -> std::string {
+  std::shared_ptr<const std::atomic<bool>> stale;
+  if (d.read) stale = d.read->stale;
+  held->why = [folder = league.LeagueFolder, f, found = std::move(found), stale]() -> std::string {
     LeagueDamage now = found;
     try {
       JudgeAsTheyStand(folder, f, now);
     } catch (const std::exception&) {
       // A folder that cannot be looked at now is taken as the check found it.
     }
+    if (now.files.empty() && stale && stale->load()) return kReadAgainFirst;
     return SaveRefusalText(kDamagedLeagueSaveLead, now.files);
   };
+  held->readAgain = [league = league.Damage.handle.Of(league)] {
+    if (const auto self = league.lock()) CheckLeagueFiles(**self);
+  };
   caches->HoldSaves(league.LeagueFolder, std::move(held));
+}
+
+// The tables as read are kept at the first finding of damage; once the files are whole again
+// they are read again from them, the user's changes laid over them.
+void KeepOrReadAgain(League& league) {
+  LeagueDamage& d = league.Damage;
+  if (!d.files.empty()) {
+    if (!d.read) KeepDamagedRead(league);
+    return;
+  }
+  if (!d.read) return;
+  try {
+    ReadAgainAfterPutBack(league);
+  } catch (const std::exception&) {
+    // The saves stay held (kReadAgainFirst) until a read of the files succeeds.
+  }
 }
 
 }  // namespace
@@ -690,6 +721,7 @@ bool CheckLeagueFiles(League& league, const DamageTell& tell) {
     if (league.LeagueFolder.empty()) return true;
     const LeagueFiles f = FilesOf(league);
     JudgeAsTheyStand(league.LeagueFolder, f, d);
+    KeepOrReadAgain(league);
     HoldSavesWhileDamaged(league, f);
   } catch (const std::exception&) {
     // A folder that cannot be looked at is told by the loads that read it.
@@ -729,6 +761,7 @@ std::string DamagedLeagueSaveMessage(League& league, std::string_view lead) {
 
 void RefuseSaveWhileDamaged(const League& league, std::string_view file) {
   if (!league.Commits) return;
+  league.Commits->ReadAgainIfPutBack(league.LeagueFolder);
   if (std::string why = league.Commits->SaveRefusal(league.LeagueFolder, file); !why.empty())
     throw DamagedLeagueRefusal(why);
 }

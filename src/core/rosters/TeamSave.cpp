@@ -16,6 +16,7 @@
 #include "data/NumText.h"
 #include "data/RecordEncode.h"
 #include "data/RecordFile.h"
+#include "rosters/TeamLoad.h"
 
 namespace zo {
 
@@ -120,6 +121,8 @@ SaveTeamResult AddTeamSaveWith(Session& session, int side, int team, LeagueCommi
   if (session.game.CrossFolderExhibition)
     return {SaveTeamResult::Status::RefusedCrossFolderGame, kSaveRefusedCrossFolderMessage};
 
+  // A block read while a league file was damaged is saved only over the team read again.
+  ReadTeamAgainAfterPutBack(session, side, team);
   League& league = session.league;
   RosterBlock& block = session.Rosters[static_cast<std::size_t>(side)];
   const auto& loaded = session.LoadedPlayerRecords[static_cast<std::size_t>(side)];
