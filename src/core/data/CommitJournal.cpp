@@ -6,15 +6,19 @@
 #include <sys/uio.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstring>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <system_error>
 
 #include "data/CommitApply.h"
 #include "data/FileLimits.h"
+#include "data/LeagueLoad.h"
+#include "data/LeagueTables.h"
 #include "data/Fnv1a.h"
 #include "data/NumText.h"
 #include "data/RecordsBook.h"
@@ -161,6 +165,31 @@ std::string RemovalRefusal(const std::vector<ApplyOp>& ops) {
   return {};
 }
 
+// A journal empties none of the files every save writes with records in it (the teams, game
+// plans, players, daily records and rules), where the file holds any: the league would be read
+// from an empty file as one that lost them. The results and the schedule are not among them: a
+// reset empties the one, a schedule tool the other.
+std::string EmptyingRefusal(const fs::path& folder, const std::vector<ApplyOp>& ops) {
+  static constexpr std::string_view kNeverEmptied[] = {kTeamFile, kGamePlanFile, kPlayerFile, kDailyFile, kRulesFile};
+  for (const ApplyOp& op : ops) {
+    if (op.kind != kReplace && op.kind != kStaged) continue;
+    if ((op.kind == kStaged ? ReadStagedEntry(op).length : op.size) != 0) continue;
+    if (std::none_of(std::begin(kNeverEmptied), std::end(kNeverEmptied),
+                     [&](std::string_view name) { return EqualsNoCase(op.name, name); }))
+      continue;
+    // The league's files are found by name in any letter case: an empty file of another
+    // spelling beside the league's would be read in its place.
+    std::error_code ec;
+    for (fs::directory_iterator it(FolderWithoutSlash(folder), ec), end; !ec && it != end; it.increment(ec)) {
+      struct stat st {};
+      if (EqualsNoCase(it->path().filename().string(), op.name) && ::lstat(it->path().c_str(), &st) == 0 &&
+          S_ISREG(st.st_mode) && st.st_size > 0)
+        return "it would empty \"" + std::string(op.name) + "\", which no save of this program empties";
+    }
+  }
+  return {};
+}
+
 std::string RefusalOf(const fs::path& folder, const std::vector<ApplyOp>& ops) {
   for (const ApplyOp& op : ops) {
     const std::string name(op.name);
@@ -206,6 +235,7 @@ std::string RefusalOf(const fs::path& folder, const std::vector<ApplyOp>& ops) {
       return "it would remove \"" + name + "\", without which the league cannot be opened";
   }
   if (std::string refusal = ResultsRefusal(folder, ops); !refusal.empty()) return refusal;
+  if (std::string refusal = EmptyingRefusal(folder, ops); !refusal.empty()) return refusal;
   return RemovalRefusal(ops);
 }
 
