@@ -149,7 +149,7 @@ const std::vector<Case>& MoreCommands() {
          return Outcome{r.Message, r.Outcome == SeasonInstallOutcome::Installed};
        }},
       {"play through a day", [](Session& s, const Cast&) {
-         SelectForPlayCommand(s.league, PlayCommand::Through, 11, 20);
+         SelectForPlayCommand(s.league, PlayCommand::Through, 11, 5);
          SeasonRunOptions o;
          o.seed = 11;
          o.jobs = 1;
@@ -237,6 +237,8 @@ class CommandsLeaveLeaguesWhole : public ::testing::Test {
       std::set<std::string> left = {folder.string() + "/", s.league.LeagueFolder};
       for (const std::string& league : left) {
         SCOPED_TRACE(league);
+        const Opened window(league);
+        EXPECT_EQ(Joined(window.told).find("damaged"), std::string::npos) << Joined(window.told);
         const NextDay next = PlayNextDay(league);
         EXPECT_EQ(Joined(next.told).find("damaged"), std::string::npos) << Joined(next.told);
         EXPECT_NE(next.run.title, kLeagueFilesGoneTitle);
