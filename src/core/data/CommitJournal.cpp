@@ -168,23 +168,28 @@ std::string RemovalRefusal(const std::vector<ApplyOp>& ops) {
 // A journal empties none of the files every save writes with records in it (the teams, game
 // plans, players, daily records and rules), where the file holds any: the league would be read
 // from an empty file as one that lost them. The results and the schedule are not among them: a
-// reset empties the one, a schedule tool the other.
+// reset empties the one, a schedule tool the other. What counts is the file as the journal
+// leaves it: a replacement by nothing that a later entry writes into empties nothing.
 std::string EmptyingRefusal(const fs::path& folder, const std::vector<ApplyOp>& ops) {
   static constexpr std::string_view kNeverEmptied[] = {kTeamFile, kGamePlanFile, kPlayerFile, kDailyFile, kRulesFile};
-  for (const ApplyOp& op : ops) {
-    if (op.kind != kReplace && op.kind != kStaged) continue;
-    if ((op.kind == kStaged ? ReadStagedEntry(op).length : op.size) != 0) continue;
-    if (std::none_of(std::begin(kNeverEmptied), std::end(kNeverEmptied),
-                     [&](std::string_view name) { return EqualsNoCase(op.name, name); }))
-      continue;
+  for (const std::string_view file : kNeverEmptied) {
+    const ApplyOp* emptied = nullptr;
+    for (const ApplyOp& op : ops) {
+      if (!EqualsNoCase(op.name, file)) continue;
+      if (op.kind == kReplace || op.kind == kStaged)
+        emptied = (op.kind == kStaged ? ReadStagedEntry(op).length : op.size) == 0 ? &op : nullptr;
+      else if (op.kind == kWrite && op.size > 0)
+        emptied = nullptr;
+    }
+    if (emptied == nullptr) continue;
     // The league's files are found by name in any letter case: an empty file of another
     // spelling beside the league's would be read in its place.
     std::error_code ec;
     for (fs::directory_iterator it(FolderWithoutSlash(folder), ec), end; !ec && it != end; it.increment(ec)) {
       struct stat st {};
-      if (EqualsNoCase(it->path().filename().string(), op.name) && ::lstat(it->path().c_str(), &st) == 0 &&
+      if (EqualsNoCase(it->path().filename().string(), file) && ::lstat(it->path().c_str(), &st) == 0 &&
           S_ISREG(st.st_mode) && st.st_size > 0)
-        return "it would empty \"" + std::string(op.name) + "\", which no save of this program empties";
+        return "it would empty \"" + std::string(emptied->name) + "\", which no save of this program empties";
     }
   }
   return {};

@@ -120,21 +120,24 @@ TEST(CommitJournalTrust, AJournalThatWritesWhereNoSaveWritesIsRefusedWhole) {
   }
   // The same journal without the crafted write is the league's own, and is finished: a file of
   // the folder, one in a folder of its own, the all-time records book; and what a save does
-  // empty: the results and the schedule (a reset, a schedule tool), and a player file that was
-  // empty already.
+  // empty: the results and the schedule (a reset, a schedule tool), a player file that was
+  // empty already, and a team file emptied and then written into.
   const fs::path folder = test::FreshFolder("trust");
   test::WriteFileBytes(folder / "ZoTicker", "tick");
   test::WriteFileBytes(folder / "SCORES", std::string(kScoresRecordLength, 'r'));
   test::WriteFileBytes(folder / "Sked.skd", "games");
   test::WriteFileBytes(folder / "ZOPLAYER", "");
+  test::WriteFileBytes(folder / "ZOTEAMS", "old teams");
   test::WriteFileBytes(folder / std::string(kCommitJournalName),
                        Journal({{1, "ZoTicker", 4, "-1"}, {2, "Boxes/Game.box", 0, "box"},
                                 {1, "::data/ZORECORDS", 300, std::string(300, 's')}, {2, "SCORES", 0, ""},
-                                {2, "Sked.skd", 0, ""}, {2, "ZOPLAYER", 0, ""}}));
+                                {2, "Sked.skd", 0, ""}, {2, "ZOPLAYER", 0, ""}, {2, "ZOTEAMS", 0, ""},
+                                {1, "ZOTEAMS", 0, "teams"}}));
   EXPECT_NE(PrepareLeagueFolder(folder, CommitOptions{.sync = false}).find("has been completed"), std::string::npos);
   EXPECT_EQ(ReadWholeFile(folder / "ZoTicker"), "tick-1");
   EXPECT_EQ(fs::file_size(folder / "SCORES"), 0u);
   EXPECT_EQ(fs::file_size(folder / "Sked.skd"), 0u);
+  EXPECT_EQ(ReadWholeFile(folder / "ZOTEAMS"), "teams");
   EXPECT_EQ(ReadWholeFile(folder / "Boxes" / "Game.box"), "box");
   EXPECT_EQ(ReadWholeFile(root / "ZORECORDS"), std::string(300, 'r') + std::string(300, 's'));
   fs::remove(root / "ZORECORDS");
