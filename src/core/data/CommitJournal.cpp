@@ -6,15 +6,19 @@
 #include <sys/uio.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstring>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <system_error>
 
 #include "data/CommitApply.h"
 #include "data/FileLimits.h"
+#include "data/LeagueLoad.h"
+#include "data/LeagueTables.h"
 #include "data/Fnv1a.h"
 #include "data/NumText.h"
 #include "data/RecordsBook.h"
@@ -161,6 +165,36 @@ std::string RemovalRefusal(const std::vector<ApplyOp>& ops) {
   return {};
 }
 
+// A journal empties none of the files every save writes with records in it (the teams, game
+// plans, players, daily records and rules), where the file holds any: the league would be read
+// from an empty file as one that lost them. The results and the schedule are not among them: a
+// reset empties the one, a schedule tool the other. What counts is the file as the journal
+// leaves it: a replacement by nothing that a later entry writes into empties nothing.
+std::string EmptyingRefusal(const fs::path& folder, const std::vector<ApplyOp>& ops) {
+  static constexpr std::string_view kNeverEmptied[] = {kTeamFile, kGamePlanFile, kPlayerFile, kDailyFile, kRulesFile};
+  for (const std::string_view file : kNeverEmptied) {
+    const ApplyOp* emptied = nullptr;
+    for (const ApplyOp& op : ops) {
+      if (!EqualsNoCase(op.name, file)) continue;
+      if (op.kind == kReplace || op.kind == kStaged)
+        emptied = (op.kind == kStaged ? ReadStagedEntry(op).length : op.size) == 0 ? &op : nullptr;
+      else if (op.kind == kWrite && op.size > 0)
+        emptied = nullptr;
+    }
+    if (emptied == nullptr) continue;
+    // The league's files are found by name in any letter case: an empty file of another
+    // spelling beside the league's would be read in its place.
+    std::error_code ec;
+    for (fs::directory_iterator it(FolderWithoutSlash(folder), ec), end; !ec && it != end; it.increment(ec)) {
+      struct stat st {};
+      if (EqualsNoCase(it->path().filename().string(), file) && ::lstat(it->path().c_str(), &st) == 0 &&
+          S_ISREG(st.st_mode) && st.st_size > 0)
+        return "it would empty \"" + std::string(emptied->name) + "\", which no save of this program empties";
+    }
+  }
+  return {};
+}
+
 std::string RefusalOf(const fs::path& folder, const std::vector<ApplyOp>& ops) {
   for (const ApplyOp& op : ops) {
     const std::string name(op.name);
@@ -206,6 +240,7 @@ std::string RefusalOf(const fs::path& folder, const std::vector<ApplyOp>& ops) {
       return "it would remove \"" + name + "\", without which the league cannot be opened";
   }
   if (std::string refusal = ResultsRefusal(folder, ops); !refusal.empty()) return refusal;
+  if (std::string refusal = EmptyingRefusal(folder, ops); !refusal.empty()) return refusal;
   return RemovalRefusal(ops);
 }
 

@@ -407,12 +407,14 @@ class Judge {
               ", so something was put into it or taken out of it and the rosters' players would be read from the "
               "wrong records";
     Damaged(f_.players, kind, what, kFromCopy);
-    playersDamaged_ = true;
   }
 
   // The daily records: swollen, cut part-way, or emptied while the rosters name players. A file
   // short of the rostered players is no damage: a player signed or drafted has his record only
-  // once his team's first game is saved, and a load reads a missing one as empty.
+  // once his team's first game is saved, and a load reads a missing one as empty. Nor is one
+  // longer than the player file: a new league made over a larger one keeps its daily records.
+  // A cut at a record's end leaves no trace either: no record carries its player's number, and
+  // nothing tells a record lost from one never written.
   void DailyFile() {
     if (!daily_.exists) return;
     const std::string kind = "daily records";
@@ -423,18 +425,11 @@ class Judge {
       return;
     }
     const bool emptied = daily_.bytes == 0 && highestRostered_ > 0;
-    // One record a player of the player file: more records than players were put in (or the
-    // player file, whole for its rosters, was cut past them).
-    const long long players = WholeRecords<PlayerRecord>(players_);
-    const bool tooMany = teamsWhole_ && !playersDamaged_ && players_.exists && daily_.records > players;
-    if (!daily_.partWay && !emptied && !tooMany) return;
+    if (!daily_.partWay && !emptied) return;
     std::string what = emptied ? "it is empty, but the league's rosters name players up to record " +
                                      std::to_string(highestRostered_) + ". Every player's inactive dates are lost"
                                : "it holds " + std::to_string(daily_.records) + " daily records";
     if (daily_.partWay) what += ", the last of them cut part-way";
-    if (tooMany)
-      what += ", more than the " + std::to_string(players) + " players of the player file " +
-              f_.players.filename().string() + ": records were put into it, or the player file was cut";
     Damaged(f_.daily, kind, what, remedy);
   }
 
@@ -457,9 +452,10 @@ class Judge {
     Damaged(f_.rules, "rules", what, "put it back from a copy of the league, or remove it to play by the default rules");
   }
 
-  // The schedule: swollen, cut part-way, or emptied while the league has results. A file its
-  // backup holds whole is put back from it by the schedule's load, which tells it: the games
-  // played are the backup's.
+  // The schedule: swollen, or cut part-way. A file its backup holds whole is put back from it
+  // by the schedule's load, which tells it: the games played are the backup's. An empty one is
+  // whole whatever the results hold: deleting every scheduled game and a new blank schedule
+  // write it so (and the backup with it), and the load makes a missing one empty.
   void ScheduleFile() {
     if (ScheduleBackupRestores(f_.schedule, f_.backup)) {
       scheduleWhole_ = true;
@@ -472,8 +468,6 @@ class Judge {
     std::string what;
     if (Swollen(f_.schedule, shape)) what = SwollenText(f_.schedule, shape.bytes, kind);
     else if (shape.partWay) what = "it holds " + std::to_string(shape.records) + " games, the last of them cut part-way";
-    else if (shape.bytes == 0 && ResultsHeld() > 0)
-      what = "it is empty, but the league's results file holds " + std::to_string(ResultsHeld()) + " results";
     if (what.empty()) {
       scheduleWhole_ = true;
       CountPlayedGames(f_.schedule);
@@ -612,7 +606,7 @@ class Judge {
   std::optional<int> needed_;
   int highestRostered_ = 0;
   long long played_ = 0;
-  bool teamsWhole_ = false, playersDamaged_ = false, scheduleWhole_ = false;
+  bool teamsWhole_ = false, scheduleWhole_ = false;
 };
 
 // What the check reads, as it stands: another state of any of them is checked again. The box

@@ -359,10 +359,12 @@ TEST_F(DamagedLeagueFiles, GamePlans) {
 
 // A daily records file shorter than the rosters is one whose players have not had their team's
 // game saved yet (a draft's, a signing's), and its records carry no player's number: a cut at a
-// record's end leaves no trace (a load reads a missing record as no inactive dates). A record put
-// in makes more records than players.
+// record's end leaves no trace (a load reads a missing record as no inactive dates). One longer
+// than the player file is what a new league made over a larger one keeps, so a whole record put
+// in leaves no trace either.
 TEST_F(DamagedLeagueFiles, DailyRecords) {
-  CheckEveryForm({"ZoDaily", "daily records file", DailyRecord::kFileLength}, {{Form::CutAtRecord, Outcome::NoTrace}});
+  CheckEveryForm({"ZoDaily", "daily records file", DailyRecord::kFileLength},
+                 {{Form::CutAtRecord, Outcome::NoTrace}, {Form::RecordPutIn, Outcome::NoTrace}});
 }
 
 TEST_F(DamagedLeagueFiles, Rules) { CheckEveryForm({"ZORULES", "rules file", kRulesRecordLength}); }

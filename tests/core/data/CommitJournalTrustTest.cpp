@@ -10,6 +10,7 @@
 
 #include "data/LeagueCommit.h"
 #include "data/Paths.h"
+#include "data/Scores.h"
 #include "data/StagedChecksum.h"
 #include "support/TestEnv.h"
 #include "LeagueFileTestUtil.h"
@@ -85,6 +86,9 @@ TEST(CommitJournalTrust, AJournalThatWritesWhereNoSaveWritesIsRefusedWhole) {
       {"the schedule replaced by 5 MB, past its capacity", {2, "Sked.skd", 0, std::string(5u << 20, 's')}},
       {"the player file removed", {3, "ZOPLAYER", 0, ""}},
       {"the team file removed", {3, "zoteams", 0, ""}},
+      {"the player file replaced by an empty file", {2, "ZOPLAYER", 0, ""}},
+      {"the team file replaced by an empty file", {2, "ZOTeams", 0, ""}},
+      {"the rules replaced by an empty file", {2, "ZORULES", 0, ""}},
   };
   const fs::path root = DataRoot();
   test::WriteFileBytes(root / "Basketball-Recent", "recent");
@@ -96,6 +100,7 @@ TEST(CommitJournalTrust, AJournalThatWritesWhereNoSaveWritesIsRefusedWhole) {
     fs::create_directory_symlink(fs::path(folder).parent_path(), folder / "Link");
     test::WriteFileBytes(folder / "ZOPLAYER", "players");
     test::WriteFileBytes(folder / "ZOTEAMS", "teams");
+    test::WriteFileBytes(folder / "ZORULES", "rules");
     fs::create_symlink(root / "Basketball-Recent", folder / "ZORECORDS");
     // A good write first: a refused journal applies none of its writes.
     test::WriteFileBytes(folder / std::string(kCommitJournalName),
@@ -114,14 +119,25 @@ TEST(CommitJournalTrust, AJournalThatWritesWhereNoSaveWritesIsRefusedWhole) {
     EXPECT_TRUE(CommitJournalPending(folder)) << k.what;
   }
   // The same journal without the crafted write is the league's own, and is finished: a file of
-  // the folder, one in a folder of its own, the all-time records book.
+  // the folder, one in a folder of its own, the all-time records book; and what a save does
+  // empty: the results and the schedule (a reset, a schedule tool), a player file that was
+  // empty already, and a team file emptied and then written into.
   const fs::path folder = test::FreshFolder("trust");
   test::WriteFileBytes(folder / "ZoTicker", "tick");
+  test::WriteFileBytes(folder / "SCORES", std::string(kScoresRecordLength, 'r'));
+  test::WriteFileBytes(folder / "Sked.skd", "games");
+  test::WriteFileBytes(folder / "ZOPLAYER", "");
+  test::WriteFileBytes(folder / "ZOTEAMS", "old teams");
   test::WriteFileBytes(folder / std::string(kCommitJournalName),
                        Journal({{1, "ZoTicker", 4, "-1"}, {2, "Boxes/Game.box", 0, "box"},
-                                {1, "::data/ZORECORDS", 300, std::string(300, 's')}}));
+                                {1, "::data/ZORECORDS", 300, std::string(300, 's')}, {2, "SCORES", 0, ""},
+                                {2, "Sked.skd", 0, ""}, {2, "ZOPLAYER", 0, ""}, {2, "ZOTEAMS", 0, ""},
+                                {1, "ZOTEAMS", 0, "teams"}}));
   EXPECT_NE(PrepareLeagueFolder(folder, CommitOptions{.sync = false}).find("has been completed"), std::string::npos);
   EXPECT_EQ(ReadWholeFile(folder / "ZoTicker"), "tick-1");
+  EXPECT_EQ(fs::file_size(folder / "SCORES"), 0u);
+  EXPECT_EQ(fs::file_size(folder / "Sked.skd"), 0u);
+  EXPECT_EQ(ReadWholeFile(folder / "ZOTEAMS"), "teams");
   EXPECT_EQ(ReadWholeFile(folder / "Boxes" / "Game.box"), "box");
   EXPECT_EQ(ReadWholeFile(root / "ZORECORDS"), std::string(300, 'r') + std::string(300, 's'));
   fs::remove(root / "ZORECORDS");
