@@ -4,28 +4,24 @@
 // cleared in memory, a team read from another record's bytes) is never written.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
-#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "app/FrontPageRebuild.h"
-#include "app/ProgramStartUp.h"
+#include "core/app/LeagueCommandsKit.h"
 #include "data/LeagueDamage.h"
 #include "data/LeagueTables.h"
 #include "data/NumText.h"
 #include "data/Paths.h"
 #include "data/PlayerRecord.h"
-#include "data/RecentLeagues.h"
 #include "data/RecordFile.h"
 #include "data/TeamRecord.h"
 #include "rosters/TeamLoad.h"
 #include "rosters/TeamSave.h"
-#include "session/EngineServices.h"
 #include "session/Session.h"
-#include "session/SessionSetup.h"
 #include "teams/RosterMoves.h"
 #include "teams/RosterSession.h"
 #include "teams/TeamEditor.h"
@@ -51,31 +47,6 @@ TeamRecord TeamOnFile(const fs::path& folder, int team) {
   RecordFile teams(ResolveInFolder(folder, kTeamFile), TeamRecord::kFileLength);
   return teams.Read<TeamRecord>(team);
 }
-
-// The program as the window starts it on the league: the start-up, then the front page, which
-// tells the damage.
-std::unique_ptr<Session> OpenAsTheWindowDoes(const std::string& folder, std::vector<std::string>& told) {
-  {
-    auto listing = std::make_unique<Session>();
-    LoadSetup(*listing);
-    listing->settings.RecentLeagues[1] = folder;
-    SaveRecentLeagues(listing->settings, listing->league);
-  }
-  auto s = std::make_unique<Session>();
-  for (std::string& t : LoadProgram(*s)) told.push_back(std::move(t));
-  FrontPageServices services;
-  services.TellDamage = [&](const std::string& d) { told.push_back(d); };
-  const FrontPageRebuild r = SetNews(*s, true, services);
-  if (!r.problem.empty()) told.push_back(r.problem);
-  s->league.RulesRecord.RosterWarningEdition = static_cast<std::int16_t>(s->settings.EditionYear);
-  return s;
-}
-
-struct YesPrompt : RosterPrompt {
-  std::vector<std::string> told;
-  bool Ask(const std::string&, const std::string&, bool) override { return true; }
-  void Tell(const std::string& text, const std::string&, MessageKind) override { told.push_back(text); }
-};
 
 struct QuietEditorHost : TeamEditorHost {
   bool Ask(const std::string&, const std::string&, bool) override { return false; }
@@ -154,7 +125,7 @@ struct TradeWindow : Window {
     if (!opened) OpenRosterWindow(s, c.team);
     opened = true;
     traded = static_cast<std::int16_t>(s.Rosters[1][1].RecordNumber);
-    YesPrompt p;
+    league_commands::YesPrompt p;
     const bool done = TradePlayer(s, p, {1, c.team, 1}, c.other) == TradeOutcome::Traded;
     return done;
   }
@@ -233,10 +204,10 @@ class HeldSaveRetry : public ::testing::Test {
       const TeamRecord team = TeamOnFile(folder, cast_.team);
       SaveWholeFile(damaged, d.damage(whole));
 
-      std::vector<std::string> told;
-      auto s = OpenAsTheWindowDoes(folder.string() + "/", told);
+      league_commands::Opened opened(folder.string() + "/");
+      Session* s = opened.s.get();
       bool toldDamage = false;
-      for (const std::string& t : told) toldDamage |= t.find(d.told) != std::string::npos;
+      for (const std::string& t : opened.told) toldDamage |= t.find(d.told) != std::string::npos;
       ASSERT_TRUE(toldDamage);
       EXPECT_FALSE(window.Run(*s, cast_)) << "saved while the file was damaged";
       SaveWholeFile(damaged, whole);
