@@ -2,9 +2,12 @@
 #include "data/DamagedRead.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "data/League.h"
 #include "data/LeagueTables.h"
+#include "data/Random.h"
+#include "data/ScheduleTables.h"
 
 namespace zo {
 
@@ -28,6 +31,7 @@ void KeepDamagedRead(League& league) {
   read->plans = league.GamePlans;
   read->players = league.PlayerDatabase;
   league.Damage.read = std::move(read);
+  if (league.ScheduleCount > 0) NoteScheduleRead(league);
 }
 
 void NoteTeamTableRead(League& league) {
@@ -59,6 +63,12 @@ void NotePlayerRead(League& league, int recordNumber) {
   read->players[n] = league.PlayerDatabase[n];
 }
 
+void NoteScheduleRead(League& league) {
+  DamagedRead* read = league.Damage.read.get();
+  if (!read) return;
+  read->schedule = DamagedRead::Schedule{league.ScheduleTable, league.ScheduleCount, league.ScheduleYear};
+}
+
 namespace {
 
 // Whether entry k of a table was read: a game plan is read only with its team.
@@ -83,6 +93,43 @@ void MergeTable(const Table& base, Table& mine, const Table& fresh, std::size_t 
     const R& f = k < fresh.size() ? fresh[k] : empty;
     if (k < mine.size()) mine[k] = MergedRecord(b, mine[k], f);
   }
+}
+
+// The schedule read again, `league`'s games laid over it: each game the damaged read held merged
+// with the file's game of the same place, then the games the file holds past those (lost to the
+// damaged read), then those the user added.
+void ReadScheduleAgain(League& league, const DamagedRead::Schedule& base) {
+  League fresh;
+  fresh.LeagueFolder = league.LeagueFolder;
+  fresh.RulesRecord = league.RulesRecord;
+  fresh.RulesCalendarRecord = league.RulesCalendarRecord;
+  fresh.TeamTable = league.TeamTable;
+  SeededRandom rng(1);
+  // Read only: what a load would write back (the tournament's games in date order) waits for a save.
+  LoadSchedule(fresh, rng, [](const std::filesystem::path&, const std::vector<std::uint8_t>&) {});
+  static const ScheduleGameRecord none{};
+  const auto at = [](const std::vector<ScheduleGameRecord>& games, int count, int k) -> const ScheduleGameRecord& {
+    return k <= count && static_cast<std::size_t>(k) < games.size() ? games[static_cast<std::size_t>(k)] : none;
+  };
+  std::vector<ScheduleGameRecord> games(1);
+  for (int k = 1; k <= base.count; ++k)
+    games.push_back(MergedRecord(at(base.games, base.count, k), at(league.ScheduleTable, league.ScheduleCount, k),
+                                 at(fresh.ScheduleTable, fresh.ScheduleCount, k)));
+  for (int k = base.count + 1; k <= fresh.ScheduleCount; ++k) games.push_back(fresh.ScheduleTable[static_cast<std::size_t>(k)]);
+  for (int k = base.count + 1; k <= league.ScheduleCount; ++k) games.push_back(league.ScheduleTable[static_cast<std::size_t>(k)]);
+  league.ScheduleTable = std::move(games);
+  league.ScheduleCount = static_cast<int>(league.ScheduleTable.size()) - 1;
+  league.ScheduleYear = MergedValue(base.year, league.ScheduleYear, fresh.ScheduleYear);
+  league.ScheduleHasAugust = 0;
+  league.ScheduleHasSeptember = 0;
+  for (int n = 1; n <= league.ScheduleCount; ++n) {
+    const int month = league.ScheduleTable[static_cast<std::size_t>(n)].Month;
+    league.ScheduleHasAugust |= month == 8;
+    league.ScheduleHasSeptember |= month == 9;
+  }
+  // The bytes kept for the next save were of the table as it was.
+  league.ScheduleSaved = ScheduleSaveKept{};
+  BuildScheduleTallies(league);
 }
 
 }  // namespace
@@ -112,6 +159,7 @@ void ReadAgainAfterPutBack(League& league) {
     // The database no longer is the file as one load read it.
     ForgetPlayerFileLoad(league);
   }
+  if (read->schedule) ReadScheduleAgain(league, *read->schedule);
   read->stale->store(false);
   league.Damage.read.reset();
 }

@@ -24,6 +24,7 @@
 #include "data/PlayerRecord.h"
 #include "data/RecordFile.h"
 #include "data/RosterBlock.h"
+#include "data/Schedule.h"
 #include "data/TeamRecord.h"
 
 namespace zo {
@@ -94,6 +95,13 @@ struct DamagedRead {
   std::vector<TeamRecord> teams;      // the team table as last read
   GamePlanTable plans;                // the game plans as last read
   std::vector<PlayerRecord> players;  // the player database as last read (empty: not read)
+  // The schedule as last read: its games 1..count, and its year.
+  struct Schedule {
+    std::vector<ScheduleGameRecord> games;
+    int count = 0;
+    int year = 0;
+  };
+  std::optional<Schedule> schedule;
   // Set while the tables hold what was read while a file was damaged; cleared once they are read
   // again. Shared with the league's held saves, which stay held while it is set.
   std::shared_ptr<std::atomic<bool>> stale = std::make_shared<std::atomic<bool>>(true);
@@ -136,9 +144,10 @@ void NoteGamePlansRead(League& league);
 void NoteTeamRead(League& league, int team);
 void NotePlayerDatabaseRead(League& league);
 void NotePlayerRead(League& league, int recordNumber);
+void NoteScheduleRead(League& league);
 
-// Once the files are whole again: the team table, the game plans and the player database read
-// again from them, what the user changed since the damaged read laid over them, and the damaged
+// Once the files are whole again: the team table, the game plans, the player database and the
+// schedule read again from them, what the user changed since the damaged read laid over them, and the damaged
 // read let go (the roster blocks read then are laid over at their team's next save). Throws what
 // the reads throw, keeping the damaged read.
 void ReadAgainAfterPutBack(League& league);

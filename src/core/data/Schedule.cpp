@@ -1,5 +1,6 @@
 #include "data/Schedule.h"
 
+#include "data/DamagedRead.h"
 #include "data/DamagedFile.h"
 #include "data/DataFolders.h"
 #include "data/FileLimits.h"
@@ -274,6 +275,7 @@ ScheduleNotes LoadSchedule(League& league, RandomSource& rng, const ScheduleFile
     if (CheckLeagueFiles(league)) write(file, bytes);
   };
   for (auto& note : BuildScheduleTables(league, rng, whileWhole)) notes.push_back(std::move(note));
+  NoteScheduleRead(league);
   return notes;
 }
 

@@ -18,6 +18,7 @@
 #include "data/Paths.h"
 #include "data/PlayerRecord.h"
 #include "data/RecordFile.h"
+#include "data/Schedule.h"
 #include "data/TeamRecord.h"
 #include "rosters/TeamLoad.h"
 #include "rosters/TeamSave.h"
@@ -240,6 +241,49 @@ TEST_F(HeldSaveRetry, TheTeamEditorSavesTheWholeTeamsWithTheNewNickname) { Refus
 TEST_F(HeldSaveRetry, TheRosterWindowSavesTheWholeTeamsWithItsChange) { RefusedThenSavedWhole<RosterWindow>(); }
 
 TEST_F(HeldSaveRetry, ATradeMovesOnePlayerAndLosesNone) { RefusedThenSavedWhole<TradeWindow>(); }
+
+// The schedule window's Save, with the schedule and its backup cut part-way through a game: the
+// games past the cut come back with the put-back, the user's change to a game before it kept.
+TEST_F(HeldSaveRetry, TheScheduleWindowSavesTheWholeScheduleWithItsChange) {
+  const auto change = [](Session& s) { s.league.ScheduleTable[2].CoachTypes[0] = "H"; };
+  // The same change saved on a whole copy: what the retried save must write.
+  std::string wanted;
+  {
+    const fs::path folder = test::FreshFolder("retry-whole");
+    fs::copy(league_->folder, folder, fs::copy_options::recursive);
+    league_commands::Opened opened(folder.string() + "/");
+    (void)LoadSchedule(opened.s->league, opened.s->rng());
+    change(*opened.s);
+    (void)SaveSchedule(opened.s->league, opened.s->rng());
+    wanted = ReadWholeFile(ResolveInFolder(folder, league_->scheduleFile));
+  }
+  const fs::path folder = test::FreshFolder("retry");
+  fs::copy(league_->folder, folder, fs::copy_options::recursive);
+  const fs::path sked = ResolveInFolder(folder, league_->scheduleFile), backup = ResolveInFolder(folder, "SKED");
+  const std::string whole = ReadWholeFile(sked), wholeBackup = ReadWholeFile(backup);
+  ASSERT_GE(whole.size(), 5 * kScheduleRecordLength);
+  const std::string cut = whole.substr(0, 3 * kScheduleRecordLength + 50);
+  SaveWholeFile(sked, cut);
+  SaveWholeFile(backup, cut);
+
+  league_commands::Opened opened(folder.string() + "/");
+  Session& s = *opened.s;
+  bool toldDamage = false;
+  for (const std::string& t : opened.told) toldDamage |= t.find("The schedule file") != std::string::npos;
+  ASSERT_TRUE(toldDamage);
+  (void)LoadSchedule(s.league, s.rng());
+  ASSERT_LT(s.league.ScheduleCount, static_cast<int>(whole.size() / kScheduleRecordLength));
+  change(s);
+  EXPECT_THROW((void)SaveSchedule(s.league, s.rng()), DamagedLeagueRefusal);
+
+  SaveWholeFile(sked, whole);
+  SaveWholeFile(backup, wholeBackup);
+  change(s);
+  EXPECT_NO_THROW((void)SaveSchedule(s.league, s.rng()));
+  EXPECT_EQ(ReadWholeFile(sked).size(), whole.size());
+  EXPECT_TRUE(ReadWholeFile(sked) == wanted) << "not the whole schedule with the change";
+  EXPECT_TRUE(CheckLeagueFiles(s.league));
+}
 
 }  // namespace
 }  // namespace zo
