@@ -13,6 +13,9 @@
 //   shots take|hold|relay  whether the coach clicks the click-to-shoot button at once (taken
 //                        by default), never, or when told ("click")
 //   click                (relay) the coach clicks the shot that waits
+//   tip enter|space|escape|mouse|read  how the coach closes the one-time click-to-shoot tip,
+//                        shown in its own box ("tip", then "tip-closed" once it has gone); only
+//                        read by default ("told ...")
 //   peek                 once the screen has shown no new line for a moment, says what it
 //                        shows ("peek ...") and clicks every control it shows live, as a
 //                        coach does who waits for the other coach's shot
@@ -30,8 +33,11 @@
 // "R end".
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
@@ -90,6 +96,47 @@ class PeerDesktop : public ui::Desktop {
   bool ComposeMail(const MailMessage&) override { return true; }
   void EndProgram() override {}
   void ListSpeechVoices(QObject*, std::function<void(std::vector<std::string>)> done) override { done({}); }
+  // The one-time click-to-shoot tip: by default only read; with a way to close it set, shown in
+  // its own box, which the coach closes with that key or the mouse.
+  void TellWithoutWaiting(QWidget* parent, const QString& text, const QString& title, Icon icon) override {
+    if (tipClose_ == TipClose::Read) {
+      Tell(parent, text, title, icon);
+      return;
+    }
+    ui::Desktop::TellWithoutWaiting(parent, text, title, icon);
+    auto* box = parent != nullptr ? parent->findChild<QMessageBox*>("TellWithoutWaiting") : nullptr;
+    if (box == nullptr) return;
+    Say("tip");
+    QObject::connect(box, &QObject::destroyed, [] { Say("tip-closed"); });
+    QTimer::singleShot(kTipReadMs, box, [this, box] { CloseTip(*box); });
+  }
+  enum class TipClose { Read, Enter, Space, Escape, Mouse };
+  TipClose tipClose_ = TipClose::Read;
+
+ private:
+  static constexpr int kTipReadMs = 200;
+  void CloseTip(QMessageBox& box) {
+    if (tipClose_ == TipClose::Mouse) {
+      QPushButton* ok = box.findChild<QPushButton*>();
+      if (ok == nullptr) return;
+      const QPoint centre = ok->rect().center();
+      QMouseEvent press(QEvent::MouseButtonPress, centre, ok->mapToGlobal(centre), Qt::LeftButton, Qt::LeftButton,
+                        Qt::NoModifier);
+      QMouseEvent release(QEvent::MouseButtonRelease, centre, ok->mapToGlobal(centre), Qt::LeftButton, Qt::NoButton,
+                          Qt::NoModifier);
+      QApplication::sendEvent(ok, &press);
+      QApplication::sendEvent(ok, &release);
+      return;
+    }
+    const int key = tipClose_ == TipClose::Enter ? Qt::Key_Return : tipClose_ == TipClose::Space ? Qt::Key_Space : Qt::Key_Escape;
+    // The key goes where the user's would: the box's focused button; a key held down repeats.
+    QPointer<QWidget> target = box.focusWidget() != nullptr ? box.focusWidget() : &box;
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(target, &press);
+    if (target.isNull()) return;
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+    QApplication::sendEvent(target, &release);
+  }
 };
 
 class Peer {
@@ -192,6 +239,13 @@ class Peer {
       s_.league.RulesRecord.MinutesPerPeriod = static_cast<std::uint8_t>(std::stoi(rest));
     } else if (word == "shots") {
       shots_ = rest == "take" ? Shots::Take : rest == "relay" ? Shots::Relay : Shots::Hold;
+    } else if (word == "tip") {
+      using Close = PeerDesktop::TipClose;
+      desktop_.tipClose_ = rest == "enter"    ? Close::Enter
+                           : rest == "space"  ? Close::Space
+                           : rest == "escape" ? Close::Escape
+                           : rest == "mouse"  ? Close::Mouse
+                                              : Close::Read;
     } else if (word == "click") {
       clickTold_ = true;
     } else if (word == "peek") {
