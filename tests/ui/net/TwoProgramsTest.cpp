@@ -326,9 +326,10 @@ void ExpectShotsWaitedOnTheirOwnScreens(const ShotWatch& watch, int clientSide) 
   }
 }
 
-// A whole game, each coach clicking his own shots: both copies end it with the same score,
-// clock, box score and play-by-play, and each coach's shots waited for him alone.
-void PlayWholeGame(ScreenSize clientScreen, int clientSide, int minutes) {
+// A whole game, each coach clicking his own shots and closing the one-time click-to-shoot tip
+// `tipClosedBy` ("enter", "mouse"): both copies end it with the same score, clock, box score and
+// play-by-play, and each coach's shots waited for him alone, those after the tip too.
+void PlayWholeGame(ScreenSize clientScreen, int clientSide, int minutes, const std::string& tipClosedBy) {
   Copy host("host", kLargeScreen);
   Copy client("client", clientScreen);
   EXPECT_EQ(client.Await("screen-size "),
@@ -337,6 +338,7 @@ void PlayWholeGame(ScreenSize clientScreen, int clientSide, int minutes) {
   for (Copy* copy : {&host, &client}) {
     copy->Send("minutes " + std::to_string(minutes));
     copy->Send("shots relay");
+    copy->Send("tip " + tipClosedBy);
   }
   host.Send("start " + std::to_string(clientSide));
   const ShotWatch watch = PlayRelayed(host, client, 120000 * minutes);
@@ -354,6 +356,9 @@ void PlayWholeGame(ScreenSize clientScreen, int clientSide, int minutes) {
   const Lines hostPlays = Starting(hosts, "pbp ");
   EXPECT_GT(hostPlays.size(), 50u);
   EXPECT_EQ(Starting(clients, "pbp "), hostPlays);
+  for (Copy* copy : {&host, &client}) {
+    EXPECT_FALSE(copy->Take("tip-closed").empty()) << "the tip was shown and closed by " << tipClosedBy;
+  }
   ExpectShotsWaitedOnTheirOwnScreens(watch, clientSide);
   EXPECT_EQ(host.Take("stale-prompt"), "") << "the host's line still asked for the Continue to begin the game";
   EXPECT_EQ(client.Take("stale-prompt"), "") << "the client's line still asked for the Continue to begin the game";
@@ -364,9 +369,14 @@ void PlayWholeGame(ScreenSize clientScreen, int clientSide, int minutes) {
   EXPECT_FALSE(client.SanitizerReported()) << client.Errors();
 }
 
-TEST(TwoPrograms, AWholeGameEndsAlikeOnBothCopiesWithTheClientOnASmallScreen) { PlayWholeGame(kSmallScreen, 1, 4); }
+// The tip closed by Enter on one, by the mouse on the other.
+TEST(TwoPrograms, AWholeGameEndsAlikeOnBothCopiesWithTheClientOnASmallScreen) {
+  PlayWholeGame(kSmallScreen, 1, 4, "enter");
+}
 
-TEST(TwoPrograms, AWholeGameEndsAlikeOnBothCopiesWithTheClientOnALargeScreen) { PlayWholeGame(kLargeScreen, 2, 2); }
+TEST(TwoPrograms, AWholeGameEndsAlikeOnBothCopiesWithTheClientOnALargeScreen) {
+  PlayWholeGame(kLargeScreen, 2, 2, "mouse");
+}
 
 // Three sessions in a row, neither copy started again: the client's coach ends the first game
 // while his shot waits for his click, the host's coach the second; the host's program is killed
