@@ -157,16 +157,7 @@ class Peer {
     set.ClickToShoot = 1;
     set.ClickToShootTeams = 0;
     // The box score and the play-by-play each copy ends the game with.
-    s_.services.ProcessGameResults = [this](Session& s) {
-      // (The plus-minus figures travel in no message.)
-      std::vector<std::int16_t> plusMinus;
-      for (int side = 1; side <= 2; ++side)
-        for (GamePlayer& gp : s.game.Side(side).Players) plusMinus.push_back(std::exchange(gp.PlusMinus, 0));
-      box_ = BoxScoreLines(s, kBoxDate);
-      std::size_t i = 0;
-      for (int side = 1; side <= 2; ++side)
-        for (GamePlayer& gp : s.game.Side(side).Players) gp.PlusMinus = plusMinus[i++];
-    };
+    s_.services.ProcessGameResults = [this](Session& s) { box_ = BoxScoreLines(s, kBoxDate); };
     s_.services.WriteBoxScore = [this](Session& s) {
       if (!host_) box_ = BoxScoreLines(s, kBoxDate);
     };
