@@ -20,6 +20,7 @@
 //                        shows ("peek ...") and clicks every control it shows live, as a
 //                        coach does who waits for the other coach's shot
 //   close                the coach closes the game screen, saying Yes to its question
+//   disconnect           the main window's Internet > Disconnect
 //   quit                 ends the program
 // Events: "screen-size W H" (the screen the windows open on), "screen" (a game screen is
 // complete), "shot PLAY SHOWN|CARD" (a shot waits for this coach's click: the play's number in the
@@ -244,6 +245,8 @@ class Peer {
       peekShown_.clear();
     } else if (word == "close") {
       if (ui::GameScreen* screen = Screen()) screen->close();
+    } else if (word == "disconnect") {
+      net_->Disconnect();
     } else if (word == "quit") {
       QApplication::quit();
     }

@@ -430,4 +430,25 @@ TEST(TwoPrograms, SessionsEndedFromEitherSideWhileAShotWaitsAndByAKilledHost) {
   EXPECT_FALSE(client.SanitizerReported()) << client.Errors();
 }
 
+// The host's Internet > Disconnect once a game has been played to its end: the client, whose
+// game has finished too, is told, and both sessions end.
+TEST(TwoPrograms, TheHostsDisconnectAfterAFinishedGameIsToldOnTheClient) {
+  Copy host("host", kLargeScreen);
+  Copy client("client", kSmallScreen);
+  ASSERT_TRUE(Copy::Connect(host, client));
+  for (Copy* copy : {&host, &client}) copy->Send("minutes 1");
+  host.Send("start 1");
+  ASSERT_FALSE(host.Result(120000).empty()) << host.Errors();
+  ASSERT_FALSE(client.Result(30000).empty()) << client.Errors();
+  host.Send("disconnect");
+  EXPECT_FALSE(client.Await("told " + Text(zo::net::kHostLeftMessage)).empty()) << "the client is told";
+  EXPECT_FALSE(host.Await("ended").empty());
+  EXPECT_FALSE(client.Await("ended").empty());
+  EXPECT_TRUE(host.Await("told " + Text(zo::net::kClientLeftMessage), 0).empty()) << "the host ended it itself";
+  EXPECT_EQ(host.Quit(), 0) << host.Errors();
+  EXPECT_EQ(client.Quit(), 0) << client.Errors();
+  EXPECT_FALSE(host.SanitizerReported()) << host.Errors();
+  EXPECT_FALSE(client.SanitizerReported()) << client.Errors();
+}
+
 }  // namespace
