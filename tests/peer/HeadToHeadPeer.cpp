@@ -16,7 +16,8 @@
 //   tip enter|space|escape|mouse|read  how the coach closes the one-time click-to-shoot tip,
 //                        shown in its own box ("tip", then "tip-closed" once it has gone); only
 //                        read by default ("told ...")
-//   peek                 once the screen has shown no new line for a moment, says what it
+//   peek [PLAY LINES]    once the screen has shown no new line for a moment (at the place
+//                        given, once it has reached it), says what it
 //                        shows ("peek ...") and clicks every control it shows live, as a
 //                        coach does who waits for the other coach's shot
 //   close                the coach closes the game screen, saying Yes to its question
@@ -243,6 +244,7 @@ class Peer {
     } else if (word == "peek") {
       peekAsked_ = true;
       peekShown_.clear();
+      peekAt_ = rest;
     } else if (word == "close") {
       if (ui::GameScreen* screen = Screen()) screen->close();
     } else if (word == "disconnect") {
@@ -434,6 +436,19 @@ class Peer {
   // as it will before the other coach's click).
   void PeekOnceStill(ui::GameScreen& screen) {
     const std::string shown = Shown(screen);
+    // Asked for a place: the look waits until the screen has reached it (however busy the
+    // machine is), and is taken at once should the screen move on past it.
+    if (!peekAt_.empty()) {
+      if (shown == peekAt_) peekReached_ = true;
+      if (!peekReached_) return;
+      if (shown != peekAt_) {
+        peekAsked_ = false;
+        peekAt_.clear();
+        peekReached_ = false;
+        Peek(screen);
+        return;
+      }
+    }
     if (shown != peekShown_) {
       peekShown_ = shown;
       peekStill_.start();
@@ -441,6 +456,8 @@ class Peer {
     }
     if (peekStill_.elapsed() < kStillMs) return;
     peekAsked_ = false;
+    peekAt_.clear();
+    peekReached_ = false;
     Peek(screen);
   }
 
@@ -506,6 +523,8 @@ class Peer {
   static constexpr int kStillMs = 250;
   bool peekAsked_ = false;
   std::string peekShown_;
+  std::string peekAt_;  // "PLAY LINES" the look waits for; empty: any place
+  bool peekReached_ = false;
   QElapsedTimer peekStill_;
   std::string lastCaption_;
   int watchedPlay_ = -1;

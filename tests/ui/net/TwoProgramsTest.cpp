@@ -219,8 +219,10 @@ ShotWatch PlayRelayed(Copy& host, Copy& client, int limitMs) {
         ShotWatch::Shot s;
         s.card = ReadPlace(shot.substr(5), s.play, s.lines);
         Copy& other = *copies[1 - c];
-        other.Send("peek");
-        const std::string seen = other.Await("peek ", 10000);
+        // The other copy is looked at once it stands where it should (the host at the client's
+        // shot, the client before the host's play), however long the machine takes to get there.
+        other.Send("peek " + std::to_string(s.play) + " " + std::to_string(c == 1 ? s.lines : 0));
+        const std::string seen = other.Await("peek ", 30000);
         if (!seen.empty()) {
           const std::string rest = ReadPlace(seen.substr(5), s.otherPlay, s.otherLines);
           s.otherCard = rest.substr(0, rest.find('|'));
