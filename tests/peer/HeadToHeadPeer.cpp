@@ -30,7 +30,8 @@
 // court), "play PLAY SIDE KIND" (a play of SIDE's that ended, with what the shot was: a click-to-
 // shoot shot "click" or "other"), "stale-prompt PLAY LINES" (a play is shown under the line that
 // asked for the game's first Continue), "closed" (the game screen has gone),
-// "told TEXT" (a message for the user), "ended" (the session has ended), and at a game's end
+// "told TEXT" (a message for the user), "ended" (the session has ended) with "main-window
+// usable|greyed" (whether a game is still open there), and at a game's end
 // "R ..." lines (score, clock, box score and play-by-play as this copy has them) closed by
 // "R end".
 #include <QApplication>
@@ -290,7 +291,11 @@ class Peer {
     const bool inSession = s_.app.InternetHost || s_.app.InternetClient;
     if (!host_ && inSession && !joined_) Say("joined");
     if (!host_) joined_ = inSession;
-    if (wasInSession_ && !inSession) Say("ended");
+    if (wasInSession_ && !inSession) {
+      Say("ended");
+      // What the main window's commands go by: a game still open greys them.
+      Say(std::string("main-window ") + (s_.game.GameSessionOpen ? "greyed" : "usable"));
+    }
     wasInSession_ = inSession;
 
     ui::GameScreen* screen = Screen();

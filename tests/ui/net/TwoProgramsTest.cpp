@@ -433,7 +433,7 @@ TEST(TwoPrograms, SessionsEndedFromEitherSideWhileAShotWaitsAndByAKilledHost) {
 }
 
 // The host's Internet > Disconnect once a game has been played to its end: the client, whose
-// game has finished too, is told, and both sessions end.
+// game has finished too, is told, both sessions end and the client's main window is usable.
 TEST(TwoPrograms, TheHostsDisconnectAfterAFinishedGameIsToldOnTheClient) {
   Copy host("host", kLargeScreen);
   Copy client("client", kSmallScreen);
@@ -446,6 +446,7 @@ TEST(TwoPrograms, TheHostsDisconnectAfterAFinishedGameIsToldOnTheClient) {
   EXPECT_FALSE(client.Await("told " + Text(zo::net::kHostLeftMessage)).empty()) << "the client is told";
   EXPECT_FALSE(host.Await("ended").empty());
   EXPECT_FALSE(client.Await("ended").empty());
+  EXPECT_EQ(client.Await("main-window "), "main-window usable");
   EXPECT_TRUE(host.Await("told " + Text(zo::net::kClientLeftMessage), 0).empty()) << "the host ended it itself";
   EXPECT_EQ(host.Quit(), 0) << host.Errors();
   EXPECT_EQ(client.Quit(), 0) << client.Errors();
