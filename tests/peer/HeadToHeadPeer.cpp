@@ -13,6 +13,8 @@
 //   shots take|hold|relay  whether the coach clicks the click-to-shoot button at once (taken
 //                        by default), never, or when told ("click")
 //   click                (relay) the coach clicks the shot that waits
+//   decide take|hold     whether the coach makes his decisions (by default) or leaves them
+//                        ("deciding" once one waits for him)
 //   tip enter|space|escape|mouse|read  how the coach closes the one-time click-to-shoot tip,
 //                        shown in its own box ("tip", then "tip-closed" once it has gone); only
 //                        read by default ("told ...")
@@ -240,6 +242,9 @@ class Peer {
                            : rest == "escape" ? Close::Escape
                            : rest == "mouse"  ? Close::Mouse
                                               : Close::Read;
+    } else if (word == "decide") {
+      holdDecisions_ = rest == "hold";
+      decidingSaid_ = false;
     } else if (word == "click") {
       clickTold_ = true;
     } else if (word == "peek") {
@@ -350,6 +355,11 @@ class Peer {
       return;
     const Game& g = s_.game;
     if (g.GameOver || g.LocalSide == 0 || g.PromptedSide != g.LocalSide) return;
+    if (holdDecisions_) {
+      if (!decidingSaid_) Say("deciding");
+      decidingSaid_ = true;
+      return;
+    }
     if (g.GameState == "DEFENSE-CALL") {
       QPushButton* ok = screen->PlayBox()->defenseOk;
       if (ok->isVisible() && ok->isEnabled()) ok->click();
@@ -543,6 +553,8 @@ class Peer {
   bool shotSaid_ = false;
   bool resultSaid_ = false;
   bool decisionQueued_ = false;
+  bool holdDecisions_ = false;
+  bool decidingSaid_ = false;
   int offenses_ = 0;
 };
 

@@ -432,6 +432,30 @@ TEST(TwoPrograms, SessionsEndedFromEitherSideWhileAShotWaitsAndByAKilledHost) {
   EXPECT_FALSE(client.SanitizerReported()) << client.Errors();
 }
 
+// The host's coach closes his game while the client is between plays (its coach's decision
+// waits, nothing is shown): the client is told at once, its screen goes, and its main window is
+// usable.
+TEST(TwoPrograms, TheHostsGameClosedWhileTheClientIsBetweenPlaysIsToldOnTheClient) {
+  constexpr int kToldWithinMs = 5000;
+  Copy host("host", kLargeScreen);
+  Copy client("client", kSmallScreen);
+  ASSERT_TRUE(Copy::Connect(host, client));
+  client.Send("decide hold");
+  host.Send("start 1");
+  ASSERT_FALSE(client.Await("deciding", 60000).empty()) << client.Errors();
+  host.Send("close");
+  EXPECT_GE(client.MsUntil("told " + Text(zo::net::kHostLeftMessage), kToldWithinMs), 0)
+      << "the client is told that the host has gone";
+  EXPECT_FALSE(client.Await("closed").empty()) << "the host's game has gone from the client's screen";
+  EXPECT_FALSE(client.Await("ended").empty());
+  EXPECT_EQ(client.Await("main-window "), "main-window usable");
+  EXPECT_FALSE(host.Await("ended").empty());
+  EXPECT_EQ(host.Quit(), 0) << host.Errors();
+  EXPECT_EQ(client.Quit(), 0) << client.Errors();
+  EXPECT_FALSE(host.SanitizerReported()) << host.Errors();
+  EXPECT_FALSE(client.SanitizerReported()) << client.Errors();
+}
+
 // The host's Internet > Disconnect once a game has been played to its end: the client, whose
 // game has finished too, is told, both sessions end and the client's main window is usable.
 TEST(TwoPrograms, TheHostsDisconnectAfterAFinishedGameIsToldOnTheClient) {
