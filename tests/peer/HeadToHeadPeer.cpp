@@ -13,10 +13,17 @@
 //   shots take|hold|relay  whether the coach clicks the click-to-shoot button at once (taken
 //                        by default), never, or when told ("click")
 //   click                (relay) the coach clicks the shot that waits
-//   peek                 once the screen has shown no new line for a moment, says what it
+//   decide take|hold     whether the coach makes his decisions (by default) or leaves them
+//                        ("deciding" once one waits for him)
+//   tip enter|space|escape|mouse|read  how the coach closes the one-time click-to-shoot tip,
+//                        shown in its own box ("tip", then "tip-closed" once it has gone); only
+//                        read by default ("told ...")
+//   peek [PLAY LINES]    once the screen has shown no new line for a moment (at the place
+//                        given, once it has reached it), says what it
 //                        shows ("peek ...") and clicks every control it shows live, as a
 //                        coach does who waits for the other coach's shot
 //   close                the coach closes the game screen, saying Yes to its question
+//   disconnect           the main window's Internet > Disconnect
 //   quit                 ends the program
 // Events: "screen-size W H" (the screen the windows open on), "screen" (a game screen is
 // complete), "shot PLAY SHOWN|CARD" (a shot waits for this coach's click: the play's number in the
@@ -25,13 +32,17 @@
 // court), "play PLAY SIDE KIND" (a play of SIDE's that ended, with what the shot was: a click-to-
 // shoot shot "click" or "other"), "stale-prompt PLAY LINES" (a play is shown under the line that
 // asked for the game's first Continue), "closed" (the game screen has gone),
-// "told TEXT" (a message for the user), "ended" (the session has ended), and at a game's end
+// "told TEXT" (a message for the user), "ended" (the session has ended) with "main-window
+// usable|greyed" (whether a game is still open there), and at a game's end
 // "R ..." lines (score, clock, box score and play-by-play as this copy has them) closed by
 // "R end".
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
@@ -90,6 +101,47 @@ class PeerDesktop : public ui::Desktop {
   bool ComposeMail(const MailMessage&) override { return true; }
   void EndProgram() override {}
   void ListSpeechVoices(QObject*, std::function<void(std::vector<std::string>)> done) override { done({}); }
+  // The one-time click-to-shoot tip: by default only read; with a way to close it set, shown in
+  // its own box, which the coach closes with that key or the mouse.
+  void TellWithoutWaiting(QWidget* parent, const QString& text, const QString& title, Icon icon) override {
+    if (tipClose_ == TipClose::Read) {
+      Tell(parent, text, title, icon);
+      return;
+    }
+    ui::Desktop::TellWithoutWaiting(parent, text, title, icon);
+    auto* box = parent != nullptr ? parent->findChild<QMessageBox*>("TellWithoutWaiting") : nullptr;
+    if (box == nullptr) return;
+    Say("tip");
+    QObject::connect(box, &QObject::destroyed, [] { Say("tip-closed"); });
+    QTimer::singleShot(kTipReadMs, box, [this, box] { CloseTip(*box); });
+  }
+  enum class TipClose { Read, Enter, Space, Escape, Mouse };
+  TipClose tipClose_ = TipClose::Read;
+
+ private:
+  static constexpr int kTipReadMs = 200;
+  void CloseTip(QMessageBox& box) {
+    if (tipClose_ == TipClose::Mouse) {
+      QPushButton* ok = box.findChild<QPushButton*>();
+      if (ok == nullptr) return;
+      const QPoint centre = ok->rect().center();
+      QMouseEvent press(QEvent::MouseButtonPress, centre, ok->mapToGlobal(centre), Qt::LeftButton, Qt::LeftButton,
+                        Qt::NoModifier);
+      QMouseEvent release(QEvent::MouseButtonRelease, centre, ok->mapToGlobal(centre), Qt::LeftButton, Qt::NoButton,
+                          Qt::NoModifier);
+      QApplication::sendEvent(ok, &press);
+      QApplication::sendEvent(ok, &release);
+      return;
+    }
+    const int key = tipClose_ == TipClose::Enter ? Qt::Key_Return : tipClose_ == TipClose::Space ? Qt::Key_Space : Qt::Key_Escape;
+    // The key goes where the user's would: the box's focused button; a key held down repeats.
+    QPointer<QWidget> target = box.focusWidget() != nullptr ? box.focusWidget() : &box;
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(target, &press);
+    if (target.isNull()) return;
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+    QApplication::sendEvent(target, &release);
+  }
 };
 
 class Peer {
@@ -110,16 +162,7 @@ class Peer {
     set.ClickToShoot = 1;
     set.ClickToShootTeams = 0;
     // The box score and the play-by-play each copy ends the game with.
-    s_.services.ProcessGameResults = [this](Session& s) {
-      // (The plus-minus figures travel in no message.)
-      std::vector<std::int16_t> plusMinus;
-      for (int side = 1; side <= 2; ++side)
-        for (GamePlayer& gp : s.game.Side(side).Players) plusMinus.push_back(std::exchange(gp.PlusMinus, 0));
-      box_ = BoxScoreLines(s, kBoxDate);
-      std::size_t i = 0;
-      for (int side = 1; side <= 2; ++side)
-        for (GamePlayer& gp : s.game.Side(side).Players) gp.PlusMinus = plusMinus[i++];
-    };
+    s_.services.ProcessGameResults = [this](Session& s) { box_ = BoxScoreLines(s, kBoxDate); };
     s_.services.WriteBoxScore = [this](Session& s) {
       if (!host_) box_ = BoxScoreLines(s, kBoxDate);
     };
@@ -192,13 +235,26 @@ class Peer {
       s_.league.RulesRecord.MinutesPerPeriod = static_cast<std::uint8_t>(std::stoi(rest));
     } else if (word == "shots") {
       shots_ = rest == "take" ? Shots::Take : rest == "relay" ? Shots::Relay : Shots::Hold;
+    } else if (word == "tip") {
+      using Close = PeerDesktop::TipClose;
+      desktop_.tipClose_ = rest == "enter"    ? Close::Enter
+                           : rest == "space"  ? Close::Space
+                           : rest == "escape" ? Close::Escape
+                           : rest == "mouse"  ? Close::Mouse
+                                              : Close::Read;
+    } else if (word == "decide") {
+      holdDecisions_ = rest == "hold";
+      decidingSaid_ = false;
     } else if (word == "click") {
       clickTold_ = true;
     } else if (word == "peek") {
       peekAsked_ = true;
       peekShown_.clear();
+      peekAt_ = rest;
     } else if (word == "close") {
       if (ui::GameScreen* screen = Screen()) screen->close();
+    } else if (word == "disconnect") {
+      net_->Disconnect();
     } else if (word == "quit") {
       QApplication::quit();
     }
@@ -240,7 +296,11 @@ class Peer {
     const bool inSession = s_.app.InternetHost || s_.app.InternetClient;
     if (!host_ && inSession && !joined_) Say("joined");
     if (!host_) joined_ = inSession;
-    if (wasInSession_ && !inSession) Say("ended");
+    if (wasInSession_ && !inSession) {
+      Say("ended");
+      // What the main window's commands go by: a game still open greys them.
+      Say(std::string("main-window ") + (s_.game.GameSessionOpen ? "greyed" : "usable"));
+    }
     wasInSession_ = inSession;
 
     ui::GameScreen* screen = Screen();
@@ -295,6 +355,11 @@ class Peer {
       return;
     const Game& g = s_.game;
     if (g.GameOver || g.LocalSide == 0 || g.PromptedSide != g.LocalSide) return;
+    if (holdDecisions_) {
+      if (!decidingSaid_) Say("deciding");
+      decidingSaid_ = true;
+      return;
+    }
     if (g.GameState == "DEFENSE-CALL") {
       QPushButton* ok = screen->PlayBox()->defenseOk;
       if (ok->isVisible() && ok->isEnabled()) ok->click();
@@ -386,6 +451,19 @@ class Peer {
   // as it will before the other coach's click).
   void PeekOnceStill(ui::GameScreen& screen) {
     const std::string shown = Shown(screen);
+    // Asked for a place: the look waits until the screen has reached it (however busy the
+    // machine is), and is taken at once should the screen move on past it.
+    if (!peekAt_.empty()) {
+      if (shown == peekAt_) peekReached_ = true;
+      if (!peekReached_) return;
+      if (shown != peekAt_) {
+        peekAsked_ = false;
+        peekAt_.clear();
+        peekReached_ = false;
+        Peek(screen);
+        return;
+      }
+    }
     if (shown != peekShown_) {
       peekShown_ = shown;
       peekStill_.start();
@@ -393,6 +471,8 @@ class Peer {
     }
     if (peekStill_.elapsed() < kStillMs) return;
     peekAsked_ = false;
+    peekAt_.clear();
+    peekReached_ = false;
     Peek(screen);
   }
 
@@ -458,6 +538,8 @@ class Peer {
   static constexpr int kStillMs = 250;
   bool peekAsked_ = false;
   std::string peekShown_;
+  std::string peekAt_;  // "PLAY LINES" the look waits for; empty: any place
+  bool peekReached_ = false;
   QElapsedTimer peekStill_;
   std::string lastCaption_;
   int watchedPlay_ = -1;
@@ -471,6 +553,8 @@ class Peer {
   bool shotSaid_ = false;
   bool resultSaid_ = false;
   bool decisionQueued_ = false;
+  bool holdDecisions_ = false;
+  bool decidingSaid_ = false;
   int offenses_ = 0;
 };
 

@@ -9,6 +9,7 @@
 #include "net/GameStart.h"
 #include "net/PlayCall.h"
 #include "season/BoxScore.h"
+#include "season/GameDoneWindow.h"
 #include "session/EngineServices.h"
 #include "session/Session.h"
 
@@ -124,19 +125,9 @@ HeadToHeadGame::HeadToHeadGame(unsigned seed, int clientSide)
   hostCoaching = net::InstallCoaching(hostNet, host);
   net::InstallCoaching(clientNet, client);
   // The host's box score at the final buzzer, before the game is counted in its league (the
-  // client's teams keep the records they came with), and without the plus-minus figures,
-  // which no message carries.
+  // client's teams keep the records they came with).
   host.services.ProcessGameResults = [this](Session& s) {
-    std::vector<std::int16_t> plusMinus;
-    for (int side = 1; side <= 2; ++side)
-      for (GamePlayer& gp : s.game.Side(side).Players) {
-        plusMinus.push_back(gp.PlusMinus);
-        gp.PlusMinus = 0;
-      }
     hostBox_ = BoxScoreLines(s, kHeadToHeadBoxDate);
-    std::size_t i = 0;
-    for (int side = 1; side <= 2; ++side)
-      for (GamePlayer& gp : s.game.Side(side).Players) gp.PlusMinus = plusMinus[i++];
     ++hostGamesCounted;
     DefaultEngineServices().ProcessGameResults(s);
   };
@@ -149,10 +140,17 @@ HeadToHeadGame::HeadToHeadGame(unsigned seed, int clientSide)
     ++clientCalls_;
     net::SendPlayCall(s, clientNet, clientScreen_->state(), call);
   };
-  // The client's box score is kept here, so its league folder stays as it was.
-  client.services.WriteBoxScore = [this](Session& s) { clientBox_ = BoxScoreLines(s, kHeadToHeadBoxDate); };
+  // The client writes its box score as the program does (and it is kept here too), and its
+  // user views the box from the game-finished window: neither may write into its league.
+  client.services.WriteBoxScore = [this](Session& s) {
+    clientBox_ = BoxScoreLines(s, kHeadToHeadBoxDate);
+    WriteBoxScore(s);
+  };
   client.services.SpeakFinalScore = nullptr;
-  clientNet.windows.ShowGameDone = [this] { gameDone = true; };
+  clientNet.windows.ShowGameDone = [this] {
+    gameDone = true;
+    clientBoxViewProblem = WriteGameDoneBoxView(client);
+  };
   hostNet.windows.Tell = [this](std::string_view m) { told.emplace_back(m); };
   clientNet.windows.Tell = [this](std::string_view m) { told.emplace_back(m); };
 

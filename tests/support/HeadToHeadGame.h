@@ -65,6 +65,8 @@ class HeadToHeadGame {
   int hostDecisions = 0;
   int clientDecisions = 0;
   bool gameDone = false;
+  // What the game-finished window's View Box said went wrong (empty: nothing).
+  std::string clientBoxViewProblem;
   // The host's runs of its post-game update; what either program told its user.
   int hostGamesCounted = 0;
   std::vector<std::string> told;

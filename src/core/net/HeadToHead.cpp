@@ -1,12 +1,17 @@
 #include "net/HeadToHead.h"
 
+#include <filesystem>
+
 #include "data/NumText.h"
+#include "data/Paths.h"
 #include "net/GameStart.h"
 #include "net/HostAddress.h"
 #include "net/Records.h"
 #include "session/Session.h"
 
 namespace zo::net {
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -225,10 +230,12 @@ void HeadToHead::GameEndStep() {
   Game& g = s_.game;
   if (g.GameRunning == 1 && windows.HideGameScreen) windows.HideGameScreen();
   g.GameRunning = 0;
+  UseClientGameFolder();
   if (s_.services.WriteBoxScore) s_.services.WriteBoxScore(s_);
   if (s_.settings.SettingsRecord.Narrator == 1 && s_.services.SpeakFinalScore) s_.services.SpeakFinalScore(s_);
   const int game = clientGames_;
   if (windows.ShowGameDone) windows.ShowGameDone();
+  RestoreOwnLeagueFolder();
   // The next game may have begun while the window was up (its GAMEDATA closes the window): its
   // values and the host's teams it brought stay.
   if (clientGames_ != game) return;
@@ -238,6 +245,22 @@ void HeadToHead::GameEndStep() {
   s_.app.ReceiveBytesLeft = 0;
   // The host's team records and plans were this game's only.
   ReloadOwnTeams(s_);
+}
+
+void HeadToHead::UseClientGameFolder() {
+  if (ownLeagueFolder_) return;
+  const fs::path folder = DataRoot() / std::string(kClientGameFolder);
+  std::error_code ec;
+  fs::create_directories(folder, ec);
+  // (A folder that cannot be made fails the box's writes, which say so.)
+  ownLeagueFolder_ = s_.league.LeagueFolder;
+  s_.league.LeagueFolder = folder.string();
+}
+
+void HeadToHead::RestoreOwnLeagueFolder() {
+  if (!ownLeagueFolder_) return;
+  s_.league.LeagueFolder = *ownLeagueFolder_;
+  ownLeagueFolder_.reset();
 }
 
 void HeadToHead::BadData() {
@@ -280,6 +303,8 @@ bool HeadToHead::Send(std::string_view frame) {
 void HeadToHead::EndSession() {
   if (ending_) return;
   ending_ = true;
+  // (The session may end while the client's finished game is on the screen.)
+  RestoreOwnLeagueFolder();
   // (The flags may have been cleared before the connection went.)
   const bool wasClient = s_.app.InternetClient || s_.game.InternetClient || clientState_ == ClientState::InSession;
   hostDecoder_.Clear();
@@ -296,8 +321,12 @@ void HeadToHead::EndSession() {
   SetInternetHost(s_, false);
   g.ScheduledGame = false;
   s_.app.ReceiveBytesLeft = 0;
-  // A client's tables may hold the host's records of a game in progress.
-  if (wasClient) ReloadOwnTeams(s_);
+  // A client's tables may hold the host's records of a game in progress; the game was the
+  // session's, so none is open here any more (the main window's commands come back).
+  if (wasClient) {
+    g.GameSessionOpen = false;
+    ReloadOwnTeams(s_);
+  }
   if (windows.DropWindows) windows.DropWindows();
   ending_ = false;
 }

@@ -16,6 +16,7 @@
 // one decoder and hands the receiver its own copy, so no message is taken twice or split.
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -34,6 +35,9 @@ inline constexpr std::string_view kBadDataMessage =
 // makes is the client's screen being built, behind the game's four start messages and its
 // first plays (some 150 KB): the bound is that many times over.
 inline constexpr std::size_t kMaxUntakenBytes = std::size_t{4} << 20;
+// The folder, under the data root, that a client's finished game writes its box and reports into:
+// the game was the host's, and this copy's own league is not the game's.
+inline constexpr std::string_view kClientGameFolder = "Internet Game";
 inline constexpr std::string_view kDisconnectChat = "Your opponent has disconnected!";
 // Told when the other copy closes the connection of an open session (it ended, or its
 // program did).
@@ -174,6 +178,10 @@ class HeadToHead {
   void ClientSessionStart();
   void GameStartStep();
   void GameEndStep();
+  // While the client's finished game is written and its window is up, the league's folder is the
+  // game's own; the client's own league folder comes back before anything reads it again.
+  void UseClientGameFolder();
+  void RestoreOwnLeagueFolder();
   void BadData();
   // The connection of `role` is gone: the session ends, and the user is told when it was open.
   void PeerGone(Role role);
@@ -191,6 +199,8 @@ class HeadToHead {
   int clientHeld_ = 0;
   // The client's games so far (each GAMEDATA starts one).
   int clientGames_ = 0;
+  // The client's own league folder while its finished game's folder stands in for it.
+  std::optional<std::string> ownLeagueFolder_;
 };
 
 // The session's flags as the program reads them (both the main window's and the game's).

@@ -52,6 +52,7 @@ UpdateRecord UpdateOf(const Session& s) {
       r.EjectedFlags[b] = Byte(gp.EjectedFlags);
       r.InactivePlayerFlags[b] = Byte(s.Rosters[static_cast<std::size_t>(side)].InactivePlayerFlags[static_cast<std::size_t>(slot)]);
       r.InGameInjuries[b] = Byte(gp.InGameInjuries);
+      r.PlusMinus[b] = gp.PlusMinus;
     }
     r.BiggestLeads[k] = gs.BiggestLeads;
     r.FastbreakPoints[k] = Byte(gs.FastbreakPoints);
@@ -117,6 +118,7 @@ void ReceiveUpdate(Session& s, std::string_view payload) {
       gp.PlayerEnergy = r.PlayerEnergy[b];
       gp.PlayingTimes = r.PlayingTimes[b];
       gp.EjectedFlags = r.EjectedFlags[b];
+      gp.PlusMinus = r.PlusMinus[b];
       s.Rosters[static_cast<std::size_t>(side)].InactivePlayerFlags[static_cast<std::size_t>(slot)] = r.InactivePlayerFlags[b];
     }
     gs.QuickPassCounts = r.QuickPassCounts[k];

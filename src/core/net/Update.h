@@ -71,6 +71,9 @@ struct UpdateRecord {
   std::uint8_t TimeoutPending = 0;
   std::array<PlayerBlock<std::uint8_t>, 16> ShotCounts{};
   PlayerBlock<std::uint8_t> InGameInjuries{};
+  // Each player's plus-minus of the game (signed), in the first 120 of the 300 reserved bytes:
+  // the client's box carries the host's figures.
+  PlayerBlock<std::int16_t> PlusMinus{};
   std::uint8_t ScoringLogCount = 0;
   ScoringEntryRecord Scoring;
   std::array<std::int16_t, 2> QuickPassCounts{};
@@ -102,7 +105,8 @@ struct UpdateRecord {
     io("TimeoutPending", TimeoutPending);
     io("ShotCounts", ShotCounts);
     io("InGameInjuries", InGameInjuries);
-    io.skip("Reserved1", 300);
+    io("PlusMinus", PlusMinus);
+    io.skip("Reserved1", 180);
     io("ScoringLogCount", ScoringLogCount);
     io("Scoring", Scoring);
     io.skip("Reserved2", 2);

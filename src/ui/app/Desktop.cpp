@@ -89,6 +89,16 @@ void Desktop::Tell(QWidget* parent, const QString& text, const QString& title, I
   box.exec();
 }
 
+void Desktop::TellWithoutWaiting(QWidget* parent, const QString& text, const QString& title, Icon icon) {
+  auto* box = new QMessageBox(ToBoxIcon(icon), title, text, QMessageBox::Ok, parent);
+  box->setObjectName(QStringLiteral("TellWithoutWaiting"));
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  box->setWindowModality(Qt::NonModal);
+  MakeTitleRoom(*box);
+  box->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  box->show();
+}
+
 bool Desktop::Ask(QWidget* parent, const QString& text, const QString& title, Icon icon) {
   QMessageBox box(ToBoxIcon(icon), title, text, QMessageBox::Yes | QMessageBox::No, parent);
   MakeTitleRoom(box);

@@ -33,6 +33,9 @@ class Desktop {
   // A message with an OK button, with the icon of its kind (Information, Warning, Critical;
   // never None: every message shows what it tells).
   virtual void Tell(QWidget* parent, const QString& text, const QString& title, Icon icon);
+  // The same message in a box that does not wait for its OK: the caller goes on at once (a tip
+  // shown while a game runs must not hold the game's waits inside the box's own loop).
+  virtual void TellWithoutWaiting(QWidget* parent, const QString& text, const QString& title, Icon icon);
   // The icon of a message whose kind core gave.
   static Icon IconOf(MessageKind kind) {
     switch (kind) {

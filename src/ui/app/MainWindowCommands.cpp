@@ -338,7 +338,11 @@ void MainWindow::RegisterInternetSession(MainCommands& c) {
   };
   internetLinks.Beep = [this] { desktop_.Beep(); };
   internetLinks.Tell = [this](const QString& text) {
-    desktop_.Tell(this, text, QStringLiteral("Zandor! PC Basketball"), Desktop::Icon::Warning);
+    // Over the game on the screen, when one is: a box of the main window's would bring the main
+    // window in front of the game its coach goes on with.
+    QWidget* over = this;
+    if (auto* screen = dynamic_cast<GameScreen*>(s_.view); screen != nullptr && screen->isVisible()) over = screen;
+    desktop_.Tell(over, text, QStringLiteral("Zandor! PC Basketball"), Desktop::Icon::Warning);
   };
   internetLinks.OpenClientGameScreen = [this] { return GameScreen::OpenClient(s_, desktop_, this); };
   internetLinks.ShowGameDone = [this] { ShowGameDoneDialog(s_, desktop_, this); };

@@ -40,10 +40,13 @@ bool GameScreen::WaitForShotClick(int position, int side) {
     try {
       SaveSetup(s_.settings, s_.league);
     } catch (const FileError& e) {
-      desktop_.Tell(this, QString::fromStdString("The settings could not be saved: " + std::string(e.what())),
-                    QStringLiteral("Settings"), Desktop::Icon::Critical);
+      desktop_.TellWithoutWaiting(this, QString::fromStdString("The settings could not be saved: " + std::string(e.what())),
+                                  QStringLiteral("Settings"), Desktop::Icon::Critical);
     }
-    desktop_.Tell(this, QString::fromUtf8(kShotTipText), QString::fromUtf8(kShotTipTitle), Desktop::Icon::Information);
+    // Not a box that waits: its loop would run the rest of the game (the host's plays, the next
+    // shot's wait, the game's end) nested inside it.
+    desktop_.TellWithoutWaiting(this, QString::fromUtf8(kShotTipText), QString::fromUtf8(kShotTipTitle),
+                                Desktop::Icon::Information);
   }
   return !closed_;
 }

@@ -145,11 +145,13 @@ bool CourtPanel::ShotOffered() const { return shoot_ != nullptr && shoot_->isVis
 void CourtPanel::HideShootButton() { shoot_->hide(); }
 
 bool CourtPanel::eventFilter(QObject* watched, QEvent* e) {
-  // Space, Enter and Esc on the click-to-shoot button act as its click.
+  // Space, Enter and Esc on the click-to-shoot button act as its click; a key held down since
+  // before the button came (one that closed a message) repeats and is not a click.
   if (watched == shoot_ && e->type() == QEvent::KeyPress) {
-    const int key = static_cast<QKeyEvent*>(e)->key();
+    const auto* press = static_cast<QKeyEvent*>(e);
+    const int key = press->key();
     const bool shootKey = key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape;
-    if (shootKey && shoot_->isVisible() && shoot_->isEnabled() && shoot_->styleSheet().contains("rgb(0, 255, 0)")) {
+    if (shootKey && !press->isAutoRepeat() && shoot_->isVisible() && shoot_->isEnabled() && shoot_->styleSheet().contains("rgb(0, 255, 0)")) {
       shoot_->hide();
       emit ShotTaken();
     }

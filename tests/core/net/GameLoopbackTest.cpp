@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "data/NumText.h"
+#include "data/Paths.h"
 #include "game/GameScreenController.h"
 #include "net/Coaching.h"
 #include "net/GameLink.h"
@@ -680,6 +681,12 @@ TEST(WholeHeadToHeadGame, PlaysToItsEndWithBothScreensInStep) {
     EXPECT_EQ(counted, gameFieldGoals) << side;
   }
   EXPECT_EQ(FolderBytes(game.clientGames.league().folder), clientFilesBefore);
+  // The client's box went to the game's own folder, and its league folder is its own again.
+  EXPECT_EQ(game.clientBoxViewProblem, "");
+  const fs::path gameFolder = DataRoot() / std::string(kClientGameFolder);
+  EXPECT_TRUE(fs::exists(gameFolder / "ZPC.txt"));
+  EXPECT_TRUE(fs::exists(gameFolder / "TempBox"));
+  EXPECT_TRUE(fs::equivalent(game.client.league.LeagueFolder, game.clientGames.league().folder));
 }
 
 }  // namespace

@@ -363,6 +363,36 @@ TEST(HeadToHead, ThePeersCloseAndAFailedSendEndTheSessionAndAreTold) {
   EXPECT_EQ(calling.log, std::vector<std::string>{"drop windows"});
 }
 
+// However the client's session ends (the host gone between plays, or while the game-finished
+// window is up), no game stays open on it (its main window's commands come back) and the
+// league folder is its own again; the host's own game stays open for its coach.
+TEST(HeadToHead, EveryEndOfTheClientsSessionLeavesNoGameOpenAndItsOwnFolder) {
+  for (const bool underGameDone : {false, true}) {
+    Copy client(Role::Client);
+    client.s->league.LeagueFolder = "own-league";
+    client.InSession();
+    client.Arrive(Frame_("GAMEDATA", '\0'));
+    ASSERT_TRUE(client.s->game.GameSessionOpen) << underGameDone;
+    std::string folderUnderWindow;
+    client.net.windows.ShowGameDone = [&] {
+      folderUnderWindow = client.s->league.LeagueFolder;
+      client.net.LinkClosed(Role::Client);
+    };
+    if (underGameDone) client.Arrive(BuildFrame("GAMEDONE"));
+    else client.net.LinkClosed(Role::Client);
+    EXPECT_FALSE(client.s->game.GameSessionOpen) << underGameDone;
+    EXPECT_EQ(client.s->league.LeagueFolder, "own-league") << underGameDone;
+    if (underGameDone) EXPECT_NE(folderUnderWindow.find(std::string(kClientGameFolder)), std::string::npos);
+    EXPECT_NE(std::find(client.log.begin(), client.log.end(), "tell " + std::string(kHostLeftMessage)), client.log.end())
+        << underGameDone;
+  }
+  Copy host(Role::Host);
+  host.InSession();
+  host.s->game.GameSessionOpen = true;
+  host.net.LinkClosed(Role::Host);
+  EXPECT_TRUE(host.s->game.GameSessionOpen);
+}
+
 TEST(HeadToHead, DisconnectClosesTheRolesSocket) {
   Copy client(Role::Client);
   client.InSession();

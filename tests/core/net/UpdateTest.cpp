@@ -55,6 +55,8 @@ std::unique_ptr<Session> HostGame() {
   g.Player(2, 4).PlayerEnergy = 71;
   g.Player(2, 4).EjectedFlags = 1;
   g.Player(2, 4).InGameInjuries = 3;
+  g.Player(2, 4).PlusMinus = -12;
+  g.Player(1, 1).PlusMinus = 7;
   s.Rosters[2].InactivePlayerFlags[4] = 1;
   g.GameEventCount = 12;
   GameEventRecord& e = g.GameEventLog[12];
@@ -115,6 +117,9 @@ TEST(Update, TheByteImageHoldsEachFieldAtItsOffset) {
   EXPECT_EQ(U8(b, 1202), 1);
   EXPECT_EQ(U8(b, 1203 + 60 * 9 + block), 6);
   EXPECT_EQ(U8(b, 2163 + block), 3);
+  // The plus-minus figures in the reserved bytes' first 120, signed.
+  EXPECT_EQ(I16(b, 2223 + 2 * block), -12);
+  EXPECT_EQ(I16(b, 2223), 7);
   EXPECT_EQ(U8(b, 2523), 40);
   EXPECT_EQ(U8(b, 2524), 4);
   EXPECT_EQ(U8(b, 2525), 2);
@@ -126,7 +131,7 @@ TEST(Update, TheByteImageHoldsEachFieldAtItsOffset) {
   EXPECT_EQ(U8(b, 2532), 22);
   EXPECT_EQ(I16(b, 2537), 300);
   // The reserved bytes and the filler are zero.
-  for (std::size_t at : {2223u, 2400u, 2522u, 2533u, 2534u, 2539u, 2699u}) EXPECT_EQ(U8(b, at), 0) << at;
+  for (std::size_t at : {2343u, 2400u, 2522u, 2533u, 2534u, 2539u, 2699u}) EXPECT_EQ(U8(b, at), 0) << at;
 }
 
 TEST(Update, AValuePastItsFieldTravelsAtTheFieldsLimit) {
@@ -161,6 +166,8 @@ TEST(Update, TheClientTakesTheHostsValuesOverItsOwn) {
   EXPECT_EQ(SidePlayer(*client, 2, 4).ShotCounts[1][9], 6);
   EXPECT_EQ(SidePlayer(*client, 2, 4).ShotCounts[0][9], 0);
   EXPECT_EQ(client->Rosters[2].InactivePlayerFlags[4], 1);
+  EXPECT_EQ(c.Player(2, 4).PlusMinus, -12);
+  EXPECT_EQ(c.Player(1, 1).PlusMinus, 7);
   // Sent again from the client's copy, the bytes are the host's.
   EXPECT_EQ(UpdateFrame(*client), UpdateFrame(*host));
 }

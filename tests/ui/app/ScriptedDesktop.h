@@ -59,6 +59,9 @@ class ScriptedDesktop : public zo::ui::Desktop {
     answers.push_back(yes);
     return *this;
   }
+  void TellWithoutWaiting(QWidget* parent, const QString& text, const QString& title, Icon icon) override {
+    Tell(parent, text, title, icon);
+  }
   void Tell(QWidget*, const QString& text, const QString& title, Icon icon) override {
     told.push_back(text);
     titles.push_back(title);

@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
@@ -282,6 +283,93 @@ TEST(GameScreenAnimation, TheClickToShootWaitEndsOnSpaceAndTheTipComesOncePerEdi
   screen->Animate(s, PlayPresenter::Animation::Shot, 1);
   EXPECT_EQ(screen->Court()->Animation().ClickToShootActive, 0);
   delete screen;
+}
+
+// A desktop that shows the tip in its own box, as the program's does.
+class TipBoxDesktop : public ScriptedDesktop {
+ public:
+  void TellWithoutWaiting(QWidget* parent, const QString& text, const QString& title, Icon icon) override {
+    ScriptedDesktop::Tell(parent, text, title, icon);
+    ui::Desktop::TellWithoutWaiting(parent, text, title, icon);
+  }
+};
+
+// The tip comes after the first shot's click, in a box that leaves the game going (the shot's
+// play ends while it is up); Enter, space or Esc on the box closes it and is no click of the
+// next shot's button, which waits for its own key.
+TEST(GameScreenAnimation, TheShotTipClosesByEnterSpaceOrEscapeAndTheNextShotStillWaits) {
+  for (const int tipKey : {Qt::Key_Return, Qt::Key_Space, Qt::Key_Escape}) {
+    HalfCourtScreenGame f;
+    TipBoxDesktop desktop;
+    Session& s = f.Prepare("H", "C", 9);
+    SettingsRecord& set = s.settings.SettingsRecord;
+    set.CourtSize = 1;
+    set.VideoChalkboard = 1;
+    set.ChalkboardSpeed = 0;
+    set.ClickToShoot = 1;
+    set.ClickToShootTeams = 1;
+    set.ShotTipEdition = 0;
+    auto* screen = new GameScreen(s, desktop);
+    screen->pacer().SetTimeScale(0);
+    screen->resize(1200, 900);
+    screen->show();
+    ASSERT_TRUE(WaitUntilReady(*screen));
+    Game& g = s.game;
+    const auto shot = [&] {
+      SetUpTheThree(g, "M3");
+      g.Lines.BallPosition(1) = 6;
+      g.Lines.PlayByPlayAnimationCodes[1] = 0;
+      screen->Court()->Animation().BeginPlay(g);
+    };
+    const auto tipBox = [screen] { return screen->findChild<QMessageBox*>("TellWithoutWaiting"); };
+    // Clicks the button once the wait shows it; counts the event loop's turns it waited.
+    int turnsWaited = 0;
+    bool clickOnShown = true;
+    auto* clicker = new QTimer(screen);
+    QObject::connect(clicker, &QTimer::timeout, [&] {
+      if (!screen->ClickToShootShown()) return;
+      if (++turnsWaited < 5 || !clickOnShown) return;
+      QKeyEvent press(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier);
+      QApplication::sendEvent(screen->ClickToShootButton(), &press);
+    });
+    clicker->start(1);
+
+    shot();
+    screen->Animate(s, PlayPresenter::Animation::Shot, 1);
+    ASSERT_EQ(desktop.told.size(), 1u) << tipKey;
+    QPointer<QMessageBox> box = tipBox();
+    ASSERT_NE(box, nullptr) << "the play went on with the tip up " << tipKey;
+    EXPECT_TRUE(box->isVisible());
+    EXPECT_FALSE(box->isModal());
+
+    // The next shot waits while the tip is still up, and the key on the tip is not its click.
+    clickOnShown = false;
+    turnsWaited = 0;
+    QTimer::singleShot(0, [&] {
+      const auto closeTip = [&] {
+        QWidget* target = box->focusWidget() != nullptr ? box->focusWidget() : box.data();
+        QKeyEvent press(QEvent::KeyPress, tipKey, Qt::NoModifier);
+        QApplication::sendEvent(target, &press);
+        if (box.isNull()) return;
+        QKeyEvent release(QEvent::KeyRelease, tipKey, Qt::NoModifier);
+        QApplication::sendEvent(target, &release);
+      };
+      WaitFor([&] { return screen->ClickToShootShown(); }, 5000);
+      closeTip();
+      WaitFor([&] { return box.isNull() || !box->isVisible(); }, 5000);
+      EXPECT_TRUE(box.isNull() || !box->isVisible()) << "the tip stays up after its key " << tipKey;
+      WaitFor([] { return false; }, 50);
+      EXPECT_TRUE(screen->ClickToShootShown()) << "the key that closed the tip took the shot " << tipKey;
+      clickOnShown = true;
+    });
+    shot();
+    screen->Animate(s, PlayPresenter::Animation::Shot, 1);
+    EXPECT_GE(turnsWaited, 5) << tipKey;
+    EXPECT_FALSE(screen->ClickToShootShown());
+    EXPECT_FALSE(screen->pacer().Cancelled()) << tipKey;
+    EXPECT_EQ(desktop.told.size(), 1u) << "no second tip " << tipKey;
+    delete screen;
+  }
 }
 
 // The play-by-play panel from its first row: a play that goes on past the visible rows moves

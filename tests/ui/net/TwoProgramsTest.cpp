@@ -219,8 +219,10 @@ ShotWatch PlayRelayed(Copy& host, Copy& client, int limitMs) {
         ShotWatch::Shot s;
         s.card = ReadPlace(shot.substr(5), s.play, s.lines);
         Copy& other = *copies[1 - c];
-        other.Send("peek");
-        const std::string seen = other.Await("peek ", 10000);
+        // The other copy is looked at once it stands where it should (the host at the client's
+        // shot, the client before the host's play), however long the machine takes to get there.
+        other.Send("peek " + std::to_string(s.play) + " " + std::to_string(c == 1 ? s.lines : 0));
+        const std::string seen = other.Await("peek ", 30000);
         if (!seen.empty()) {
           const std::string rest = ReadPlace(seen.substr(5), s.otherPlay, s.otherLines);
           s.otherCard = rest.substr(0, rest.find('|'));
@@ -326,9 +328,10 @@ void ExpectShotsWaitedOnTheirOwnScreens(const ShotWatch& watch, int clientSide) 
   }
 }
 
-// A whole game, each coach clicking his own shots: both copies end it with the same score,
-// clock, box score and play-by-play, and each coach's shots waited for him alone.
-void PlayWholeGame(ScreenSize clientScreen, int clientSide, int minutes) {
+// A whole game, each coach clicking his own shots and closing the one-time click-to-shoot tip
+// `tipClosedBy` ("enter", "mouse"): both copies end it with the same score, clock, box score and
+// play-by-play, and each coach's shots waited for him alone, those after the tip too.
+void PlayWholeGame(ScreenSize clientScreen, int clientSide, int minutes, const std::string& tipClosedBy) {
   Copy host("host", kLargeScreen);
   Copy client("client", clientScreen);
   EXPECT_EQ(client.Await("screen-size "),
@@ -337,6 +340,7 @@ void PlayWholeGame(ScreenSize clientScreen, int clientSide, int minutes) {
   for (Copy* copy : {&host, &client}) {
     copy->Send("minutes " + std::to_string(minutes));
     copy->Send("shots relay");
+    copy->Send("tip " + tipClosedBy);
   }
   host.Send("start " + std::to_string(clientSide));
   const ShotWatch watch = PlayRelayed(host, client, 120000 * minutes);
@@ -354,6 +358,9 @@ void PlayWholeGame(ScreenSize clientScreen, int clientSide, int minutes) {
   const Lines hostPlays = Starting(hosts, "pbp ");
   EXPECT_GT(hostPlays.size(), 50u);
   EXPECT_EQ(Starting(clients, "pbp "), hostPlays);
+  for (Copy* copy : {&host, &client}) {
+    EXPECT_FALSE(copy->Take("tip-closed").empty()) << "the tip was shown and closed by " << tipClosedBy;
+  }
   ExpectShotsWaitedOnTheirOwnScreens(watch, clientSide);
   EXPECT_EQ(host.Take("stale-prompt"), "") << "the host's line still asked for the Continue to begin the game";
   EXPECT_EQ(client.Take("stale-prompt"), "") << "the client's line still asked for the Continue to begin the game";
@@ -364,9 +371,14 @@ void PlayWholeGame(ScreenSize clientScreen, int clientSide, int minutes) {
   EXPECT_FALSE(client.SanitizerReported()) << client.Errors();
 }
 
-TEST(TwoPrograms, AWholeGameEndsAlikeOnBothCopiesWithTheClientOnASmallScreen) { PlayWholeGame(kSmallScreen, 1, 4); }
+// The tip closed by Enter on one, by the mouse on the other.
+TEST(TwoPrograms, AWholeGameEndsAlikeOnBothCopiesWithTheClientOnASmallScreen) {
+  PlayWholeGame(kSmallScreen, 1, 4, "enter");
+}
 
-TEST(TwoPrograms, AWholeGameEndsAlikeOnBothCopiesWithTheClientOnALargeScreen) { PlayWholeGame(kLargeScreen, 2, 2); }
+TEST(TwoPrograms, AWholeGameEndsAlikeOnBothCopiesWithTheClientOnALargeScreen) {
+  PlayWholeGame(kLargeScreen, 2, 2, "mouse");
+}
 
 // Three sessions in a row, neither copy started again: the client's coach ends the first game
 // while his shot waits for his click, the host's coach the second; the host's program is killed
@@ -417,6 +429,52 @@ TEST(TwoPrograms, SessionsEndedFromEitherSideWhileAShotWaitsAndByAKilledHost) {
   EXPECT_FALSE(client.Await("ended").empty());
 
   EXPECT_EQ(client.Quit(), 0) << client.Errors();
+  EXPECT_FALSE(client.SanitizerReported()) << client.Errors();
+}
+
+// The host's coach closes his game while the client is between plays (its coach's decision
+// waits, nothing is shown): the client is told at once, its screen goes, and its main window is
+// usable.
+TEST(TwoPrograms, TheHostsGameClosedWhileTheClientIsBetweenPlaysIsToldOnTheClient) {
+  constexpr int kToldWithinMs = 5000;
+  Copy host("host", kLargeScreen);
+  Copy client("client", kSmallScreen);
+  ASSERT_TRUE(Copy::Connect(host, client));
+  client.Send("decide hold");
+  host.Send("start 1");
+  ASSERT_FALSE(client.Await("deciding", 60000).empty()) << client.Errors();
+  host.Send("close");
+  EXPECT_GE(client.MsUntil("told " + Text(zo::net::kHostLeftMessage), kToldWithinMs), 0)
+      << "the client is told that the host has gone";
+  EXPECT_FALSE(client.Await("closed").empty()) << "the host's game has gone from the client's screen";
+  EXPECT_FALSE(client.Await("ended").empty());
+  EXPECT_EQ(client.Await("main-window "), "main-window usable");
+  EXPECT_FALSE(host.Await("ended").empty());
+  EXPECT_EQ(host.Quit(), 0) << host.Errors();
+  EXPECT_EQ(client.Quit(), 0) << client.Errors();
+  EXPECT_FALSE(host.SanitizerReported()) << host.Errors();
+  EXPECT_FALSE(client.SanitizerReported()) << client.Errors();
+}
+
+// The host's Internet > Disconnect once a game has been played to its end: the client, whose
+// game has finished too, is told, both sessions end and the client's main window is usable.
+TEST(TwoPrograms, TheHostsDisconnectAfterAFinishedGameIsToldOnTheClient) {
+  Copy host("host", kLargeScreen);
+  Copy client("client", kSmallScreen);
+  ASSERT_TRUE(Copy::Connect(host, client));
+  for (Copy* copy : {&host, &client}) copy->Send("minutes 1");
+  host.Send("start 1");
+  ASSERT_FALSE(host.Result(120000).empty()) << host.Errors();
+  ASSERT_FALSE(client.Result(30000).empty()) << client.Errors();
+  host.Send("disconnect");
+  EXPECT_FALSE(client.Await("told " + Text(zo::net::kHostLeftMessage)).empty()) << "the client is told";
+  EXPECT_FALSE(host.Await("ended").empty());
+  EXPECT_FALSE(client.Await("ended").empty());
+  EXPECT_EQ(client.Await("main-window "), "main-window usable");
+  EXPECT_TRUE(host.Await("told " + Text(zo::net::kClientLeftMessage), 0).empty()) << "the host ended it itself";
+  EXPECT_EQ(host.Quit(), 0) << host.Errors();
+  EXPECT_EQ(client.Quit(), 0) << client.Errors();
+  EXPECT_FALSE(host.SanitizerReported()) << host.Errors();
   EXPECT_FALSE(client.SanitizerReported()) << client.Errors();
 }
 
