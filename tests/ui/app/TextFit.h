@@ -113,7 +113,11 @@ inline std::vector<std::string> CutTexts(QWidget* top) {
         if (view->wordWrap()) {
           // A grid that wraps shows a text whole when its lines fit the row's height.
           const QRectF lines = fm.boundingRect(QRectF(0, 0, room - margin, 1e6), Qt::TextWordWrap, text);
-          if (lines.width() > room - margin + 0.5 || lines.height() > view->rowHeight(r))
+          if (lines.width() <= room - margin + 0.5 && lines.height() <= view->rowHeight(r)) continue;
+          // A row of one line's height shows a text whole only on one line: its width is told.
+          if (view->rowHeight(r) < 2 * fm.lineSpacing())
+            note(view, text, static_cast<int>(std::ceil(fm.horizontalAdvance(text))) + margin, room);
+          else
             note(view, text, static_cast<int>(std::ceil(lines.height())), view->rowHeight(r));
           continue;
         }
