@@ -3,7 +3,8 @@
 // cell or heading wider than its column (shown with "..." or cut), a tab's caption elided, a
 // frame's title wider than the frame. Only what is shown counts: hidden controls, hidden columns,
 // a label that elides a path by design (`PathLabel`) and a name a grid elides with the whole name
-// in its tip are passed over. The front page's leader panel is measured on the captions it paints.
+// in its tip are passed over. The front page's leader panel is measured on the captions it paints:
+// a player's long name may end in "..." there, a figure or a team's name never.
 #include <QAbstractButton>
 #include <QAbstractItemModel>
 #include <QApplication>
@@ -60,8 +61,14 @@ inline std::vector<std::string> CutTexts(QWidget* top) {
         QString letters = cell.text;
         while (letters.endsWith(QLatin1Char(' '))) letters.chop(1);
         const int need = QFontMetrics(cell.font).horizontalAdvance(letters);
-        const bool figureCut = cell.text.trimmed() != caption && caption.contains(QRegularExpression(QStringLiteral("\\d")));
-        if (need > cell.rect.width() || figureCut) note(panel, caption, need, cell.rect.width());
+        const bool cut = cell.text.trimmed() != caption;
+        // A figure is never cut, nor a team's name: a city holds at most 20 characters, and each
+        // box leaves it their room.
+        const bool figureCut = cut && caption.contains(QRegularExpression(QStringLiteral("\\d")));
+        const bool teamCut = cut && panel->Model().Cell(i).Click == zo::CellClick::Team;
+        // A cut caption is told by the room its whole text needs in the type it is shown in.
+        const int whole = cut ? QFontMetrics(cell.font).horizontalAdvance(caption) : need;
+        if (need > cell.rect.width() || figureCut || teamCut) note(panel, caption, whole, cell.rect.width());
       }
       continue;
     }

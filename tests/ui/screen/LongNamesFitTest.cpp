@@ -224,7 +224,8 @@ const std::map<std::string, const char*, std::less<>> kOpensNoWindow = {
 const char* const kOpenedByName[] = {"ZOROSTER", "ZOPLAYERCARD", "ZoModifyPlayer"};
 
 // Every window the main window's commands open, each looked at as it shows (a modal one from
-// inside its own loop), and the main window itself on the whole screen.
+// inside its own loop), and the main window itself as the program opens it and on the whole
+// screen.
 void LookAtTheMainWindowsWindows(const TestLeague& league, const ShownWindows::Look& look,
                                  std::vector<std::string>& problems) {
   Session s;
@@ -237,6 +238,12 @@ void LookAtTheMainWindowsWindows(const TestLeague& league, const ShownWindows::L
   // The reports in the program's own report window, not handed to the desktop's viewer.
   s.settings.SettingsRecord.ReportStyle = kReportStyleTraditional;
   s.settings.SettingsRecord.BoxReportStyle = kReportStyleTraditional;
+  // At the size the program opens it at (smaller than the screen), then maximized.
+  main.show();
+  s.app.RebuildNews = true;
+  main.Activate();
+  QApplication::processEvents();
+  look(&main);
   main.showMaximized();
   s.app.RebuildNews = true;
   main.Activate();
