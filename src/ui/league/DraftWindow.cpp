@@ -471,11 +471,22 @@ void DraftWindow::FitFigures() {
 // narrower than its figures: on a small screen "13.6" would be cut to "1...".
 void DraftWindow::SizeColumns() {
   const double width = std::max(600, table_->viewport()->width());
-  for (int c = 0; c < std::min(grid_.ColumnCount(), table_->columnCount()); ++c) {
+  const int columns = std::min(grid_.ColumnCount(), table_->columnCount());
+  std::vector<int> widths(static_cast<std::size_t>(columns));
+  int used = 0;
+  for (int c = 0; c < columns; ++c) {
     int w = grid_.Width(c, width);
     if (w > 0 && static_cast<std::size_t>(c) < fit_.size()) w = std::max(w, fit_[static_cast<std::size_t>(c)]);
-    table_->setColumnWidth(c, w);
-    table_->setColumnHidden(c, w == 0);
+    widths[static_cast<std::size_t>(c)] = w;
+    used += w;
+  }
+  // The room the columns leave at the grid's right goes to the names, which show more of
+  // themselves before "...".
+  if (columns > 1 && widths[1] > 0 && used < table_->viewport()->width())
+    widths[1] += table_->viewport()->width() - used;
+  for (int c = 0; c < columns; ++c) {
+    table_->setColumnWidth(c, widths[static_cast<std::size_t>(c)]);
+    table_->setColumnHidden(c, widths[static_cast<std::size_t>(c)] == 0);
   }
 }
 
