@@ -324,6 +324,16 @@ TEST(LongNames, EveryWindowFitsA1366By768ScreenWithEveryTextWhole) {
       ShowThePlayedDay(window, names.playedDay);
       for (const std::string& p : WrongOnEveryTab(window, QStringLiteral("-played"))) problems.push_back("the played day: " + p);
     }
+    // The draft's player frame fills once a free agent is clicked.
+    if (auto* grid = window->findChild<QTableWidget*>(QStringLiteral("Grid"));
+        grid && window->objectName() == QLatin1String("ZODRAFTFORM")) {
+      if (grid->rowCount() == 0) problems.push_back("the draft lists no free agent");
+      else {
+        emit grid->cellClicked(0, 1);
+        QApplication::processEvents();
+        for (const std::string& p : WrongOnEveryTab(window, QStringLiteral("-agent"))) problems.push_back("a free agent clicked: " + p);
+      }
+    }
   };
   LookAtTheMainWindowsWindows(league, look, problems);
   LookAtTheOtherWindows(league, look, problems);
