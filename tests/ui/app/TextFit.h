@@ -1,6 +1,7 @@
 #pragma once
 // Texts a window shows cut short: a label's or button's caption wider than its control, a table
-// cell or heading wider than its column (shown with "..." or cut), a tab's caption elided, a
+// cell or heading wider than its column (shown with "..." or cut), a row below the end of a grid
+// that cannot scroll to it, a tab's caption elided, a
 // frame's title wider than the frame. Only what is shown counts: hidden controls, hidden columns,
 // a label that elides a path by design (`PathLabel`) and a name a grid elides with the whole name
 // in its tip are passed over. The front page's leader panel is measured on the captions it paints:
@@ -97,6 +98,23 @@ inline std::vector<std::string> CutTexts(QWidget* top) {
     auto* view = qobject_cast<QTableView*>(w);
     if (view == nullptr || view->model() == nullptr) continue;
     QAbstractItemModel* model = view->model();
+    // A grid that cannot scroll down shows only the rows inside it: a row's text, drawn in the
+    // middle of its row, ends above the grid's end.
+    if (view->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff)
+      for (int r = 0; r < model->rowCount(); ++r) {
+        if (view->isRowHidden(r) || view->rowHeight(r) <= 0) continue;
+        for (int c = 0; c < model->columnCount(); ++c) {
+          const QModelIndex index = model->index(r, c);
+          const QString text = index.data(Qt::DisplayRole).toString().trimmed();
+          if (text.isEmpty()) continue;
+          const QVariant font = index.data(Qt::FontRole);
+          const int high = QFontMetrics(font.isValid() ? font.value<QFont>() : view->font()).height();
+          const int bottom = view->rowViewportPosition(r) + (view->rowHeight(r) + high + 1) / 2;
+          if (bottom > view->viewport()->height())
+            note(view, "row " + QString::number(r + 1) + " below the grid's end: " + text, bottom, view->viewport()->height());
+          break;
+        }
+      }
     // The delegate's room either side of the text and the grid's line.
     const int margin =
         2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1) + (view->showGrid() ? 1 : 0);

@@ -15,7 +15,9 @@
 #include "data/RecordFile.h"
 #include "data/Schedule.h"
 #include "session/Session.h"
-#include "support/TestGames.h"
+#include "season/SeasonRunner.h"
+#include "season/SeasonSelection.h"
+#include "support/HeadlessGame.h"
 #include "support/TestLeague.h"
 
 namespace zo::test {
@@ -72,6 +74,21 @@ inline void AddFreeAgents(League& league) {
   SaveRules(league);
 }
 
+// The league's schedule played as a season run plays it: its results, box files and game logs,
+// which the game log windows and the player card list.
+inline void PlayTheSchedule(const TestLeague& league) {
+  HeadlessGames games(league, 0, 1);
+  Session& s = games.session();
+  s.settings.SettingsRecord.ViewComputerGames = 0;
+  LoadSchedule(s.league, s.rng());
+  const ScheduleGameRecord& first = s.league.ScheduleTable[1];
+  SelectForPlayCommand(s.league, PlayCommand::All, first.Month, first.Day);
+  SeasonRunOptions options;
+  options.seed = 11;
+  options.update.stamp = {"01-02-2025", "2025 Edition 1-0-2025"};
+  SeasonRunner(s, options).Run();
+}
+
 inline LongNames LongNamesLeague() {
   // The issue's own, and as wide as twenty letters come.
   static const char* const kCities[] = {"Rancho Cucamonga Hts", "Northampton Woodside", "West Palm Beach Isle",
@@ -89,7 +106,9 @@ inline LongNames LongNamesLeague() {
     t.Nickname = kNicknames[i % 4];
   }
   SaveTeams(s.league);
-  PlayTestGames(s, league, 6);
+  PlayTheSchedule(league);
+  LoadSchedule(s.league, s.rng());
+  ReadTeamTable(s.league);
   // The played games' scores and leaders as a long game leaves them.
   for (int i = 1; i <= 6 && i <= s.league.ScheduleCount; ++i) {
     ScheduleGameRecord& g = s.league.ScheduleTable[static_cast<std::size_t>(i)];
