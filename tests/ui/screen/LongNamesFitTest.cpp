@@ -266,7 +266,11 @@ void LookAtTheMainWindowsWindows(const TestLeague& league, const ShownWindows::L
   ui::TeamVsTeamWindow& versus = main.TeamVsTeam();
   versus.show();
   versus.Activate();
+  versus.SelectAll();
+  versus.Refresh();
   QApplication::processEvents();
+  if (versus.findChild<QTableView*>(QStringLiteral("Grid"))->model()->rowCount() == 0)
+    problems.push_back("the team-versus-team window lists no game");
   look(&versus);
   versus.hide();
 }
