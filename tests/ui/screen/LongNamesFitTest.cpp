@@ -36,6 +36,7 @@
 #include "ui/game/GameScreen.h"
 #include "ui/game/PlayCallingGuide.h"
 #include "ui/game/PlayerPopupCard.h"
+#include "ui/reports/GameLogsWindow.h"
 #include "ui/reports/GraphicBoxScoreView.h"
 #include "ui/reports/StatReportWindow.h"
 #include "ui/reports/TeamVsTeamWindow.h"
@@ -327,6 +328,15 @@ TEST(LongNames, EveryWindowFitsA1366By768ScreenWithEveryTextWhole) {
     if (window->objectName() == QLatin1String("ZOAUTOPLAY") || window->objectName() == QLatin1String("ZOSCHEDULE")) {
       ShowThePlayedDay(window, names.playedDay);
       for (const std::string& p : WrongOnEveryTab(window, QStringLiteral("-played"))) problems.push_back("the played day: " + p);
+    }
+    // The game logs windows list the games once searched.
+    if (auto* logs = qobject_cast<ui::GameLogsWindow*>(window)) {
+      logs->Refresh();
+      QApplication::processEvents();
+      const auto* grid = logs->findChild<QTableView*>(QStringLiteral("Grid"));
+      if (grid == nullptr || grid->model() == nullptr || grid->model()->rowCount() == 0)
+        problems.push_back(window->objectName().toStdString() + " lists no game once searched");
+      for (const std::string& p : WrongOnEveryTab(window, QStringLiteral("-searched"))) problems.push_back("searched: " + p);
     }
     // The draft's player frame fills once a free agent is clicked.
     if (auto* grid = window->findChild<QTableWidget*>(QStringLiteral("Grid"));
