@@ -16,7 +16,9 @@
 // (LoadProgram) must leave the old league as it was and no new season, or both leagues as a roll
 // run through leaves them. --sync flushes to the disk as the program does (slower, and the kill
 // points then fall mostly on the flushes). Prints how many leagues came out old, new and torn
-// (for the roll, where its kills fell too); the exit status is 1 when any was torn.
+// (for the roll, where its kills fell too, and how many left a spare copy ".tmp~" of a
+// whole-file save, which the start-up must take); the exit status is 1 when any was torn or a
+// spare outlived the start-up.
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -263,6 +265,16 @@ Files Tree(const fs::path& folder) {
   return out;
 }
 
+// The spare copies of whole-file saves (".tmp~") under a folder.
+int Spares(const fs::path& folder) {
+  int n = 0;
+  std::error_code ec;
+  if (!fs::exists(folder, ec)) return 0;
+  for (const auto& e : fs::recursive_directory_iterator(folder))
+    if (e.is_regular_file() && e.path().filename().string().ends_with(zo::kTemporarySuffix)) ++n;
+  return n;
+}
+
 void PutBack(const fs::path& folder, const Files& files) {
   fs::remove_all(folder);
   if (!files.empty()) Restore(folder, files);
@@ -367,6 +379,7 @@ int RollKillRounds(int rounds, std::mt19937_64& rng) {
   }
 
   int kept = 0, rolled = 0, torn = 0;
+  int sparesLeft = 0, sparesKept = 0;  // kills that left a ".tmp~"; start-ups that kept one
   int stops[3] = {0, 0, 0};
   // Spread evenly over the logarithm of the wait (the move and the old league's write take a
   // fraction of a millisecond before the new league's opening when nothing is flushed), or over
@@ -390,7 +403,13 @@ int RollKillRounds(int rounds, std::mt19937_64& rng) {
     const bool moved = fs::exists(next);
     const bool written = Tree(old).at("ZORULES") == oldAfter.at("ZORULES");
     ++stops[!moved ? 0 : !written ? 1 : 2];
+    const int sparesBefore = Spares(old) + Spares(next);
+    if (sparesBefore > 0) ++sparesLeft;
     const auto [oldNow, nextNow] = started();
+    if (const int spares = Spares(old) + Spares(next); spares > 0) {
+      ++sparesKept;
+      std::fprintf(stderr, "  roll round %d: %d spare copies (.tmp~) outlived the start-up\n", round, spares);
+    }
     if (fs::exists(staging)) {
       ++torn;
       std::fprintf(stderr, "  roll round %d: its working folder outlived the start-up\n", round);
@@ -412,7 +431,9 @@ int RollKillRounds(int rounds, std::mt19937_64& rng) {
   std::printf("%-10s %4d kills over %.0f us of its last phase (%.0f us of it from the move on; %d before the move, %d "
               "between the move and the old league's write, %d after it): %d old, %d rolled, %d torn\n",
               "roll", rounds, micros[0], micros[1], stops[0], stops[1], stops[2], kept, rolled, torn);
-  return torn;
+  std::printf("%-10s %4d kills left a spare copy (.tmp~) in a league; %d outlived the next start-up\n", "roll",
+              sparesLeft, sparesKept);
+  return torn + sparesKept;
 }
 
 }  // namespace

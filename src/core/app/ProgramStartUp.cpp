@@ -30,7 +30,8 @@ namespace {
 // A roll builds its new season in a working folder beside the league it rolls; one the program
 // was stopped in is removed here: beside the seasons folder's leagues and the recent leagues. A
 // roll stopped after it moved the new season into place has its last write, into the old
-// league, made here; the active league's rules are read again when it was that league.
+// league, made here; the active league's rules are read again when it was that league. The
+// spare copies a stop left beside the new season's whole files go too.
 void FinishStoppedRolls(Session& s) {
   std::vector<fs::path> parents{fs::path(SeasonsFolder())};
   auto parentOf = [&](const std::string& folder) {
@@ -47,6 +48,7 @@ void FinishStoppedRolls(Session& s) {
     if (!s.league.LeagueFolder.empty() && fs::equivalent(old, fs::path(s.league.LeagueFolder), ec))
       (void)LoadLeague(s.settings, s.league);
   }
+  RemoveRolledLeaguesTemporaryFiles(parents);
 }
 
 // A season install and a new league are built in a hidden folder of the seasons folder

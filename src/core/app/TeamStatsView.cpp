@@ -197,11 +197,14 @@ void DrawTeamTable(LeaderPanelModel& m, const FrontPageState& news, const League
 
 // ---- the Snapshot's team boxes ----
 
-void TeamBoxRow(LeaderPanelModel& m, const League& league, const GridTable& grid, double w, int row, int col) {
+// A row of a Snapshot team box `box` twips wide: the city, then its figure ("114.0 ") in a
+// cell the figure fills; the city has the rest.
+void TeamBoxRow(LeaderPanelModel& m, const League& league, const GridTable& grid, double w, double box, int row, int col) {
   const int team = TeamOfRow(grid, row);
-  Cell(m, " " + grid.Text(row, 1), Share(0.17, w), 0);
+  const double figure = Share(0.055, w);
+  Cell(m, " " + grid.Text(row, 1), box - figure, 0);
   m.Place(m.LayoutLeft, m.NextRowTop());
-  Cell(m, Format(Val(grid.Text(row, col)), "##0.0") + " ", Share(0.06, w), 1);
+  Cell(m, Format(Val(grid.Text(row, col)), "##0.0") + " ", figure, 1);
   m.PlaceBeside();
   m.RowClick(2, CellClick::Team, team);
   Favourite(m, league, team, 2);
@@ -246,44 +249,50 @@ void DrawSnapshotTeamBoxes(LeaderPanelModel& m, const FrontPageState& news, cons
   const int n = std::min(7, std::max(0, grid.Rows() - 1));
   std::vector<int> order = GridOrder(grid);
 
-  auto title = [&](const char* caption, double left) {
-    m.LayoutLeft = Round(left);
+  // The four boxes share the panel's width between its margins, 5 pixels apart, so that a city
+  // of 20 characters shows whole beside its figure on a small screen.
+  constexpr double kGap = 75;
+  const double left0 = m.Cell(1).Left;
+  const double slot = std::max(0.0, p - 2 * left0 + kGap) / 4;
+  const double box = std::max(0.0, slot - kGap);
+  auto title = [&](const char* caption, int k) {
+    m.LayoutLeft = Round(left0 + k * slot);
     m.LayoutTop = top;
-    panel::Title(m, caption, Share(0.23, w, 7), m.LayoutLeft, m.LayoutTop);
+    panel::Title(m, caption, box - 7, m.LayoutLeft, m.LayoutTop);
     m.FrameStart();
   };
   // Offense and Power Rankings look at the first n sorted rows only; Defense walks on past
   // the teams without games (0.0, sorted first) until 7 are drawn.
   SortRows(order, grid, 3, true);
-  title("Offense", m.Cell(1).Left);
+  title("Offense", 0);
   for (int i = 0; i < n; ++i)
-    if (Val(grid.Text(order[static_cast<std::size_t>(i)], 3)) > 0) TeamBoxRow(m, league, grid, w, order[static_cast<std::size_t>(i)], 3);
+    if (Val(grid.Text(order[static_cast<std::size_t>(i)], 3)) > 0) TeamBoxRow(m, league, grid, w, box, order[static_cast<std::size_t>(i)], 3);
   m.FrameStop();
 
   SortRows(order, grid, 4, false);
-  title("Defense", 0.262 * p);
+  title("Defense", 1);
   int drawn = 0;
   for (std::size_t i = 0; i < order.size() && drawn < 7; ++i)
     if (Val(grid.Text(order[i], 4)) > 0) {
-      TeamBoxRow(m, league, grid, w, order[i], 4);
+      TeamBoxRow(m, league, grid, w, box, order[i], 4);
       ++drawn;
     }
   m.FrameStop();
 
   SortRows(order, grid, 5, true);
-  title("Power Rankings", 0.51 * p);
+  title("Power Rankings", 2);
   for (int i = 0; i < n; ++i)
-    if (Val(grid.Text(order[static_cast<std::size_t>(i)], 5)) > 0) TeamBoxRow(m, league, grid, w, order[static_cast<std::size_t>(i)], 5);
+    if (Val(grid.Text(order[static_cast<std::size_t>(i)], 5)) > 0) TeamBoxRow(m, league, grid, w, box, order[static_cast<std::size_t>(i)], 5);
   m.FrameStop();
 
   // The all-star ranking is left out of leagues of more than 100 teams.
   if (news.RowCounter > 100) return;
   const AllStarResult allStars = rankAllStars();
-  title("All-Stars", 0.76 * p);
+  title("All-Stars", 3);
   for (int pos = 1; pos <= 5; ++pos) {
     const std::vector<AwardCandidate>& list = allStars.AllStarCandidates[static_cast<std::size_t>(pos)];
     const AwardCandidate best = list.empty() ? AwardCandidate{} : list.front();
-    Cell(m, " " + best.text, Share(0.23, w, 7), 0);
+    Cell(m, " " + best.text, box - 7, 0);
     m.Place(m.LayoutLeft, m.NextRowTop());
     m.RowClick(1, CellClick::Player, best.player);
     if (best.player >= 1 && best.player < static_cast<int>(league.PlayerDatabase.size()))

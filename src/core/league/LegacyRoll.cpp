@@ -482,6 +482,30 @@ std::vector<fs::path> FinishInterruptedRolls(const std::vector<fs::path>& folder
   return finished;
 }
 
+std::vector<fs::path> RemoveRolledLeaguesTemporaryFiles(const std::vector<fs::path>& folders) {
+  std::vector<fs::path> cleaned;
+  std::vector<fs::path> seen;
+  for (const fs::path& folder : folders) {
+    if (folder.empty() || std::find(seen.begin(), seen.end(), folder) != seen.end()) continue;
+    seen.push_back(folder);
+    std::error_code ec;
+    std::vector<fs::path> rolled;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+      // A rolled league's leaf ends in "-NNN", as the working folder's stem does.
+      const std::string leaf = it->path().filename().string();
+      if (!leaf.starts_with('.') && IsRollStagingName("." + leaf + ".roll~") && RealFolder(it->path()))
+        rolled.push_back(it->path());
+    }
+    for (const fs::path& league : rolled) {
+      // A save under way keeps its staged files (".staged.tmp~") for the league's opening to
+      // finish.
+      if (!FolderHoldsLeague(league) || !MadeByRoll(RulesOnFile(league)) || CommitJournalPending(league)) continue;
+      if (RemoveStaleTemporaryFiles(league) > 0) cleaned.push_back(league);
+    }
+  }
+  return cleaned;
+}
+
 LegacyRollResult RollLeague(Session& session, const LegacyRollOptions& options, const LegacyRollProgress& progress) {
   LegacyRollResult r;
   League& active = session.league;

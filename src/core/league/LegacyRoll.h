@@ -104,6 +104,13 @@ std::vector<std::filesystem::path> RemoveStaleRollFolders(const std::vector<std:
 std::vector<std::filesystem::path> FinishInterruptedRolls(const std::vector<std::filesystem::path>& folders,
                                                           const Settings& settings);
 
+// The temporary files of whole-file saves (".tmp~") a stop left in the leagues the roll made in
+// `folders` (a parent of league folders): the new season's opening saves its results, rules
+// and teams that way, and a stop between a write and its rename leaves the spare beside the
+// whole file. A league with a save under way is left for its opening to finish. Returns the
+// leagues cleaned.
+std::vector<std::filesystem::path> RemoveRolledLeaguesTemporaryFiles(const std::vector<std::filesystem::path>& folders);
+
 // ---- pieces the roll and the tests use ----
 
 // The league's place in its chain of rolls: 1 unless the marker is 111 and the number 1 or more.

@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QHeaderView>
+#include <QSet>
 #include <QStyle>
 #include <QTableView>
 #include <algorithm>
@@ -52,6 +53,33 @@ int ColumnTextWidth(const QTableView& view, int column) {
       const QVariant font = model->headerData(column, Qt::Horizontal, Qt::FontRole);
       const QFontMetricsF fm(font.isValid() ? font.value<QFont>() : header->font());
       need = std::max(need, TextWidth(fm, heading, false) + 2 * margin + 2);
+    }
+  }
+  return need;
+}
+
+int ColumnShapeWidth(const QTableView& view, int column) {
+  const QAbstractItemModel* model = view.model();
+  if (model == nullptr) return 0;
+  const bool blanksCount = view.textElideMode() != Qt::ElideNone;
+  QSet<QString> shapes;
+  for (int r = 0; r < model->rowCount(); ++r) {
+    if (view.isRowHidden(r)) continue;
+    QString shape = model->index(r, column).data(Qt::DisplayRole).toString();
+    if (shape.trimmed().isEmpty()) continue;
+    for (QChar& c : shape)
+      if (c.isDigit()) c = QLatin1Char('0');
+    shapes.insert(shape);
+  }
+  const QFontMetricsF fm(view.font());
+  int need = 0;
+  for (const QString& shape : shapes) need = std::max(need, TextWidth(fm, shape, blanksCount) + ColumnTextMargins(view) + 1);
+  const QHeaderView* header = view.horizontalHeader();
+  if (!header->isHidden()) {
+    const QString heading = model->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+    if (!heading.trimmed().isEmpty()) {
+      const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+      need = std::max(need, TextWidth(QFontMetricsF(header->font()), heading, false) + 2 * margin + 2);
     }
   }
   return need;

@@ -11,6 +11,11 @@ namespace zo::ui {
 // their own type, with the margins the grid keeps around a text.
 int ColumnTextWidth(const QTableView& view, int column);
 
+// As ColumnTextWidth for a long grid in the view's own type: every digit is as wide as any
+// other, so each shape of a cell ("00.0", "November 00") is measured once, however many rows
+// show it.
+int ColumnShapeWidth(const QTableView& view, int column);
+
 // What a cell of `view` keeps beside its text: the delegate's margins and the grid's line.
 int ColumnTextMargins(const QTableView& view);
 

@@ -16,7 +16,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <QStyle>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include <string>
 
 #include "data/DraftLog.h"
 #include "data/NumText.h"
@@ -28,6 +33,7 @@
 #include "rosters/TeamLoad.h"
 #include "session/Session.h"
 #include "ui/app/Desktop.h"
+#include "ui/app/GridFit.h"
 #include "ui/app/ScreenRoom.h"
 #include "ui/league/DraftEligibilityDialog.h"
 #include "ui/league/DraftOrderWindow.h"
@@ -240,6 +246,8 @@ void DraftWindow::Build() {
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table_->setSelectionBehavior(QAbstractItemView::SelectRows);
   table_->setSelectionMode(QAbstractItemView::SingleSelection);
+  // One line a player: a long name ends in "..." rather than breaking out of its row.
+  table_->setWordWrap(false);
   table_->verticalHeader()->hide();
   table_->verticalHeader()->setDefaultSectionSize(18);
   table_->horizontalHeader()->setSectionsClickable(true);
@@ -412,20 +420,73 @@ void DraftWindow::ShowGrid() {
   for (const std::string& h : grid_.headings()) headings << Q(h);
   table_->setHorizontalHeaderLabels(headings);
   for (int r = 0; r < static_cast<int>(rows.size()); ++r)
-    for (int c = 0; c < columns; ++c)
-      table_->setItem(r, c, new QTableWidgetItem(Q(rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)])));
+    for (int c = 0; c < columns; ++c) {
+      auto* item = new QTableWidgetItem(Q(rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]));
+      // A long name or college ends in "..." and shows whole in its tip.
+      if (ElidesWithTip(c)) item->setToolTip(item->text().trimmed());
+      table_->setItem(r, c, item);
+    }
+  FitFigures();
   SizeColumns();
   table_->setUpdatesEnabled(true);
 }
 
+bool DraftWindow::ElidesWithTip(int column) const {
+  return column == 1 || (grid_.CollegeColumn != 0 && column == grid_.CollegeColumn);
+}
+
+// The width each column needs for its widest figure and its heading. Digits are as wide as one
+// another in the grid's type, so each shape of a figure ("00.0", ".000") is measured once
+// however many players the pool lists.
+void DraftWindow::FitFigures() {
+  const int columns = grid_.ColumnCount();
+  fit_.assign(static_cast<std::size_t>(columns), 0);
+  const QFontMetricsF fm(table_->font());
+  const int margin = ColumnTextMargins(*table_) + 1;
+  const QHeaderView* header = table_->horizontalHeader();
+  const QFontMetricsF headingFm(header->font());
+  const int headingMargin = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header) + 2;
+  for (int c = 0; c < columns; ++c) {
+    if (ElidesWithTip(c)) continue;
+    std::set<std::string> shapes;
+    for (const std::vector<std::string>& row : grid_.rows()) {
+      std::string shape = row[static_cast<std::size_t>(c)];
+      for (char& ch : shape)
+        if (ch >= '0' && ch <= '9') ch = '0';
+      shapes.insert(std::move(shape));
+    }
+    qreal widest = 0;
+    for (const std::string& shape : shapes)
+      if (!TrimView(shape).empty()) widest = std::max(widest, fm.horizontalAdvance(Q(shape)));
+    int need = widest > 0 ? static_cast<int>(std::ceil(widest)) + margin : 0;
+    const QString heading = Q(Trim(grid_.headings()[static_cast<std::size_t>(c)]));
+    if (!heading.isEmpty())
+      need = std::max(need, static_cast<int>(std::ceil(headingFm.horizontalAdvance(heading))) + headingMargin);
+    fit_[static_cast<std::size_t>(c)] = need;
+  }
+}
+
 // The design is 12,500 units wide; the grid's own width in pixels takes its place, at every
-// change of that width (the first showing of a wide window included).
+// change of that width (the first showing of a wide window included). No shown column is
+// narrower than its figures: on a small screen "13.6" would be cut to "1...".
 void DraftWindow::SizeColumns() {
   const double width = std::max(600, table_->viewport()->width());
-  for (int c = 0; c < std::min(grid_.ColumnCount(), table_->columnCount()); ++c) {
-    const int w = grid_.Width(c, width);
-    table_->setColumnWidth(c, w);
-    table_->setColumnHidden(c, w == 0);
+  const int columns = std::min(grid_.ColumnCount(), table_->columnCount());
+  std::vector<int> widths(static_cast<std::size_t>(columns));
+  int used = 0;
+  for (int c = 0; c < columns; ++c) {
+    int w = grid_.Width(c, width);
+    if (w > 0 && static_cast<std::size_t>(c) < fit_.size()) w = std::max(w, fit_[static_cast<std::size_t>(c)]);
+    widths[static_cast<std::size_t>(c)] = w;
+    used += w;
+  }
+  // The room the columns leave at the grid's right goes to the names, which show more of
+  // themselves before "...".
+  if (columns > 1 && widths[1] > 0 && used < table_->viewport()->width())
+    widths[1] += table_->viewport()->width() - used;
+  for (int c = 0; c < columns; ++c) {
+    table_->setColumnWidth(c, widths[static_cast<std::size_t>(c)]);
+    table_->setColumnHidden(c, widths[static_cast<std::size_t>(c)] == 0);
   }
 }
 

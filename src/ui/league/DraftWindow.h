@@ -75,6 +75,8 @@ class DraftWindow : public QDialog {
   void DisplayAgents(bool refresh = false);
   void ShowGrid();
   void SizeColumns();
+  void FitFigures();
+  bool ElidesWithTip(int column) const;
   void DisplayPlayer();
   void ShowTeamLabel(int team, bool reversed);
   void ShowStop(DraftStop stop);
@@ -87,6 +89,7 @@ class DraftWindow : public QDialog {
   DraftSession draft_;
   FreeAgentGrid grid_;
   std::vector<int> teamIndex_;
+  std::vector<int> fit_;  // each column's least width in pixels, for its figures and heading
   std::function<void(QWidget*, const PlayerRecord&)> cardOpener_;
   ReportPresenter* reports_ = nullptr;
   int team_ = 0, selected_ = 0;

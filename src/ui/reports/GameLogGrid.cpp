@@ -7,6 +7,7 @@
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTimer>
+#include <algorithm>
 #include <atomic>
 #include <thread>
 
@@ -15,6 +16,7 @@
 #include "reports/ReportOutput.h"
 #include "session/Session.h"
 #include "ui/app/Desktop.h"
+#include "ui/app/GridFit.h"
 
 namespace zo::ui {
 
@@ -75,7 +77,8 @@ void ShowGameLogTable(QTableView* view, QStandardItemModel* cells, const GameLog
   for (int c = 0; c < cols; ++c) {
     const int twips = c < static_cast<int>(table.Widths.size()) ? table.Widths[static_cast<std::size_t>(c)] : 0;
     view->setColumnHidden(c, twips == 0);
-    if (twips > 0) view->setColumnWidth(c, twips * dpi / 1440);
+    // No column narrower than what it shows: "November 6" and "Den" were cut at 1366x768.
+    if (twips > 0) view->setColumnWidth(c, std::max(twips * dpi / 1440, ColumnShapeWidth(*view, c)));
   }
 }
 

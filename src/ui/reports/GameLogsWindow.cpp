@@ -52,6 +52,8 @@ void GameLogsWindow::LayOut(QGroupBox* frame, const char* printCaption, bool cle
   grid_->verticalHeader()->hide();
   grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  // One line a game: a date never breaks onto a second line.
+  grid_->setWordWrap(false);
   grid_->horizontalHeader()->setSectionsClickable(true);
   grid_->horizontalHeader()->setStyleSheet("QHeaderView::section { background-color: #c0d8f0; }");
 

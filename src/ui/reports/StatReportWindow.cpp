@@ -151,9 +151,12 @@ void StatReportWindow::OpenDocument(const std::string& path) {
   if (!toldNoViewer_) {
     toldNoViewer_ = true;
     const bool page = QFileInfo(Q(path)).suffix().startsWith(QStringLiteral("htm"), Qt::CaseInsensitive);
-    Tell(std::string("No program on this desktop opens ") + (page ? "web pages" : "text files") +
-         ", so the report is shown in the program's own report window.\n\nThe report's file is " + path +
-         "\n\nThe Report Style in the preferences chooses how reports are shown.");
+    // Nothing failed in the program: the report is shown all the same, so the user is warned.
+    desktop_.Tell(parentWidget() ? parentWidget() : this,
+                  Q(std::string("No program on this desktop opens ") + (page ? "web pages" : "text files") +
+                    ", so the report is shown in the program's own report window.\n\nThe report's file is " + path +
+                    "\n\nThe Report Style in the preferences chooses how reports are shown."),
+                  kCaption, Desktop::Icon::Warning);
   }
   ShowReportWindow();
 }

@@ -29,17 +29,21 @@ LeadersTab::LeadersTab(QTabWidget* tabs) : QObject(tabs) {
     g->horizontalHeader()->hide();
     g->verticalHeader()->hide();
     g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    g->verticalHeader()->setDefaultSectionSize(17);
     g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // Name, team and value take 0.52, 0.21 and 0.25 of the grid's width.
     g->setColumnWidth(0, 106);
     g->setColumnWidth(1, 43);
     g->setColumnWidth(2, 51);
-    g->setFixedSize(204, 6 * 17 + 4);
     QFont small = g->font();
     small.setPointSizeF(7.5);
     g->setFont(small);
+    // Rows as tall as the small type needs, the hidden header's least height no floor: the
+    // grid shows its title and all five leaders.
+    const int row = QFontMetrics(small).height() + 3;
+    g->verticalHeader()->setMinimumSectionSize(1);
+    g->verticalHeader()->setDefaultSectionSize(row);
+    g->setFixedSize(204, 6 * row + 2 * g->frameWidth());
     leaderGrids->addWidget(g, (k - 1) % 4, (k - 1) / 4);
     grids_.push_back(g);
   }

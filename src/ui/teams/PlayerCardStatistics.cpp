@@ -17,6 +17,8 @@
 #include "ui/teams/PlayerCardParts.h"
 #include "ui/teams/PlayerCardWindow.h"
 
+#include "ui/app/GridFit.h"
+
 namespace zo::ui {
 
 namespace {
@@ -48,10 +50,32 @@ class ColumnShares : public QObject {
     grid_->setMinimumWidth(static_cast<int>(std::ceil(need)) + 2 * grid_->frameWidth());
     Apply();
   }
+  // Each column its share of the grid's width; one whose figures need more ("1.000" in a
+  // narrow card) gets what they need, taken from the room the others' figures leave them.
   void Apply() {
     const int width = grid_->viewport()->width() > 0 ? grid_->viewport()->width() : grid_->width();
-    for (int c = 0; c < static_cast<int>(shares_.size()) && c < grid_->columnCount(); ++c)
-      grid_->setColumnWidth(c, static_cast<int>(shares_[static_cast<std::size_t>(c)] * width));
+    const int columns = std::min(static_cast<int>(shares_.size()), grid_->columnCount());
+    std::vector<int> widths(static_cast<std::size_t>(columns)), needs(static_cast<std::size_t>(columns));
+    int deficit = 0, slack = 0;
+    for (int c = 0; c < columns; ++c) {
+      const auto k = static_cast<std::size_t>(c);
+      widths[k] = static_cast<int>(shares_[k] * width);
+      needs[k] = widths[k] > 0 ? ColumnTextWidth(*grid_, c) : 0;
+      deficit += std::max(0, needs[k] - widths[k]);
+      slack += std::max(0, widths[k] - needs[k]);
+    }
+    // The grid no narrower than its figures: in a narrow card the card scrolls rather than the
+    // columns overflowing the grid.
+    int least = 2 * grid_->frameWidth();
+    for (const int need : needs) least += need;
+    if (grid_->minimumWidth() < least) grid_->setMinimumWidth(least);
+    for (int c = 0; c < columns; ++c) {
+      const auto k = static_cast<std::size_t>(c);
+      if (needs[k] >= widths[k]) widths[k] = needs[k];
+      else if (deficit > 0 && slack > 0)
+        widths[k] -= static_cast<int>(std::ceil(static_cast<double>(std::min(deficit, slack)) * (widths[k] - needs[k]) / slack));
+      grid_->setColumnWidth(c, widths[k]);
+    }
   }
   bool eventFilter(QObject* watched, QEvent* event) override {
     // The viewport kept from the start: while the grid is being destroyed its own calls are
@@ -141,6 +165,8 @@ void PlayerCardWindow::PaintGrid(QTableWidget* grid, const CardGrid& g) {
       if (!(g.fixedColumn && c == 0)) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
       grid->setItem(r, c, item);
     }
+  // The columns fitted to the figures now in them.
+  ColumnShares::Of(grid)->Apply();
 }
 
 void PlayerCardWindow::PrintPlayerReport() {

@@ -280,16 +280,22 @@ TEST(TeamViews, SnapshotTeamBoxes) {
   EXPECT_EQ(rows("Power Rankings"), (Names{" City4", " City1", " City9", " City7", " City6", " City5"}));
   const int offense = FindCell(m, "Offense");
   EXPECT_EQ(m.Cell(offense).Top, CInt(0.77 * 8520));
-  EXPECT_EQ(m.Cell(offense).Width, static_cast<float>(0.23 * 8880 - 7));
   EXPECT_EQ(m.Cell(offense + 2).Caption, "120.0 ");
   EXPECT_NEAR(m.Cell(offense + 2).Left + m.Cell(offense + 2).Width, m.Cell(offense).Left + m.Cell(offense).Width, 0.01);
   EXPECT_EQ(m.Cell(offense + 1).Target, 4);
   EXPECT_EQ(m.Cell(offense + 2).Click, CellClick::Team);
   EXPECT_EQ(m.Cell(offense + 2).BackColor, 0xABCDEF);
-  EXPECT_EQ(m.Cell(FindCell(m, "Defense")).Left, CInt(0.262 * 8880));
-  // All-Stars: the best of each position, a position without one a blank that opens nothing.
+  // The four boxes side by side, as wide as one another, apart and inside the panel.
   const int all = FindCell(m, "All-Stars");
-  EXPECT_EQ(m.Cell(all).Left, CInt(0.76 * 8880));
+  double right = -1;
+  for (const int box : {offense, FindCell(m, "Defense"), FindCell(m, "Power Rankings"), all}) {
+    EXPECT_EQ(m.Cell(box).Width, m.Cell(offense).Width) << m.Cell(box).Caption;
+    EXPECT_GT(m.Cell(box).Left, right) << m.Cell(box).Caption;
+    right = m.Cell(box).Left + m.Cell(box).Width + 7;
+  }
+  EXPECT_LE(right, 8880);
+  EXPECT_NEAR(m.Cell(offense + 1).Width + m.Cell(offense + 2).Width, m.Cell(offense).Width + 7, 0.01);
+  // All-Stars: the best of each position, a position without one a blank that opens nothing.
   ASSERT_EQ(m.CellCount(), all + 5);
   EXPECT_EQ(m.Cell(all + 2).Caption, " Star P2 R1 - ABC");
   EXPECT_EQ(m.Cell(all + 2).Target, 20);

@@ -375,6 +375,36 @@ TEST(LegacyRoll, TheStartUpFinishesARollStoppedAfterItsNewSeasonWasMovedIntoPlac
   }
 }
 
+// A roll stopped in its new season's opening leaves the spare copies of the files that opening
+// saves whole beside them (the files whole): the next start-up takes them, as the league's own
+// opening would, and changes nothing else there. A "-002" league the roll did not make keeps
+// its leftovers for its own opening; the new season then opens as the roll left it.
+TEST(LegacyRoll, TheStartUpTakesTheSpareCopiesAStopLeftInTheNewSeason) {
+  PlayedLeague l;
+  const fs::path plain = l.league.folder.parent_path() / "Plain-002";
+  fs::copy(l.league.folder, plain, fs::copy_options::recursive);
+  const LegacyRollResult r = RollLeague(l.s, Fictional());
+  ASSERT_EQ(r.Outcome, LegacyRollOutcome::Rolled) << r.Message;
+  const fs::path next(r.NewLeagueFolder);
+  const auto nextBytes = FolderBytes(next);
+  const char* const kSpares[] = {"SCORES.tmp~", "ZORULES.tmp~", "ZOTEAMS.tmp~"};
+  for (const char* spare : kSpares) {
+    SaveWholeFile(next / spare, std::string_view("part of a save"));
+    SaveWholeFile(plain / spare, std::string_view("part of a save"));
+  }
+  const auto plainBytes = FolderBytes(plain);
+  ASSERT_TRUE(OpenRecentLeague(l.s, l.league.leagueFolder).switched);
+
+  auto fresh = std::make_unique<Session>();
+  LoadProgram(*fresh);
+  EXPECT_EQ(fresh->league.LeagueFolder, l.league.leagueFolder) << "the start-up opens the league it opened before";
+  for (const char* spare : kSpares) EXPECT_FALSE(fs::exists(next / spare)) << spare;
+  EXPECT_EQ(FolderBytes(next), nextBytes) << "the new season's own files untouched";
+  EXPECT_EQ(FolderBytes(plain), plainBytes) << "a -002 league the roll did not make";
+  EXPECT_TRUE(OpenRecentLeague(*fresh, r.NewLeagueFolder).switched);
+  EXPECT_EQ(fresh->league.RulesRecord.LegacySeasonNumber, 2);
+}
+
 TEST(LegacyRoll, TwoNeverRolledLeaguesWithNumberedFoldersRollApart) {
   test::TestLeague built = test::BuildTestLeague({.teams = 8, .playersPerTeam = 12, .seed = 5});
   auto session = std::make_unique<Session>();

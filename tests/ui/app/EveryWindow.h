@@ -179,7 +179,13 @@ inline const std::vector<WindowFactory>& TexturedWindows() {
       {"ZoTeamGameLogs", [](Windows& w) -> QWidget* { return new ui::TeamGameLogsWindow(w.s, w.desktop, w.reports); }},
       {"ZOVIEWDATAPLAYER",
        [](Windows& w) -> QWidget* { return new ui::DatabaseWindow(w.s, w.desktop, w.list, ui::DatabaseWindowHooks{}); }},
-      {"ZODRAFTFORM", MakeWindow<ui::DraftWindow>()},
+      // Filled as each showing fills it (the main window's opener activates it).
+      {"ZODRAFTFORM",
+       [](Windows& w) -> QWidget* {
+         auto* draft = new ui::DraftWindow(w.s, w.desktop);
+         draft->Activate();
+         return draft;
+       }},
       {"ZODRAFTORDER", MakeWindow<ui::DraftOrderWindow>()},
       {"ZODRAFTGENERALMANAGERS", MakeWindow<ui::GeneralManagersWindow>()},
       {"ZOLEAGUETOOLS", MakeWindow<ui::LeagueToolsWindow>()},

@@ -1,9 +1,11 @@
 #pragma once
 // Texts a window shows cut short: a label's or button's caption wider than its control, a table
-// cell or heading wider than its column (shown with "..." or cut), a tab's caption elided, a
+// cell or heading wider than its column (shown with "..." or cut), a row below the end of a grid
+// that cannot scroll to it, a tab's caption elided, a
 // frame's title wider than the frame. Only what is shown counts: hidden controls, hidden columns,
 // a label that elides a path by design (`PathLabel`) and a name a grid elides with the whole name
-// in its tip are passed over. The front page's leader panel is measured on the captions it paints.
+// in its tip are passed over. The front page's leader panel is measured on the captions it paints:
+// a player's long name may end in "..." there, a figure or a team's name never.
 #include <QAbstractButton>
 #include <QAbstractItemModel>
 #include <QApplication>
@@ -60,8 +62,14 @@ inline std::vector<std::string> CutTexts(QWidget* top) {
         QString letters = cell.text;
         while (letters.endsWith(QLatin1Char(' '))) letters.chop(1);
         const int need = QFontMetrics(cell.font).horizontalAdvance(letters);
-        const bool figureCut = cell.text.trimmed() != caption && caption.contains(QRegularExpression(QStringLiteral("\\d")));
-        if (need > cell.rect.width() || figureCut) note(panel, caption, need, cell.rect.width());
+        const bool cut = cell.text.trimmed() != caption;
+        // A figure is never cut, nor a team's name: a city holds at most 20 characters, and each
+        // box leaves it their room.
+        const bool figureCut = cut && caption.contains(QRegularExpression(QStringLiteral("\\d")));
+        const bool teamCut = cut && panel->Model().Cell(i).Click == zo::CellClick::Team;
+        // A cut caption is told by the room its whole text needs in the type it is shown in.
+        const int whole = cut ? QFontMetrics(cell.font).horizontalAdvance(caption) : need;
+        if (need > cell.rect.width() || figureCut || teamCut) note(panel, caption, whole, cell.rect.width());
       }
       continue;
     }
@@ -90,6 +98,23 @@ inline std::vector<std::string> CutTexts(QWidget* top) {
     auto* view = qobject_cast<QTableView*>(w);
     if (view == nullptr || view->model() == nullptr) continue;
     QAbstractItemModel* model = view->model();
+    // A grid that cannot scroll down shows only the rows inside it: a row's text, drawn in the
+    // middle of its row, ends above the grid's end.
+    if (view->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff)
+      for (int r = 0; r < model->rowCount(); ++r) {
+        if (view->isRowHidden(r) || view->rowHeight(r) <= 0) continue;
+        for (int c = 0; c < model->columnCount(); ++c) {
+          const QModelIndex index = model->index(r, c);
+          const QString text = index.data(Qt::DisplayRole).toString().trimmed();
+          if (text.isEmpty()) continue;
+          const QVariant font = index.data(Qt::FontRole);
+          const int high = QFontMetrics(font.isValid() ? font.value<QFont>() : view->font()).height();
+          const int bottom = view->rowViewportPosition(r) + (view->rowHeight(r) + high + 1) / 2;
+          if (bottom > view->viewport()->height())
+            note(view, "row " + QString::number(r + 1) + " below the grid's end: " + text, bottom, view->viewport()->height());
+          break;
+        }
+      }
     // The delegate's room either side of the text and the grid's line.
     const int margin =
         2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1) + (view->showGrid() ? 1 : 0);
@@ -113,7 +138,11 @@ inline std::vector<std::string> CutTexts(QWidget* top) {
         if (view->wordWrap()) {
           // A grid that wraps shows a text whole when its lines fit the row's height.
           const QRectF lines = fm.boundingRect(QRectF(0, 0, room - margin, 1e6), Qt::TextWordWrap, text);
-          if (lines.width() > room - margin + 0.5 || lines.height() > view->rowHeight(r))
+          if (lines.width() <= room - margin + 0.5 && lines.height() <= view->rowHeight(r)) continue;
+          // A row of one line's height shows a text whole only on one line: its width is told.
+          if (view->rowHeight(r) < 2 * fm.lineSpacing())
+            note(view, text, static_cast<int>(std::ceil(fm.horizontalAdvance(text))) + margin, room);
+          else
             note(view, text, static_cast<int>(std::ceil(lines.height())), view->rowHeight(r));
           continue;
         }

@@ -751,7 +751,12 @@ TEST(DraftWindow, WideWindowSizesTheGridAtItsFirstShowing) {
   auto* grid = w.findChild<QTableWidget*>("Grid");
   const int viewport = grid->viewport()->width();
   ASSERT_GT(viewport, 1000);
-  EXPECT_EQ(grid->columnWidth(1), w.grid().Width(1, viewport));
+  EXPECT_EQ(grid->columnWidth(3), w.grid().Width(3, viewport));
+  // The names take the room the columns leave at the right.
+  int used = 0;
+  for (int c = 0; c < grid->columnCount(); ++c) used += grid->isColumnHidden(c) ? 0 : grid->columnWidth(c);
+  EXPECT_EQ(used, viewport);
+  EXPECT_GT(grid->columnWidth(1), w.grid().Width(1, viewport));
   if (const char* shot = std::getenv("ZO_DRAFT_SHOT")) {
     w.ShowSnapshot(0);
     w.grab().save(QString(shot) + "-draft.png");

@@ -35,6 +35,7 @@ struct WindowFixture {
     // The closing advice comes once per program version; have it behind us.
     window.ExitForm();
     desktop.told.clear();
+    desktop.toldIcons.clear();
   }
   std::string In(std::string_view name) const { return s.league.LeagueFolder + std::string(name); }
   // Runs StatReportXXX; `whileShown` runs once the window is up, and the window is then closed
@@ -262,7 +263,7 @@ TEST(StatReportWindow, PrintWithNoPrinterWritesThePagesToAPdfFile) {
 }
 
 // A report style the desktop cannot open ("Document" or "Html" with no program for the file)
-// is shown in the report window, with a word why.
+// is shown in the report window, with a word why that warns.
 TEST(StatReportWindow, ADocumentNothingOpensIsShownInTheReportWindowWithAWordWhy) {
   for (const int style : {kReportStyleDocument, kReportStyleHtml}) {
     SCOPED_TRACE(style);
@@ -278,6 +279,8 @@ TEST(StatReportWindow, ADocumentNothingOpensIsShownInTheReportWindowWithAWordWhy
     EXPECT_TRUE(f.desktop.told[0].startsWith(style == kReportStyleDocument ? "No program on this desktop opens text files"
                                                                             : "No program on this desktop opens web pages"))
         << f.desktop.told[0].toStdString();
+    // Nothing failed: a warning, not the error icon.
+    EXPECT_EQ(f.desktop.toldIcons[0], ui::Desktop::Icon::Warning);
     // And where the file is, so it can be opened another way.
     const QString file = style == kReportStyleDocument ? QString::fromStdString(ReportFilePath(f.s.league).string())
                                                        : QStringLiteral(".htm");

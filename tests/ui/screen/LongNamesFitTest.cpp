@@ -36,6 +36,7 @@
 #include "ui/game/GameScreen.h"
 #include "ui/game/PlayCallingGuide.h"
 #include "ui/game/PlayerPopupCard.h"
+#include "ui/reports/GameLogsWindow.h"
 #include "ui/reports/GraphicBoxScoreView.h"
 #include "ui/reports/StatReportWindow.h"
 #include "ui/reports/TeamVsTeamWindow.h"
@@ -224,7 +225,8 @@ const std::map<std::string, const char*, std::less<>> kOpensNoWindow = {
 const char* const kOpenedByName[] = {"ZOROSTER", "ZOPLAYERCARD", "ZoModifyPlayer"};
 
 // Every window the main window's commands open, each looked at as it shows (a modal one from
-// inside its own loop), and the main window itself on the whole screen.
+// inside its own loop), and the main window itself as the program opens it and on the whole
+// screen.
 void LookAtTheMainWindowsWindows(const TestLeague& league, const ShownWindows::Look& look,
                                  std::vector<std::string>& problems) {
   Session s;
@@ -237,6 +239,12 @@ void LookAtTheMainWindowsWindows(const TestLeague& league, const ShownWindows::L
   // The reports in the program's own report window, not handed to the desktop's viewer.
   s.settings.SettingsRecord.ReportStyle = kReportStyleTraditional;
   s.settings.SettingsRecord.BoxReportStyle = kReportStyleTraditional;
+  // At the size the program opens it at (smaller than the screen), then maximized.
+  main.show();
+  s.app.RebuildNews = true;
+  main.Activate();
+  QApplication::processEvents();
+  look(&main);
   main.showMaximized();
   s.app.RebuildNews = true;
   main.Activate();
@@ -259,7 +267,11 @@ void LookAtTheMainWindowsWindows(const TestLeague& league, const ShownWindows::L
   ui::TeamVsTeamWindow& versus = main.TeamVsTeam();
   versus.show();
   versus.Activate();
+  versus.SelectAll();
+  versus.Refresh();
   QApplication::processEvents();
+  if (versus.findChild<QTableView*>(QStringLiteral("Grid"))->model()->rowCount() == 0)
+    problems.push_back("the team-versus-team window lists no game");
   look(&versus);
   versus.hide();
 }
@@ -316,6 +328,25 @@ TEST(LongNames, EveryWindowFitsA1366By768ScreenWithEveryTextWhole) {
     if (window->objectName() == QLatin1String("ZOAUTOPLAY") || window->objectName() == QLatin1String("ZOSCHEDULE")) {
       ShowThePlayedDay(window, names.playedDay);
       for (const std::string& p : WrongOnEveryTab(window, QStringLiteral("-played"))) problems.push_back("the played day: " + p);
+    }
+    // The game logs windows list the games once searched.
+    if (auto* logs = qobject_cast<ui::GameLogsWindow*>(window)) {
+      logs->Refresh();
+      QApplication::processEvents();
+      const auto* grid = logs->findChild<QTableView*>(QStringLiteral("Grid"));
+      if (grid == nullptr || grid->model() == nullptr || grid->model()->rowCount() == 0)
+        problems.push_back(window->objectName().toStdString() + " lists no game once searched");
+      for (const std::string& p : WrongOnEveryTab(window, QStringLiteral("-searched"))) problems.push_back("searched: " + p);
+    }
+    // The draft's player frame fills once a free agent is clicked.
+    if (auto* grid = window->findChild<QTableWidget*>(QStringLiteral("Grid"));
+        grid && window->objectName() == QLatin1String("ZODRAFTFORM")) {
+      if (grid->rowCount() == 0) problems.push_back("the draft lists no free agent");
+      else {
+        emit grid->cellClicked(0, 1);
+        QApplication::processEvents();
+        for (const std::string& p : WrongOnEveryTab(window, QStringLiteral("-agent"))) problems.push_back("a free agent clicked: " + p);
+      }
     }
   };
   LookAtTheMainWindowsWindows(league, look, problems);

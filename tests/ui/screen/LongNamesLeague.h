@@ -7,13 +7,17 @@
 #include <string>
 #include <vector>
 
+#include "data/LeagueLoad.h"
 #include "data/LeagueTables.h"
 #include "data/Paths.h"
+#include "data/PlayerRecord.h"
 #include "data/RecentLeagues.h"
 #include "data/RecordFile.h"
 #include "data/Schedule.h"
 #include "session/Session.h"
-#include "support/TestGames.h"
+#include "season/SeasonRunner.h"
+#include "season/SeasonSelection.h"
+#include "support/HeadlessGame.h"
 #include "support/TestLeague.h"
 
 namespace zo::test {
@@ -22,6 +26,68 @@ struct LongNames {
   TestLeague league;
   QDate playedDay;  // a day of the schedule whose games are played
 };
+
+// Free agents whose names fill their fields, every one a starter's season behind him: points
+// averages of 10 to 30 a game, the draft's widest figures.
+inline void AddFreeAgents(League& league) {
+  static const char* const kFirstNames[] = {"Bartholomew-Joe", "Christopher-Lee", "Maximilian-Paul", "Alexander-John"};
+  static const char* const kLastNames[] = {"Worthington-Smythes", "Hamilton-Wrightson", "McCrary-Johnstones", "Fitzgerald-Morrows"};
+  LoadPlayerDatabase(league);
+  const PlayerRecord model = league.PlayerDatabase[1];
+  for (int k = 0; k < 4; ++k) {
+    PlayerRecord p = model;
+    p.RecordNumber = static_cast<std::int16_t>(league.PlayerCount + 1);
+    p.TeamNumber = 999;
+    p.FirstName = kFirstNames[k];
+    p.LastName = kLastNames[k];
+    p.LastName15 = p.LastName.substr(0, 15);
+    p.LongNameFixMarker = PlayerRecord::kLongNameFixDone;
+    p.ShortName = p.LastName;
+    p.Age = static_cast<std::uint8_t>(24 + k);
+    p.PrimaryPosition = static_cast<std::uint8_t>(1 + k);
+    p.SecondaryPosition = static_cast<std::uint8_t>(2 + k);
+    StatLine& line = p.Stats[0];
+    line = StatLine{};
+    line.Games = 82;
+    line.Minutes = static_cast<std::int16_t>(2952 + 30 * k);
+    line.FieldGoalsAttempted = static_cast<std::int16_t>(1500 + 120 * k);
+    line.FieldGoalsMade = static_cast<std::int16_t>(400 + 120 * k);
+    line.ThreesAttempted = 300;
+    line.ThreesMade = static_cast<std::int16_t>(100 + 10 * k);
+    line.FreeThrowsAttempted = 400;
+    line.FreeThrowsMade = static_cast<std::int16_t>(230 + 30 * k);
+    line.Rebounds = static_cast<std::int16_t>(600 + 100 * k);
+    line.OffensiveRebounds = 150;
+    line.Assists = static_cast<std::int16_t>(450 + 50 * k);
+    line.Steals = 120;
+    line.Blocks = 60;
+    line.Turnovers = 210;
+    line.PersonalFouls = 230;
+    league.PlayerDatabase.push_back(p);
+    ++league.PlayerCount;
+  }
+  SavePlayerDatabase(league);
+  // Every free agent eligible, whatever his age, season or minutes.
+  RulesRecord& r = league.RulesRecord;
+  r.DraftMinYear = 0, r.DraftMaxYear = 9999, r.DraftMinAge = 0, r.DraftMaxAge = 99;
+  r.DraftMinGames = 0, r.DraftMaxGames = 999, r.DraftMinMinutes = 0, r.DraftMaxMinutes = 9999;
+  SaveRules(league);
+}
+
+// The league's schedule played as a season run plays it: its results, box files and game logs,
+// which the game log windows and the player card list.
+inline void PlayTheSchedule(const TestLeague& league) {
+  HeadlessGames games(league, 0, 1);
+  Session& s = games.session();
+  s.settings.SettingsRecord.ViewComputerGames = 0;
+  LoadSchedule(s.league, s.rng());
+  const ScheduleGameRecord& first = s.league.ScheduleTable[1];
+  SelectForPlayCommand(s.league, PlayCommand::All, first.Month, first.Day);
+  SeasonRunOptions options;
+  options.seed = 11;
+  options.update.stamp = {"01-02-2025", "2025 Edition 1-0-2025"};
+  SeasonRunner(s, options).Run();
+}
 
 inline LongNames LongNamesLeague() {
   // The issue's own, and as wide as twenty letters come.
@@ -40,7 +106,9 @@ inline LongNames LongNamesLeague() {
     t.Nickname = kNicknames[i % 4];
   }
   SaveTeams(s.league);
-  PlayTestGames(s, league, 6);
+  PlayTheSchedule(league);
+  LoadSchedule(s.league, s.rng());
+  ReadTeamTable(s.league);
   // The played games' scores and leaders as a long game leaves them.
   for (int i = 1; i <= 6 && i <= s.league.ScheduleCount; ++i) {
     ScheduleGameRecord& g = s.league.ScheduleTable[static_cast<std::size_t>(i)];
@@ -77,6 +145,7 @@ inline LongNames LongNamesLeague() {
     }
   }
   SaveTeams(s.league);
+  AddFreeAgents(s.league);
   s.settings.RecentLeagues[1] = league.leagueFolder;
   SaveRecentLeagues(s.settings, s.league);
   return out;
