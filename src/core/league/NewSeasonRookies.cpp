@@ -369,14 +369,20 @@ RookieResult CreateRookies(NewSeasonContext& context) {
       }
     }
     league.PlayerCount = placer.FileRecords();
-    // Written once the rookies and their namesakes in the league are told apart.
-    std::vector<int> written = result.Records;
-    for (const ShortNameChange& c : NamesakeShortNames(league.PlayerDatabase, league.PlayerCount, result.Records)) {
-      league.PlayerDatabase[static_cast<std::size_t>(c.record)].ShortName = c.shortName;
-      if (std::find(written.begin(), written.end(), c.record) == written.end()) written.push_back(c.record);
-    }
-    for (const int n : written)
+    // Written once the rookies and their namesakes in the league are told apart. A namesake
+    // already in the league changes only his short name, so only those bytes are journalled:
+    // a 720-team league's rookies rename ten thousand of them.
+    std::vector<bool> isRookie(league.PlayerDatabase.size());
+    for (const int n : result.Records) isRookie[static_cast<std::size_t>(n)] = true;
+    const std::vector<ShortNameChange> renamed =
+        NamesakeShortNames(league.PlayerDatabase, league.PlayerCount, result.Records);
+    for (const ShortNameChange& c : renamed) league.PlayerDatabase[static_cast<std::size_t>(c.record)].ShortName = c.shortName;
+    for (const int n : result.Records)
       commit.WriteRecord(kPlayerFile, PlayerRecord::kFileLength, n, league.PlayerDatabase[static_cast<std::size_t>(n)]);
+    for (const ShortNameChange& c : renamed)
+      if (!isRookie[static_cast<std::size_t>(c.record)])
+        commit.WriteSlotChanges(kPlayerFile, PlayerRecord::kFileLength, c.record,
+                                EncodeRecord(league.PlayerDatabase[static_cast<std::size_t>(c.record)]));
   } else {
     const std::filesystem::path path =
         context.Options.RookiesFile.empty() ? ProgramFolder() / kRookiesFile : context.Options.RookiesFile;

@@ -1,6 +1,7 @@
 #include "teams/Namesakes.h"
 
 #include <algorithm>
+#include <iterator>
 #include <map>
 #include <set>
 
@@ -32,6 +33,16 @@ bool ShortNameMayChange(const PlayerRecord& p, std::string_view last, std::strin
   return last.starts_with(called.substr(0, comma)) && first.starts_with(called.substr(comma + 1));
 }
 
+// The short name of `surname` `given` (both trimmed, neither empty) with `letters` letters of
+// his first name wanted.
+std::string ShortNameWithLetters(std::string_view surname, std::string_view given, long long letters) {
+  letters = std::min<long long>(letters, static_cast<long long>(Len(given)));
+  // As many of them as fit beside the whole surname, and the initial always.
+  const long long room = kShortNameLength - 1 - static_cast<long long>(Len(surname));
+  letters = std::clamp<long long>(room, 1, letters);
+  return RTrim(Left(surname, kShortNameLength - 1 - letters) + "," + Left(given, letters));
+}
+
 }  // namespace
 
 std::string NamesakeShortName(std::string_view last, std::string_view first, const std::vector<std::string>& others) {
@@ -43,11 +54,7 @@ std::string NamesakeShortName(std::string_view last, std::string_view first, con
     const std::string_view theirs = TrimView(other);
     if (theirs != given) letters = std::max(letters, SharedLead(given, theirs) + 1);
   }
-  letters = std::min<long long>(letters, static_cast<long long>(Len(given)));
-  // As many of them as fit beside the whole surname, and the initial always.
-  const long long room = kShortNameLength - 1 - static_cast<long long>(Len(surname));
-  letters = std::clamp<long long>(room, 1, letters);
-  return RTrim(Left(surname, kShortNameLength - 1 - letters) + "," + Left(given, letters));
+  return ShortNameWithLetters(surname, given, letters);
 }
 
 std::vector<ShortNameChange> NamesakeShortNames(const std::vector<PlayerRecord>& db, int count,
@@ -72,17 +79,27 @@ std::vector<ShortNameChange> NamesakeShortNames(const std::vector<PlayerRecord>&
   }
 
   std::vector<ShortNameChange> changes;
+  std::vector<std::string_view> firstNames;  // a group's distinct first names, in order
   for (const auto& [surname, members] : bySurname) {
     if (members.size() < 2) continue;
+    // A first name shares the most letters with a different one beside it in order, so each
+    // member compares his with two names, not with the whole group (a common surname of a
+    // 720-team league is a thousand players).
+    firstNames.clear();
+    for (const int record : members) firstNames.push_back(TrimView(db[static_cast<std::size_t>(record)].FirstName));
+    std::sort(firstNames.begin(), firstNames.end());
+    firstNames.erase(std::unique(firstNames.begin(), firstNames.end()), firstNames.end());
     for (const int record : members) {
       const PlayerRecord& p = db[static_cast<std::size_t>(record)];
       const std::string_view first = TrimView(p.FirstName);
       if (!fresh.contains(record) && !ShortNameMayChange(p, surname, first)) continue;
-      std::vector<std::string> others;
-      for (const int other : members)
-        if (other != record) others.emplace_back(TrimView(db[static_cast<std::size_t>(other)].FirstName));
-      const std::string called = NamesakeShortName(surname, first, others);
-      if (called.empty() || called == TrimView(p.ShortName)) continue;
+      if (first.empty()) continue;
+      const auto at = std::lower_bound(firstNames.begin(), firstNames.end(), first);
+      long long letters = 1;
+      if (at != firstNames.begin()) letters = std::max(letters, SharedLead(first, *std::prev(at)) + 1);
+      if (std::next(at) != firstNames.end()) letters = std::max(letters, SharedLead(first, *std::next(at)) + 1);
+      const std::string called = ShortNameWithLetters(surname, first, letters);
+      if (called == TrimView(p.ShortName)) continue;
       changes.push_back({record, FixedText(called, static_cast<std::size_t>(kShortNameLength))});
     }
   }
