@@ -370,8 +370,8 @@ RookieResult CreateRookies(NewSeasonContext& context) {
     }
     league.PlayerCount = placer.FileRecords();
     // Written once the rookies and their namesakes in the league are told apart. A namesake
-    // already in the league changes only his short name, so only those bytes are journalled:
-    // a 720-team league's rookies rename ten thousand of them.
+    // already in the league (as the file holds him: read again above) changes only his short
+    // name, so only its bytes are written: a 720-team league's rookies rename ten thousand.
     std::vector<bool> isRookie(league.PlayerDatabase.size());
     for (const int n : result.Records) isRookie[static_cast<std::size_t>(n)] = true;
     const std::vector<ShortNameChange> renamed =
@@ -379,10 +379,16 @@ RookieResult CreateRookies(NewSeasonContext& context) {
     for (const ShortNameChange& c : renamed) league.PlayerDatabase[static_cast<std::size_t>(c.record)].ShortName = c.shortName;
     for (const int n : result.Records)
       commit.WriteRecord(kPlayerFile, PlayerRecord::kFileLength, n, league.PlayerDatabase[static_cast<std::size_t>(n)]);
-    for (const ShortNameChange& c : renamed)
-      if (!isRookie[static_cast<std::size_t>(c.record)])
-        commit.WriteSlotChanges(kPlayerFile, PlayerRecord::kFileLength, c.record,
-                                EncodeRecord(league.PlayerDatabase[static_cast<std::size_t>(c.record)]));
+    static const auto shortNameAt = static_cast<std::uint64_t>(LayoutOf<PlayerRecord>().Offset("ShortName"));
+    constexpr std::size_t kShortNameBytes = 15;  // the field as the player record lays it out
+    std::vector<std::uint8_t> field;
+    for (const ShortNameChange& c : renamed) {
+      if (isRookie[static_cast<std::size_t>(c.record)]) continue;
+      field.clear();
+      FieldWriter(field).text("ShortName", c.shortName, kShortNameBytes);
+      commit.Write(kPlayerFile, static_cast<std::uint64_t>(c.record - 1) * PlayerRecord::kFileLength + shortNameAt,
+                   field.data(), field.size());
+    }
   } else {
     const std::filesystem::path path =
         context.Options.RookiesFile.empty() ? ProgramFolder() / kRookiesFile : context.Options.RookiesFile;

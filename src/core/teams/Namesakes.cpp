@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <iterator>
-#include <map>
-#include <set>
+#include <functional>
+#include <unordered_map>
 
 #include "data/NumText.h"
 
@@ -13,6 +13,12 @@ namespace {
 
 constexpr long long kShortNameLength = 15;
 constexpr int kNoTeam = 0;  // a record no longer in the league (retired, or never used)
+
+// A surname's hash, so the league's records are looked up by their trimmed surnames uncopied.
+struct SurnameHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
 
 // Characters at the start of `a` and `b` that are the same.
 long long SharedLead(std::string_view a, std::string_view b) {
@@ -63,11 +69,12 @@ std::vector<ShortNameChange> NamesakeShortNames(const std::vector<PlayerRecord>&
   const auto inLeague = [&](int record) {
     return record >= 1 && record <= last && db[static_cast<std::size_t>(record)].TeamNumber != kNoTeam;
   };
-  std::set<int> fresh;
-  std::map<std::string, std::vector<int>, std::less<>> bySurname;  // the new players' surnames only
+  std::vector<bool> fresh(static_cast<std::size_t>(std::max(last, 0)) + 1);
+  // The new players' surnames only, each with the league's players of it in record order.
+  std::unordered_map<std::string, std::vector<int>, SurnameHash, std::equal_to<>> bySurname;
   for (const int record : newRecords) {
     if (!inLeague(record)) continue;
-    fresh.insert(record);
+    fresh[static_cast<std::size_t>(record)] = true;
     const std::string_view surname = TrimView(db[static_cast<std::size_t>(record)].LastName);
     if (!surname.empty()) bySurname.try_emplace(std::string(surname));
   }
@@ -92,7 +99,7 @@ std::vector<ShortNameChange> NamesakeShortNames(const std::vector<PlayerRecord>&
     for (const int record : members) {
       const PlayerRecord& p = db[static_cast<std::size_t>(record)];
       const std::string_view first = TrimView(p.FirstName);
-      if (!fresh.contains(record) && !ShortNameMayChange(p, surname, first)) continue;
+      if (!fresh[static_cast<std::size_t>(record)] && !ShortNameMayChange(p, surname, first)) continue;
       if (first.empty()) continue;
       const auto at = std::lower_bound(firstNames.begin(), firstNames.end(), first);
       long long letters = 1;
