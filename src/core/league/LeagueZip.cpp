@@ -1,5 +1,6 @@
 #include "league/LeagueZip.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <system_error>
@@ -125,9 +126,28 @@ std::string LeagueZipOverwriteQuestion(const std::string& folder, const std::str
   return folder + archiveName + " already exists!\r\rOverwrite?";
 }
 
+namespace {
+
+// The share of the steps that taking the files has; writing them has the rest.
+constexpr int kTakingSteps = kLeagueZipSteps / 10;
+// Files taken between two reports: a report is a look at the window.
+constexpr std::size_t kFilesAReport = 256;
+
+}  // namespace
+
 LeagueZipResult MakeLeagueZip(Session& s, const std::string& folder, const std::string& archiveName,
-                              const LeagueZipChoice& choice, const fs::path& logosFolder) {
+                              const LeagueZipChoice& choice, const fs::path& logosFolder,
+                              const LeagueZipProgress& progress) {
   LeagueZipResult r;
+  auto report = [&](int step, const std::string& caption) {
+    return !progress || progress(std::clamp(step, 1, kLeagueZipSteps), kLeagueZipSteps, caption);
+  };
+  auto stop = [&] {
+    r.cancelled = true;
+    r.kind = MessageKind::Information;
+    r.message = "The file '" + archiveName + "' was not saved: the zip was cancelled.";
+    return r;
+  };
   if (archiveName.empty()) {
     r.message = std::string(kSpecifyZipFile);
     return r;
@@ -146,10 +166,24 @@ LeagueZipResult MakeLeagueZip(Session& s, const std::string& folder, const std::
     // A league opened from this archive warns again at its first roster change.
     s.league.RulesRecord.RosterWarningEdition = 0;
     SaveRules(s.league);
+    const std::string taking = "Gathering the league's files...";
+    if (!report(1, taking)) return stop();
     std::vector<std::string> refused;
     ZipWriter zip(fs::path(folder) / archiveName);
-    for (const LeagueZipEntry& e : LeagueZipEntries(s, choice, logosFolder, &refused)) zip.AddFile(e.file, e.name);
-    zip.Write();
+    const std::vector<LeagueZipEntry> entries = LeagueZipEntries(s, choice, logosFolder, &refused);
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+      if (i % kFilesAReport == kFilesAReport - 1 &&
+          !report(1 + static_cast<int>(static_cast<double>(kTakingSteps - 1) * static_cast<double>(i) /
+                                       static_cast<double>(entries.size())),
+                  taking))
+        return stop();
+      zip.AddFile(entries[i].file, entries[i].name);
+    }
+    const std::string writing = "Writing " + archiveName + "...";
+    if (!zip.Write([&](double done) {
+          return report(kTakingSteps + static_cast<int>(done * (kLeagueZipSteps - kTakingSteps)), writing);
+        }))
+      return stop();
     r.written = true;
     r.added = zip.Added();
     r.missing = zip.Missing();
