@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cstdio>
 #include <system_error>
+#include <unordered_map>
 
 #include "data/AddressBook.h"
 #include "data/NumText.h"
@@ -32,6 +33,32 @@ int SeasonMonth(int month) { return month >= 1 && month <= 8 ? month + 4 : month
 constexpr const char* kPlayerAndTeamFiles[] = {"ZoHighlights.txt", "ZOPLAYER",        "ZOTEAMS", "SCORES",
                                                "ZoPlayoff",        "Zoleaders",       "ZoTop40", "DraftLog",
                                                "ZoDraftRegister",  "ZoTicker",        "ZoDaily", "ZOgameplan"};
+
+// A folder's files found by name letter case aside (A to Z only), as ResolveInFolder finds
+// them, from one listing of the folder: a season's films not saved would each read the whole
+// folder of tens of thousands of boxes again.
+class FolderNames {
+ public:
+  fs::path Resolve(const fs::path& folder, const std::string& name) {
+    fs::path exact = folder / name;
+    std::error_code ec;
+    if (fs::exists(exact, ec)) return exact;
+    auto [listed, fresh] = folders_.try_emplace(folder.string());
+    if (fresh)
+      for (const auto& entry : fs::directory_iterator(folder, ec))
+        listed->second.try_emplace(Upper(entry.path().filename().string()), entry.path());
+    const auto found = listed->second.find(Upper(name));
+    return found == listed->second.end() ? exact : found->second;
+  }
+
+ private:
+  static std::string Upper(std::string name) {
+    for (char& c : name)
+      if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
+    return name;
+  }
+  std::unordered_map<std::string, std::unordered_map<std::string, fs::path>> folders_;
+};
 
 }  // namespace
 
@@ -82,6 +109,7 @@ std::vector<LeagueZipEntry> LeagueZipEntries(const Session& s, const LeagueZipCh
   const League& league = s.league;
   const fs::path folder(league.LeagueFolder);
   std::vector<LeagueZipEntry> out;
+  FolderNames names;
   auto add = [&](const fs::path& from, std::string_view name) {
     const std::string plain = PlainFileName(name);
     // Names from league records come from other users: nothing but a plain name may enter.
@@ -89,7 +117,7 @@ std::vector<LeagueZipEntry> LeagueZipEntries(const Session& s, const LeagueZipCh
       if (refused && !Trim(name).empty()) refused->push_back(std::string(name));
       return;
     }
-    out.push_back({ResolveInFolder(from, plain), plain});
+    out.push_back({names.Resolve(from, plain), plain});
   };
   if (choice.players)
     for (const char* name : kPlayerAndTeamFiles) add(folder, name);

@@ -253,3 +253,23 @@ TEST_F(ZipLeague, AZipReportsItsStepsAndAStopLeavesTheOldArchive) {
     EXPECT_EQ(std::distance(fs::directory_iterator(out), fs::directory_iterator{}), 1) << "nothing beside it";
   }
 }
+
+TEST_F(ZipLeague, EntriesAreReadFromTheFilesOfTheirNamesLetterCaseAside) {
+  // A box stored under other letters, one under its own, and a film not saved at all.
+  SaveWholeFile(league.folder / "G1.Box", std::string_view("one"));
+  SaveWholeFile(league.folder / "g2.box", std::string_view("two"));
+  Result(a, 102, b, 99, 3, 12, "g1.box");
+  Result(b, 88, c, 90, 1, 5, "g2.box");
+  LeagueZipChoice boxes;
+  boxes.players = boxes.schedule = boxes.rules = boxes.records = false;
+  boxes.games = {2, 1};
+  std::vector<std::pair<std::string, fs::path>> got;
+  for (const LeagueZipEntry& e : LeagueZipEntries(*s, boxes, DataRoot() / "TeamLogos"))
+    if (e.name.ends_with(".box") || e.name.ends_with(".flm")) got.emplace_back(e.name, e.file);
+  const fs::path folder(s->league.LeagueFolder);
+  EXPECT_EQ(got, (std::vector<std::pair<std::string, fs::path>>{
+                     {"g2.box", folder / "g2.box"},
+                     {"0505 Jan 5 WinstonSalem 88 St. Louis 90.flm", folder / "0505 Jan 5 WinstonSalem 88 St. Louis 90.flm"},
+                     {"g1.box", folder / "G1.Box"},
+                     {"0712 Mar 12 Boston 102 WinstonSalem 99.flm", folder / "0712 Mar 12 Boston 102 WinstonSalem 99.flm"}}));
+}
