@@ -90,9 +90,14 @@ struct WriteWatch {
   bool stopped = false;
 };
 
+// The share of a write that handing the entries to libzip has (it looks at each file); the
+// archive's writing has the rest.
+constexpr double kTakingShare = 0.1;
+constexpr std::size_t kEntriesAReport = 256;
+
 void OnWriteProgress(zip_t*, double done, void* state) {
   auto* watch = static_cast<WriteWatch*>(state);
-  if (!watch->stopped && !(*watch->progress)(done)) watch->stopped = true;
+  if (!watch->stopped && !(*watch->progress)(kTakingShare + (1 - kTakingShare) * done)) watch->stopped = true;
 }
 
 int OnWriteCancel(zip_t*, void* state) { return static_cast<WriteWatch*>(state)->stopped ? 1 : 0; }
@@ -120,7 +125,14 @@ bool ZipWriter::Write(const Progress& progress) {
     fs::remove(temp, ec);
     throw FileError("The zip file " + target_.string() + " " + what + ": " + why);
   };
+  std::size_t taken = 0;
   for (const Item& item : items_) {
+    if (progress && taken++ % kEntriesAReport == 0 &&
+        !progress(kTakingShare * static_cast<double>(taken - 1) / static_cast<double>(items_.size()))) {
+      zip_discard(archive);
+      fs::remove(temp, ec);
+      return false;
+    }
     zip_source_t* source = item.file ? zip_source_file(archive, item.file->c_str(), 0, -1)
                                      : zip_source_buffer(archive, item.bytes.data(), item.bytes.size(), 0);
     if (!source) fail("could not take " + item.name);
@@ -145,7 +157,7 @@ bool ZipWriter::Write(const Progress& progress) {
     // A thousandth at a time: the window's bar moves smoothly and Cancel is seen within a step.
     zip_register_progress_callback_with_state(archive, 0.001, OnWriteProgress, nullptr, &watch);
     zip_register_cancel_callback_with_state(archive, OnWriteCancel, nullptr, &watch);
-    if (!progress(0.0)) watch.stopped = true;
+    if (!progress(kTakingShare)) watch.stopped = true;
   }
   if (watch.stopped || zip_close(archive) != 0) {
     if (!watch.stopped) fail("could not be written");
