@@ -24,12 +24,6 @@ namespace zo {
 
 namespace {
 
-bool SameNameIgnoringCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-         });
-}
-
 std::string Folded(std::string_view name) {
   std::string folded(name);
   for (char& c : folded) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -58,9 +52,7 @@ zip_t* Zip(void* archive) { return static_cast<zip_t*>(archive); }
 
 ZipWriter::ZipWriter(fs::path target) : target_(std::move(target)) {}
 
-bool ZipWriter::Taken(std::string_view name) const {
-  return std::any_of(added_.begin(), added_.end(), [&](const std::string& n) { return SameNameIgnoringCase(n, name); });
-}
+bool ZipWriter::Take(std::string_view name) { return !takenFolded_.insert(Folded(name)).second; }
 
 bool ZipWriter::AddFile(const fs::path& file) { return AddFile(file, file.filename().string()); }
 
@@ -71,7 +63,7 @@ bool ZipWriter::AddFile(const fs::path& file, std::string_view entryName) {
     missing_.push_back(std::string(entryName.empty() ? file.filename().string() : std::string(entryName)));
     return false;
   }
-  if (Taken(name)) return true;
+  if (Take(name)) return true;
   items_.push_back(Item{name, file, {}});
   added_.push_back(name);
   return true;
@@ -83,13 +75,37 @@ bool ZipWriter::AddBytes(std::string_view entryName, std::string_view bytes) {
     missing_.push_back(std::string(entryName));
     return false;
   }
-  if (Taken(name)) return true;
+  if (Take(name)) return true;
   items_.push_back(Item{name, std::nullopt, std::string(bytes)});
   added_.push_back(name);
   return true;
 }
 
-void ZipWriter::Write() {
+#ifdef ZO_HAVE_LIBZIP
+namespace {
+
+// What libzip's progress and cancel callbacks share while an archive is closed.
+struct WriteWatch {
+  const ZipWriter::Progress* progress = nullptr;
+  bool stopped = false;
+};
+
+// The share of a write that handing the entries to libzip has (it looks at each file); the
+// archive's writing has the rest.
+constexpr double kTakingShare = 0.1;
+constexpr std::size_t kEntriesAReport = 256;
+
+void OnWriteProgress(zip_t*, double done, void* state) {
+  auto* watch = static_cast<WriteWatch*>(state);
+  if (!watch->stopped && !(*watch->progress)(kTakingShare + (1 - kTakingShare) * done)) watch->stopped = true;
+}
+
+int OnWriteCancel(zip_t*, void* state) { return static_cast<WriteWatch*>(state)->stopped ? 1 : 0; }
+
+}  // namespace
+#endif
+
+bool ZipWriter::Write(const Progress& progress) {
 #ifdef ZO_HAVE_LIBZIP
   const fs::path temp = TemporaryPathFor(target_);
   std::error_code ec;
@@ -109,7 +125,14 @@ void ZipWriter::Write() {
     fs::remove(temp, ec);
     throw FileError("The zip file " + target_.string() + " " + what + ": " + why);
   };
+  std::size_t taken = 0;
   for (const Item& item : items_) {
+    if (progress && taken++ % kEntriesAReport == 0 &&
+        !progress(kTakingShare * static_cast<double>(taken - 1) / static_cast<double>(items_.size()))) {
+      zip_discard(archive);
+      fs::remove(temp, ec);
+      return false;
+    }
     zip_source_t* source = item.file ? zip_source_file(archive, item.file->c_str(), 0, -1)
                                      : zip_source_buffer(archive, item.bytes.data(), item.bytes.size(), 0);
     if (!source) fail("could not take " + item.name);
@@ -127,14 +150,33 @@ void ZipWriter::Write() {
     } catch (const FileError& e) {
       throw FileError("The zip file " + target_.string() + " could not be written: " + e.what());
     }
-    return;
+    return true;
   }
-  if (zip_close(archive) != 0) fail("could not be written");
+  WriteWatch watch{&progress};
+  if (progress) {
+    // A thousandth at a time: the window's bar moves smoothly and Cancel is seen within a step.
+    zip_register_progress_callback_with_state(archive, 0.001, OnWriteProgress, nullptr, &watch);
+    zip_register_cancel_callback_with_state(archive, OnWriteCancel, nullptr, &watch);
+    if (!progress(kTakingShare)) watch.stopped = true;
+  }
+  if (watch.stopped || zip_close(archive) != 0) {
+    if (!watch.stopped) fail("could not be written");
+    zip_discard(archive);
+    fs::remove(temp, ec);
+    return false;
+  }
+  // Stopped at libzip's last report, after its last look: the archive is whole but not wanted.
+  if (watch.stopped) {
+    fs::remove(temp, ec);
+    return false;
+  }
   fs::rename(temp, target_, ec);
   if (ec) {
     fs::remove(temp, ec);
     throw FileError("The zip file " + target_.string() + " could not be written: " + ec.message());
   }
+  if (progress) progress(1.0);
+  return true;
 #else
   throw FileError("This build cannot make zip files, so " + target_.string() + " was not written.");
 #endif

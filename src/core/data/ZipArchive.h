@@ -5,10 +5,12 @@
 #include <cstdint>
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace zo {
@@ -36,9 +38,13 @@ class ZipWriter {
   const std::vector<std::string>& Added() const { return added_; }
   const std::vector<std::string>& Missing() const { return missing_; }
 
+  // Called while the archive is written with how much of it is done (0 to 1); false stops it.
+  using Progress = std::function<bool(double done)>;
+
   // Writes the archive. Throws FileError, saying why, when it cannot be written; the target is
-  // then left as it was. An archive with no entry is still written (an empty zip).
-  void Write();
+  // then left as it was. An archive with no entry is still written (an empty zip). False when
+  // `progress` stopped the write: the target is left as it was then too.
+  bool Write(const Progress& progress = {});
 
  private:
   struct Item {
@@ -46,11 +52,13 @@ class ZipWriter {
     std::optional<fs::path> file;  // else `bytes` holds the entry
     std::string bytes;
   };
-  bool Taken(std::string_view name) const;
+  // True when `name` (letter case aside) was added before; else it is taken now.
+  bool Take(std::string_view name);
 
   fs::path target_;
   std::deque<Item> items_;  // stable: libzip keeps pointers into the bytes until the archive closes
   std::vector<std::string> added_;
+  std::unordered_set<std::string> takenFolded_;  // added_, folded to lower case: a season's boxes are tens of thousands
   std::vector<std::string> missing_;
 };
 

@@ -1,8 +1,10 @@
 #include "league/LeagueZip.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <system_error>
+#include <unordered_map>
 
 #include "data/AddressBook.h"
 #include "data/NumText.h"
@@ -31,6 +33,32 @@ int SeasonMonth(int month) { return month >= 1 && month <= 8 ? month + 4 : month
 constexpr const char* kPlayerAndTeamFiles[] = {"ZoHighlights.txt", "ZOPLAYER",        "ZOTEAMS", "SCORES",
                                                "ZoPlayoff",        "Zoleaders",       "ZoTop40", "DraftLog",
                                                "ZoDraftRegister",  "ZoTicker",        "ZoDaily", "ZOgameplan"};
+
+// A folder's files found by name letter case aside (A to Z only), as ResolveInFolder finds
+// them, from one listing of the folder: a season's films not saved would each read the whole
+// folder of tens of thousands of boxes again.
+class FolderNames {
+ public:
+  fs::path Resolve(const fs::path& folder, const std::string& name) {
+    fs::path exact = folder / name;
+    std::error_code ec;
+    if (fs::exists(exact, ec)) return exact;
+    auto [listed, fresh] = folders_.try_emplace(folder.string());
+    if (fresh)
+      for (const auto& entry : fs::directory_iterator(folder, ec))
+        listed->second.try_emplace(Upper(entry.path().filename().string()), entry.path());
+    const auto found = listed->second.find(Upper(name));
+    return found == listed->second.end() ? exact : found->second;
+  }
+
+ private:
+  static std::string Upper(std::string name) {
+    for (char& c : name)
+      if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
+    return name;
+  }
+  std::unordered_map<std::string, std::unordered_map<std::string, fs::path>> folders_;
+};
 
 }  // namespace
 
@@ -81,6 +109,7 @@ std::vector<LeagueZipEntry> LeagueZipEntries(const Session& s, const LeagueZipCh
   const League& league = s.league;
   const fs::path folder(league.LeagueFolder);
   std::vector<LeagueZipEntry> out;
+  FolderNames names;
   auto add = [&](const fs::path& from, std::string_view name) {
     const std::string plain = PlainFileName(name);
     // Names from league records come from other users: nothing but a plain name may enter.
@@ -88,7 +117,7 @@ std::vector<LeagueZipEntry> LeagueZipEntries(const Session& s, const LeagueZipCh
       if (refused && !Trim(name).empty()) refused->push_back(std::string(name));
       return;
     }
-    out.push_back({ResolveInFolder(from, plain), plain});
+    out.push_back({names.Resolve(from, plain), plain});
   };
   if (choice.players)
     for (const char* name : kPlayerAndTeamFiles) add(folder, name);
@@ -125,9 +154,28 @@ std::string LeagueZipOverwriteQuestion(const std::string& folder, const std::str
   return folder + archiveName + " already exists!\r\rOverwrite?";
 }
 
+namespace {
+
+// The share of the steps that taking the files has; writing them has the rest.
+constexpr int kTakingSteps = kLeagueZipSteps / 10;
+// Files taken between two reports: a report is a look at the window.
+constexpr std::size_t kFilesAReport = 256;
+
+}  // namespace
+
 LeagueZipResult MakeLeagueZip(Session& s, const std::string& folder, const std::string& archiveName,
-                              const LeagueZipChoice& choice, const fs::path& logosFolder) {
+                              const LeagueZipChoice& choice, const fs::path& logosFolder,
+                              const LeagueZipProgress& progress) {
   LeagueZipResult r;
+  auto report = [&](int step, const std::string& caption) {
+    return !progress || progress(std::clamp(step, 1, kLeagueZipSteps), kLeagueZipSteps, caption);
+  };
+  auto stop = [&] {
+    r.cancelled = true;
+    r.kind = MessageKind::Information;
+    r.message = "The file '" + archiveName + "' was not saved: the zip was cancelled.";
+    return r;
+  };
   if (archiveName.empty()) {
     r.message = std::string(kSpecifyZipFile);
     return r;
@@ -146,10 +194,24 @@ LeagueZipResult MakeLeagueZip(Session& s, const std::string& folder, const std::
     // A league opened from this archive warns again at its first roster change.
     s.league.RulesRecord.RosterWarningEdition = 0;
     SaveRules(s.league);
+    const std::string taking = "Gathering the league's files...";
+    if (!report(1, taking)) return stop();
     std::vector<std::string> refused;
     ZipWriter zip(fs::path(folder) / archiveName);
-    for (const LeagueZipEntry& e : LeagueZipEntries(s, choice, logosFolder, &refused)) zip.AddFile(e.file, e.name);
-    zip.Write();
+    const std::vector<LeagueZipEntry> entries = LeagueZipEntries(s, choice, logosFolder, &refused);
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+      if (i % kFilesAReport == kFilesAReport - 1 &&
+          !report(1 + static_cast<int>(static_cast<double>(kTakingSteps - 1) * static_cast<double>(i) /
+                                       static_cast<double>(entries.size())),
+                  taking))
+        return stop();
+      zip.AddFile(entries[i].file, entries[i].name);
+    }
+    const std::string writing = "Writing " + archiveName + "...";
+    if (!zip.Write([&](double done) {
+          return report(kTakingSteps + static_cast<int>(done * (kLeagueZipSteps - kTakingSteps)), writing);
+        }))
+      return stop();
     r.written = true;
     r.added = zip.Added();
     r.missing = zip.Missing();

@@ -3,6 +3,7 @@
 // the league (players and teams, schedule, rules, records, the box scores and films of chosen
 // games, the teams' logos). Everything the window shows and does is built here.
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -73,13 +74,22 @@ std::string LeagueZipOverwriteQuestion(const std::string& folder, const std::str
 
 struct LeagueZipResult {
   bool written = false;
+  bool cancelled = false;  // stopped by its progress: nothing was written
   std::string message;  // fit to show: the success message (with what was missing) or why not
   MessageKind kind = MessageKind::Warning;  // when not written: a refusal warns, a failure fails
   std::vector<std::string> added, missing;
 };
+
+// Called as a zip goes with its step (1..steps) and what it is doing; returning false stops it
+// before the archive is in place. A season's boxes and films are tens of thousands of files.
+using LeagueZipProgress = std::function<bool(int step, int steps, const std::string& caption)>;
+inline constexpr int kLeagueZipSteps = 1000;
+
 // Begin Zip: the rules' roster-warning edition set to 0 and saved, then the archive written
-// whole into `folder` under `archiveName` (a plain file name).
+// whole into `folder` under `archiveName` (a plain file name). A stop leaves whatever was at
+// the target before.
 LeagueZipResult MakeLeagueZip(Session& s, const std::string& folder, const std::string& archiveName,
-                              const LeagueZipChoice& choice, const fs::path& logosFolder);
+                              const LeagueZipChoice& choice, const fs::path& logosFolder,
+                              const LeagueZipProgress& progress = {});
 
 }  // namespace zo

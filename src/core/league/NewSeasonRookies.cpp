@@ -369,14 +369,26 @@ RookieResult CreateRookies(NewSeasonContext& context) {
       }
     }
     league.PlayerCount = placer.FileRecords();
-    // Written once the rookies and their namesakes in the league are told apart.
-    std::vector<int> written = result.Records;
-    for (const ShortNameChange& c : NamesakeShortNames(league.PlayerDatabase, league.PlayerCount, result.Records)) {
-      league.PlayerDatabase[static_cast<std::size_t>(c.record)].ShortName = c.shortName;
-      if (std::find(written.begin(), written.end(), c.record) == written.end()) written.push_back(c.record);
-    }
-    for (const int n : written)
+    // Written once the rookies and their namesakes in the league are told apart. A namesake
+    // already in the league (as the file holds him: read again above) changes only his short
+    // name, so only its bytes are written: a 720-team league's rookies rename ten thousand.
+    std::vector<bool> isRookie(league.PlayerDatabase.size());
+    for (const int n : result.Records) isRookie[static_cast<std::size_t>(n)] = true;
+    const std::vector<ShortNameChange> renamed =
+        NamesakeShortNames(league.PlayerDatabase, league.PlayerCount, result.Records);
+    for (const ShortNameChange& c : renamed) league.PlayerDatabase[static_cast<std::size_t>(c.record)].ShortName = c.shortName;
+    for (const int n : result.Records)
       commit.WriteRecord(kPlayerFile, PlayerRecord::kFileLength, n, league.PlayerDatabase[static_cast<std::size_t>(n)]);
+    static const auto shortNameAt = static_cast<std::uint64_t>(LayoutOf<PlayerRecord>().Offset("ShortName"));
+    constexpr std::size_t kShortNameBytes = 15;  // the field as the player record lays it out
+    std::vector<std::uint8_t> field;
+    for (const ShortNameChange& c : renamed) {
+      if (isRookie[static_cast<std::size_t>(c.record)]) continue;
+      field.clear();
+      FieldWriter(field).text("ShortName", c.shortName, kShortNameBytes);
+      commit.Write(kPlayerFile, static_cast<std::uint64_t>(c.record - 1) * PlayerRecord::kFileLength + shortNameAt,
+                   field.data(), field.size());
+    }
   } else {
     const std::filesystem::path path =
         context.Options.RookiesFile.empty() ? ProgramFolder() / kRookiesFile : context.Options.RookiesFile;

@@ -15,7 +15,7 @@ void RunWithStepProgress(QWidget* parent, const StepProgressLook& look,
   progress.setWindowTitle(look.title);
   FitTitle(progress);
   progress.setWindowModality(Qt::WindowModal);
-  progress.setMinimumDuration(0);
+  progress.setMinimumDuration(look.showAfterMs);
   progress.setAutoReset(false);
   progress.setAutoClose(false);
   progress.setValue(0);

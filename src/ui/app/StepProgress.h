@@ -17,6 +17,9 @@ struct StepProgressLook {
   QString title;
   int steps = 1;  // until the job says how many
   int minimumWidth = 0;
+  // Milliseconds the job may take before the window shows: a job that looks to take less
+  // goes by without it.
+  int showAfterMs = 0;
 };
 
 // Shows step `step` of `steps` with its caption; false once the job is to stop.

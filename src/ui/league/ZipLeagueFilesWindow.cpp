@@ -23,6 +23,7 @@
 #include "league/LeagueZip.h"
 #include "session/Session.h"
 #include "ui/app/Desktop.h"
+#include "ui/app/StepProgress.h"
 #include "ui/app/WindowTexture.h"
 #include "ui/league/FolderChooser.h"
 
@@ -261,9 +262,19 @@ void ZipLeagueFilesWindow::BeginZip() {
   choice.games = ChosenGames();
   const fs::path logos =
       s_.settings.TeamLogosFolder.empty() ? DataRoot() / "TeamLogos" : fs::path(s_.settings.TeamLogosFolder);
-  setCursor(Qt::WaitCursor);
-  const LeagueZipResult r = MakeLeagueZip(s_, where, archive, choice, logos);
-  unsetCursor();
+  // A season's boxes and films are tens of thousands of files: a long zip shows how far it is
+  // and can be cancelled.
+  LeagueZipResult r;
+  RunWithStepProgress(this,
+                      {.objectName = "ZipLeagueProgress",
+                       .label = QStringLiteral("Zipping the league files..."),
+                       .cancel = QStringLiteral("Cancel"),
+                       .title = windowTitle(),
+                       .steps = kLeagueZipSteps,
+                       .minimumWidth = 360,
+                       .showAfterMs = progressAfterMs_},
+                      [&](const StepCallback& step) { r = MakeLeagueZip(s_, where, archive, choice, logos, step); });
+  if (r.cancelled) return;
   if (!r.written) {
     desktop_.Tell(this, Q(r.message), windowTitle(), Desktop::IconOf(r.kind));
     return;

@@ -30,6 +30,8 @@ class ZipLeagueFilesWindow : public QDialog {
   void ClickCell(int row, int column);
   void ChooseMostRecent(int index);
   void BeginZip();
+  // A zip that looks to take longer than this shows its progress (two seconds; tests shorten it).
+  void SetProgressAfterMs(int ms) { progressAfterMs_ = ms; }
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -51,6 +53,7 @@ class ZipLeagueFilesWindow : public QDialog {
   QComboBox* mostRecent_ = nullptr;
   std::vector<int> records_;   // the SCORES record of each row
   std::vector<bool> chosen_;   // the selection flag of each row
+  int progressAfterMs_ = 2000;
 };
 
 // Shows a new window modally.

@@ -117,6 +117,61 @@ TEST(ZipWriter, StoresBareNamesOnceAndListsWhatIsMissing) {
   EXPECT_FALSE(fs::exists(TemporaryPathFor(dir / "out.zip")));
 }
 
+TEST(ZipWriter, SixtyThousandNamesAreEachStoredOnceLetterCaseAside) {
+  // A 720-team season's boxes and films: every name given a second time in other letters.
+  const fs::path dir = test::FreshFolder("zipmany");
+  constexpr int kNames = 60000;
+  ZipWriter zip(dir / "many.zip");
+  std::vector<std::string> names;
+  for (int i = 0; i < kNames; ++i) {
+    names.push_back("Game" + std::to_string(i) + ".box");
+    ASSERT_TRUE(zip.AddBytes(names.back(), ""));
+  }
+  for (int i = kNames - 1; i >= 0; --i) ASSERT_TRUE(zip.AddBytes("GAME" + std::to_string(i) + ".BOX", "again"));
+  EXPECT_TRUE(zip.AddBytes("game60000.Box", "new"));
+  names.push_back("game60000.Box");
+  EXPECT_EQ(zip.Added(), names);
+}
+
+TEST(ZipWriter, AWriteReportsHowFarItIsAndAStopLeavesTheTargetAsItWas) {
+  const fs::path dir = test::FreshFolder("zipprogress");
+  // Entries that do not squeeze to nothing, so the write has many steps to report.
+  std::string bytes(64 * 1024, '\0');
+  for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>((i * 2654435761u) >> 13);
+  auto fill = [&](ZipWriter& zip) {
+    for (int i = 0; i < 40; ++i) zip.AddBytes("part" + std::to_string(i), bytes);
+  };
+
+  std::vector<double> seen;
+  {
+    ZipWriter zip(dir / "whole.zip");
+    fill(zip);
+    EXPECT_TRUE(zip.Write([&](double done) {
+      seen.push_back(done);
+      return true;
+    }));
+  }
+  ASSERT_GE(seen.size(), 10u);
+  EXPECT_EQ(seen.front(), 0.0);
+  EXPECT_EQ(seen.back(), 1.0);
+  EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
+  ZipReader whole(dir / "whole.zip");
+  ASSERT_TRUE(whole.IsOpen());
+  EXPECT_EQ(whole.Entries().size(), 40u);
+
+  // Stopped at the start, halfway and at the last report: the old archive stays, nothing is left beside it.
+  SaveWholeFile(dir / "old.zip", std::string_view("previous archive"));
+  for (const std::size_t stopAt : {std::size_t{0}, seen.size() / 2, seen.size() - 2}) {
+    ZipWriter zip(dir / "old.zip");
+    fill(zip);
+    std::size_t calls = 0;
+    EXPECT_FALSE(zip.Write([&](double) { return calls++ < stopAt; })) << stopAt;
+    EXPECT_EQ(calls, stopAt + 1) << "no report after the stop";
+    EXPECT_TRUE(ReadWholeFile(dir / "old.zip") == "previous archive") << stopAt;
+    EXPECT_EQ(FilesIn(dir), (std::set<std::string>{"old.zip", "whole.zip"}));
+  }
+}
+
 TEST(ZipWriter, AFailedWriteLeavesNothingAtTheTarget) {
   const fs::path dir = test::FreshFolder("zipfail");
   // The folder is not there.

@@ -1,6 +1,7 @@
 // The league zip: its grid, its names and what goes into the archive, in which order.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -202,4 +203,73 @@ TEST_F(ZipLeague, AnArchiveThatCannotBeWrittenSaysWhy) {
   EXPECT_TRUE(LeagueZipAsksToOverwrite(out, "big.zip"));
   EXPECT_FALSE(LeagueZipAsksToOverwrite(out, "none.zip"));
   EXPECT_EQ(LeagueZipOverwriteQuestion("/x/", "big.zip"), "/x/big.zip already exists!\r\rOverwrite?");
+}
+
+TEST_F(ZipLeague, AZipReportsItsStepsAndAStopLeavesTheOldArchive) {
+  // More boxes than one report's worth of files, so gathering them reports too.
+  LeagueZipChoice choice;
+  for (int g = 1; g <= 600; ++g) {
+    const std::string box = "g" + std::to_string(g) + ".box";
+    SaveWholeFile(league.folder / box, std::string(2000, static_cast<char>('a' + g % 26)));
+    Result(a, 100, b, 90 + g % 9, 11, 1 + g % 28, box);
+    choice.games.push_back(g);
+  }
+  const fs::path out = test::FreshFolder("zipsteps");
+  struct Report {
+    int step, steps;
+    std::string caption;
+  };
+  std::vector<Report> reports;
+  const LeagueZipResult r = MakeLeagueZip(*s, out.string() + "/", "Steps.zip", choice, DataRoot() / "TeamLogos",
+                                          [&](int step, int steps, const std::string& caption) {
+                                            reports.push_back({step, steps, caption});
+                                            return true;
+                                          });
+  ASSERT_TRUE(r.written) << r.message;
+  ASSERT_GE(reports.size(), 10u);
+  std::vector<std::string> captions;
+  for (std::size_t i = 0; i < reports.size(); ++i) {
+    EXPECT_EQ(reports[i].steps, kLeagueZipSteps);
+    EXPECT_GE(reports[i].step, 1);
+    if (i > 0) EXPECT_GE(reports[i].step, reports[i - 1].step) << i;
+    if (captions.empty() || captions.back() != reports[i].caption) captions.push_back(reports[i].caption);
+  }
+  EXPECT_EQ(reports.back().step, kLeagueZipSteps);
+  EXPECT_EQ(captions, (std::vector<std::string>{"Gathering the league's files...", "Writing Steps.zip..."}));
+  const auto gathering = std::count_if(reports.begin(), reports.end(),
+                                       [](const Report& x) { return x.caption == "Gathering the league's files..."; });
+  EXPECT_GE(gathering, 3);
+
+  // A stop while the files are gathered, and one while they are written: the old archive stays.
+  SaveWholeFile(out / "Steps.zip", std::string_view("the archive before"));
+  for (const std::size_t stopAt : {std::size_t{1}, reports.size() / 2}) {
+    std::size_t calls = 0;
+    const LeagueZipResult stopped = MakeLeagueZip(*s, out.string() + "/", "Steps.zip", choice, DataRoot() / "TeamLogos",
+                                                  [&](int, int, const std::string&) { return calls++ < stopAt; });
+    EXPECT_FALSE(stopped.written) << stopAt;
+    EXPECT_TRUE(stopped.cancelled) << stopAt;
+    EXPECT_EQ(calls, stopAt + 1);
+    EXPECT_EQ(ReadWholeFile(out / "Steps.zip"), "the archive before");
+    EXPECT_EQ(std::distance(fs::directory_iterator(out), fs::directory_iterator{}), 1) << "nothing beside it";
+  }
+}
+
+TEST_F(ZipLeague, EntriesAreReadFromTheFilesOfTheirNamesLetterCaseAside) {
+  // A box stored under other letters, one under its own, and a film not saved at all.
+  SaveWholeFile(league.folder / "G1.Box", std::string_view("one"));
+  SaveWholeFile(league.folder / "g2.box", std::string_view("two"));
+  Result(a, 102, b, 99, 3, 12, "g1.box");
+  Result(b, 88, c, 90, 1, 5, "g2.box");
+  LeagueZipChoice boxes;
+  boxes.players = boxes.schedule = boxes.rules = boxes.records = false;
+  boxes.games = {2, 1};
+  std::vector<std::pair<std::string, fs::path>> got;
+  for (const LeagueZipEntry& e : LeagueZipEntries(*s, boxes, DataRoot() / "TeamLogos"))
+    if (e.name.ends_with(".box") || e.name.ends_with(".flm")) got.emplace_back(e.name, e.file);
+  const fs::path folder(s->league.LeagueFolder);
+  EXPECT_EQ(got, (std::vector<std::pair<std::string, fs::path>>{
+                     {"g2.box", folder / "g2.box"},
+                     {"0505 Jan 5 WinstonSalem 88 St. Louis 90.flm", folder / "0505 Jan 5 WinstonSalem 88 St. Louis 90.flm"},
+                     {"g1.box", folder / "G1.Box"},
+                     {"0712 Mar 12 Boston 102 WinstonSalem 99.flm", folder / "0712 Mar 12 Boston 102 WinstonSalem 99.flm"}}));
 }

@@ -112,6 +112,33 @@ TEST(Namesakes, NewPlayersAndTheirBareNamedNamesakesTakeTheForm) {
   EXPECT_TRUE(NamesakeShortNames(db, 9, {3, 40}).empty());
 }
 
+TEST(Namesakes, EveryManOfALargeGroupIsToldFromAllHisNamesakes) {
+  // First names that begin alike in many ways, some twice and some of one letter, over a short
+  // surname and one the field must cut (its men called by a blank short name): each short name
+  // given is the one the rule gives a man against every other first name of his group.
+  const std::vector<std::string> firsts{"Jo",   "Joe",   "Joel", "Joely", "Jon",  "Jonah", "Jonas", "Jose",
+                                        "Josh", "Joshua", "J",   "Ann",   "Anna", "Annabel", "Al",  "Zed"};
+  for (const std::string last : {"Barnes", "Featherstonehaughs"}) {
+    std::vector<PlayerRecord> players;
+    for (std::size_t i = 0; i < 3 * firsts.size(); ++i)
+      players.push_back(Player(firsts[(i * 7) % firsts.size()], last, 1 + static_cast<int>(i % 5), " "));
+    const std::vector<PlayerRecord> db = Database(players);
+    std::vector<int> fresh;
+    for (int k = 1; k < static_cast<int>(db.size()); k += 2) fresh.push_back(k);
+
+    std::vector<std::pair<int, std::string>> expected;
+    for (int k = 1; k < static_cast<int>(db.size()); ++k) {
+      std::vector<std::string> others;
+      for (int o = 1; o < static_cast<int>(db.size()); ++o)
+        if (o != k) others.push_back(Trim(db[static_cast<std::size_t>(o)].FirstName));
+      const std::string called = NamesakeShortName(last, Trim(db[static_cast<std::size_t>(k)].FirstName), others);
+      if (called != Trim(db[static_cast<std::size_t>(k)].ShortName)) expected.emplace_back(k, called);
+    }
+    ASSERT_GT(expected.size(), firsts.size());
+    EXPECT_EQ(Given(db, fresh), expected) << last;
+  }
+}
+
 namespace {
 
 // A test league opened in a session that has the era tables, and made-up names of one surname.

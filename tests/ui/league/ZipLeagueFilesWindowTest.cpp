@@ -7,12 +7,17 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QLineEdit>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTimer>
+#include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "data/DataFolders.h"
 #include "data/LeagueLoad.h"
@@ -169,4 +174,86 @@ TEST(ZipLeagueFilesWindow, BeginZipWritesTheArchiveOrAsksOrSaysWhy) {
   for (const char* name : {"ZOPLAYER", "ZOTEAMS", "SCORES", "ZOgameplan", "ZORULES"})
     EXPECT_NE(zip.Find(name), nullptr) << name;
   EXPECT_EQ(zip.Find("ZOADDRESSBOOK"), nullptr);
+}
+
+namespace {
+
+// The names of the files in a folder.
+std::set<std::string> NamesIn(const fs::path& folder) {
+  std::set<std::string> names;
+  for (const auto& e : fs::directory_iterator(folder)) names.insert(e.path().filename().string());
+  return names;
+}
+
+// What the zip's progress window showed while it was up, looked at on every turn of the event loop.
+struct ProgressWatch {
+  QTimer timer;
+  std::vector<QString> captions;
+  std::vector<int> values;
+  int cancelAfter = -1;  // turns with the window up before Cancel is pressed; -1: never
+  ProgressWatch(QWidget& window) {
+    timer.setInterval(0);
+    QObject::connect(&timer, &QTimer::timeout, [this, &window] {
+      auto* progress = window.findChild<QProgressDialog*>("ZipLeagueProgress");
+      if (!progress || !progress->isVisible()) return;
+      if (captions.empty() || captions.back() != progress->labelText()) captions.push_back(progress->labelText());
+      values.push_back(progress->value());
+      if (cancelAfter >= 0 && static_cast<int>(values.size()) > cancelAfter) progress->cancel();
+    });
+    timer.start();
+  }
+};
+
+}  // namespace
+
+TEST(ZipLeagueFilesWindow, ALongZipShowsHowFarItIsAndCanBeCancelled) {
+  // Six hundred games with their boxes, of bytes that do not squeeze, so the zip takes steps.
+  Fixture f(600);
+  std::string box(16 * 1024, '\0');
+  for (int r = 1; r <= 600; ++r) {
+    for (std::size_t i = 0; i < box.size(); ++i) box[i] = static_cast<char>(((i + 1) * 2654435761u * r) >> 11);
+    SaveWholeFile(f.league.folder / ("game" + std::to_string(r) + ".box"), box);
+  }
+  const fs::path out = f.league.folder / "Long Zip.zip";
+  const std::set<std::string> before = NamesIn(f.league.folder);
+  test::WhenShown<ui::ZipLeagueFilesWindow>([&](ui::ZipLeagueFilesWindow& w) {
+    w.SetProgressAfterMs(0);
+    w.NameBox()->setText("Long Zip");
+    {
+      // Cancel part-way: no archive and nothing else left, nothing told, the window still up.
+      ProgressWatch watch(w);
+      watch.cancelAfter = 3;
+      w.findChild<QPushButton*>("Command4")->click();
+      EXPECT_GT(watch.values.size(), 3u);
+      EXPECT_TRUE(f.desktop.told.empty()) << f.desktop.told[0].toStdString();
+      EXPECT_EQ(NamesIn(f.league.folder), before);
+      EXPECT_TRUE(w.isVisible());
+    }
+    // To its end: the files gathered, then the archive written, the bar moving forward.
+    ProgressWatch watch(w);
+    w.findChild<QPushButton*>("Command4")->click();
+    EXPECT_EQ(watch.captions, (std::vector<QString>{"Gathering the league's files...", "Writing Long Zip.zip..."}));
+    EXPECT_GE(watch.values.size(), 20u);
+    EXPECT_TRUE(std::is_sorted(watch.values.begin(), watch.values.end()));
+    EXPECT_FALSE(w.isVisible());
+  });
+  ui::ShowZipLeagueFiles(nullptr, *f.s, f.desktop);
+  ASSERT_EQ(f.desktop.told.size(), 1u);
+  EXPECT_TRUE(f.desktop.told[0].startsWith("The file 'Long Zip.zip' has been saved")) << f.desktop.told[0].toStdString();
+  ZipReader zip(out);
+  ASSERT_TRUE(zip.IsOpen());
+  EXPECT_NE(zip.Find("game600.box"), nullptr);
+}
+
+TEST(ZipLeagueFilesWindow, AQuickZipShowsNoProgressWindow) {
+  Fixture f(3);
+  test::WhenShown<ui::ZipLeagueFilesWindow>([&](ui::ZipLeagueFilesWindow& w) {
+    w.NameBox()->setText("Quick");
+    ProgressWatch watch(w);
+    w.findChild<QPushButton*>("Command4")->click();
+    EXPECT_TRUE(watch.values.empty());
+    EXPECT_FALSE(w.isVisible());
+  });
+  ui::ShowZipLeagueFiles(nullptr, *f.s, f.desktop);
+  EXPECT_TRUE(fs::exists(f.league.folder / "Quick.zip"));
 }
