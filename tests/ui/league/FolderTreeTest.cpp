@@ -3,7 +3,9 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFileSystemModel>
+#include <QHeaderView>
 #include <QPersistentModelIndex>
+#include <QScrollBar>
 #include <QTreeView>
 
 #include <filesystem>
@@ -91,6 +93,68 @@ TEST(FolderTree, TheOpenFolderIsInViewOnceItsBranchIsReadAndSorted) {
         << "the folder's row is at " << w.tree->visualRect(index).y() << ", the tree " << w.tree->viewport()->height()
         << " high";
   }
+}
+
+// A folder's row that runs past the tree's right edge by any amount is brought wholly into view.
+// A folder's row reaches the right of its column, as wide as the widest name shown: here the
+// column is set so that the row ends 0, 1, 2 and 40 pixels past the edge (a rectangle's right()
+// is its last pixel, so a row that ends at the viewport's width is one pixel out). A row wider
+// than the tree shows its name, at its left. The folder is the last of its parent's forty-one,
+// below the first screenful, two folders under the tree's top.
+TEST(FolderTree, AFolderPastTheTreesEdgeByAnyAmountIsBroughtIntoView) {
+  test::ScopedDataRoot root("folder-tree-edge");
+  const fs::path top = test::FreshFolder("tree");
+  const fs::path parent = top / "b" / "c";
+  fs::create_directories(parent);
+  for (int i = 0; i < 40; ++i) fs::create_directory(parent / ("a" + std::to_string(100 + i)));
+  const fs::path folder = parent / "z";
+  fs::create_directory(folder);
+  const QString folderText = QString::fromStdString(folder.string());
+
+  QWidget window;
+  QFileSystemModel* model = nullptr;
+  QTreeView* tree = ui::NewFolderTree(&window, model);
+  tree->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);  // the viewport as wide whatever the rows
+  tree->resize(300, 200);
+  window.resize(300, 200);
+  window.show();
+  tree->setRootIndex(model->index(QString::fromStdString(top.string())));
+  const QModelIndex above = model->index(QString::fromStdString(parent.string()));
+  const QPersistentModelIndex index = ui::ScrollTreeToFolder(*tree, *model, folderText);
+  ASSERT_TRUE(index.isValid());
+  RunEvents([&] { return model->rowCount(above) == 41 && index.row() == 40; }, 20000);
+  ASSERT_EQ(index.row(), 40) << "the folder's parent was never read and sorted";
+  tree->header()->setSectionResizeMode(0, QHeaderView::Fixed);
+
+  const auto place = [&](int past) {
+    tree->header()->resizeSection(0, tree->viewport()->width() + past);
+    tree->scrollToTop();
+    tree->horizontalScrollBar()->setValue(0);
+    RunEvents([] { return false; }, 50);
+  };
+  for (const int past : {0, 1, 2, 40}) {
+    SCOPED_TRACE(std::to_string(past) + " px past the edge");
+    place(past);
+    ASSERT_EQ(tree->visualRect(index).right() - tree->viewport()->rect().right(), past);
+    ASSERT_LE(tree->visualRect(index).width(), tree->viewport()->width());
+
+    ui::ScrollTreeToFolder(*tree, *model, folderText);
+    const QRect shown = tree->visualRect(index);
+    EXPECT_TRUE(tree->viewport()->rect().contains(shown))
+        << "the row spans " << shown.left() << ".." << shown.right() << " across, " << shown.top() << ".."
+        << shown.bottom() << " down, in a tree of " << tree->viewport()->width() << " by "
+        << tree->viewport()->height();
+    EXPECT_EQ(model->filePath(tree->currentIndex()), folderText);
+  }
+
+  // Wider than the tree: its name in view, after the branch mark.
+  place(tree->viewport()->width());
+  ASSERT_GT(tree->visualRect(index).width(), tree->viewport()->width());
+  ui::ScrollTreeToFolder(*tree, *model, folderText);
+  const QRect shown = tree->visualRect(index);
+  EXPECT_GE(shown.left(), 0);
+  EXPECT_LE(shown.left(), tree->indentation());
+  EXPECT_TRUE(tree->viewport()->rect().contains(QRect(shown.topLeft(), QSize(40, shown.height()))));
 }
 
 }  // namespace
