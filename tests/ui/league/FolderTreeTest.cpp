@@ -117,7 +117,8 @@ TEST(FolderTree, TheOpenFolderIsInViewOnceItsBranchIsReadAndSorted) {
 // column is set so that the row ends 0, 1, 2 and 40 pixels past the edge (a rectangle's right()
 // is its last pixel, so a row that ends at the viewport's width is one pixel out). A row wider
 // than the tree shows its name, at its left. The folder is the last of its parent's forty-one,
-// below the first screenful, two folders under the tree's top.
+// below the first screenful, two folders under the tree's top: the tree's last row, which a
+// horizontal scroll bar would cover were the tree scrolled down too little.
 TEST(FolderTree, AFolderPastTheTreesEdgeByAnyAmountIsBroughtIntoView) {
   test::ScopedDataRoot root("folder-tree-edge");
   const fs::path top = test::FreshFolder("tree");
@@ -172,6 +173,27 @@ TEST(FolderTree, AFolderPastTheTreesEdgeByAnyAmountIsBroughtIntoView) {
   EXPECT_GE(shown.left(), 0);
   EXPECT_LE(shown.left(), tree->indentation());
   EXPECT_TRUE(tree->viewport()->rect().contains(QRect(shown.topLeft(), QSize(40, shown.height()))));
+
+  // Down the same way: the tree's height set so that, scrolled to the top, the folder's row (the
+  // tree's last) ends 0, 1, 2 and 40 pixels below its bottom edge.
+  tree->header()->resizeSection(0, tree->viewport()->width());
+  for (const int past : {0, 1, 2, 40}) {
+    SCOPED_TRACE(std::to_string(past) + " px below the bottom");
+    tree->scrollToTop();
+    tree->horizontalScrollBar()->setValue(0);
+    RunEvents([] { return false; }, 20);
+    const int wanted = tree->visualRect(index).bottom() + 1 - past;
+    tree->resize(tree->width(), tree->height() + wanted - tree->viewport()->height());
+    window.resize(tree->size());
+    RunEvents([] { return false; }, 50);
+    ASSERT_EQ(tree->visualRect(index).bottom() - tree->viewport()->rect().bottom(), past);
+
+    ui::ScrollTreeToFolder(*tree, *model, folderText);
+    const QRect row = tree->visualRect(index);
+    EXPECT_TRUE(tree->viewport()->rect().contains(row))
+        << "the row spans " << row.top() << ".." << row.bottom() << " down in a tree " << tree->viewport()->height()
+        << " high";
+  }
 }
 
 }  // namespace
