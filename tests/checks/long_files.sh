@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Fails on a source file of src/ or bench/ longer than 800 lines whose first comment does not say
 # why it stays whole: a line of that comment (the comment lines at the top, after `#pragma once`)
-# must begin "Kept whole:". A longer file is split by what its parts do instead.
+# must begin "Kept whole:" and give the reason after it, on that line. A longer file is split by
+# what its parts do instead.
 set -euo pipefail
 root="$1"
 limit="${2:-800}"
@@ -12,7 +13,7 @@ while IFS= read -r -d '' file; do
   if ! awk '
     NR == 1 && /^#pragma once/ { next }
     /^[[:space:]]*$/ && !seen { next }
-    /^[[:space:]]*\/\// { seen = 1; if ($0 ~ /^[[:space:]]*\/\/[[:space:]]*Kept whole:/) found = 1; next }
+    /^[[:space:]]*\/\// { seen = 1; if ($0 ~ /^[[:space:]]*\/\/[[:space:]]*Kept whole:[[:space:]]*[^[:space:]]/) found = 1; next }
     { exit }
     END { exit found ? 0 : 1 }' "$file"; then
     echo "${file#"$root"/}: $lines lines, over $limit, and its first comment gives no \"Kept whole:\" reason" >&2

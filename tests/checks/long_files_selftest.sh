@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The long-file check itself: files of 800 lines and longer files that give their reason pass;
-# a longer file without one, or with it anywhere but in its first comment, fails.
+# a longer file without one, with an empty one, or with it anywhere but in its first comment,
+# fails.
 set -euo pipefail
 check="$(dirname "$0")/long_files.sh"
 tmp=$(mktemp -d)
@@ -27,6 +28,12 @@ make_tree
 make_tree
 make_file "$tmp/src/core/data/Long.cpp" 801 '// What it holds.\n'
 if "$check" "$tmp" 2>/dev/null; then echo "a long file without a reason passed the check"; exit 1; fi
+
+for empty in '// Kept whole:\n' '// Kept whole:   \n' '//Kept whole:\t\n' '// Kept whole:\n// the reason on the next line.\n'; do
+  make_tree
+  make_file "$tmp/src/core/data/Long.cpp" 900 "// What it holds.\n//\n$empty"
+  if "$check" "$tmp" 2>/dev/null; then echo "an empty \"Kept whole:\" reason passed the check: $empty"; exit 1; fi
+done
 
 make_tree
 make_file "$tmp/src/core/data/Long.cpp" 900 '// What it holds.\n#include <string>\n// Kept whole: too late.\n'

@@ -62,43 +62,49 @@ std::string BuildFrame(std::string_view name, std::string_view payload) {
   return kind ? BuildFrame(*kind, payload) : std::string{};
 }
 
+void FrameDecoder::Received::Take(std::size_t n) {
+  head_ += n;
+  if (head_ == bytes_.size()) Clear();
+}
+
+void FrameDecoder::Received::DropTaken() {
+  moved_ += bytes_.size() - head_;
+  bytes_.erase(0, head_);
+  head_ = 0;
+}
+
+void FrameDecoder::Received::Clear() {
+  bytes_.clear();
+  head_ = 0;
+}
+
 void FrameDecoder::Append(std::string_view bytes) {
   // The taken bytes go once they outnumber those still waiting: each byte is moved at most
   // once for every byte taken before it.
-  if (head_ > 0 && head_ >= Untaken()) {
-    bytesMoved_ += Untaken();
-    pending_.erase(0, head_);
-    head_ = 0;
-  }
-  pending_.append(bytes);
+  if (pending_.Taken() > 0 && pending_.Taken() >= Untaken()) pending_.DropTaken();
+  pending_.Append(bytes);
 }
 
 void FrameDecoder::Clear() {
-  pending_.clear();
-  head_ = 0;
+  pending_.Clear();
   metUnreadable_ = false;
 }
 
 std::optional<Frame> FrameDecoder::Next() {
-  const std::string_view untaken = std::string_view(pending_).substr(head_);
+  const std::string_view untaken = pending_.Untaken();
   // The name is looked up only once all 20 of its characters are here: a name cut by the
   // network would otherwise read as an unknown one.
   if (untaken.size() < kNameLength) return std::nullopt;
   const FrameKind* kind = FindFrameKind(NameOf(untaken.substr(0, kNameLength)));
   if (!kind || !Receives(role_, *kind)) {
     ++droppedUnknown_;
-    pending_.clear();
-    head_ = 0;
+    pending_.Clear();
     metUnreadable_ = true;
     return std::nullopt;
   }
   if (untaken.size() < kind->total) return std::nullopt;
   Frame frame{kind, std::string(untaken.substr(0, kind->total))};
-  head_ += kind->total;
-  if (head_ == pending_.size()) {
-    pending_.clear();
-    head_ = 0;
-  }
+  pending_.Take(kind->total);
   return frame;
 }
 

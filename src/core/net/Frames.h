@@ -69,18 +69,35 @@ class FrameDecoder {
   // Drops every byte not yet taken.
   void Clear();
 
-  std::size_t Untaken() const { return pending_.size() - head_; }
+  std::size_t Untaken() const { return pending_.Untaken().size(); }
   int DroppedUnknown() const { return droppedUnknown_; }
   bool MetUnreadable() const { return metUnreadable_; }
   // Bytes moved to the front of the buffer so far; never more than the bytes taken.
-  std::size_t BytesMoved() const { return bytesMoved_; }
+  std::size_t BytesMoved() const { return pending_.Moved(); }
   Role role() const { return role_; }
 
  private:
+  // The received bytes: those taken stay at the front until `DropTaken` moves the rest there.
+  // The one way to drop bytes from the front, so every byte moved is counted.
+  class Received {
+   public:
+    std::string_view Untaken() const { return std::string_view(bytes_).substr(head_); }
+    std::size_t Taken() const { return head_; }
+    std::size_t Moved() const { return moved_; }
+    void Append(std::string_view more) { bytes_.append(more); }
+    // Marks the next `n` untaken bytes taken (all of them taken: the buffer is emptied).
+    void Take(std::size_t n);
+    void DropTaken();
+    void Clear();
+
+   private:
+    std::string bytes_;
+    std::size_t head_ = 0;  // where the untaken bytes start
+    std::size_t moved_ = 0;
+  };
+
   Role role_;
-  std::string pending_;
-  std::size_t head_ = 0;  // where the untaken bytes start in `pending_`
-  std::size_t bytesMoved_ = 0;
+  Received pending_;
   int droppedUnknown_ = 0;
   bool metUnreadable_ = false;
 };

@@ -1,6 +1,8 @@
 #include "ui/app/PathLabel.h"
 #include "ui/league/FolderChooser.h"
 
+#include <algorithm>
+
 #include <QDir>
 #include <QFileSystemModel>
 #include <QHBoxLayout>
@@ -50,10 +52,19 @@ QModelIndex ScrollTreeToFolder(QTreeView& tree, QFileSystemModel& model, const Q
   index = model.index(folder);
   tree.setCurrentIndex(index);
   tree.scrollTo(index, QAbstractItemView::PositionAtCenter);
-  // Its name is brought into view when it lies right of the tree's width.
+  // Its row reaches the right of the column, as wide as the widest name shown: when it runs out
+  // of either side by a pixel or more (a rectangle's right() is its last pixel), it is brought
+  // wholly into view, its branch mark too where that fits. A row wider than the tree shows its
+  // name, at its left, after the branch mark.
   const QRect shown = tree.visualRect(index);
-  if (shown.left() < 0 || shown.right() > tree.viewport()->width())
-    tree.horizontalScrollBar()->setValue(tree.horizontalScrollBar()->value() + shown.left() - tree.indentation());
+  const QRect area = tree.viewport()->rect();
+  if (shown.left() < area.left() || shown.right() > area.right()) {
+    const int toName = shown.left() - area.left() - tree.indentation();
+    const int toRightEdge = shown.right() - area.right();
+    const int toLeftEdge = shown.left() - area.left();
+    const int by = shown.width() <= area.width() ? std::clamp(toName, toRightEdge, toLeftEdge) : toName;
+    tree.horizontalScrollBar()->setValue(tree.horizontalScrollBar()->value() + by);
+  }
   return index;
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
 
 #include "session/GameAccess.h"
 #include "engine/GameClock.h"
@@ -121,6 +122,36 @@ TEST(RecorderFlagrant, TheEjectedPlayerKeepsThePlaysTime) {
   g.PlayTime = 80;
   RunGameClock(*s);
   EXPECT_EQ(g.Player(1, 4).PlayingTimes, 120);
+}
+
+// Ejected on a play that runs past the horn, he is charged what the clock ran, as the four
+// still on the court are: 0.6 seconds of a 1.2-second play, none of a play begun at 0.0.
+TEST(RecorderFlagrant, AtTheHornTheEjectedPlayerIsChargedTheTimeHePlayed) {
+  struct Case {
+    int clock, playTime, played;
+  };
+  const Case cases[] = {{6, 12, 6}, {0, 31, 0}, {200, 120, 120}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.clock) + " tenths left, a play of " + std::to_string(c.playTime));
+    auto s = HardFoulGame("MF");
+    Game& g = s->game;
+    g.Period = 2;
+    g.GameClock = static_cast<std::int16_t>(c.clock);
+    ScriptedRandom& rng = ScriptRandom(*s);
+    FlagrantDraws(rng, 1, 0.9f, 2, 1, 1, std::make_pair(0.9f, 5), 9);
+    DecideFlagrantFoul(*s);
+    ASSERT_EQ(g.Side(1).OnCourtLineups[4], 0);
+    rng.ExpectAllUsed();
+
+    g.PlayTime = static_cast<std::int16_t>(c.playTime);
+    RunGameClock(*s);
+    EXPECT_EQ(g.Player(1, 4).PlayingTimes, c.played);
+    EXPECT_EQ(g.Player(1, 4).PeriodPlayingTimes[4], c.played);
+    EXPECT_EQ(g.Player(1, 3).PlayingTimes, c.played);
+    int side = 0;
+    for (int slot = 1; slot <= 30; ++slot) side += g.Player(1, slot).PlayingTimes;
+    EXPECT_EQ(side, 5 * c.played);
+  }
 }
 
 TEST(RecorderFlagrant, NothingWithoutTheRuleAndNoDrawsOnAMadeBasket) {

@@ -203,5 +203,46 @@ TEST(FrameDecoder, AFloodOfSmallMessagesIsTakenWholeInOrderAndInLinearWork) {
   }
 }
 
+// What the decoder moves, counted against what it takes: after every arrival and every message
+// taken, it has moved no more bytes to the front than it has taken, whatever the messages' sizes
+// and however the stream is cut. (Moving the untaken bytes to the front at each message taken
+// moves the rest of an arrival at its first message.)
+TEST(FrameDecoder, MovesNoMoreBytesThanItHasTaken) {
+  const std::string_view names[] = {"CLIENT-VIEWED-PBP", "PLAYCALL", "ROTATION", "CLIENT-LINEUP", "STRATEGY", "CHAT"};
+  std::string stream;
+  for (int i = 0; i < 600; ++i) stream += BuildFrame(names[i % 6], std::string(4000, static_cast<char>('a' + i % 26)));
+  struct Case {
+    const char* what;
+    std::size_t piece;  // bytes an arrival brings
+  };
+  const Case cases[] = {{"one arrival", stream.size()}, {"arrivals of 65,531 bytes", 65531}, {"arrivals of 4,096 bytes", 4096},
+                        {"arrivals of 1,000 bytes", 1000}, {"arrivals of 7 bytes", 7}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    FrameDecoder d(Role::Host);
+    std::size_t taken = 0, messages = 0;
+    std::string worst;  // the first time it had moved more than it had taken
+    const auto check = [&](const char* when) {
+      if (worst.empty() && d.BytesMoved() > taken)
+        worst = std::to_string(d.BytesMoved()) + " bytes moved, " + std::to_string(taken) + " taken, " + when + " message " +
+                std::to_string(messages);
+    };
+    for (std::size_t at = 0; at < stream.size(); at += c.piece) {
+      d.Append(std::string_view(stream).substr(at, c.piece));
+      check("after the arrival before");
+      while (auto f = d.Next()) {
+        ASSERT_EQ(f->kind->name, names[messages % 6]);
+        taken += f->bytes.size();
+        ++messages;
+        check("after");
+      }
+    }
+    EXPECT_EQ(worst, "");
+    EXPECT_EQ(messages, 600u);
+    EXPECT_EQ(taken, stream.size());
+    EXPECT_EQ(d.Untaken(), 0u);
+  }
+}
+
 }  // namespace
 }  // namespace zo::net

@@ -3,9 +3,12 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFileSystemModel>
+#include <QHeaderView>
 #include <QPersistentModelIndex>
+#include <QScrollBar>
 #include <QTreeView>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -27,6 +30,24 @@ void RunEvents(const std::function<bool()>& done, int ms) {
   QElapsedTimer clock;
   clock.start();
   while (!done() && clock.elapsed() < ms) QApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+// In view as the user sees it: the whole row, or, for a row wider than the tree (a long name
+// elsewhere in the tree makes the column wide), its icon and name at its left.
+bool RowInView(const QTreeView& tree, const QModelIndex& index) {
+  const QRect row = tree.visualRect(index);
+  const QRect area = tree.viewport()->rect();
+  if (row.width() <= area.width()) return area.contains(row);
+  const int name = std::min(tree.sizeHintForIndex(index).width(), row.width());
+  return area.contains(QRect(row.topLeft(), QSize(name, row.height())));
+}
+
+// Where the row lies, for a failure's message.
+std::string RowPlace(const QTreeView& tree, const QModelIndex& index) {
+  const QRect row = tree.visualRect(index);
+  return "the folder's row spans " + std::to_string(row.left()) + ".." + std::to_string(row.right()) + " across and " +
+         std::to_string(row.top()) + ".." + std::to_string(row.bottom()) + " down, in a tree of " +
+         std::to_string(tree.viewport()->width()) + " by " + std::to_string(tree.viewport()->height());
 }
 
 // A window showing a folder tree, and how it opens a folder in it.
@@ -87,8 +108,90 @@ TEST(FolderTree, TheOpenFolderIsInViewOnceItsBranchIsReadAndSorted) {
     ASSERT_EQ(index.row(), 40) << "the folder's parent was never read and sorted";
     RunEvents([] { return false; }, 300);
     EXPECT_EQ(model->filePath(w.tree->currentIndex()).toStdString(), folder.string());
-    EXPECT_TRUE(w.tree->viewport()->rect().contains(w.tree->visualRect(index)))
-        << "the folder's row is at " << w.tree->visualRect(index).y() << ", the tree " << w.tree->viewport()->height()
+    EXPECT_TRUE(RowInView(*w.tree, index)) << RowPlace(*w.tree, index);
+  }
+}
+
+// A folder's row that runs past the tree's right edge by any amount is brought wholly into view.
+// A folder's row reaches the right of its column, as wide as the widest name shown: here the
+// column is set so that the row ends 0, 1, 2 and 40 pixels past the edge (a rectangle's right()
+// is its last pixel, so a row that ends at the viewport's width is one pixel out). A row wider
+// than the tree shows its name, at its left. The folder is the last of its parent's forty-one,
+// below the first screenful, two folders under the tree's top: the tree's last row, which a
+// horizontal scroll bar would cover were the tree scrolled down too little.
+TEST(FolderTree, AFolderPastTheTreesEdgeByAnyAmountIsBroughtIntoView) {
+  test::ScopedDataRoot root("folder-tree-edge");
+  const fs::path top = test::FreshFolder("tree");
+  const fs::path parent = top / "b" / "c";
+  fs::create_directories(parent);
+  for (int i = 0; i < 40; ++i) fs::create_directory(parent / ("a" + std::to_string(100 + i)));
+  const fs::path folder = parent / "z";
+  fs::create_directory(folder);
+  const QString folderText = QString::fromStdString(folder.string());
+
+  QWidget window;
+  QFileSystemModel* model = nullptr;
+  QTreeView* tree = ui::NewFolderTree(&window, model);
+  tree->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);  // the viewport as wide whatever the rows
+  tree->resize(300, 200);
+  window.resize(300, 200);
+  window.show();
+  tree->setRootIndex(model->index(QString::fromStdString(top.string())));
+  const QModelIndex above = model->index(QString::fromStdString(parent.string()));
+  const QPersistentModelIndex index = ui::ScrollTreeToFolder(*tree, *model, folderText);
+  ASSERT_TRUE(index.isValid());
+  RunEvents([&] { return model->rowCount(above) == 41 && index.row() == 40; }, 20000);
+  ASSERT_EQ(index.row(), 40) << "the folder's parent was never read and sorted";
+  tree->header()->setSectionResizeMode(0, QHeaderView::Fixed);
+
+  const auto place = [&](int past) {
+    tree->header()->resizeSection(0, tree->viewport()->width() + past);
+    tree->scrollToTop();
+    tree->horizontalScrollBar()->setValue(0);
+    RunEvents([] { return false; }, 50);
+  };
+  for (const int past : {0, 1, 2, 40}) {
+    SCOPED_TRACE(std::to_string(past) + " px past the edge");
+    place(past);
+    ASSERT_EQ(tree->visualRect(index).right() - tree->viewport()->rect().right(), past);
+    ASSERT_LE(tree->visualRect(index).width(), tree->viewport()->width());
+
+    ui::ScrollTreeToFolder(*tree, *model, folderText);
+    const QRect shown = tree->visualRect(index);
+    EXPECT_TRUE(tree->viewport()->rect().contains(shown))
+        << "the row spans " << shown.left() << ".." << shown.right() << " across, " << shown.top() << ".."
+        << shown.bottom() << " down, in a tree of " << tree->viewport()->width() << " by "
+        << tree->viewport()->height();
+    EXPECT_EQ(model->filePath(tree->currentIndex()), folderText);
+  }
+
+  // Wider than the tree: its name in view, after the branch mark.
+  place(tree->viewport()->width());
+  ASSERT_GT(tree->visualRect(index).width(), tree->viewport()->width());
+  ui::ScrollTreeToFolder(*tree, *model, folderText);
+  const QRect shown = tree->visualRect(index);
+  EXPECT_GE(shown.left(), 0);
+  EXPECT_LE(shown.left(), tree->indentation());
+  EXPECT_TRUE(tree->viewport()->rect().contains(QRect(shown.topLeft(), QSize(40, shown.height()))));
+
+  // Down the same way: the tree's height set so that, scrolled to the top, the folder's row (the
+  // tree's last) ends 0, 1, 2 and 40 pixels below its bottom edge.
+  tree->header()->resizeSection(0, tree->viewport()->width());
+  for (const int past : {0, 1, 2, 40}) {
+    SCOPED_TRACE(std::to_string(past) + " px below the bottom");
+    tree->scrollToTop();
+    tree->horizontalScrollBar()->setValue(0);
+    RunEvents([] { return false; }, 20);
+    const int wanted = tree->visualRect(index).bottom() + 1 - past;
+    tree->resize(tree->width(), tree->height() + wanted - tree->viewport()->height());
+    window.resize(tree->size());
+    RunEvents([] { return false; }, 50);
+    ASSERT_EQ(tree->visualRect(index).bottom() - tree->viewport()->rect().bottom(), past);
+
+    ui::ScrollTreeToFolder(*tree, *model, folderText);
+    const QRect row = tree->visualRect(index);
+    EXPECT_TRUE(tree->viewport()->rect().contains(row))
+        << "the row spans " << row.top() << ".." << row.bottom() << " down in a tree " << tree->viewport()->height()
         << " high";
   }
 }

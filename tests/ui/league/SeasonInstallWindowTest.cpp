@@ -12,9 +12,11 @@
 #include <QKeyEvent>
 #include <QTimer>
 #include <QTreeView>
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "app/ProgramStartUp.h"
 #include "data/DataFolders.h"
@@ -34,6 +36,24 @@ using namespace zo;
 namespace fs = std::filesystem;
 
 namespace {
+
+// In view as the user sees it: the whole row, or, for a row wider than the tree (a long name
+// elsewhere in the tree makes the column wide), its icon and name at its left.
+bool RowInView(const QTreeView& tree, const QModelIndex& index) {
+  const QRect row = tree.visualRect(index);
+  const QRect area = tree.viewport()->rect();
+  if (row.width() <= area.width()) return area.contains(row);
+  const int name = std::min(tree.sizeHintForIndex(index).width(), row.width());
+  return area.contains(QRect(row.topLeft(), QSize(name, row.height())));
+}
+
+// Where the row lies, for a failure's message.
+std::string RowPlace(const QTreeView& tree, const QModelIndex& index) {
+  const QRect row = tree.visualRect(index);
+  return "the folder's row spans " + std::to_string(row.left()) + ".." + std::to_string(row.right()) + " across and " +
+         std::to_string(row.top()) + ".." + std::to_string(row.bottom()) + " down, in a tree of " +
+         std::to_string(tree.viewport()->width()) + " by " + std::to_string(tree.viewport()->height());
+}
 
 // Types `text` into the box as keys, as a user does.
 void Type(QWidget* box, const QString& text) {
@@ -152,10 +172,9 @@ TEST(SeasonInstallWindow, TheTreeShowsItsFolderOnceReadAndThenStaysPut) {
   ASSERT_EQ(model->rowCount(above), 41);
   ASSERT_EQ(index.row(), 40);
   runEvents([] { return false; }, 300);
-  const auto inView = [&] { return tree->viewport()->rect().contains(tree->visualRect(index)); };
+  const auto inView = [&] { return RowInView(*tree, index); };
   EXPECT_EQ(model->filePath(tree->currentIndex()).toStdString(), folder.string());
-  EXPECT_TRUE(inView()) << "the folder's row is at " << tree->visualRect(index).y() << ", the tree "
-                        << tree->viewport()->height() << " high";
+  EXPECT_TRUE(inView()) << RowPlace(*tree, index);
 
   // Scrolled away by the user, the tree stays where it is when a folder above is read again.
   tree->scrollToTop();
