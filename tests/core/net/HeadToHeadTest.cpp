@@ -382,7 +382,9 @@ TEST(HeadToHead, EveryEndOfTheClientsSessionLeavesNoGameOpenAndItsOwnFolder) {
     else client.net.LinkClosed(Role::Client);
     EXPECT_FALSE(client.s->game.GameSessionOpen) << underGameDone;
     EXPECT_EQ(client.s->league.LeagueFolder, "own-league") << underGameDone;
-    if (underGameDone) EXPECT_NE(folderUnderWindow.find(std::string(kClientGameFolder)), std::string::npos);
+    if (underGameDone) {
+      EXPECT_NE(folderUnderWindow.find(std::string(kClientGameFolder)), std::string::npos);
+    }
     EXPECT_NE(std::find(client.log.begin(), client.log.end(), "tell " + std::string(kHostLeftMessage)), client.log.end())
         << underGameDone;
   }
