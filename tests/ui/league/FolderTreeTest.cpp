@@ -19,6 +19,7 @@
 #include "support/TestEnv.h"
 #include "ui/app/ScriptedDesktop.h"
 #include "ui/league/FolderChooser.h"
+#include "ui/league/FolderTreeRows.h"
 #include "ui/league/ImportTeamIdentityWindow.h"
 
 using namespace zo;
@@ -26,28 +27,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
+using ui::test::RowInView;
+using ui::test::RowPlace;
+
 void RunEvents(const std::function<bool()>& done, int ms) {
   QElapsedTimer clock;
   clock.start();
   while (!done() && clock.elapsed() < ms) QApplication::processEvents(QEventLoop::AllEvents, 20);
-}
-
-// In view as the user sees it: the whole row, or, for a row wider than the tree (a long name
-// elsewhere in the tree makes the column wide), its icon and name at its left.
-bool RowInView(const QTreeView& tree, const QModelIndex& index) {
-  const QRect row = tree.visualRect(index);
-  const QRect area = tree.viewport()->rect();
-  if (row.width() <= area.width()) return area.contains(row);
-  const int name = std::min(tree.sizeHintForIndex(index).width(), row.width());
-  return area.contains(QRect(row.topLeft(), QSize(name, row.height())));
-}
-
-// Where the row lies, for a failure's message.
-std::string RowPlace(const QTreeView& tree, const QModelIndex& index) {
-  const QRect row = tree.visualRect(index);
-  return "the folder's row spans " + std::to_string(row.left()) + ".." + std::to_string(row.right()) + " across and " +
-         std::to_string(row.top()) + ".." + std::to_string(row.bottom()) + " down, in a tree of " +
-         std::to_string(tree.viewport()->width()) + " by " + std::to_string(tree.viewport()->height());
 }
 
 // A window showing a folder tree, and how it opens a folder in it.

@@ -30,6 +30,7 @@
 #include "support/TestLeague.h"
 #include "ui/app/MainWindow.h"
 #include "ui/app/ScriptedDesktop.h"
+#include "ui/league/FolderTreeRows.h"
 #include "ui/league/SeasonInstallWindow.h"
 
 using namespace zo;
@@ -37,23 +38,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// In view as the user sees it: the whole row, or, for a row wider than the tree (a long name
-// elsewhere in the tree makes the column wide), its icon and name at its left.
-bool RowInView(const QTreeView& tree, const QModelIndex& index) {
-  const QRect row = tree.visualRect(index);
-  const QRect area = tree.viewport()->rect();
-  if (row.width() <= area.width()) return area.contains(row);
-  const int name = std::min(tree.sizeHintForIndex(index).width(), row.width());
-  return area.contains(QRect(row.topLeft(), QSize(name, row.height())));
-}
-
-// Where the row lies, for a failure's message.
-std::string RowPlace(const QTreeView& tree, const QModelIndex& index) {
-  const QRect row = tree.visualRect(index);
-  return "the folder's row spans " + std::to_string(row.left()) + ".." + std::to_string(row.right()) + " across and " +
-         std::to_string(row.top()) + ".." + std::to_string(row.bottom()) + " down, in a tree of " +
-         std::to_string(tree.viewport()->width()) + " by " + std::to_string(tree.viewport()->height());
-}
+using ui::test::RowInView;
+using ui::test::RowPlace;
 
 // Types `text` into the box as keys, as a user does.
 void Type(QWidget* box, const QString& text) {
