@@ -231,7 +231,9 @@ TEST_F(ZipLeague, AZipReportsItsStepsAndAStopLeavesTheOldArchive) {
   for (std::size_t i = 0; i < reports.size(); ++i) {
     EXPECT_EQ(reports[i].steps, kLeagueZipSteps);
     EXPECT_GE(reports[i].step, 1);
-    if (i > 0) EXPECT_GE(reports[i].step, reports[i - 1].step) << i;
+    if (i > 0) {
+      EXPECT_GE(reports[i].step, reports[i - 1].step) << i;
+    }
     if (captions.empty() || captions.back() != reports[i].caption) captions.push_back(reports[i].caption);
   }
   EXPECT_EQ(reports.back().step, kLeagueZipSteps);
