@@ -1,5 +1,6 @@
 #include "ui/game/QtPacer.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QTimer>
 #include <algorithm>
@@ -8,6 +9,8 @@ namespace zo::ui {
 
 namespace {
 constexpr int kConditionPollMs = 10;
+// What QEventLoop::exec returns when entered after the program has begun to quit.
+constexpr int kLoopQuitting = -1;
 }
 
 QtPacer::QtPacer() { sinceLoop_.start(); }
@@ -36,12 +39,21 @@ void QtPacer::Wait(int milliseconds) {
     timer.start(std::max(static_cast<int>(milliseconds * timeScale_), 0));
     QEventLoop* outer = loop_;
     loop_ = &loop;
-    loop.exec();
+    // Only the timer and Cancel are meant to end this loop. Another end (an exit meant for some
+    // other loop) is no reason to stop: the wait goes on for the rest of its time. The program
+    // quitting is told by the loop itself: once it has quit, every loop entered returns -1 at
+    // once, and a wait that can no longer run the event loop ends here, with every later one.
+    bool quitting = false;
+    while (!timedOut && !cancelled_) {
+      const int code = loop.exec();
+      if (timedOut || cancelled_) break;
+      if (code == kLoopQuitting || QCoreApplication::closingDown()) {
+        quitting = true;
+        break;
+      }
+    }
     loop_ = outer;
-    // Only the timer and Cancel end this loop; anything else is the application quitting
-    // (which ends every loop, and makes each later one return at once). Waiting on would spin
-    // without ever reaching the main loop, so every wait ends from here on.
-    if (!timedOut && !cancelled_) {
+    if (quitting) {
       cancelled_ = true;
       if (quitObserver_) quitObserver_();
     }
@@ -66,6 +78,10 @@ void QtPacer::WaitWhile(const std::function<bool()>& condition) { WaitWhileEvery
 
 void QtPacer::WaitWhileEvery(int pollMs, const std::function<bool()>& condition) {
   while (!cancelled_ && condition()) Wait(pollMs);
+}
+
+void QtPacer::EndLoopFromOutside() {
+  if (loop_ != nullptr) loop_->quit();
 }
 
 void QtPacer::Cancel() {

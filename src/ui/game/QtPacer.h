@@ -23,8 +23,11 @@ class QtPacer final : public Pacer {
   // Ends the wait under way and makes every later one return at once (the window closes).
   void Cancel();
   bool Cancelled() const override { return cancelled_; }
-  // Called once when a wait finds the application quitting (its loop ended from outside); the
-  // pacer is cancelled by then.
+  // Ends the loop of the wait under way as something other than its timer, Cancel or a quit
+  // would (the tests' stand-in for an exit meant for another loop): the wait goes on.
+  void EndLoopFromOutside();
+  // Called once when a wait finds the application quitting (its loop ended for good, every
+  // later one returning at once); the pacer is cancelled by then.
   void SetQuitObserver(std::function<void()> observer) { quitObserver_ = std::move(observer); }
   // Scales every wait (tests and the benchmark watch whole games at 0: each wait then only
   // visits the event loop).

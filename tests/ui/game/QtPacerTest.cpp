@@ -1,6 +1,7 @@
 // The game screen's pacer on the application's own event loop, as the program runs it: a wait
 // sleeps until its time is up, and the program told to quit ends every wait under way or to
-// come (a wait that went on would spin without the main loop ever getting back control).
+// come (a wait that went on would spin without the main loop ever getting back control); a
+// wait's loop ended by anything else is no quit, and the wait goes on.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -63,6 +64,40 @@ TEST(QtPacer, AWaitThatRunsItsTimeOrIsCancelledIsNoQuit) {
     pacer.Wait(10000);
   });
   EXPECT_EQ(polls, 3);
+  EXPECT_TRUE(pacer.Cancelled());
+  EXPECT_EQ(quitCalls, 0);
+}
+
+// A wait's loop ended by something that is not the program quitting (an exit meant for some
+// other loop) is no quit: the wait goes on for the rest of its time, the pacer stays live and
+// the later waits wait; Cancel still ends a wait that went on.
+TEST(QtPacer, AWaitEndedFromOutsideWithoutAQuitWaitsOnAndTheLaterWaitsWait) {
+  ui::QtPacer pacer;
+  int quitCalls = 0;
+  pacer.SetQuitObserver([&] { ++quitCalls; });
+  // Each timer marks a point well inside its wait's time: a wait that goes on reaches it.
+  bool firstWentOn = false, laterWaited = false, cancelledWaitEnded = false;
+  int polls = 0;
+  InMainLoop([&] {
+    QTimer::singleShot(5, [&] { pacer.EndLoopFromOutside(); });
+    QTimer::singleShot(60, [&] { firstWentOn = true; });
+    pacer.Wait(150);
+    EXPECT_TRUE(firstWentOn);
+    EXPECT_FALSE(pacer.Cancelled());
+
+    QTimer::singleShot(40, [&] { laterWaited = true; });
+    pacer.Wait(100);
+    EXPECT_TRUE(laterWaited);
+    pacer.WaitWhileEvery(1, [&] { return ++polls < 3; });
+
+    // Ended from outside, then cancelled while it goes on.
+    QTimer::singleShot(5, [&] { pacer.EndLoopFromOutside(); });
+    QTimer::singleShot(20, [&] { pacer.Cancel(); });
+    pacer.Wait(10000);
+    cancelledWaitEnded = true;
+  });
+  EXPECT_EQ(polls, 3);
+  EXPECT_TRUE(cancelledWaitEnded);
   EXPECT_TRUE(pacer.Cancelled());
   EXPECT_EQ(quitCalls, 0);
 }
