@@ -63,7 +63,7 @@ struct HalfCourtScreenGame {
 // Click To Shoot on for the home side's shots on the full court, with the tip shown up to
 // `tipEdition`; the screen made at a time scale of 0 and shown at 1200 by 900 (wait for it to
 // be ready before playing).
-GameScreen* ClickToShootScreen(HalfCourtScreenGame& f, Session& s, int tipEdition, bool shooterCard = false) {
+GameScreen* ClickToShootScreen(Session& s, ui::Desktop& desktop, int tipEdition, bool shooterCard = false) {
   SettingsRecord& set = s.settings.SettingsRecord;
   set.CourtSize = 1;
   set.VideoChalkboard = 1;
@@ -72,11 +72,14 @@ GameScreen* ClickToShootScreen(HalfCourtScreenGame& f, Session& s, int tipEditio
   set.ClickToShootTeams = 1;
   if (shooterCard) set.ShooterCard = 1;
   set.ShotTipEdition = static_cast<std::int16_t>(tipEdition);
-  auto* screen = new GameScreen(s, f.desktop);
+  auto* screen = new GameScreen(s, desktop);
   screen->pacer().SetTimeScale(0);
   screen->resize(1200, 900);
   screen->show();
   return screen;
+}
+GameScreen* ClickToShootScreen(HalfCourtScreenGame& f, Session& s, int tipEdition, bool shooterCard = false) {
+  return ClickToShootScreen(s, f.desktop, tipEdition, shooterCard);
 }
 
 // Side 1's shooting guard has a three (`result`) against side 2, the five on each side filled
@@ -302,17 +305,7 @@ TEST(GameScreenAnimation, TheShotTipClosesByEnterSpaceOrEscapeAndTheNextShotStil
     HalfCourtScreenGame f;
     TipBoxDesktop desktop;
     Session& s = f.Prepare("H", "C", 9);
-    SettingsRecord& set = s.settings.SettingsRecord;
-    set.CourtSize = 1;
-    set.VideoChalkboard = 1;
-    set.ChalkboardSpeed = 0;
-    set.ClickToShoot = 1;
-    set.ClickToShootTeams = 1;
-    set.ShotTipEdition = 0;
-    auto* screen = new GameScreen(s, desktop);
-    screen->pacer().SetTimeScale(0);
-    screen->resize(1200, 900);
-    screen->show();
+    auto* screen = ClickToShootScreen(s, desktop, 0);
     ASSERT_TRUE(WaitUntilReady(*screen));
     Game& g = s.game;
     const auto shot = [&] {
