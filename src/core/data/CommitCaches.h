@@ -64,11 +64,8 @@ class CommitCaches {
     std::string finding;             // the check's finding these stand for
     std::vector<std::string> files;  // the files the check judges, by their plain names
     // Why the saves are held, the files judged again when one of them changed since the
-    // finding; empty once they are whole again (put back from a copy).
+    // finding (once they are whole again, what was read while one was damaged is still held).
     std::function<std::string()> why;
-    // Has the league's check judge its files again, reading its tables again once they are whole
-    // (data/DamagedRead.h); nothing once the league is gone.
-    std::function<void()> readAgain;
     // Whether `file` (a plain name, any case) is one of `files`.
     bool Judges(std::string_view file) const;
   };
@@ -78,9 +75,6 @@ class CommitCaches {
   std::shared_ptr<const HeldSaves> SavesHeld(const std::string& folder) const;
   // Why a save of `file` to `folder` is refused, or empty when it may go on.
   std::string SaveRefusal(const std::string& folder, std::string_view file) const;
-  // Before a save of `folder` is made: while its saves are held, the league's check is run, so
-  // that tables read while a file was damaged are read again once it is put back.
-  void ReadAgainIfPutBack(const std::string& folder) const;
 
  private:
   friend class LeagueCommit;

@@ -49,12 +49,6 @@ std::string CommitCaches::SaveRefusal(const std::string& folder, std::string_vie
   return held->Judges(file) ? held->why() : std::string();
 }
 
-void CommitCaches::ReadAgainIfPutBack(const std::string& folder) const {
-  // Kept alive through the call: the check it runs lets the saves go.
-  const std::shared_ptr<const HeldSaves> held = SavesHeld(folder);
-  if (held && held->readAgain) held->readAgain();
-}
-
 void LeagueCommit::RefuseWhileHeld() const {
   // What a command read of a league with a damaged file (the players a cut player file lost,
   // the rosters of a shifted team file) is never saved over the league's other files: putting
@@ -66,7 +60,7 @@ void LeagueCommit::RefuseWhileHeld() const {
   for (const FileState& f : files_) {
     if (f.ops.empty() || !held->Judges(f.name)) continue;
     if (std::string why = held->why(); !why.empty()) throw DamagedLeagueRefusal(why);
-    return;  // whole again
+    return;
   }
 }
 

@@ -62,6 +62,10 @@ struct League {
   std::shared_ptr<CommitCaches> Commits = std::make_shared<CommitCaches>();
   // What the checks of the league's files found and told (data/LeagueDamage.h).
   LeagueDamage Damage;
+  // Counts the times the league was opened again from its files after a damaged file of it was
+  // put back (ReopenLeague, rosters/LeagueSwitch.h): a window's model made at another count holds
+  // what was read before that, and saves nothing.
+  std::uint64_t Opening = 0;
 
   // --- team table, game plans, player database, roster blocks ---
   // Team records by team number 0..999: 1..720 the league's slots, 999 the free-agent pool.

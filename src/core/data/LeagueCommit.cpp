@@ -31,9 +31,6 @@ LeagueCommit::LeagueCommit(fs::path folder, CommitOptions options)
       options_(options),
       serial_(options.caches ? options.caches->NextSerial() : CommitCaches::RandomSerial()) {
   if (folder_.empty()) throw FileError("No league folder is open.");
-  // A league whose damaged file was put back has its tables read again before this commit's
-  // writes are made from them.
-  if (options_.caches) options_.caches->ReadAgainIfPutBack(folder_.string());
   journal_.assign(kHeaderBytes, 0);  // the length set when sealed
   files_.reserve(16);  // a game writes a dozen files
   std::memcpy(journal_.data(), kHeader, kMagicBytes);

@@ -14,7 +14,6 @@
 #include <system_error>
 
 #include "data/DailyRecord.h"
-#include "data/DamagedRead.h"
 #include "data/DamagedFile.h"
 #include "data/FileLimits.h"
 #include "data/GameBoxRecord.h"
@@ -204,9 +203,6 @@ constexpr int kLastRosterEntry = 32400;
 constexpr const char* kNoDayPlayed =
     " No day of the league is played, and none of its files is written, until it is whole: ";
 constexpr const char* kFromCopy = "put it back from a copy of the league";
-constexpr const char* kReadAgainFirst =
-    "Nothing was saved: the league's files are whole again, but what the program holds of them was read while "
-    "one was damaged. It is read again from the files first; try again.";
 
 // The message of a damaged file, the file kept beside it first.
 DamagedLeagueFile Damage(const fs::path& file, const std::string& folder, const std::string& kind,
@@ -645,21 +641,27 @@ std::string SaveRefusalText(std::string_view lead, const std::vector<DamagedLeag
   return text;
 }
 
-// Holds the league's saves while its last finding is of damaged files (lifts them once it is
-// of none). A held save asks again, judging the files anew when they changed since: one put
-// back from a copy while the program runs lets the saves go on without another check.
-// While the tables hold what was read from a damaged file, the saves stay held even once the
-// files are whole again: a commit built from those tables before they were read again would
-// write what the damaged file gave.
+// Why a save of the league is refused now: its damaged files, or, once they are whole again, that
+// what it asks to save was read while one was damaged. Empty when it may go on.
+std::string WhyRefused(std::string_view lead, const LeagueDamage& d) {
+  if (!d.files.empty()) return SaveRefusalText(lead, d.files);
+  return d.readWhileDamaged ? kReadBeforeReopenMessage : std::string();
+}
+
+// Holds the league's saves from its first finding of a damaged file until the league is opened
+// again from its files (a fresh state, whose check lifts them). A held save asks again, judging
+// the files anew when they changed since: one put back from a copy while the program runs is
+// told as whole again, and the save is refused all the same, since what it would write was read
+// while the file was damaged.
 void HoldSavesWhileDamaged(League& league, const LeagueFiles& f) {
   CommitCaches* caches = league.Commits.get();
   if (!caches) return;
   const LeagueDamage& d = league.Damage;
-  if (d.files.empty() && !d.read) {
+  if (!d.readWhileDamaged) {
     caches->ReleaseSaves(league.LeagueFolder);
     return;
   }
-  const std::string finding = d.inputs + (d.read ? "|read while damaged" : "");
+  const std::string finding = d.inputs;
   if (const auto held = caches->SavesHeld(league.LeagueFolder); held && held->finding == finding) return;
   auto held = std::make_shared<CommitCaches::HeldSaves>();
   held->finding = finding;
@@ -669,38 +671,16 @@ void HoldSavesWhileDamaged(League& league, const LeagueFiles& f) {
   for (const DamagedLeagueFile& box : d.damagedBoxes) held->files.push_back(box.name);
   LeagueDamage found = d;
   found.told.clear();
-  std::shared_ptr<const std::atomic<bool>> stale;
-  if (d.read) stale = d.read->stale;
-  held->why = [folder = league.LeagueFolder, f, found = std::move(found), stale]() -> std::string {
+  held->why = [folder = league.LeagueFolder, f, found = std::move(found)]() -> std::string {
     LeagueDamage now = found;
     try {
       JudgeAsTheyStand(folder, f, now);
     } catch (const std::exception&) {
       // A folder that cannot be looked at now is taken as the check found it.
     }
-    if (now.files.empty() && stale && stale->load()) return kReadAgainFirst;
-    return SaveRefusalText(kDamagedLeagueSaveLead, now.files);
-  };
-  held->readAgain = [league = league.Damage.handle.Of(league)] {
-    if (const auto self = league.lock()) CheckLeagueFiles(**self);
+    return WhyRefused(kDamagedLeagueSaveLead, now);
   };
   caches->HoldSaves(league.LeagueFolder, std::move(held));
-}
-
-// The tables as read are kept at the first finding of damage; once the files are whole again
-// they are read again from them, the user's changes laid over them.
-void KeepOrReadAgain(League& league) {
-  LeagueDamage& d = league.Damage;
-  if (!d.files.empty()) {
-    if (!d.read) KeepDamagedRead(league);
-    return;
-  }
-  if (!d.read) return;
-  try {
-    ReadAgainAfterPutBack(league);
-  } catch (const std::exception&) {
-    // The saves stay held (kReadAgainFirst) until a read of the files succeeds.
-  }
 }
 
 }  // namespace
@@ -715,7 +695,7 @@ bool CheckLeagueFiles(League& league, const DamageTell& tell) {
     if (league.LeagueFolder.empty()) return true;
     const LeagueFiles f = FilesOf(league);
     JudgeAsTheyStand(league.LeagueFolder, f, d);
-    KeepOrReadAgain(league);
+    if (!d.files.empty()) d.readWhileDamaged = true;
     HoldSavesWhileDamaged(league, f);
   } catch (const std::exception&) {
     // A folder that cannot be looked at is told by the loads that read it.
@@ -727,7 +707,12 @@ bool CheckLeagueFiles(League& league, const DamageTell& tell) {
     d.told.push_back(file.key);
     tell(file.message);
   }
-  return d.files.empty();
+  return d.files.empty() && !d.readWhileDamaged;
+}
+
+bool LeagueWholeAgain(League& league) {
+  CheckLeagueFiles(league);
+  return league.Damage.readWhileDamaged && league.Damage.files.empty();
 }
 
 std::string EmptiedTeamFileMessage(const std::string& folder) {
@@ -743,6 +728,9 @@ std::string EmptiedTeamFileMessage(const std::string& folder) {
 
 std::string DamagedLeagueMessage(League& league) {
   if (CheckLeagueFiles(league)) return {};
+  if (league.Damage.files.empty())
+    return "The league's files are whole again, but what the program holds of them was read while one was damaged: "
+           "the league is opened again from its files first. No game was played.";
   std::string text;
   for (const DamagedLeagueFile& file : league.Damage.files) text += file.message + "\n";
   return text + "No game was played.";
@@ -750,12 +738,11 @@ std::string DamagedLeagueMessage(League& league) {
 
 std::string DamagedLeagueSaveMessage(League& league, std::string_view lead) {
   if (CheckLeagueFiles(league)) return {};
-  return SaveRefusalText(lead, league.Damage.files);
+  return WhyRefused(lead, league.Damage);
 }
 
 void RefuseSaveWhileDamaged(const League& league, std::string_view file) {
   if (!league.Commits) return;
-  league.Commits->ReadAgainIfPutBack(league.LeagueFolder);
   if (std::string why = league.Commits->SaveRefusal(league.LeagueFolder, file); !why.empty())
     throw DamagedLeagueRefusal(why);
 }

@@ -16,30 +16,12 @@
 namespace zo {
 
 struct League;
-struct DamagedRead;
-struct DamagedBlockRead;
 
 // One damaged league file as a check found it.
 struct DamagedLeagueFile {
   std::string name;     // its plain name in the league folder
   std::string message;  // what the user is told: the file, what is wrong, what to do
   std::string key;      // the file as it was found (its length and times): told once while so
-};
-
-// The league as its held saves reach it (to have it read its tables again): made by the league's
-// own check, never copied with it, and gone with it.
-class LeagueHandle {
- public:
-  LeagueHandle() = default;
-  LeagueHandle(const LeagueHandle&) {}
-  LeagueHandle& operator=(const LeagueHandle&) { return *this; }
-  std::weak_ptr<League* const> Of(League& league) {
-    if (!self_ || *self_ != &league) self_ = std::make_shared<League* const>(&league);
-    return self_;
-  }
-
- private:
-  std::shared_ptr<League* const> self_;
 };
 
 // What the checks of the active league found, kept with it (League::Damage).
@@ -50,13 +32,9 @@ struct LeagueDamage {
   std::string inputs;                    // the files the last check read, as they stood
   std::size_t boxesJudged = 0;           // the results whose box files were judged this open
   std::vector<DamagedLeagueFile> damagedBoxes;  // those found damaged
-  // The tables as read while a file was damaged (data/DamagedRead.h): kept from the first finding
-  // of damage until the files are whole again and the tables are read again from them.
-  std::shared_ptr<DamagedRead> read;
-  // Each roster block as a team load read it while a file was damaged, until that team's next
-  // save lays the block over the team read again (or the next load of a whole league replaces it).
-  std::array<std::shared_ptr<const DamagedBlockRead>, 4> blocksRead;
-  LeagueHandle handle;
+  // Set by the first finding of a damaged file: everything the program holds of the league was
+  // read while it was damaged, until the league is opened again from its files (a fresh state).
+  bool readWhileDamaged = false;
 };
 
 using DamageTell = std::function<void(const std::string&)>;
@@ -72,11 +50,20 @@ using DamageTell = std::function<void(const std::string&)>;
 // refused with DamagedLeagueSaveMessage's text (DamagedLeagueRefusal, data/LeagueCommit.h), and
 // so is a whole-table save (RefuseSaveWhileDamaged). Files the check does not judge (the ticker,
 // logs, films, photos, the draft's settings) may still be written.
-// The first finding of damage keeps the tables as read (LeagueDamage::read); once the files are
-// whole again the tables are read again from them with the user's changes laid over them
-// (data/DamagedRead.h) before the saves are let go, so a held save tried again never writes what
-// was read from the damaged file. Should that read fail, the saves stay held.
+// Once a file was found damaged, everything held of the league counts as read while it was
+// damaged: the saves stay held, and this says false, also once the files are whole again, until
+// the league is opened again from its files (ReopenLeague, rosters/LeagueSwitch.h). Nothing read
+// then is merged with the files: the user makes his change again on the league opened again.
 bool CheckLeagueFiles(League& league, const DamageTell& tell = {});
+
+// Whether the league was read while a file of it was damaged and its files are whole again: it
+// is to be opened again from them before anything of it is saved or played.
+bool LeagueWholeAgain(League& league);
+
+// What a save of anything read before the league was opened again is refused with.
+inline constexpr const char* kReadBeforeReopenMessage =
+    "Nothing was saved: the league's files are whole again, but this was read while one of them was damaged. "
+    "The league is opened again from its files; make your change again.";
 
 // Why no game of the league may be played (for a run or a game about to start): the messages of
 // its damaged files, ending "No game was played."; empty when the league is whole.

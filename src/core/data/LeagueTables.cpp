@@ -10,7 +10,6 @@
 #include <type_traits>
 #include <vector>
 
-#include "data/DamagedRead.h"
 #include "data/LeagueDamage.h"
 #include "data/LineFile.h"
 #include "data/Paths.h"
@@ -129,7 +128,6 @@ fs::path LeagueFile(const League& league, std::string_view name) {
 void ReadTeamTable(League& league) {
   league.TeamTable.resize(std::max<std::size_t>(league.TeamTable.size(), kTeamTableSize));
   ReadInto(LeagueFile(league, kTeamFile), kLeagueTeamSlots, league.TeamTable, 1);
-  NoteTeamTableRead(league);
 }
 
 void SaveTeams(const League& league) {
@@ -140,7 +138,6 @@ void SaveTeams(const League& league) {
 bool ReadTeamRecord(League& league, int team) {
   if (!IsLeagueTeam(team)) return false;
   ReadOne(LeagueFile(league, kTeamFile), team, league.TeamTable[static_cast<std::size_t>(team)]);
-  NoteTeamRead(league, team);
   return true;
 }
 
@@ -156,7 +153,6 @@ bool WriteTeamRecord(const League& league, int team) {
 void ReadGamePlans(League& league) {
   league.GamePlans.resize(std::max<std::size_t>(league.GamePlans.size(), kTeamTableSize));
   ReadInto(LeagueFile(league, kGamePlanFile), kLeagueTeamSlots, league.GamePlans, 1);
-  NoteGamePlansRead(league);
 }
 
 void SaveGamePlans(const League& league) {
@@ -167,7 +163,6 @@ void SaveGamePlans(const League& league) {
 bool ReadGamePlan(League& league, int team) {
   if (!IsLeagueTeam(team)) return false;
   ReadOne(LeagueFile(league, kGamePlanFile), team, league.GamePlans[static_cast<std::size_t>(team)]);
-  NoteTeamRead(league, team);
   return true;
 }
 
@@ -236,7 +231,6 @@ void LoadPlayerDatabase(League& league) {
   ReadInto(path, count, league.PlayerDatabase, 1);
   league.PlayerFileRecords = static_cast<int>(count);
   league.PlayerCount = static_cast<int>(count);
-  NotePlayerDatabaseRead(league);
 
   // The stamp counts only when the file stood still through the read and had settled before it.
   PlayerFileStamp after;
@@ -281,7 +275,6 @@ bool ReadPlayerRecord(League& league, int recordNumber) {
   auto n = static_cast<std::size_t>(recordNumber);
   if (league.PlayerDatabase.size() <= n) league.PlayerDatabase.resize(n + 1);
   ReadOne(LeagueFile(league, kPlayerFile), recordNumber, league.PlayerDatabase[n]);
-  NotePlayerRead(league, recordNumber);
   return true;
 }
 

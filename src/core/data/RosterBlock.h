@@ -25,6 +25,10 @@ struct RosterBlock {
   // Thousands the computer general manager adds to a young player's salary when it weighs him
   // (left by the last full valuation of the slot's player, 0 past the youth age).
   std::array<std::int32_t, kSlots> RosterYouthValues{};
+  // Set on every block of the session when the league is opened again from its files after a
+  // damaged file was put back, until a team is loaded into it: what it holds was read while the
+  // file was damaged, and no player of it is saved (rosters/TeamSave.h).
+  bool ReadBeforeReopen = false;
 
   PlayerRecord& operator[](int slot) { return Players[static_cast<std::size_t>(slot)]; }
   const PlayerRecord& operator[](int slot) const { return Players[static_cast<std::size_t>(slot)]; }

@@ -1,6 +1,5 @@
 #include "data/Schedule.h"
 
-#include "data/DamagedRead.h"
 #include "data/DamagedFile.h"
 #include "data/DataFolders.h"
 #include "data/FileLimits.h"
@@ -275,7 +274,6 @@ ScheduleNotes LoadSchedule(League& league, RandomSource& rng, const ScheduleFile
     if (CheckLeagueFiles(league)) write(file, bytes);
   };
   for (auto& note : BuildScheduleTables(league, rng, whileWhole)) notes.push_back(std::move(note));
-  NoteScheduleRead(league);
   return notes;
 }
 

@@ -4,7 +4,9 @@
 
 #include "session/Session.h"
 #include "data/DataFolders.h"
+#include "data/CommitCaches.h"
 #include "data/LeagueCommit.h"
+#include "data/LeagueDamage.h"
 #include "data/LeagueLoad.h"
 #include "data/LeagueTables.h"
 #include "data/RecentLeagues.h"
@@ -35,7 +37,12 @@ League CopyWithoutPlayers(League& league) {
 
 }  // namespace
 
-LeagueSwitchResult OpenRecentLeague(Session& session, const std::string& chosenLeagueFolder) {
+namespace {
+
+// Opens `chosenLeagueFolder` into the session; `again`: it is the active league, opened again
+// from its files after a damaged file of it was put back, with nothing of what was read of it
+// before kept and the recent-leagues list left as it is.
+LeagueSwitchResult OpenLeague(Session& session, const std::string& chosenLeagueFolder, bool again) {
   LeagueSwitchResult result;
   if (!TestLeagueFolder(chosenLeagueFolder)) {
     result.message = chosenLeagueFolder + " is not available!";
@@ -56,6 +63,17 @@ LeagueSwitchResult OpenRecentLeague(Session& session, const std::string& chosenL
   League next = CopyWithoutPlayers(session.league);
   next.LeagueFolder = chosenLeagueFolder;
   NormalizeLeagueFolder(next.LeagueFolder);
+  if (again) {
+    // A fresh state of the league: its check starts anew (and lets the saves go while the files
+    // are whole), what the loads kept of the files is dropped, and every roster block loaded
+    // before counts as read while the file was damaged.
+    next.Damage = LeagueDamage{};
+    next.TeamFilesLoaded.reset();
+    next.PlayerFileLoaded = {};
+    next.ScheduleSaved = {};
+    ++next.Opening;
+    if (next.Commits) next.Commits->ReleaseSaves(next.LeagueFolder);
+  }
   try {
     ReadTeamTable(next);
     SaveTeams(next);
@@ -71,23 +89,40 @@ LeagueSwitchResult OpenRecentLeague(Session& session, const std::string& chosenL
     next.RecordsFolder = next.LeagueFolder;
     LoadRecords(next);
 
-    auto& list = settings.RecentLeagues;
-    for (int n = kRecentLeagueEntries; n >= 2; --n) list[n] = list[n - 1];
-    list[1] = chosenLeagueFolder;
-    SaveRecentLeagues(settings, next);
-    SaveSetup(settings, next);
+    if (!again) {
+      auto& list = settings.RecentLeagues;
+      for (int n = kRecentLeagueEntries; n >= 2; --n) list[n] = list[n - 1];
+      list[1] = chosenLeagueFolder;
+      SaveRecentLeagues(settings, next);
+      SaveSetup(settings, next);
+    }
   } catch (const FileError& e) {
     result.message = "The league in " + chosenLeagueFolder + " cannot be opened: " + e.what();
+    // The saves stay held while the league holds what was read while its file was damaged.
+    if (again) CheckLeagueFiles(session.league);
     return result;
   }
 
-  next.PlayerDatabase = std::move(session.league.PlayerDatabase);
+  // The player database is read again by its next load (the front page's).
+  if (!again) next.PlayerDatabase = std::move(session.league.PlayerDatabase);
   session.league = std::move(next);
+  if (again)
+    for (int side = 0; side < 4; ++side) session.Rosters[static_cast<std::size_t>(side)].ReadBeforeReopen = true;
   session.settings = std::move(settings);
   MakeFolder(PlayerPhotosFolder());
   result.switched = true;
   result.rebuildNews = true;
   return result;
+}
+
+}  // namespace
+
+LeagueSwitchResult OpenRecentLeague(Session& session, const std::string& chosenLeagueFolder) {
+  return OpenLeague(session, chosenLeagueFolder, false);
+}
+
+LeagueSwitchResult ReopenLeague(Session& session) {
+  return OpenLeague(session, session.league.LeagueFolder, true);
 }
 
 }  // namespace zo

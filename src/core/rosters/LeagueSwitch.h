@@ -24,4 +24,11 @@ struct LeagueSwitchResult {
 // own loads.
 LeagueSwitchResult OpenRecentLeague(Session& session, const std::string& chosenLeagueFolder);
 
+// Opens the active league again from its files, as a fresh open does, once a damaged file of it
+// was put back: nothing read of it before is kept (the player database is read again by its next
+// load), its saves are let go, and no player of a roster block loaded before is saved
+// (RosterBlock::ReadBeforeReopen), nor anything of a window's model made before (League::Opening). The recent-leagues list is left as it is. When the league cannot be read
+// the session keeps what it had, its saves still held, and the result says why.
+LeagueSwitchResult ReopenLeague(Session& session);
+
 }  // namespace zo

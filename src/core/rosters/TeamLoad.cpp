@@ -6,7 +6,6 @@
 #include <string>
 
 #include "session/Session.h"
-#include "data/DamagedRead.h"
 #include "data/LeagueTables.h"
 #include "rosters/PlayerRepairs.h"
 #include "data/ReadOverlay.h"
@@ -47,21 +46,6 @@ void ReadDailyRecords(Session& session, int side, int team) {
     ReadRecord(session, daily, kDailyFile, p.RecordNumber, d, buf);
     d.SetUpIfNeeded();
   }
-}
-
-// The block as loaded while the league holds a damaged read: what the user's changes to it are
-// made on. A load from whole files lets the block's kept read go.
-void NoteBlockRead(Session& session, int side, int team) {
-  League& league = session.league;
-  auto& kept = league.Damage.blocksRead[static_cast<std::size_t>(side)];
-  if (!league.Damage.read) {
-    kept.reset();
-    return;
-  }
-  NoteTeamRead(league, team);
-  const auto t = static_cast<std::size_t>(team);
-  kept = std::make_shared<const DamagedBlockRead>(
-      DamagedBlockRead{team, session.Rosters[static_cast<std::size_t>(side)], league.TeamTable[t], league.GamePlans[t]});
 }
 
 }  // namespace
@@ -120,34 +104,8 @@ void LoadTeam(Session& session, int side, int team) {
   ReadDailyRecords(session, side, team);
   SettleGameAvailability(session, side, team);
   CompleteRosterAfterLoad(session, side, team);
-  NoteBlockRead(session, side, team);
+  block.ReadBeforeReopen = false;
 }
 
-void ReadTeamAgainAfterPutBack(Session& session, int side, int team) {
-  if (side < 0 || side > 3) return;
-  League& league = session.league;
-  auto& kept = league.Damage.blocksRead[static_cast<std::size_t>(side)];
-  // Still damaged, or the tables not read again yet: nothing whole to lay the changes over.
-  if (!kept || league.Damage.read) return;
-  if (kept->team != team) return;
-  const std::shared_ptr<const DamagedBlockRead> base = kept;
-  const auto t = static_cast<std::size_t>(team);
-  const RosterBlock mine = session.Rosters[static_cast<std::size_t>(side)];
-  const TeamRecord mineTeam = league.TeamTable[t];
-  const GamePlanRecord minePlan = league.GamePlans[t];
-  const auto mineLoaded = session.LoadedPlayerRecords[static_cast<std::size_t>(side)];
-  try {
-    LoadTeam(session, side, team);
-  } catch (...) {
-    session.Rosters[static_cast<std::size_t>(side)] = mine;
-    league.TeamTable[t] = mineTeam;
-    league.GamePlans[t] = minePlan;
-    session.LoadedPlayerRecords[static_cast<std::size_t>(side)] = mineLoaded;
-    throw;
-  }
-  MergeBlock(base->block, mine, session.Rosters[static_cast<std::size_t>(side)]);
-  league.TeamTable[t] = MergedRecord(base->teamRecord, mineTeam, league.TeamTable[t]);
-  league.GamePlans[t] = MergedRecord(base->plan, minePlan, league.GamePlans[t]);
-}
 
 }  // namespace zo

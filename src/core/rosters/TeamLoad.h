@@ -16,11 +16,4 @@ struct Session;
 // file cannot be opened or read (the tables keep what was filled so far).
 void LoadTeam(Session& session, int side, int team);
 
-// A block whose team was loaded while a league file was damaged, once the league's tables have
-// been read again from the whole files (data/DamagedRead.h): `team` loaded into block `side`
-// again, with what was changed in the block, the team record and the game plan since the damaged
-// load laid over it, so a save writes what the files hold plus those changes. Nothing for any
-// other block. Throws what LoadTeam throws, keeping the block as it was.
-void ReadTeamAgainAfterPutBack(Session& session, int side, int team);
-
 }  // namespace zo

@@ -111,6 +111,16 @@ void EncodeTeamSave(const Session& session, int side, int team, TeamSaveBytes& o
 
 namespace {
 
+// Whether a save of `team` from `block` takes anything of the block: a roster entry (kept only
+// where the block holds its player), a player or a daily record.
+bool TakesFromBlock(const RosterBlock& block, const TeamRecord& t, int team) {
+  for (int k = RosterBlock::kFirstSlot; k <= RosterBlock::kLastSlot; ++k) {
+    const PlayerRecord& p = block[k];
+    if (t.Roster[static_cast<std::size_t>(k) - 1] > 0 || (p.RecordNumber > 0 && p.TeamNumber == team)) return true;
+  }
+  return false;
+}
+
 SaveTeamResult AddTeamSaveWith(Session& session, int side, int team, LeagueCommit& commit,
                                const TeamSaveBytes* encoded) {
   if (team == 0) return {SaveTeamResult::Status::NoTeam, {}};
@@ -121,12 +131,15 @@ SaveTeamResult AddTeamSaveWith(Session& session, int side, int team, LeagueCommi
   if (session.game.CrossFolderExhibition)
     return {SaveTeamResult::Status::RefusedCrossFolderGame, kSaveRefusedCrossFolderMessage};
 
-  // A block read while a league file was damaged is saved only over the team read again.
-  ReadTeamAgainAfterPutBack(session, side, team);
   League& league = session.league;
   RosterBlock& block = session.Rosters[static_cast<std::size_t>(side)];
   const auto& loaded = session.LoadedPlayerRecords[static_cast<std::size_t>(side)];
   TeamRecord& t = league.TeamTable[static_cast<std::size_t>(team)];
+  // A block loaded before the league was opened again from its files holds what was read while
+  // one of them was damaged: nothing of it is saved (a team that takes nothing of it, as a new
+  // team with no players, may be).
+  if (block.ReadBeforeReopen && TakesFromBlock(block, t, team))
+    return {SaveTeamResult::Status::RefusedDamagedLeague, kReadBeforeReopenMessage};
 
   t.RefreshWinLossCopies();
 

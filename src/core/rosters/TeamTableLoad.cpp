@@ -8,7 +8,6 @@
 #include <set>
 #include <system_error>
 
-#include "data/DamagedRead.h"
 #include "data/League.h"
 #include "data/LeagueCommit.h"
 #include "data/LeagueDamage.h"
@@ -242,8 +241,6 @@ void LoadTeams(League& league, const std::function<void(const std::string&)>& te
   // from a copy would no longer fit them. The next load makes them again.
   if (!commit.Empty() && CheckLeagueFiles(league)) commit.Commit();
   league.Structure = DeriveLeagueStructure(league.TeamTable);
-  NoteTeamTableRead(league);
-  NoteGamePlansRead(league);
 }
 
 namespace {
@@ -284,8 +281,6 @@ void RefreshTeams(League& league, const std::function<void(const std::string&)>&
     }
     league.Structure = kept->structure;
     if (tellDamage) CheckLeagueFiles(league, tellDamage);
-    NoteTeamTableRead(league);
-    NoteGamePlansRead(league);
     return;
   }
   league.TeamFilesLoaded.reset();

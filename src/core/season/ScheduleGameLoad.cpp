@@ -16,7 +16,7 @@ void ClearAllButLoadedPlayers(RosterBlock& block) {
   static_assert(sizeof(RosterBlock) == sizeof(block.Players) + sizeof(block.InactivePlayerFlags) +
                                            sizeof(block.DateUnavailable) + sizeof(block.PlayerNicknames) +
                                            sizeof(block.ShootingForms) + sizeof(block.DailyRecords) +
-                                           sizeof(block.RosterYouthValues),
+                                           sizeof(block.RosterYouthValues) + alignof(RosterBlock),
                 "a member of the block that is not cleared here");
   ClearPlayerRecord(block.Players[0]);
   ClearPlayerRecord(block.Players[RosterBlock::kSlots - 1]);
@@ -26,6 +26,7 @@ void ClearAllButLoadedPlayers(RosterBlock& block) {
   block.ShootingForms.fill(0);
   block.DailyRecords.fill(DailyRecord{});
   block.RosterYouthValues.fill(0);
+  block.ReadBeforeReopen = false;
 }
 
 }  // namespace

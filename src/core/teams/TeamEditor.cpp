@@ -6,6 +6,7 @@
 #include "data/GamePlanRecord.h"
 #include "data/League.h"
 #include "data/LeagueCommit.h"
+#include "data/LeagueDamage.h"
 #include "data/LeagueTables.h"
 #include "data/NumText.h"
 #include "data/PlayerRecord.h"
@@ -52,7 +53,12 @@ std::uint8_t RealRecordValue(const std::string& text, std::uint8_t stored) {
 }
 
 TeamEditor::TeamEditor(Session& s, TeamEditScope scope, int team, int side, FontNameCheck fonts)
-    : s_(s), scope_(scope), team_(team), side_(side < 0 || side > 3 ? 1 : side), fonts_(std::move(fonts)) {}
+    : s_(s),
+      scope_(scope),
+      team_(team),
+      side_(side < 0 || side > 3 ? 1 : side),
+      fonts_(std::move(fonts)),
+      opening_(s.league.Opening) {}
 
 TeamRecord& TeamEditor::Team() { return s_.league.TeamTable[static_cast<std::size_t>(team_)]; }
 const TeamRecord& TeamEditor::Team() const { return s_.league.TeamTable[static_cast<std::size_t>(team_)]; }
@@ -269,6 +275,8 @@ std::string TeamEditor::Ok(const TeamEditTexts& typed) {
   okProblemKind_ = MessageKind::Warning;
   // The team table would carry another folder's team under this league's number.
   if (s_.game.CrossFolderExhibition) return kSaveRefusedCrossFolderMessage;
+  // What the window shows was read before the league was opened again from its files.
+  if (opening_ != s_.league.Opening) return kReadBeforeReopenMessage;
   try {
     LeagueCommit commit(std::filesystem::path(s_.league.LeagueFolder), WithCaches({}, s_.league.Commits.get()));
     if (scope_ == TeamEditScope::League) {

@@ -169,6 +169,7 @@ class TeamEditor {
   int team_ = 0;
   int side_ = 1;
   FontNameCheck fonts_;
+  std::uint64_t opening_;  // the league's opening the window was made at (League::Opening)
   std::vector<TeamListLine> listed_;
   int listIndex_ = -1;
   std::string shownAbbreviation_;

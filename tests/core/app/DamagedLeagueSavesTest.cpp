@@ -2,8 +2,9 @@
 // its player file cut (its rosters name a player the file no longer holds) or bytes put into its
 // team file, each command that writes teams, rosters, players, game plans or results is refused,
 // saying why, and leaves every league file as it was (and makes no new folder beside it); once
-// the file is put back from a copy, the same command in the same session saves, and leaves the
-// league whole.
+// the file is put back from a copy, the same command in the same session is refused again (what
+// it would save was read while the file was damaged), the league is opened again from its files,
+// and the command then saves and leaves the league whole.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -78,8 +79,9 @@ class DamagedLeagueSaves : public ::testing::Test {
 
   // Each command on a copy of the league with `damage` done to `file` (a league file): refused,
   // saying why and naming it by `told`, every league file as it was, no folder made beside it;
-  // then, the file put back as it was, the same command in the same session saves, telling no
-  // damage, and the league is whole after it.
+  // then, the file put back as it was, the same command in the same session is refused, writing
+  // nothing; once the league is opened again it saves, telling no damage, and the league is whole
+  // after it.
   void EachCommandRefusedThenSaved(const std::string& file, const std::function<std::string(const std::string&)>& damage,
                                    const std::string& told) {
     for (const Case& c : Commands()) {
@@ -104,6 +106,12 @@ class DamagedLeagueSaves : public ::testing::Test {
 
       SaveWholeFile(damaged, whole);
       const Files putBack = FilesOf(folder);
+      const Outcome stale = c.run(*opened.s, cast_);
+      EXPECT_FALSE(stale.saved);
+      EXPECT_NE(stale.told.find("opened again from its files"), std::string::npos) << stale.told;
+      EXPECT_TRUE(FilesOf(folder) == putBack) << "written:" << ChangedFiles(FilesOf(folder), putBack);
+      ASSERT_TRUE(opened.ReopenIfWholeAgain());
+      EXPECT_FALSE(opened.ReopenIfWholeAgain()) << "opened again twice";
       const Outcome saved = c.run(*opened.s, cast_);
       EXPECT_TRUE(saved.saved) << saved.told;
       EXPECT_EQ(saved.told.find("damaged"), std::string::npos) << saved.told;

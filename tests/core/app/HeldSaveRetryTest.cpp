@@ -1,7 +1,9 @@
 // A save refused while a league file is damaged (the player file cut short, bytes put into the
-// team file), and tried again once the file is put back, saves the league as the files hold it
-// plus the user's change: what the window read from the damaged file (a cut player's roster slot
-// cleared in memory, a team read from another record's bytes) is never written.
+// team file), and tried again from the same window once the file is put back, is refused again:
+// what the window read from the damaged file (a cut player's roster slot cleared in memory, a
+// team read from another record's bytes) is never written. Once the league is opened again from
+// its files, the same change made in a window opened on it saves the league as the files hold it
+// plus that change.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -188,8 +190,9 @@ class HeldSaveRetry : public ::testing::Test {
   }
 
   // The window's command on a copy of the league with each damage done: refused; the file put
-  // back; the same command in the same window again: saved, and every team of the team file as
-  // it was before the damage, but for the user's change.
+  // back; the same command in the same window again: refused, the team file as it was before
+  // the damage; the league opened again; the command in a new window: saved, and every team of
+  // the team file as it was before the damage, but for the user's change.
   template <class W>
   void RefusedThenSavedWhole() {
     for (const Damage& d : Damages()) {
@@ -214,9 +217,17 @@ class HeldSaveRetry : public ::testing::Test {
       SaveWholeFile(damaged, whole);
       EXPECT_EQ(RostersOnFile(folder), expected);
 
-      ASSERT_TRUE(window.Run(*s, cast_)) << "not saved once the file was put back";
+      EXPECT_FALSE(window.Run(*s, cast_)) << "saved what was read while the file was damaged";
+      EXPECT_EQ(RostersOnFile(folder), expected);
+      ASSERT_TRUE(opened.ReopenIfWholeAgain());
+      EXPECT_FALSE(window.Run(*s, cast_)) << "the window read before the league was opened again saved";
+      EXPECT_EQ(RostersOnFile(folder), expected);
+
+      W fresh;
+      fresh.playerRecords = league_->playerRecords;
+      ASSERT_TRUE(fresh.Run(*s, cast_)) << "not saved once the league was opened again";
       const Rosters now = RostersOnFile(folder);
-      window.ExpectChange(folder, cast_, now, expected);
+      fresh.ExpectChange(folder, cast_, now, expected);
       for (int t = 1; t <= kLeagueTeamSlots; ++t)
         EXPECT_EQ(now[static_cast<std::size_t>(t - 1)], expected[static_cast<std::size_t>(t - 1)]) << "team " << t;
       const TeamRecord after = TeamOnFile(folder, cast_.team);
@@ -243,7 +254,8 @@ TEST_F(HeldSaveRetry, TheRosterWindowSavesTheWholeTeamsWithItsChange) { RefusedT
 TEST_F(HeldSaveRetry, ATradeMovesOnePlayerAndLosesNone) { RefusedThenSavedWhole<TradeWindow>(); }
 
 // The schedule window's Save, with the schedule and its backup cut part-way through a game: the
-// games past the cut come back with the put-back, the user's change to a game before it kept.
+// games past the cut come back with the put-back and the league opened again; the user's change,
+// made again, is saved over the whole schedule.
 TEST_F(HeldSaveRetry, TheScheduleWindowSavesTheWholeScheduleWithItsChange) {
   const auto change = [](Session& s) { s.league.ScheduleTable[2].CoachTypes[0] = "H"; };
   // The same change saved on a whole copy: what the retried save must write.
@@ -278,6 +290,11 @@ TEST_F(HeldSaveRetry, TheScheduleWindowSavesTheWholeScheduleWithItsChange) {
 
   SaveWholeFile(sked, whole);
   SaveWholeFile(backup, wholeBackup);
+  change(s);
+  EXPECT_THROW((void)SaveSchedule(s.league, s.rng()), DamagedLeagueRefusal);
+  EXPECT_TRUE(ReadWholeFile(sked) == whole);
+  ASSERT_TRUE(opened.ReopenIfWholeAgain());
+  (void)LoadSchedule(s.league, s.rng());
   change(s);
   EXPECT_NO_THROW((void)SaveSchedule(s.league, s.rng()));
   EXPECT_EQ(ReadWholeFile(sked).size(), whole.size());

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/FrontPageRebuild.h"
+#include "app/LeagueReopen.h"
 #include "app/ProgramStartUp.h"
 #include "data/LeagueTables.h"
 #include "data/Paths.h"
@@ -83,6 +84,15 @@ struct Opened {
     s->league.RulesRecord.RosterWarningEdition = static_cast<std::int16_t>(s->settings.EditionYear);
     s->services.ProcessGameResults = DefaultEngineServices().ProcessGameResults;
     s->settings.SettingsRecord.ViewComputerGames = 0;
+  }
+
+  // What the window program does after a command once a damaged file was put back: the league
+  // opened again from its files. True when it was.
+  bool ReopenIfWholeAgain() {
+    const LeagueReopened r = zo::ReopenIfWholeAgain(*s);
+    if (!r.message.empty()) told.push_back(r.message);
+    s->league.RulesRecord.RosterWarningEdition = static_cast<std::int16_t>(s->settings.EditionYear);
+    return r.reopened;
   }
 };
 
@@ -194,6 +204,8 @@ const std::vector<Case>& Commands() {
              if (list[i].team == (side == 1 ? c.team : c.other)) setup.ClickTeam(side, static_cast<int>(i) + 1);
          }
          const PlayOutcome played = setup.Play(prompts);
+         // The window closed on a game not played closes its session (as the main window does).
+         if (!s.game.GameStarted) s.game.GameSessionOpen = false;
          return Outcome{Joined(prompts.told), played == PlayOutcome::PlayedAtOnce && s.game.GameResultsProcessed};
        }},
       {"game plan", [](Session& s, const Cast& c) {
