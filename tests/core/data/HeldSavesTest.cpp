@@ -2,7 +2,8 @@
 // commit of the league's caches that writes a file the check judges is refused before it writes
 // anything, and so is a whole-table save; a file the check does not judge, another folder (a new
 // league, a roll's new season before it moves into place) and the journal's finishing at the
-// open go on; the file put back, the saves go on again without another check.
+// open go on; the file put back, the saves stay held (what the program holds was read while the
+// file was damaged) until the league is opened again from its files, and then go on.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -19,6 +20,7 @@
 #include "data/PlayerRecord.h"
 #include "data/RecordFile.h"
 #include "data/Schedule.h"
+#include "rosters/LeagueSwitch.h"
 #include "rosters/TeamTableLoad.h"
 #include "session/Session.h"
 #include "support/TestEnv.h"
@@ -123,17 +125,35 @@ TEST_F(HeldSaves, WhatTheDamageDoesNotReachIsWritten) {
   }
 }
 
-TEST_F(HeldSaves, TheFilePutBackLetsTheSavesGoOnWithoutAnotherCheck) {
+TEST_F(HeldSaves, TheFilePutBackHoldsTheSavesTillTheLeagueIsOpenedAgain) {
   SaveWholeFile(ResolveInFolder(league.folder, "ZOPLAYER"), players);
+  const auto putBack = FilesIn(league.folder);
+  const std::uint8_t byte = 7;
   {
     LeagueCommit commit = Commit();
-    const std::uint8_t byte = 7;
+    commit.Write(kTeamFile, 0, &byte, 1);
+    try {
+      commit.Commit();
+      ADD_FAILURE() << "the commit was made";
+    } catch (const DamagedLeagueRefusal& e) {
+      EXPECT_STREQ(e.what(), kReadBeforeReopenMessage);
+    }
+  }
+  EXPECT_THROW(SaveGamePlans(s->league), DamagedLeagueRefusal);
+  EXPECT_FALSE(CheckLeagueFiles(s->league));
+  EXPECT_TRUE(LeagueWholeAgain(s->league));
+  EXPECT_TRUE(FilesIn(league.folder) == putBack) << "a file was written";
+
+  ASSERT_TRUE(ReopenLeague(*s).switched);
+  EXPECT_FALSE(LeagueWholeAgain(s->league));
+  EXPECT_EQ(s->league.Commits->SavesHeld(s->league.LeagueFolder), nullptr);
+  {
+    LeagueCommit commit = Commit();
     commit.Write(kTeamFile, 0, &byte, 1);
     EXPECT_NO_THROW(commit.Commit());
   }
   EXPECT_NO_THROW(SaveGamePlans(s->league));
   EXPECT_TRUE(CheckLeagueFiles(s->league));
-  EXPECT_EQ(s->league.Commits->SavesHeld(s->league.LeagueFolder), nullptr);
   // Damaged again: held again by the next check.
   SaveWholeFile(ResolveInFolder(league.folder, "ZOPLAYER"), players.substr(0, PlayerRecord::kFileLength));
   EXPECT_FALSE(CheckLeagueFiles(s->league));

@@ -104,7 +104,8 @@ TEST(FolderMaintenance, CleanUpRemovesDuplicatesAndPlayersOfNoRoster) {
 }
 
 // A released player on no roster, with the rules file damaged: the clean-up is refused before it
-// blanks him in the session or on file; the rules put back, it blanks him.
+// blanks him in the session or on file; the rules put back, it is refused until the league is
+// opened again from its files, and then it blanks him.
 TEST(FolderMaintenance, CleanUpWaitsWhileALeagueFileIsDamaged) {
   Session s;
   const test::TestLeague league = test::BuildTestLeague({.teams = 2, .playersPerTeam = 4});
@@ -130,6 +131,10 @@ TEST(FolderMaintenance, CleanUpWaitsWhileALeagueFileIsDamaged) {
   EXPECT_FALSE(Blanked(s.league.PlayerDatabase[static_cast<std::size_t>(record)])) << "blanked in the session";
 
   SaveWholeFile(rules, wholeRules);
+  EXPECT_THROW(CleanLeagueFolderRoutine(s), DamagedLeagueRefusal);
+  EXPECT_TRUE(ReadWholeFile(ResolveInFolder(league.folder, "ZOPLAYER")) == players) << "the player file was written";
+  ASSERT_TRUE(ReopenLeague(s).switched);
+  LoadPlayerDatabase(s.league);
   EXPECT_EQ(CleanLeagueFolderRoutine(s).RecordsBlanked, 1);
   EXPECT_TRUE(Blanked(PlayerFile(league)[static_cast<std::size_t>(record - 1)]));
 }

@@ -11,6 +11,7 @@
 #include "data/NumText.h"
 #include "data/Paths.h"
 #include "data/RecordFile.h"
+#include "rosters/LeagueSwitch.h"
 #include "rosters/TeamLoad.h"
 #include "rosters/TeamSave.h"
 #include "support/TestEnv.h"
@@ -209,7 +210,8 @@ TEST_F(TeamLoadTest, SaveRefusedWhileAChampionshipGameIsOpenAndSaysSo) {
 
 // A team loaded beside a player file cut short of its roster lacks the players cut off: saved,
 // its roster would lose their places. The save is refused, saying why, while the file is
-// damaged; put back, the team saves.
+// damaged, and still once it is put back (the team was read while it was damaged), also after a
+// load of the team; once the league is opened again from its files, the team loaded saves.
 TEST_F(TeamLoadTest, SaveRefusedWhileTheLeaguesPlayerFileIsDamaged) {
   const int team = league.teams.back();
   const std::string players = test::LeagueFileBytes(league, "ZOPLAYER");
@@ -226,6 +228,15 @@ TEST_F(TeamLoadTest, SaveRefusedWhileTheLeaguesPlayerFileIsDamaged) {
   for (const char* name : kTeamFiles) EXPECT_TRUE(before.bytes.at(name) == after.bytes.at(name)) << name;
 
   SaveWholeFile(league.folder / "ZOPLAYER", players);
+  const Files putBack = Files::Of(league);
+  LoadTeam(session, 1, team);
+  const SaveTeamResult stale = SaveTeam(session, 1, team);
+  EXPECT_EQ(stale.status, SaveTeamResult::Status::RefusedDamagedLeague);
+  EXPECT_NE(stale.message.find("opened again from its files"), std::string::npos) << stale.message;
+  for (const char* name : kTeamFiles) EXPECT_TRUE(putBack.bytes.at(name) == Files::Of(league).bytes.at(name)) << name;
+
+  ASSERT_TRUE(ReopenLeague(session).switched);
+  EXPECT_FALSE(SaveTeam(session, 1, team).saved()) << "a block loaded before the league was opened again";
   LoadTeam(session, 1, team);
   EXPECT_TRUE(SaveTeam(session, 1, team).saved());
 }
