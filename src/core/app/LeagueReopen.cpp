@@ -8,17 +8,23 @@ namespace zo {
 
 bool LeagueDueToReopen(Session& s) { return LeagueWholeAgain(s.league); }
 
-LeagueReopened ReopenIfWholeAgain(Session& s, const FrontPageServices& services) {
+LeagueReopened ReopenLeagueOnly(Session& s) {
   if (s.game.GameSessionOpen || !LeagueDueToReopen(s)) return {};
   const LeagueSwitchResult opened = ReopenLeague(s);
   if (!opened.switched) return {false, opened.message};
   s.app.LeaderBoardsLoaded = 0;
   s.app.RebuildNews = true;
-  const FrontPageRebuild news = SetNews(s, true, services);
   std::string message = kLeagueOpenedAgainMessage;
-  for (const std::string& note : {opened.message, news.problem})
-    if (!note.empty()) message += "\n\n" + note;
+  if (!opened.message.empty()) message += "\n\n" + opened.message;
   return {true, message};
+}
+
+LeagueReopened ReopenIfWholeAgain(Session& s, const FrontPageServices& services) {
+  LeagueReopened reopened = ReopenLeagueOnly(s);
+  if (!reopened.reopened) return reopened;
+  if (const FrontPageRebuild news = SetNews(s, true, services); !news.problem.empty())
+    reopened.message += "\n\n" + news.problem;
+  return reopened;
 }
 
 }  // namespace zo

@@ -28,8 +28,13 @@ struct LeagueReopened {
 bool LeagueDueToReopen(Session& s);
 
 // When the league is due to be opened again (and no game is open): opens it again from its files
-// (ReopenLeague, rosters/LeagueSwitch.h) and rebuilds the front page from them. The message says
-// so, or why it could not be opened.
+// (ReopenLeague, rosters/LeagueSwitch.h) and asks for the front page to be built again from them.
+// The message says so, or why it could not be opened. The window program rebuilds its front page
+// itself.
+LeagueReopened ReopenLeagueOnly(Session& s);
+
+// The same, the front page rebuilt from the files at once (SetNews), as the window program's
+// next paint does.
 LeagueReopened ReopenIfWholeAgain(Session& s, const FrontPageServices& services = {});
 
 }  // namespace zo

@@ -126,6 +126,9 @@
 
 namespace zo::ui {
 
+// How often the league is looked at while it holds what was read while a file was damaged.
+constexpr int kPutBackWatchMs = 500;
+
 using namespace main_window;
 
 MainWindow::MainWindow(Session& session, Desktop& desktop, QWidget* parent)
@@ -137,6 +140,10 @@ MainWindow::MainWindow(Session& session, Desktop& desktop, QWidget* parent)
   fontWarmUp_ = new FontWarmUp(GameScreenFonts, this);
   Initialize();
   Load();
+  putBackWatch_ = new QTimer(this);
+  putBackWatch_->setInterval(kPutBackWatchMs);
+  connect(putBackWatch_, &QTimer::timeout, this, [this] { ReopenIfPutBack(); });
+  putBackWatch_->start();
 }
 
 MainWindow::~MainWindow() { s_.app.OpenWindow = nullptr; }
@@ -342,6 +349,11 @@ class MainWindow::Host : public CommandHost {
 
 CommandOutcome MainWindow::RunCommand(const std::string& control) {
   Host host(*this);
+  ++commandsRunning_;
+  struct Done {
+    int& running;
+    ~Done() { --running; }
+  } done{commandsRunning_};
   const CommandOutcome out = commands_.Run(control, host);
   UpdateCommandStates();
   return out;

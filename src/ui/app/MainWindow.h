@@ -19,6 +19,8 @@ struct TextReport;
 struct WebPages;
 }
 
+class QTimer;
+
 namespace zo::ui {
 
 class Desktop;
@@ -53,6 +55,11 @@ class MainWindow : public QMainWindow {
 
   // Runs every time the window becomes the active one; public so that tests can run it.
   void Activate();
+  // Once a damaged file of the league is put back: every window of the league closed, then the
+  // league opened again from its files and the user told so (app/LeagueReopen.h). Run by a timer
+  // while the league holds what was read while a file was damaged; public so that tests can run
+  // it. True when the league was opened again.
+  bool ReopenIfPutBack();
   // The first start: when the data root holds no league, the starter league is built (with a
   // progress window) and becomes the active league. True when it was made.
   bool CreateStarterLeagueIfNone();
@@ -263,6 +270,9 @@ class MainWindow : public QMainWindow {
   EncyclopediaWindow* encyclopedia_ = nullptr;  // made at the first opening, kept for the run
 
   std::vector<std::string> startProblems_;
+  QTimer* putBackWatch_ = nullptr;
+  int commandsRunning_ = 0;     // the main window's commands under way (their windows open)
+  std::string reopenFailedAt_;  // the files as they stood when the league could not be opened again
   bool activating_ = false;
   bool shownOnce_ = false;
   bool ended_ = false;
