@@ -197,6 +197,7 @@ HeadlessGameResult HeadlessGames::Play(unsigned seed, const HeadlessGameOptions&
 
   InitializeGame(s);
   StartGame(s);
+  if (options.atStart) options.atStart(s);
   const DriverStop stop = SetPlayBox(s);
   if (options.watchFoulOuts) s.services.CalculatePlayTime = playTime;
   s.view = nullptr;

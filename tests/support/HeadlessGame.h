@@ -51,6 +51,9 @@ struct HeadlessGameOptions {
   // Called with each play's lines as they go to the screen, after the play is recorded (an
   // instant game only).
   std::function<void(Session&)> eachPlay{};
+  // Called once the game is started (the fives on the court, the tip due), before the driver
+  // runs: a test puts the game in the moment it looks at.
+  std::function<void(Session&)> atStart{};
   // The game's stream made from the seed (a plain seeded stream when empty): a test records
   // the draws through it.
   std::function<std::unique_ptr<RandomSource>(unsigned seed)> random{};

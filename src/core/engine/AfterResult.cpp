@@ -225,33 +225,6 @@ void SaveAfterPlay(Session& s) {
   Autosave(s);
 }
 
-// Fouled-out players leave the court; an empty position or a player standing twice calls for
-// the computer substitutions of both sides.
-void CheckLineups(Session& s) {
-  Game& g = s.game;
-  // Read once: the lineup's stores below would make the compiler read it again for each player.
-  const int foulOutLimit = Rules(s).FoulOutLimit;
-  bool needed = false;
-  for (int side = 1; side <= 2; ++side) {
-    auto& lineup = g.Side(side).OnCourtLineups;
-    if (foulOutLimit != 0)
-      for (int p = 1; p <= 5; ++p) {
-        const int slot = lineup[static_cast<std::size_t>(p)];
-        if (SidePlayer(s, side, slot).Stats[2].PersonalFouls >= foulOutLimit) lineup[static_cast<std::size_t>(p)] = 0;
-      }
-    for (int p = 1; p <= 5; ++p) {
-      const int slot = lineup[static_cast<std::size_t>(p)];
-      if (slot == 0 && g.Side(side).AvailablePlayerCounts >= 5) needed = true;
-      for (int q = p + 1; q <= 5; ++q)
-        if (slot != 0 && lineup[static_cast<std::size_t>(q)] == slot) needed = true;
-    }
-  }
-  if (needed) {
-    g.SubstitutionSide = 0;
-    Run(s.services.ComputerSubstitutions, s);
-  }
-}
-
 void AfterNextState(Session& s) {
   Game& g = s.game;
   PlayState& play = g.Play;
@@ -413,6 +386,31 @@ void WriteEventScore(Session& s) {
   static_assert(std::tuple_size_v<decltype(kept.text)> >= kEventScoreTextWidth);
   if (!kept.kept | (kept.visitor != visitor) | (kept.home != home)) return WriteNewScoreText(g, kept, visitor, home);
   PutScoreText(CurrentEventRow(g).ScoreText, kept);
+}
+
+void CheckLineups(Session& s) {
+  Game& g = s.game;
+  // Read once: the lineup's stores below would make the compiler read it again for each player.
+  const int foulOutLimit = Rules(s).FoulOutLimit;
+  bool needed = false;
+  for (int side = 1; side <= 2; ++side) {
+    auto& lineup = g.Side(side).OnCourtLineups;
+    if (foulOutLimit != 0)
+      for (int p = 1; p <= 5; ++p) {
+        const int slot = lineup[static_cast<std::size_t>(p)];
+        if (SidePlayer(s, side, slot).Stats[2].PersonalFouls >= foulOutLimit) lineup[static_cast<std::size_t>(p)] = 0;
+      }
+    for (int p = 1; p <= 5; ++p) {
+      const int slot = lineup[static_cast<std::size_t>(p)];
+      if (slot == 0 && g.Side(side).AvailablePlayerCounts >= 5) needed = true;
+      for (int q = p + 1; q <= 5; ++q)
+        if (slot != 0 && lineup[static_cast<std::size_t>(q)] == slot) needed = true;
+    }
+  }
+  if (needed) {
+    g.SubstitutionSide = 0;
+    Run(s.services.ComputerSubstitutions, s);
+  }
 }
 
 void RunAfterResult(Session& s) {

@@ -21,6 +21,11 @@ void ApplyClockBurning(Session& s);
 // period ended on a missed free throw ("ENDPERIOD") or the clocks started a jump ball.
 void RunAfterResult(Session& s);
 
+// Fouled-out players leave the court; an empty position (of a side with five available) or a
+// player standing twice calls for the computer substitutions of both sides. After every play,
+// and at the start of an overtime.
+void CheckLineups(Session& s);
+
 // A basket ("G...") or a made free throw opens its entry of the scoring log (the last entry is
 // reused once the log is full): scorer, side, period, the kind of basket and the scorer's
 // points; the clock and the score follow once the play is recorded.

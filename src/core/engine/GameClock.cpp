@@ -325,6 +325,9 @@ int AlternatingSide(const Session& s, int period) {
         gp.FatigueTimes = 0;
         gp.BenchTimes = 0;
       });
+      // The overtime's tip comes before any play's lineup check: a player who fouled out or was
+      // sent off on regulation's last play is replaced now.
+      CheckLineups(s);
     }
   }
   if (g.InternetHost && !g.GameOver) Run(s.services.SendUpdate, s);

@@ -167,7 +167,7 @@ void TryKickOutPass(Session& s) {
   Game& g = s.game;
   PlayState& play = g.Play;
   if (g.ManualEntryMode == 1 || g.SecondChancePending == 1) return;
-  if ((g.GameClock < 50 && !LeadsByThree(g)) || g.GameClock - g.PlayTime < 30) return;
+  if ((g.GameClock < 50 && !LeadsByThree(g)) || g.GameClock - g.PlayTime < kKickOutClockNeeded) return;
   if (g.PlayKind == "THREE" && ProtectingThreePointLead(s)) return;
 
   play.ShotBlocked = false;

@@ -5,6 +5,10 @@ namespace zo {
 
 struct Session;
 
+// The game clock a kick-out needs after the pass's time, in tenths: with less left the play
+// ends in its pass.
+inline constexpr int kKickOutClockNeeded = 30;
+
 // Called by the recorder on a "PASS" of an "INSIDE", "OUTSIDE", "THREE" or "DRIVE" play with
 // no play option and no lob running. Unless time is too short (or a three-point lead is being
 // protected in the last minute), picks the receiver, writes the pass line (out of a double

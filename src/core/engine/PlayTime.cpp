@@ -4,6 +4,7 @@
 #include <type_traits>
 
 #include "engine/GameClock.h"
+#include "engine/KickOutPass.h"
 #include "engine/LocalDraws.h"
 #include "engine/PlayCaches.h"
 #include "engine/PlayRunner.h"
@@ -375,9 +376,9 @@ std::int32_t DrawnPlayTime(Ctx<Rng>& c) {
   else if (f > 20 + c.R(20)) f = Round32((1 - (g.LeagueSizeFactor - 1) / 10) * f);
   if (f < 15) f = 10 + c.R(15);
   f = std::max(f, 3);
-  if (offSide.LastShotFlags == 1 && c.scs > 0 && g.GameClock < c.scs * 10 &&
-      g.PlayKind.IsOneOf({"THREE", "INSIDE", "OUTSIDE", "DRIVE"}))
-    f = g.ShotClock - c.R(20);
+  const bool holdsForLastShot = offSide.LastShotFlags == 1 && c.scs > 0 && g.GameClock < c.scs * 10 &&
+                                g.PlayKind.IsOneOf({"THREE", "INSIDE", "OUTSIDE", "DRIVE"});
+  if (holdsForLastShot) f = g.ShotClock - c.R(20);
 
   if (g.ResultCode == "BURN") {
     if (c.scs == 0) {
@@ -475,6 +476,12 @@ std::int32_t DrawnPlayTime(Ctx<Rng>& c) {
   }
   if (defSide.QuickFoulChoices >= 1 && t > 25) t = 24 + c.R(10);
   t = std::min<std::int32_t>(t, g.GameClock);
+  // A pass out of a shot the offense needs (held for the last shot, or late in the game with
+  // the offense not ahead) sets that shot up: it ends early enough for the kick-out, or for a
+  // shot on the next play, instead of running out the period.
+  const bool shotNeeded = holdsForLastShot || (g.Period >= c.periods && offSide.GameScores <= defSide.GameScores);
+  if (g.ResultCode == "PASS" && shotNeeded && g.GameClock > kKickOutClockNeeded)
+    t = std::min<std::int32_t>(t, g.GameClock - kKickOutClockNeeded);
   if (g.ResultCode == "SHOTCLOCK") t = g.ShotClock;
   return t;
 }

@@ -113,10 +113,12 @@ void DecideFlagrantFoul(Session& s) {
   int level = p.FlagrantFoulLevel;
   if (g.ResultCode.IsOneOf({"MF", "F0", "F1", "F2"})) level = DrawFlagrantLevel(s, fouler, level);
   level = CancelFlagrant(s, level);
-  ReviewFlagrant(s, level);
+  // The level is settled before the review, which tells it: a review that came before would
+  // rule "a common foul" on a play about to be called flagrant.
   p.FlagrantFoulLevel = static_cast<std::int16_t>(level);
   ReadManualLevel(s);  // the user's choice stands over the draws
   level = p.FlagrantFoulLevel;
+  ReviewFlagrant(s, level);
   if (level != 1 && level != 2) return;
 
   if (p.Narration.FlagrantLineWritten != 1)

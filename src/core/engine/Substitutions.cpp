@@ -110,7 +110,12 @@ void ComputerSubstitutions(Session& s) {
 
   if (rules.ManualEntryHumanSubsOnly == 1 && g.ManualEntryMode == 1 && !(g.GameClock >= periodLength && g.Period <= 1))
     return;
-  if (g.GameClock - g.PlayTime <= 0) return;  // the play being recorded ends the period
+  // Nothing changes on the play that ends the period, unless a court position is empty: the
+  // calls after a play come once its time is off the clock, so a foul-out on a play as long as
+  // the clock left after it would otherwise leave the hole for the next play (free throws at the
+  // horn, or the last seconds). Nothing at all once the game is over.
+  if (g.GameOver) return;
+  if (g.GameClock - g.PlayTime <= 0 && AllTenFilled(s)) return;
 
   SubstitutionCall call;
   SetSubstitutionCallValues(s, call);

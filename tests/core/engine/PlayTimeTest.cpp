@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -230,6 +231,50 @@ TEST(CalculatePlayTime, WithoutTenthsThePossessionNotThePassOrInboundRunsOutTheP
     g.ShotClock = 200;  // cut to the game clock: off
     CalculatePlayTime(*s);
     EXPECT_EQ(g.PlayTime == 200, c.runsOut) << "\"" << c.result << "\" took " << g.PlayTime;
+  }
+}
+
+// A shot held for the last shot comes in the last two seconds; a pass out of it, or any pass of
+// a side not ahead late in the game, leaves the shot after it three seconds at least. A side
+// ahead may pass the period away.
+TEST(CalculatePlayTime, APassLeavesTheShotItSetsUpItsTime) {
+  struct Case {
+    const char* what;
+    const char* result;
+    bool lastShot;
+    int offenseScore;  // against the defense's 80
+    int clock;
+    int fewestLeft, mostLeft;  // the clock left after the play, over the seeds
+  };
+  const Case cases[] = {
+      {"the held shot", "M", true, 78, 100, 0, 20},
+      {"a pass out of the held shot", "PASS", true, 78, 100, 30, 100},
+      {"a pass of a side behind", "PASS", false, 77, 60, 30, 60},
+      {"a pass of a side ahead", "PASS", false, 83, 60, 0, 60},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    int fewest = 1 << 20, most = -1;
+    for (unsigned seed = 1; seed <= 200; ++seed) {
+      auto s = TimedPlay();
+      s->random = std::make_unique<SeededRandom>(seed);
+      Game& g = s->game;
+      g.Period = 4;
+      g.GameClock = static_cast<std::int16_t>(c.clock);
+      g.ShotClock = static_cast<std::int16_t>(c.clock);
+      g.PlayKind = "DRIVE";
+      g.ResultCode = c.result;
+      g.Side(2).GameScores = static_cast<std::int16_t>(c.offenseScore);
+      g.Side(1).GameScores = 80;
+      g.Side(2).LastShotFlags = c.lastShot ? 1 : 0;
+      CalculatePlayTime(*s);
+      const int left = g.GameClock - g.PlayTime;
+      fewest = std::min(fewest, left);
+      most = std::max(most, left);
+    }
+    EXPECT_GE(fewest, c.fewestLeft);
+    EXPECT_LE(most, c.mostLeft);
+    if (c.fewestLeft == 0) EXPECT_LE(fewest, 2);  // the clock does run out (nearly) on some
   }
 }
 

@@ -238,6 +238,39 @@ TEST(RecorderFlagrant, CancellationsAndTheReplayReview) {
   }
 }
 
+// The review tells the level the play then has: the drawn one, none after a wave-off, the
+// user's pick over the draws.
+TEST(RecorderFlagrant, TheReviewSeesThePlaysLevel) {
+  struct Case {
+    const char* what;
+    int wave;    // the wave-off draw: 5 or less cancels
+    int picked;  // the manual-entry pick, -1 without
+    int level;
+  };
+  const Case cases[] = {{"a flagrant 1", 6, -1, 1}, {"waved off", 5, -1, 0}, {"the user's flagrant 2", 5, 2, 2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto s = HardFoulGame();
+    s->league.RulesRecord.ReplayReviews = 1;
+    ManualFlagrantView view;
+    view.level = c.picked;
+    s->view = &view;
+    s->game.ManualEntryMode = c.picked >= 0 ? 1 : 0;
+    s->services.Narration.DescribeFlagrantFoul = [](Session& x) {
+      NarrationContext(x).Open("review of level ", std::to_string(x.game.Play.FlagrantFoulLevel));
+      x.game.Play.Narration.FlagrantLineWritten = 1;
+    };
+    ScriptedRandom& rng = ScriptRandom(*s);
+    rng.N(1, 300).U(0.9f).N(2, 10).N(1, 8).N(2, 3);  // a flagrant 1 drawn
+    rng.N(c.wave, 10).N(5, 5).N(10, 10);
+    rng.N(1, 5).N(10, 10).N(10, 10);  // reviewed
+    DecideFlagrantFoul(*s);
+    EXPECT_EQ(s->game.Play.FlagrantFoulLevel, c.level);
+    EXPECT_EQ(PlayLines(*s).at(0), "review of level " + std::to_string(c.level));
+    rng.ExpectAllUsed();
+  }
+}
+
 // ---- foul count and award lines ----
 
 namespace {

@@ -135,6 +135,11 @@ TEST(ComputerSubstitutionsSweep, TheSameFivesMarksAndDrawsAsRecorded) {
     s->Rosters = baseRosters;
     s->league.RulesRecord = baseRules;
     Vary(*s, pick);
+    // Now and then a side whose bench cannot fill a hole: it keeps it.
+    if (pick.RandomNumber(4) == 1) {
+      const int side = pick.RandomNumber(2);
+      for (int slot = 6; slot <= kPlayers; ++slot) InactiveFlag(*s, side, slot) = 1;
+    }
     s->random = std::make_unique<SeededRandom>(c);
     const Game& g = s->game;
     std::array<std::array<std::int16_t, 6>, 3> before{};
@@ -167,7 +172,7 @@ TEST(ComputerSubstitutionsSweep, TheSameFivesMarksAndDrawsAsRecorded) {
   // The sweep changes fives and also meets sides that keep a hole.
   EXPECT_GT(changed, 2000);
   EXPECT_GT(emptied, 200);
-  EXPECT_EQ(h, 0xed9be1b02ce389d7ull) << std::hex << h;
+  EXPECT_EQ(h, 0xd261e307dbe6f735ull) << std::hex << h;
 }
 
 // Calls in a row on one game keep what they know between calls (which sides hold no why-off
