@@ -8,6 +8,8 @@
 //    league opened before: the window constructed, its first paint, and the front page painted
 //    with the league's news;
 //  - a front-page rebuild (SetNews + PaintNews), and a team load into a roster block;
+//  - a start on a copy with its player file cut to a twentieth, the file then put back: the first check
+//    after the put-back and the league opened again, with the start's peak memory;
 //  - a day of 360 games (every game instant, every post-game update) on 1 and on 8 jobs, with
 //    the player database and the front page's player grid loaded (as the window's run has
 //    them) and without (the command-line run), each from a copy of the league as the starts
@@ -35,6 +37,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -45,6 +48,8 @@
 #include "DayOfPairs.h"
 #include "data/EraTable.h"
 #include "data/LeagueTables.h"
+#include "app/LeagueReopen.h"
+#include "data/LeagueDamage.h"
 #include "data/Paths.h"
 #include "data/RecentLeagues.h"
 #include "data/Schedule.h"
@@ -52,6 +57,7 @@
 #include "season/SeasonRunner.h"
 #include "season/SeasonSelection.h"
 #include "session/Session.h"
+#include "session/SessionSetup.h"
 #include "support/TestEnv.h"
 #include "support/TestLeague.h"
 #include "teams/FictionalPlayers.h"
@@ -253,6 +259,54 @@ int Start(int argc, char** argv, const char* what, bool more) {
   return 0;
 }
 
+// ---- a start on the league with its player file cut, the file then put back ----
+
+// The window started on `folder` (a copy) with its player file cut short of the rosters, the
+// front page painted with the players loaded; the file put back whole; the first check after it
+// and the league opened again, timed, with the peak memory of the whole.
+int DamagedStart(int argc, char** argv, const std::string& folder) {
+  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  // The whole file waits on the disk, not in this process's memory.
+  const fs::path players = zo::ResolveInFolder(folder, zo::kPlayerFile);
+  const fs::path spare = fs::path(folder).parent_path().parent_path() / "ZOPLAYER.whole";
+  fs::copy_file(players, spare, fs::copy_options::overwrite_existing);
+  fs::resize_file(players, fs::file_size(players) / 20);
+  zo::Session session;
+  {
+    // The copy becomes the active league.
+    zo::LoadSetup(session);
+    session.settings.RecentLeagues[1] = folder;
+    zo::SaveRecentLeagues(session.settings, session.league);
+  }
+  QuietDesktop desktop;
+  zo::ui::MainWindow window(session, desktop);
+  QElapsedTimer clock;
+  clock.start();
+  window.show();
+  while (session.app.RebuildNews && clock.elapsed() < 60000) QApplication::processEvents(QEventLoop::AllEvents, 5);
+  const double opened = PeakMegabytes();
+  fs::copy_file(spare, players, fs::copy_options::overwrite_existing);
+  auto t0 = Clock::now();
+  std::clock_t cpu0 = std::clock();
+  const bool whole_again = zo::LeagueDueToReopen(session);
+  const double checkMs = MsSince(t0), checkCpuMs = 1000.0 * static_cast<double>(std::clock() - cpu0) / CLOCKS_PER_SEC;
+  // The windows open (the season installation the start offers) are closed first, then the
+  // league is opened again, as the window's watch does it.
+  t0 = Clock::now();
+  bool reopened = window.ReopenIfPutBack();
+  for (int pass = 0; !reopened && pass < 100; ++pass) {
+    QApplication::processEvents();
+    reopened = window.ReopenIfPutBack();
+  }
+  const double reopenMs = MsSince(t0);
+  std::printf("damaged start (player file cut to a twentieth): front page painted, peak memory %.1f MB; file put back: first "
+              "check %.1f ms (processor %.1f ms)%s, league opened again in %.0f ms%s; peak memory %.1f MB\n",
+              opened, checkMs, checkCpuMs, whole_again ? "" : " - NOT WHOLE", reopenMs, reopened ? "" : " - NOT OPENED",
+              PeakMegabytes());
+  return whole_again && reopened && zo::CheckLeagueFiles(session.league) ? 0 : 1;
+}
+
 // ---- a day of games ----
 
 int Day(const std::string& folder, int jobs, bool database) {
@@ -309,6 +363,7 @@ int main(int argc, char** argv) {
   if (argc >= 4 && std::strcmp(argv[1], "--build") == 0) return Build(std::atoi(argv[2]), argv[3]);
   if (argc >= 2 && std::strcmp(argv[1], "--first-start") == 0) return Start(argc, argv, "first start", false);
   if (argc >= 2 && std::strcmp(argv[1], "--start") == 0) return Start(argc, argv, "start, opened before", true);
+  if (argc >= 3 && std::strcmp(argv[1], "--damaged-start") == 0) return DamagedStart(argc, argv, argv[2]);
   if (argc >= 5 && std::strcmp(argv[1], "--day") == 0)
     return Day(argv[2], std::max(1, std::atoi(argv[3])), std::strcmp(argv[4], "database") == 0);
 
@@ -351,6 +406,12 @@ int main(int argc, char** argv) {
   // so the starts wait until the first start's repairs have settled.
   if (ok) std::this_thread::sleep_for(std::chrono::milliseconds(2100));
   ok = ok && RunSelf({"--start"}) && RunSelf({"--start"});
+  if (ok) {
+    const fs::path copy = fs::path(root) / "scratch" / "damaged";
+    fs::remove_all(copy);
+    fs::copy(folder, copy, fs::copy_options::recursive);
+    ok = RunSelf({"--damaged-start", copy.string() + "/"});
+  }
   // Each day on 1 and on `jobs` jobs, with the player database loaded (as the window's run has
   // it) and without (as the command-line run); all four leave the same files.
   std::vector<std::string> copies;
