@@ -250,9 +250,11 @@ void DrawSnapshotTeamBoxes(LeaderPanelModel& m, const FrontPageState& news, cons
   std::vector<int> order = GridOrder(grid);
 
   // The four boxes share the panel's width between its margins, 5 pixels apart, so that a city
-  // of 20 characters shows whole beside its figure on a small screen.
+  // of 20 characters shows whole beside its figure on a small screen. The margin is the first
+  // box's above, but never further in than the standings' first column (0.013 of the page): that
+  // box follows the news panel, whose playoff title stands further in, and left these too narrow.
   constexpr double kGap = 75;
-  const double left0 = m.Cell(1).Left;
+  const double left0 = std::min(m.Cell(1).Left, Round(0.013 * w));
   const double slot = std::max(0.0, p - 2 * left0 + kGap) / 4;
   const double box = std::max(0.0, slot - kGap);
   auto title = [&](const char* caption, int k) {

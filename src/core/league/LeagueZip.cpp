@@ -15,6 +15,7 @@
 #include "session/GameAccess.h"
 #include "session/Session.h"
 #include "season/GameFilm.h"
+#include "season/GameFilmLookup.h"
 
 namespace zo {
 
@@ -129,12 +130,16 @@ std::vector<LeagueZipEntry> LeagueZipEntries(const Session& s, const LeagueZipCh
   if (choice.rules) add(folder, kRulesFile);
   if (choice.records) add(folder, "ZORECORDS");
   if (choice.boxScores) {
+    GameFilmLookup films(folder);
     for (int r : choice.games) {
       if (r < 1 || r > league.ScoresCount || r >= static_cast<int>(league.ScoresTable.size())) continue;
       const ScheduleGameRecord& g = league.ScoresTable[At(r)];
       add(folder, RTrim(g.BoxFileName));
-      add(folder, FilmFileNameFor(SeasonMonth(g.Month), g.Day, CityOf(league, g.Teams[0]), g.Scores[0],
-                                  CityOf(league, g.Teams[1]), g.Scores[1]));
+      const int month = SeasonMonth(g.Month);
+      const std::string visitor = CityOf(league, g.Teams[0]), home = CityOf(league, g.Teams[1]);
+      // A film made before a team was renamed keeps the city it had: found by date and scores.
+      const std::string film = films.Find(month, g.Day, visitor, g.Scores[0], home, g.Scores[1]);
+      add(folder, film.empty() ? FilmFileNameFor(month, g.Day, visitor, g.Scores[0], home, g.Scores[1]) : film);
     }
   }
   if (choice.logos)
@@ -142,6 +147,11 @@ std::vector<LeagueZipEntry> LeagueZipEntries(const Session& s, const LeagueZipCh
       if (league.TeamTable[At(t)].InLeague == 1) add(logosFolder, RTrim(league.TeamTable[At(t)].LogoFile));
   if (choice.addressBook) add(folder, kAddressBookFile);
   return out;
+}
+
+std::string LeagueZipMissingText(std::size_t count) {
+  return count == 1 ? std::string("1 file was not found, so it is not in it:")
+                    : std::to_string(count) + " files were not found, so they are not in it:";
 }
 
 bool LeagueZipAsksToOverwrite(const fs::path& folder, const std::string& archiveName) {
@@ -222,10 +232,8 @@ LeagueZipResult MakeLeagueZip(Session& s, const std::string& folder, const std::
     return r;
   }
   r.message = "The file '" + archiveName + "' has been saved in the folder " + folder;
-  if (!r.missing.empty()) {
-    r.message += "\n\nNot found, so not in it:";
-    for (const std::string& m : r.missing) r.message += "\n" + m;
-  }
+  // The names go in a list beside the message: a season's missing films are hundreds of lines.
+  if (!r.missing.empty()) r.message += "\n\n" + LeagueZipMissingText(r.missing.size());
   return r;
 }
 

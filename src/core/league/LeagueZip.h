@@ -72,10 +72,16 @@ std::vector<LeagueZipEntry> LeagueZipEntries(const Session& s, const LeagueZipCh
 bool LeagueZipAsksToOverwrite(const fs::path& folder, const std::string& archiveName);
 std::string LeagueZipOverwriteQuestion(const std::string& folder, const std::string& archiveName);
 
+// The line of a saved zip's message that says how many files were left out (named in a list
+// beside it).
+std::string LeagueZipMissingText(std::size_t count);
+
 struct LeagueZipResult {
   bool written = false;
   bool cancelled = false;  // stopped by its progress: nothing was written
-  std::string message;  // fit to show: the success message (with what was missing) or why not
+  // Fit to show: the success message (with how many files were missing; `missing` names them)
+  // or why not.
+  std::string message;
   MessageKind kind = MessageKind::Warning;  // when not written: a refusal warns, a failure fails
   std::vector<std::string> added, missing;
 };

@@ -13,6 +13,7 @@
 #include "data/SettingsRecord.h"
 #include "data/StatCategories.h"
 #include "data/TeamRecord.h"
+#include "reports/TeamChoice.h"
 #include "reports/Tendex.h"
 #include "session/Session.h"
 #include "teams/PlayerEfficiency.h"
@@ -591,8 +592,7 @@ void CustomBoardsModel::Load() {
   key_ = 0;
   board_ = std::clamp<int>(r_.LeaderBoardNumber, 1, kCustomBoards);
   SelectStatLine(r_.LeaderStatSet == 1 || r_.LeaderStatSet == 2 ? r_.LeaderStatSet - 1 : 0);
-  if (r_.LeaderBoardTeam > 36) r_.LeaderBoardTeam = 0;
-  SelectTeams(r_.LeaderBoardTeam);
+  SelectTeams(ListedTeamChoice(r_.LeaderBoardTeam, league_.RulesRecord));
   const auto b = static_cast<std::size_t>(board_);
   if (r_.LeaderBoardSubList[b] > 10) r_.LeaderBoardSubList[b] = 1;
   SelectBoard(board_ - 1);

@@ -164,7 +164,8 @@ class CustomBoardsModel {
   CustomBoardsModel(SettingsRecord& settings, const League& league) : r_(settings), league_(league) {}
 
   // What opening the window sets: the board, the statistics line and team choice from the
-  // settings, each repaired when out of range, and the key statistic "Delete".
+  // settings, each repaired when out of range (a team choice naming no entry of the team list
+  // is All Teams), and the key statistic "Delete".
   void Load();
 
   int CurrentBoard() const { return board_; }

@@ -11,6 +11,7 @@
 #include "data/ReportFile.h"
 #include "data/SettingsFile.h"
 #include "data/SortedTeamList.h"
+#include "reports/TeamChoice.h"
 #include "session/Session.h"
 #include "teams/GridSort.h"
 
@@ -95,7 +96,7 @@ DatabaseTeamSet DatabaseTeamSelection(const League& league, const DatabaseTeamLi
   return set;
 }
 
-int RestoredDatabaseTeamChoice(int stored) { return stored >= 0 && stored <= 36 ? stored : 0; }
+int RestoredDatabaseTeamChoice(int stored, const RulesRecord& rules) { return ListedTeamChoice(stored, rules); }
 
 DatabaseTeamSet ChooseDatabaseTeam(SettingsRecord& settings, const League& league, const DatabaseTeamList& list,
                                    int position) {

@@ -46,8 +46,9 @@ DatabaseTeamList BuildDatabaseTeamList(const League& league);
 // league structure), one league team, or the free agents (the last position).
 DatabaseTeamSet DatabaseTeamSelection(const League& league, const DatabaseTeamList& list, int position);
 
-// The team position the settings restore: 0 to 36, anything else "All Teams".
-int RestoredDatabaseTeamChoice(int stored);
+// The team position the settings restore: a division that has its entry, anything else "All
+// Teams" (`ListedTeamChoice`).
+int RestoredDatabaseTeamChoice(int stored, const RulesRecord& rules);
 // A choice in the team list: its team set; the position goes into the settings (saved with
 // their next write).
 DatabaseTeamSet ChooseDatabaseTeam(SettingsRecord& settings, const League& league, const DatabaseTeamList& list,

@@ -9,6 +9,7 @@
 #include "data/NumText.h"
 #include "data/Paths.h"
 #include "data/SettingsRecord.h"
+#include "reports/TeamChoice.h"
 
 namespace zo {
 
@@ -327,7 +328,9 @@ bool CorrectLeaderSettings(SettingsRecord& r) {
          r.LeaderBoardSecondary != before.LeaderBoardSecondary;
 }
 
-int ShownDivision(const SettingsRecord& r) { return r.LeaderBoardDivision > 24 ? 0 : r.LeaderBoardDivision; }
+int ShownDivision(const SettingsRecord& r, const RulesRecord& rules) {
+  return ListedTeamChoice(r.LeaderBoardDivision, rules, 24);
+}
 
 std::filesystem::path LeaderPhotoFile(const std::string& photoFolder, std::string_view photoName) {
   const std::string f = Trim(photoName);

@@ -127,8 +127,9 @@ long PhotoHeight(long frameHeight, double screenAspect);
 // (other than 1 or 2 -> 1), the division's one-time reset (marker 99), the primary list (0 or
 // above 10 -> 1) and the secondary list (above 10 -> 1). True when anything changed.
 bool CorrectLeaderSettings(SettingsRecord& r);
-// The division list's position for the stored division (above 24 shows all teams).
-int ShownDivision(const SettingsRecord& r);
+// The division list's position for the stored division: one of the 24 listed divisions that
+// has a name, else all teams (`ListedTeamChoice`).
+int ShownDivision(const SettingsRecord& r, const RulesRecord& rules);
 
 // ---- a leader's photo set ----
 // The photo file of a record's photo name, or empty for the stock picture: a plain name in the

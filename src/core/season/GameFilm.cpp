@@ -34,12 +34,15 @@ std::string CleanFileNameCity(std::string_view city) {
   return clean;
 }
 
+std::string FilmDatePart(int month, int day) {
+  const std::string monthName = month >= 1 && month <= 12 ? SeasonMonthNames()[static_cast<std::size_t>(month)] : "";
+  return Format(month, "00") + Format(day, "00") + " " + Left(monthName, 3) + Str(day);
+}
+
 std::string FilmFileNameFor(int month, int day, std::string_view visitorCity, int visitorPoints,
                             std::string_view homeCity, int homePoints) {
-  const std::string monthName = month >= 1 && month <= 12 ? SeasonMonthNames()[static_cast<std::size_t>(month)] : "";
-  return Format(month, "00") + Format(day, "00") + " " + Left(monthName, 3) + Str(day) + " " +
-         CleanFileNameCity(visitorCity) + Str(visitorPoints) + " " + CleanFileNameCity(homeCity) + Str(homePoints) +
-         ".flm";
+  return FilmDatePart(month, day) + " " + CleanFileNameCity(visitorCity) + Str(visitorPoints) + " " +
+         CleanFileNameCity(homeCity) + Str(homePoints) + ".flm";
 }
 
 std::string GameFilmFileName(const Session& s) {

@@ -21,9 +21,13 @@ std::string CleanFileNameCity(std::string_view city);
 // month's first three letters and the day, then each clean city with its points. Built from
 // the game in memory, so it is the same whenever asked after the game.
 std::string GameFilmFileName(const Session& s);
-// The same name from its parts (the cities are cleaned here).
+// The same name from its parts (the cities are cleaned here). A film made before a team was
+// renamed keeps its old city: `GameFilmLookup` finds it.
 std::string FilmFileNameFor(int seasonMonth, int day, std::string_view visitorCity, int visitorPoints,
                             std::string_view homeCity, int homePoints);
+
+// The name's date: "0312 Mar 12".
+std::string FilmDatePart(int seasonMonth, int day);
 
 // The rules ask for this game's film: games of two computer coaches by `FilmComputerGames`,
 // every other game by `FilmHumanGames`.

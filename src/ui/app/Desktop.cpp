@@ -36,6 +36,7 @@
 #include "data/LeagueDamage.h"
 #include "app/WebPages.h"
 #include "season/GameMail.h"
+#include "ui/app/ListMessageBox.h"
 #include "ui/narration/QtSpeechEngine.h"
 
 namespace zo::ui {
@@ -86,6 +87,12 @@ void Desktop::Tell(QWidget* parent, const QString& text, const QString& title, I
   MakeTitleRoom(box);
   // A message may carry an address or a path to copy.
   box.setTextInteractionFlags(Qt::TextSelectableByMouse);
+  box.exec();
+}
+
+void Desktop::TellList(QWidget* parent, const QString& text, const QStringList& items, const QString& title,
+                       Icon icon) {
+  ListMessageBox box(parent, text, items, title, ToBoxIcon(icon));
   box.exec();
 }
 

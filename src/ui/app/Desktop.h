@@ -36,6 +36,10 @@ class Desktop {
   // The same message in a box that does not wait for its OK: the caller goes on at once (a tip
   // shown while a game runs must not hold the game's waits inside the box's own loop).
   virtual void TellWithoutWaiting(QWidget* parent, const QString& text, const QString& title, Icon icon);
+  // A message with a list of names under it, in a box that keeps to the screen however many
+  // they are (the list scrolls).
+  virtual void TellList(QWidget* parent, const QString& text, const QStringList& items, const QString& title,
+                        Icon icon);
   // The icon of a message whose kind core gave.
   static Icon IconOf(MessageKind kind) {
     switch (kind) {

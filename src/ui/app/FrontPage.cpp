@@ -340,8 +340,6 @@ bool FrontPage::PaintNews(int skipNewsPaint) {
   CreatePlayoffFolderCommand_->setVisible(button.Visible);
   if (button.Visible) CreatePlayoffFolderCommand_->setText(Q(button.Caption));
   CreatePlayoffFolderCommand_->adjustSize();
-  CreatePlayoffFolderCommand_->move(NewsPicture_->width() / 2 - CreatePlayoffFolderCommand_->width() / 2,
-                                    Px(before.H - 1.25 * before.ButtonHeight));
 
   // The placeholder of a team not yet decided.
   TeamRecord& tbd = league.TeamTable[kFreeAgentTeam];
@@ -352,11 +350,9 @@ bool FrontPage::PaintNews(int skipNewsPaint) {
   // In a playoff folder the brackets are a click away, beside the playoff-folder button's place.
   PlayoffBracketsCommand_->setVisible(SeasonModeControlsOf(league).PlayoffCommandsShown);
   PlayoffBracketsCommand_->adjustSize();
-  PlayoffBracketsCommand_->move(Px(before.ButtonHeight), Px(before.H - 1.25 * before.ButtonHeight));
   SwitchToRegularSeasonCommand_->setVisible(PlayoffBracketsCommand_->isVisibleTo(NewsPicture_));
   SwitchToRegularSeasonCommand_->adjustSize();
-  SwitchToRegularSeasonCommand_->move(PlayoffBracketsCommand_->x() + PlayoffBracketsCommand_->width() + Px(before.ButtonHeight) / 2,
-                                      PlayoffBracketsCommand_->y());
+  PlaceFootButtons(before);
   if (league.RulesRecord.PlayoffMode == 1) RealLifeStandingsLabel_->hide();
   else if (league.RulesRecord.PlayoffMode == 0) RealLifeStandingsLabel_->show();
   if (skipNewsPaint == 1) return false;
@@ -406,6 +402,14 @@ bool FrontPage::PaintNews(int skipNewsPaint) {
   return true;
 }
 
+void FrontPage::PlaceFootButtons(const NewsMeasures& m) {
+  const int top = Px(m.H - 1.25 * m.ButtonHeight);
+  CreatePlayoffFolderCommand_->move(NewsPicture_->width() / 2 - CreatePlayoffFolderCommand_->width() / 2, top);
+  PlayoffBracketsCommand_->move(Px(m.ButtonHeight), top);
+  SwitchToRegularSeasonCommand_->move(PlayoffBracketsCommand_->x() + PlayoffBracketsCommand_->width() + Px(m.ButtonHeight) / 2,
+                                      top);
+}
+
 void FrontPage::LayOutContents() {
   League& league = s_.league;
   FrontPageState& news = s_.frontPage;
@@ -423,6 +427,8 @@ void FrontPage::LayOutContents() {
   slabCount_ = 0;
 
   const NewsMeasures m = Measures();
+  // The foot buttons keep to the panel's foot at its new size (a window restored from maximized).
+  PlaceFootButtons(m);
   const bool playoffFolder = league.RulesRecord.PlayoffMode == 1;
   const NewsPanel panel = playoffFolder ? PlayoffPanel(league, m)
                                         : StandingsPanel(league, s_.settings, news, ShownRecordsOf(league, news), m);
@@ -475,7 +481,9 @@ void FrontPage::ShowPanel(const NewsPanel& panel) {
     l->setText(Q(s.Caption));
     l->setGeometry(Px(s.Left), Px(s.Top), Px(s.Width), Px(s.Height));
     l->setAlignment((s.RightAligned ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
-    QFont f = l->font();
+    // From the page's type, not the label's: a label that held a row in smaller type (a long
+    // playoff series) may hold a heading now.
+    QFont f = font();
     f.setBold(s.Heading);
     l->setFont(f);
     if (s.Heading) SetColors(l, Qt::black, Qt::white);

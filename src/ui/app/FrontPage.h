@@ -104,6 +104,8 @@ class FrontPage : public QWidget {
   void Repaint();
   // Places the painted page's labels and lists for the panel's size, from the state in memory.
   void LayOutContents();
+  // The playoff-folder buttons at the foot of the news panel, for its size now.
+  void PlaceFootButtons(const NewsMeasures& m);
   void Report(const std::string& problem, MessageKind kind);
   NewsMeasures Measures() const;
   QLabel* SlabAt(int index);

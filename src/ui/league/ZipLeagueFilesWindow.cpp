@@ -279,7 +279,13 @@ void ZipLeagueFilesWindow::BeginZip() {
     desktop_.Tell(this, Q(r.message), windowTitle(), Desktop::IconOf(r.kind));
     return;
   }
-  desktop_.Tell(this, Q(r.message), windowTitle(), Desktop::Icon::Information);
+  if (r.missing.empty()) {
+    desktop_.Tell(this, Q(r.message), windowTitle(), Desktop::Icon::Information);
+  } else {
+    QStringList missing;
+    for (const std::string& name : r.missing) missing.push_back(Q(name));
+    desktop_.TellList(this, Q(r.message), missing, windowTitle(), Desktop::Icon::Information);
+  }
   accept();
 }
 

@@ -360,7 +360,7 @@ void DatabaseWindow::Activate() {
   teamList_ = BuildDatabaseTeamList(s_.league);
   teamListBox_->clear();
   for (const std::string& entry : teamList_.entries) teamListBox_->addItem(Q(entry));
-  const int team = RestoredDatabaseTeamChoice(r.DatabaseTeamFilter);
+  const int team = RestoredDatabaseTeamChoice(r.DatabaseTeamFilter, s_.league.RulesRecord);
   teamListBox_->setCurrentIndex(team);
   teams_ = ChooseDatabaseTeam(r, s_.league, teamList_, team);
   filling_ = false;

@@ -320,7 +320,7 @@ void LeaderBoardsWindow::Activate() {
     conferenceList_->addItem(QStringLiteral("All Teams"));
     for (int d = 1; d <= 24; ++d)
       conferenceList_->addItem(QStringLiteral("Div:") + Q(s_.league.RulesRecord.DivisionNames[static_cast<std::size_t>(d - 1)]));
-    conferenceList_->setCurrentIndex(ShownDivision(r));
+    conferenceList_->setCurrentIndex(ShownDivision(r, s_.league.RulesRecord));
   }
   if (corrected) SaveSettings();
   {

@@ -22,6 +22,7 @@
 #include "data/ReportFile.h"
 #include "data/SettingsFile.h"
 #include "reports/ReportOutput.h"
+#include "reports/TeamChoice.h"
 #include "ui/app/Desktop.h"
 #include "ui/app/TeamColor.h"
 #include "ui/reports/CustomLeaderBoardsWindow.h"
@@ -290,7 +291,7 @@ bool Leaders2010Window::Activate() {
     r.LeaderBoardDivisionMarker = 99;
     r.LeaderBoardDivision = 0;
   }
-  conferenceList_->setCurrentIndex(r.LeaderBoardDivision > kDivisions ? 0 : r.LeaderBoardDivision);
+  conferenceList_->setCurrentIndex(ListedTeamChoice(r.LeaderBoardDivision, league.RulesRecord, kDivisions));
 
   highlightList_->clear();
   highlightList_->addItem(QStringLiteral("-----"));

@@ -1,5 +1,6 @@
 // The film page's film: the one being recorded during a game, else the stored film of the box
-// under its date name, else under the old name found through SCORES.
+// under its date name (by its date and scores when a team was renamed since), else under the old
+// name found through SCORES.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -95,6 +96,21 @@ TEST(BoxScoreFilm, TheDateNamedFilmOfTheLeagueFolder) {
   for (int n = 1; n <= 1502; ++n) many.push_back(Frame(n));
   f.Write("0207 Oct 7 Akron 98 Dover 101.flm", Bytes(many));
   EXPECT_EQ(LoadBoxScoreFilm(f.s).FilmPlayCount, 1500);
+}
+
+// Akron was "Kent" when the game was played: its film keeps that city, the box the date and the
+// scores, and the page finds the film by them.
+TEST(BoxScoreFilm, ARenamedTeamsEarlierFilmIsFoundByTheBoxsDateAndScores) {
+  FilmFixture f;
+  f.Write("0207 Oct 7 Kent 98 Dover 101.flm", Bytes(std::vector<FilmRecord>{Frame(1), Frame(2)}));
+  f.Write("0207 Oct 7 Kent 99 Dover 101.flm", Bytes(std::vector<FilmRecord>{Frame(5)}));  // not this game
+  const BoxScoreFilm film = LoadBoxScoreFilm(f.s);
+  EXPECT_EQ(film.FilmFileName, "0207 Oct 7 Kent 98 Dover 101.flm");
+  ASSERT_EQ(film.FilmPlayCount, 2);
+  EXPECT_EQ(Trim(film.FilmFrames[1].Lines[0]), "new play 2");
+  // The film of today's name still comes first.
+  f.Write("0207 Oct 7 Akron 98 Dover 101.flm", Bytes(std::vector<FilmRecord>{Frame(1), Frame(2), Frame(3)}));
+  EXPECT_EQ(LoadBoxScoreFilm(f.s).FilmPlayCount, 3);
 }
 
 TEST(BoxScoreFilm, TheOldNameThroughScores) {

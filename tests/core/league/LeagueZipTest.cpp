@@ -160,7 +160,15 @@ TEST_F(ZipLeague, TheArchiveHoldsTheLeagueWithRulesThatWarnAgain) {
   ASSERT_TRUE(r.written) << r.message;
   EXPECT_EQ(r.message.rfind("The file 'My League.zip' has been saved in the folder " + out.string() + "/", 0), 0u)
       << r.message;
-  EXPECT_NE(r.message.find("\n\nNot found, so not in it:\nZoHighlights.txt"), std::string::npos) << r.message;
+  // How many were left out; their names are beside the message, not in it.
+  ASSERT_FALSE(r.missing.empty());
+  EXPECT_EQ(r.missing.front(), "ZoHighlights.txt");
+  EXPECT_TRUE(r.message.ends_with("\n\n" + std::to_string(r.missing.size()) +
+                                  " files were not found, so they are not in it:"))
+      << r.message;
+  EXPECT_EQ(r.message.find("ZoHighlights.txt"), std::string::npos) << r.message;
+  EXPECT_EQ(LeagueZipMissingText(1), "1 file was not found, so it is not in it:");
+  EXPECT_EQ(LeagueZipMissingText(85), "85 files were not found, so they are not in it:");
   EXPECT_EQ(s->league.RulesRecord.RosterWarningEdition, 0);
 
   ZipReader zip(out / "My League.zip");
@@ -178,6 +186,29 @@ TEST_F(ZipLeague, TheArchiveHoldsTheLeagueWithRulesThatWarnAgain) {
   DecodeRecord(archived, reinterpret_cast<const std::uint8_t*>(rules->data()), rules->size());
   EXPECT_EQ(archived.RosterWarningEdition, 0);
   EXPECT_EQ(ReadWholeFile(ResolveInFolder(league.folder, "ZORULES")), *rules);
+}
+
+// Winston-Salem was "Salem" when the game was played: its film keeps that city and goes into
+// the archive under it, found by the game's date and scores.
+TEST_F(ZipLeague, ARenamedTeamsEarlierFilmGoesIntoTheArchive) {
+  SaveWholeFile(league.folder / "g1.box", std::string_view("box one"));
+  SaveWholeFile(league.folder / "0712 Mar 12 Boston 102 Salem 99.flm", std::string_view("old film"));
+  SaveWholeFile(league.folder / "0712 Mar 12 Boston 101 Salem 99.flm", std::string_view("another game"));
+  Result(a, 102, b, 99, 3, 12, "g1.box");
+  LeagueZipChoice boxes = Nothing();
+  boxes.boxScores = true;
+  boxes.games = {1};
+  EXPECT_EQ(Names(boxes), (std::vector<std::string>{"ZOgameplan", "g1.box", "0712 Mar 12 Boston 102 Salem 99.flm"}));
+
+  const fs::path out = test::FreshFolder("zipout-renamed");
+  const LeagueZipResult r = MakeLeagueZip(*s, out.string() + "/", "Renamed.zip", boxes, DataRoot() / "TeamLogos");
+  ASSERT_TRUE(r.written) << r.message;
+  for (const std::string& missing : r.missing) EXPECT_FALSE(missing.ends_with(".flm")) << missing;
+  ZipReader zip(out / "Renamed.zip");
+  ASSERT_TRUE(zip.IsOpen());
+  ASSERT_NE(zip.Find("0712 Mar 12 Boston 102 Salem 99.flm"), nullptr);
+  EXPECT_EQ(zip.Read(*zip.Find("0712 Mar 12 Boston 102 Salem 99.flm")), "old film");
+  EXPECT_EQ(zip.Find("0712 Mar 12 Boston 101 Salem 99.flm"), nullptr);
 }
 
 TEST_F(ZipLeague, AnArchiveThatCannotBeWrittenSaysWhy) {

@@ -324,6 +324,21 @@ TEST(CustomBoardRules, OpeningRepairsTheStoredChoices) {
     EXPECT_EQ(m.TeamEntry(), 0);
     EXPECT_EQ(m.KeyCategory(), 0);
   }
+  // A team choice that names no entry of the list opens on All Teams: past the list, or a
+  // division without a name (a first start's blank-filled settings hold 32).
+  f.league->RulesRecord.DivisionNames[0] = "Atlantic       ";
+  f.league->RulesRecord.DivisionNames[1] = std::string(15, ' ');
+  const std::pair<int, int> teamChoices[] = {{40, 0}, {32, 0}, {2, 0}, {1, 1}, {0, 0}};
+  for (const auto& [stored, entry] : teamChoices) {
+    SettingsRecord r;
+    r.LeaderBoardTeam = static_cast<std::uint8_t>(stored);
+    CustomBoardsModel m(r, *f.league);
+    m.Load();
+    EXPECT_EQ(m.TeamEntry(), entry) << stored;
+    EXPECT_EQ(r.LeaderBoardTeam, entry) << stored;
+    EXPECT_EQ(m.TeamsIncluded()[1], 1) << stored;
+    EXPECT_EQ(m.TeamsIncluded()[2], entry == 0 ? 1 : 0) << stored;
+  }
   // Out-of-range list choices of the shown board show as the lists' defaults.
   SettingsRecord r;
   r.LeaderBoardNumber = 9;

@@ -286,8 +286,11 @@ TEST(DatabaseTeams, TheListAndTheTeamSets) {
   EXPECT_TRUE(listed(41, false).empty());                // "Free Agents Only" needs the box
   EXPECT_EQ(listed(41, true), (std::vector<int>{4}));
 
-  const std::pair<int, int> restores[] = {{0, 0}, {36, 36}, {37, 0}, {-1, 0}, {41, 0}};
-  for (const auto& [stored, restored] : restores) EXPECT_EQ(RestoredDatabaseTeamChoice(stored), restored) << stored;
+  // A division without a name names no entry: All Teams.
+  x.league.RulesRecord.DivisionNames[31] = std::string(15, ' ');
+  const std::pair<int, int> restores[] = {{0, 0}, {36, 36}, {31, 31}, {32, 0}, {37, 0}, {-1, 0}, {41, 0}};
+  for (const auto& [stored, restored] : restores)
+    EXPECT_EQ(RestoredDatabaseTeamChoice(stored, x.league.RulesRecord), restored) << stored;
 }
 
 TEST(DatabaseControls, PlayersMenuEntriesNameTheirReports) {

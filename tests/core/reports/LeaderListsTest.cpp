@@ -7,6 +7,7 @@
 
 #include "session/Session.h"
 #include "data/League.h"
+#include "data/RulesRecord.h"
 #include "data/SettingsRecord.h"
 #include "reports/LeaderBoardBuilder.h"
 #include "reports/LeaderLists.h"
@@ -234,11 +235,16 @@ TEST(LeaderLists, StoredSettingCorrections) {
     EXPECT_EQ(r.LeaderBoardPrimary, c.primaryAfter);
     EXPECT_EQ(r.LeaderBoardSecondary, c.secondaryAfter);
   }
-  SettingsRecord r;
-  r.LeaderBoardDivision = 25;
-  EXPECT_EQ(ShownDivision(r), 0);
-  r.LeaderBoardDivision = 24;
-  EXPECT_EQ(ShownDivision(r), 24);
+  // The list shows 24 divisions; one without a name names no entry.
+  RulesRecord rules;
+  for (int d = 1; d <= 36; ++d) rules.DivisionNames[static_cast<std::size_t>(d - 1)] = "Division " + std::to_string(d);
+  rules.DivisionNames[4] = std::string(15, ' ');
+  const std::pair<int, int> shownDivisions[] = {{25, 0}, {24, 24}, {1, 1}, {5, 0}, {6, 6}, {0, 0}};
+  for (const auto& [stored, shown] : shownDivisions) {
+    SettingsRecord r;
+    r.LeaderBoardDivision = static_cast<std::uint8_t>(stored);
+    EXPECT_EQ(ShownDivision(r, rules), shown) << stored;
+  }
 }
 
 TEST(LeaderLists, PhotoRule) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "session/Session.h"
@@ -13,6 +14,7 @@
 #include "session/GameAccess.h"
 #include "narration/FilmFrames.h"
 #include "season/GameFilm.h"
+#include "season/GameFilmLookup.h"
 #include "season/PostGameUpdate.h"
 #include "support/HeadlessGame.h"
 
@@ -162,4 +164,38 @@ TEST(GameFilm, AGameWithoutFramesMakesAnEmptyFilmAndAnUnplainNameNone) {
   EXPECT_FALSE(fs::exists(g.folder / PlainFileName(unplain)));
   ASSERT_FALSE(r.notes.empty());
   EXPECT_NE(r.notes.back().find("not a plain file name"), std::string::npos);
+}
+
+// A film keeps the cities its teams had on the day; the box keeps the date and the scores. The
+// game of the 5th of November, Riverside 130 at Fort Worth 147 as the cities are today.
+TEST(GameFilmLookup, TheNameOfTodaysCitiesElseTheOneFilmOfTheDateAndScores) {
+  struct Case {
+    const char* why;
+    std::vector<std::string> films;
+    std::string found;
+  };
+  const Case cases[] = {
+      {"today's name", {"0305 Nov 5 Riverside 130 Fort Worth 147.flm", "0305 Nov 5 Elsewhere 130 Fort Worth 147.flm"},
+       "0305 Nov 5 Riverside 130 Fort Worth 147.flm"},
+      {"letter case aside", {"0305 NOV 5 riverside 130 Fort Worth 147.FLM"}, "0305 NOV 5 riverside 130 Fort Worth 147.FLM"},
+      {"the visitor renamed", {"0305 Nov 5 Rancho Cucamonga 130 Fort Worth 147.flm"},
+       "0305 Nov 5 Rancho Cucamonga 130 Fort Worth 147.flm"},
+      {"both renamed", {"0305 Nov 5 Old Town 130 New Town 147.flm"}, "0305 Nov 5 Old Town 130 New Town 147.flm"},
+      {"a city with a number", {"0305 Nov 5 Area 51 130 Fort Worth 147.flm"}, "0305 Nov 5 Area 51 130 Fort Worth 147.flm"},
+      {"other scores", {"0305 Nov 5 Old Town 131 Fort Worth 147.flm", "0305 Nov 5 Old Town 130 Fort Worth 148.flm",
+                        "0305 Nov 5 Old Town 30 Fort Worth 147.flm"}, ""},
+      {"another day", {"0306 Nov 6 Old Town 130 Fort Worth 147.flm", "0405 Dec 5 Old Town 130 Fort Worth 147.flm"}, ""},
+      {"no city", {"0305 Nov 5  130 Fort Worth 147.flm", "0305 Nov 5 Old Town 130  147.flm"}, ""},
+      {"not a film", {"0305 Nov 5 Old Town 130 Fort Worth 147.box"}, ""},
+      {"two alike, one names a side of today",
+       {"0305 Nov 5 Old Town 130 Fort Worth 147.flm", "0305 Nov 5 Akron 130 Dover 147.flm"},
+       "0305 Nov 5 Old Town 130 Fort Worth 147.flm"},
+      {"two alike, neither names a side", {"0305 Nov 5 Old Town 130 Akron 147.flm", "0305 Nov 5 Dover 130 Zion 147.flm"}, ""},
+  };
+  for (const Case& c : cases) {
+    const fs::path folder = test::FreshFolder("film-lookup");
+    for (const std::string& name : c.films) std::ofstream(folder / name) << "film";
+    GameFilmLookup lookup(folder);
+    EXPECT_EQ(lookup.Find(3, 5, "Riverside", 130, "Fort Worth", 147), c.found) << c.why;
+  }
 }

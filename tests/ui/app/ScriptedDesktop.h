@@ -62,6 +62,12 @@ class ScriptedDesktop : public zo::ui::Desktop {
   void TellWithoutWaiting(QWidget* parent, const QString& text, const QString& title, Icon icon) override {
     Tell(parent, text, title, icon);
   }
+  // Told as any message, its list kept beside it.
+  void TellList(QWidget* parent, const QString& text, const QStringList& items, const QString& title,
+                Icon icon) override {
+    Tell(parent, text, title, icon);
+    toldLists.push_back(items);
+  }
   void Tell(QWidget*, const QString& text, const QString& title, Icon icon) override {
     told.push_back(text);
     titles.push_back(title);
@@ -122,6 +128,7 @@ class ScriptedDesktop : public zo::ui::Desktop {
   std::vector<MailMessage> mails;
   std::deque<bool> answers;
   std::vector<QString> told, titles, asked, opened;
+  std::vector<QStringList> toldLists;
   std::vector<Icon> toldIcons, askedIcons;
   // The questions asked with No as their default (also in `asked`).
   std::vector<QString> askedDefaultNo;

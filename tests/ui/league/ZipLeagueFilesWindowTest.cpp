@@ -169,6 +169,15 @@ TEST(ZipLeagueFilesWindow, BeginZipWritesTheArchiveOrAsksOrSaysWhy) {
   EXPECT_TRUE(f.desktop.told[1].startsWith(Q("The file 'My Zip.zip' has been saved in the folder " +
                                              FolderText(f.league.folder))))
       << f.desktop.told[1].toStdString();
+  // The boxes and films of the three games are not on the disk: the message says how many were
+  // left out and the list beside it names them.
+  ASSERT_EQ(f.desktop.toldLists.size(), 1u);
+  const QStringList& missing = f.desktop.toldLists[0];
+  EXPECT_TRUE(missing.contains("game1.box")) << missing.join(", ").toStdString();
+  EXPECT_TRUE(missing.contains("game3.box"));
+  EXPECT_TRUE(f.desktop.told[1].endsWith(QString("\n\n%1 files were not found, so they are not in it:").arg(missing.size())))
+      << f.desktop.told[1].toStdString();
+  EXPECT_FALSE(f.desktop.told[1].contains("game1.box"));
   ZipReader zip(out);
   ASSERT_TRUE(zip.IsOpen());
   for (const char* name : {"ZOPLAYER", "ZOTEAMS", "SCORES", "ZOgameplan", "ZORULES"})

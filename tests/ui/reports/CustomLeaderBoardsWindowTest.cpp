@@ -2,7 +2,8 @@
 // Leaders" button, board 8 edited by left and right clicks on the key grid, board 7 refused,
 // the report built into the report window and the board found in the settings file after
 // Exit; opened over the loaded database (as the older leader window opens it), a grid cleared
-// after the question, board 50 renamed and a default board refused for real statistics. A
+// after the question, board 50 renamed and a default board refused for real statistics; opened
+// on a first start's blank-filled settings file, on All Teams with the players ranked. A
 // picture of the window goes to $ZO_SCREENSHOT_DIR when that is set.
 #include <gtest/gtest.h>
 
@@ -253,6 +254,46 @@ TEST(CustomLeaderBoardsWindow, OverTheDatabaseClearsRenamesAndRefusesRealStatist
   EXPECT_EQ(stored.LeaderBoardColumn(8, 1), 0);
   EXPECT_EQ(stored.LeaderBoardNumber, 5);
   EXPECT_EQ(stored.LeaderStatSet, 2);
+}
+
+// A first start's settings file is all blanks: its team choice reads 32, a division without a
+// name in this league. The window opens on All Teams and its report lists the players.
+TEST(CustomLeaderBoardsWindow, ABlankFilledSettingsFileOpensOnAllTeamsWithAFullReport) {
+  CustomFixture f;
+  BlankFillSettingsFile(f.s.settings);
+  ReloadSettingsRecord(f.s.settings, f.s.league);
+  ASSERT_EQ(f.s.settings.SettingsRecord.LeaderBoardTeam, 32);
+  ASSERT_EQ(RTrim(f.s.league.RulesRecord.DivisionNames[31]), "");
+  f.s.settings.SettingsRecord.ReportStyle = kReportStyleTraditional;
+  bool opened = false;
+  std::vector<std::string> shown;
+  QObject timers;
+  QTimer::singleShot(0, &timers, [&] {
+    CustomLeaderBoardsWindow* w = OpenCustomWindow();
+    ASSERT_NE(w, nullptr);
+    opened = true;
+    EXPECT_EQ(w->TeamList()->currentRow(), 0);
+    ASSERT_NE(w->TeamList()->currentItem(), nullptr);
+    EXPECT_EQ(w->TeamList()->currentItem()->text(), "All Teams");
+    EXPECT_EQ(f.s.settings.SettingsRecord.LeaderBoardTeam, 0);
+    QTimer::singleShot(0, f.reports.get(), [&] {
+      shown = f.reports->ReportLines();
+      f.reports->hide();
+    });
+    w->BuildButton()->click();
+    w->ExitButton()->click();
+  });
+  QTimer::singleShot(20000, &timers, [] {
+    if (QWidget* modal = QApplication::activeModalWidget()) modal->hide();
+  });
+  ShowCustomLeaders(nullptr, f.s, f.desktop, f.reports.get());
+  ASSERT_TRUE(opened);
+  ASSERT_GE(shown.size(), 4u);
+  EXPECT_TRUE(shown[2].starts_with("   Scoring Average      ")) << shown[2];
+  int ranked = 0;
+  for (const std::string& l : shown) ranked += l.starts_with(" 1 ") || l.starts_with(" 2 ") || l.starts_with(" 3 ");
+  EXPECT_GE(ranked, 3) << "the players of every team are ranked";
+  EXPECT_EQ(StoredSettings(f.s).LeaderBoardTeam, 0);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "narration/FilmFrames.h"
 #include "reports/boxscore/BoxScorePages.h"
 #include "season/GameFilm.h"
+#include "season/GameFilmLookup.h"
 #include "session/GameAccess.h"
 #include "session/Session.h"
 
@@ -50,8 +51,15 @@ BoxScoreFilm LoadBoxScoreFilm(const Session& s) {
   const GameBoxRecord& box = s.box.GameBox;
   const std::string visitor = CleanFileNameCity(SideTeam(s, 1).City);
   const std::string home = CleanFileNameCity(SideTeam(s, 2).City);
-  BoxScoreFilm film = ReadFilmNamed(
-      s, FilmFileNameFor(box.SeasonMonth, box.GameDay, visitor, box.FinalScores[0], home, box.FinalScores[1]), false);
+  BoxScoreFilm film;
+  film.FilmFileName =
+      FilmFileNameFor(box.SeasonMonth, box.GameDay, visitor, box.FinalScores[0], home, box.FinalScores[1]);
+  if (!TrimView(s.league.LeagueFolder).empty()) {
+    // A team renamed since the game: its film keeps the city it had.
+    const std::string found = GameFilmLookup(s.league.LeagueFolder)
+                                  .Find(box.SeasonMonth, box.GameDay, visitor, box.FinalScores[0], home, box.FinalScores[1]);
+    if (!found.empty()) film = ReadFilmNamed(s, found, false);
+  }
   if (film.FilmPlayCount > 0) return film;
 
   // An older film is named by the home team's game number, found through the box's result.

@@ -10,6 +10,7 @@
 #include "data/ReportFile.h"
 #include "data/RulesRecord.h"
 #include "data/SettingsRecord.h"
+#include "reports/TeamChoice.h"
 #include "reports/league/LeagueRankings.h"
 #include "session/RosterBlocks.h"
 
@@ -66,12 +67,7 @@ std::vector<std::string> LeagueReportsModel::TeamChoices(const RulesRecord& rule
 
 void LeagueReportsModel::CorrectChoices(SettingsRecord& settings, const RulesRecord& rules) {
   if (settings.LeagueReportKind > 1) settings.LeagueReportKind = 0;
-  if (settings.LeagueReportTeam > 36) settings.LeagueReportTeam = 0;
-  // A division without a name has no teams: a first start's blank-filled settings hold a blank
-  // (32) here, which showed an empty grid and an empty team list until all teams were chosen.
-  const int team = settings.LeagueReportTeam;
-  if (team > 0 && RTrim(rules.DivisionNames[static_cast<std::size_t>(team - 1)]).empty())
-    settings.LeagueReportTeam = 0;
+  settings.LeagueReportTeam = static_cast<std::uint8_t>(ListedTeamChoice(settings.LeagueReportTeam, rules));
 }
 
 void LeagueReportsModel::ChooseTeams(int teamChoice) {

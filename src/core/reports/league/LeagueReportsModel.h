@@ -33,8 +33,8 @@ class LeagueReportsModel {
   // "All Teams", then the 36 division names without their trailing blanks.
   static std::vector<std::string> TeamChoices(const RulesRecord& rules);
 
-  // The activation's corrections of the stored choices: a report choice above 1 and a team
-  // choice above 36 become 0.
+  // The activation's corrections of the stored choices: a report choice above 1 becomes 0, a
+  // team choice that names no entry of the team list becomes All Teams (`ListedTeamChoice`).
   static void CorrectChoices(SettingsRecord& settings, const RulesRecord& rules);
 
   // Chooses the listed team slots: every slot for 0, the slots of division k for 1..36.
