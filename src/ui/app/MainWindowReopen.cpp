@@ -44,9 +44,11 @@ bool MainWindow::ReopenIfPutBack() {
   // A message the user has not read yet (a refusal, a question of a command) waits for him.
   for (QWidget* w : open)
     if (qobject_cast<QMessageBox*>(w)) return false;
+  // Closed as they stand, past their own close steps: a window's save on closing, or its question
+  // whether to close without one, would only be refused.
   for (QWidget* w : open) {
-    if (auto* dialog = qobject_cast<QDialog*>(w)) dialog->reject();
-    else w->close();
+    if (auto* dialog = qobject_cast<QDialog*>(w)) dialog->done(QDialog::Rejected);
+    else w->hide();
   }
   // Opened again once the windows' loops and the commands that opened them are done.
   if (!open.empty() || commandsRunning_ > 0 || QThread::currentThread()->loopLevel() > 1) return false;
