@@ -193,10 +193,14 @@ std::string RemovalRefusal(const std::vector<ApplyOp>& ops) {
 // plans, players, daily records and rules), where the file holds any: the league would be read
 // from an empty file as one that lost them. The results and the schedule are not among them: a
 // reset empties the one, a schedule tool the other. What counts is the file as the journal
-// leaves it: a replacement by nothing that a later entry writes into empties nothing.
+// leaves it: a replacement by nothing that a later entry writes into empties nothing. A new
+// league moved over a folder (ReplacesTheLeague) may have no players yet, and so no plans or
+// daily records either.
 std::string EmptyingRefusal(const fs::path& folder, const std::vector<ApplyOp>& ops) {
   static constexpr std::string_view kNeverEmptied[] = {kTeamFile, kGamePlanFile, kPlayerFile, kDailyFile, kRulesFile};
+  const bool newLeague = ReplacesTheLeague(ops);
   for (const std::string_view file : kNeverEmptied) {
+    if (newLeague && file != kTeamFile && file != kRulesFile) continue;
     const ApplyOp* emptied = nullptr;
     for (const ApplyOp& op : ops) {
       if (!EqualsNoCase(op.name, file)) continue;

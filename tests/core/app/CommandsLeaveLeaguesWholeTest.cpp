@@ -58,14 +58,14 @@ Outcome Scheduled(const std::function<ScheduleNotes()>& run) {
 std::string LeafOf(const Session& s) { return fs::path(s.league.LeagueFolder).parent_path().filename().string(); }
 
 // Create New League in the league's own folder, under its own name, with the overwrite answered
-// Yes: four blank teams and their fictional players.
-Outcome NewLeagueOverThisOne(Session& s, bool generateSchedule) {
+// Yes: four blank teams, and their fictional players unless `players` is "None".
+Outcome NewLeagueOverThisOne(Session& s, bool generateSchedule, const char* players = "60") {
   NewLeagueOptions o;
   o.FolderText = LeafOf(s);
   o.Year = 2010;
   o.Divisions = 2;
   o.TeamsPerDivision = 2;
-  o.QuantityText = "60";
+  o.QuantityText = players;
   o.MaxAssign = 12;
   o.GenerateSchedule = generateSchedule;
   o.OverwriteConfirmed = true;
@@ -181,6 +181,9 @@ const std::vector<Case>& MoreCommands() {
       {"new league over this league, computer schedule", [](Session& s, const Cast&) {
          return NewLeagueOverThisOne(s, true);
        }},
+      {"new league over this league, no players", [](Session& s, const Cast&) {
+         return NewLeagueOverThisOne(s, false, "None");
+       }},
       {"season install over this league", [](Session& s, const Cast&) { return SeasonInstalledOverThisOne(s); }},
       {"All-Star folder", [](Session& s, const Cast& c) {
          GridTable grid;
@@ -253,6 +256,7 @@ NextDay PlayNextDay(const std::string& folder) {
 // The commands that make the league's own folder anew: they leave none of its files behind.
 const std::set<std::string> kOverTheLeague = {"new league over this league, no schedule",
                                               "new league over this league, computer schedule",
+                                              "new league over this league, no players",
                                               "season install over this league"};
 
 // The files of a league the check judges, as they stand (empty ones left out): the teams, game
