@@ -17,6 +17,7 @@
 
 #include "data/CommitApply.h"
 #include "data/FileLimits.h"
+#include "data/LeagueFileList.h"
 #include "data/LeagueLoad.h"
 #include "data/LeagueTables.h"
 #include "data/Fnv1a.h"
@@ -145,16 +146,39 @@ std::string ResultsRefusal(const fs::path& folder, const std::vector<ApplyOp>& o
   return {};
 }
 
+// Whether a journal writes a new league over the folder: its teams, players and rules replaced
+// whole.
+bool ReplacesTheLeague(const std::vector<ApplyOp>& ops) {
+  bool teams = false, players = false, rules = false;
+  for (const ApplyOp& op : ops) {
+    if (op.kind != kReplace && op.kind != kStaged) continue;
+    teams = teams || EqualsNoCase(op.name, kTeamFile);
+    players = players || EqualsNoCase(op.name, kPlayerFile);
+    rules = rules || EqualsNoCase(op.name, kRulesFile);
+  }
+  return teams && players && rules;
+}
+
+// A file of the old league that such a journal removes: one of the list but the three it
+// replaces, directly in the league folder.
+bool OldLeaguesFile(std::string_view name) {
+  return name.find('/') == std::string_view::npos && IsFixedLeagueFile(name) && !EqualsNoCase(name, kTeamFile) &&
+         !EqualsNoCase(name, kPlayerFile) && !EqualsNoCase(name, kRulesFile);
+}
+
 // A journal removes only what the save that writes it removes (SaveThatRemoves): saved games
 // and films, and box files along with the results they belong to, which that save empties.
-// Anything else would lose a league's results or books behind a completed save.
+// Anything else would lose a league's results or books behind a completed save. A new league
+// moved over an old one's folder (its teams, players and rules replaced whole) removes the old
+// league's files it has none of (data/LeagueFileList.h), as a folder made anew holds none.
 std::string RemovalRefusal(const std::vector<ApplyOp>& ops) {
   bool resultsEmptied = false;
   for (const ApplyOp& op : ops)
     if (EqualsNoCase(op.name, kScoresFile) && (op.kind == kReplace || op.kind == kStaged))
       resultsEmptied = (op.kind == kStaged ? ReadStagedEntry(op).length : op.size) == 0;
+  const bool newLeague = ReplacesTheLeague(ops);
   for (const ApplyOp& op : ops) {
-    if (op.kind != kRemove) continue;
+    if (op.kind != kRemove || (newLeague && OldLeaguesFile(op.name))) continue;
     const std::string name(op.name);
     const RemovedBy by =
         IsDataRootName(op.name) || op.name.find('/') != std::string_view::npos ? RemovedBy::NoSave : SaveThatRemoves(op.name);
@@ -169,10 +193,14 @@ std::string RemovalRefusal(const std::vector<ApplyOp>& ops) {
 // plans, players, daily records and rules), where the file holds any: the league would be read
 // from an empty file as one that lost them. The results and the schedule are not among them: a
 // reset empties the one, a schedule tool the other. What counts is the file as the journal
-// leaves it: a replacement by nothing that a later entry writes into empties nothing.
+// leaves it: a replacement by nothing that a later entry writes into empties nothing. A new
+// league moved over a folder (ReplacesTheLeague) may have no players yet, and so no plans or
+// daily records either.
 std::string EmptyingRefusal(const fs::path& folder, const std::vector<ApplyOp>& ops) {
   static constexpr std::string_view kNeverEmptied[] = {kTeamFile, kGamePlanFile, kPlayerFile, kDailyFile, kRulesFile};
+  const bool newLeague = ReplacesTheLeague(ops);
   for (const std::string_view file : kNeverEmptied) {
+    if (newLeague && file != kTeamFile && file != kRulesFile) continue;
     const ApplyOp* emptied = nullptr;
     for (const ApplyOp& op : ops) {
       if (!EqualsNoCase(op.name, file)) continue;
@@ -196,6 +224,7 @@ std::string EmptyingRefusal(const fs::path& folder, const std::vector<ApplyOp>& 
 }
 
 std::string RefusalOf(const fs::path& folder, const std::vector<ApplyOp>& ops) {
+  const bool newLeague = ReplacesTheLeague(ops);
   for (const ApplyOp& op : ops) {
     const std::string name(op.name);
     std::string_view plain = op.name;
@@ -236,7 +265,7 @@ std::string RefusalOf(const fs::path& folder, const std::vector<ApplyOp>& ops) {
     if (end > most)
       return "it would make \"" + name + "\" longer than a file of its kind can hold (" + std::to_string(most) + " bytes)";
     if (op.kind == kRemove && !IsDataRootName(op.name) && op.name.find('/') == std::string_view::npos &&
-        LeagueNeedsFile(plain))
+        LeagueNeedsFile(plain) && !(newLeague && OldLeaguesFile(op.name)))
       return "it would remove \"" + name + "\", without which the league cannot be opened";
   }
   if (std::string refusal = ResultsRefusal(folder, ops); !refusal.empty()) return refusal;

@@ -14,6 +14,7 @@
 #include "data/League.h"
 #include "data/LeagueDamage.h"
 #include "data/LeagueFolderFile.h"
+#include "data/LeagueTables.h"
 #include "data/LineFile.h"
 #include "data/NumText.h"
 #include "data/RecordEncode.h"
@@ -22,6 +23,7 @@
 #include "data/ScheduleCalendar.h"
 #include "data/ScheduleTables.h"
 #include "data/ShortText.h"
+#include "data/TeamRecord.h"
 
 namespace zo {
 
@@ -167,19 +169,46 @@ const std::vector<std::uint8_t>& KeptSaveBytes(League& league, ScheduleNotes& no
   return saved.bytes;
 }
 
+std::int16_t Int16Of(const std::string& bytes, std::size_t at) {
+  if (at + 2 > bytes.size()) return 0;
+  return static_cast<std::int16_t>(static_cast<std::uint8_t>(bytes[at]) | static_cast<std::uint8_t>(bytes[at + 1]) << 8);
+}
+
+// Whether every game of a schedule's bytes is between teams of the league whose team file is
+// `teamFile` (or a team still to be decided): every save writes only such games, so a copy with
+// any other is another league's, left in the folder by a league made over it.
+bool GamesOfLeagueTeams(const std::string& games, const fs::path& teamFile) {
+  static const std::size_t inLeague = static_cast<std::size_t>(LayoutOf<TeamRecord>().Offset("InLeague"));
+  static const std::size_t teams = static_cast<std::size_t>(LayoutOf<ScheduleGameRecord>().Offset("Teams"));
+  static const std::size_t legacy = static_cast<std::size_t>(LayoutOf<ScheduleGameRecord>().Offset("LegacyTeams"));
+  const std::string slots = ReadWholeFile(teamFile, MostBytesOfFile(std::string(kTeamFile)));
+  const auto leagueTeam = [&](int team) {
+    if (team == 999) return true;
+    if (team < 1 || team > kLeagueTeamSlots) return false;
+    return Int16Of(slots, static_cast<std::size_t>(team - 1) * TeamRecord::kFileLength + inLeague) == 1;
+  };
+  for (std::size_t at = 0; at + kScheduleRecordLength <= games.size(); at += kScheduleRecordLength)
+    for (std::size_t side = 0; side < 2; ++side) {
+      // The old layout's one-byte team numbers stand where they are set, as the load reads them.
+      const int old = static_cast<std::uint8_t>(games[at + legacy + side]);
+      if (!leagueTeam(old != 0 ? old : Int16Of(games, at + teams + 2 * side))) return false;
+    }
+  return true;
+}
+
 // Whether the default schedule is emptied or cut short (part-way through a game's record, or
 // holding only the first part of the copy every save writes beside it) while that copy holds it
-// whole: its whole games are the copy's first.
+// whole: its whole games are the copy's first, and all its games are this league's teams'.
 bool BackupHoldsCutSchedule(const std::string& name, const fs::path& path, const fs::path& backup) {
   if (UCase(name) != "SKED.SKD") return false;
   const std::uint64_t length = FileLength(path), backupLength = FileLength(backup);
-  if (length < 50) return backupLength > 50;
-  if (backupLength <= length) return false;
+  if (length < 50 ? backupLength <= 50 : backupLength <= length) return false;
   const std::string bytes = ReadWholeFile(path, MostBytesOfFile(name));
   const std::string copy = ReadWholeFile(backup, MostBytesOfFile(kScheduleBackupFile));
   // Only the whole games: a cut one differs from the copy in its last bytes.
-  const std::size_t whole = bytes.size() - bytes.size() % kScheduleRecordLength;
-  return copy.compare(0, whole, bytes, 0, whole) == 0;
+  const std::size_t whole = length < 50 ? 0 : bytes.size() - bytes.size() % kScheduleRecordLength;
+  return copy.compare(0, whole, bytes, 0, whole) == 0 &&
+         GamesOfLeagueTeams(copy, ResolveInFolder(path.parent_path(), kTeamFile));
 }
 
 // A default schedule its backup holds whole (BackupHoldsCutSchedule) takes the backup's place;

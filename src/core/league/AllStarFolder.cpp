@@ -20,6 +20,7 @@
 #include "data/RulesRecord.h"
 #include "data/Scores.h"
 #include "data/Ticker.h"
+#include "league/LeagueFolderMove.h"
 #include "reports/league/LeagueRankings.h"
 #include "rosters/LeagueSwitch.h"
 #include "rosters/LeagueTeams.h"
@@ -113,6 +114,7 @@ AllStarFolderResult CreateAllStarFolder(Session& session, const GridTable& teamG
   if (!ask(kAllStarCreateQuestion)) return r;
 
   const fs::path folder = leagueFolder / kAllStarFolderName;
+  const fs::path staging = leagueFolder / ("." + std::string(kAllStarFolderName) + ".new~");
   r.Folder = FolderText(folder);
   if (fs::exists(folder, ec) && !ask(kAllStarOverwriteQuestion)) {
     OpenAllStarFolder(session, r);
@@ -162,9 +164,9 @@ AllStarFolderResult CreateAllStarFolder(Session& session, const GridTable& teamG
     rules.DivisionNames[0] = "All-Stars";
     const std::vector<std::uint8_t> rulesRecord = EncodeRecord(rules);
 
-    fs::create_directories(folder);
-    // Every file is written whole; a rules file of an earlier All-Star folder keeps its second
-    // record.
+    // Built beside its place, hidden, and moved into it: an earlier All-Star folder keeps none
+    // of its league's files (a played game's schedule beside the emptied results would be
+    // judged damaged). Its rules file keeps its second record.
     std::string rulesBytes;
     if (const fs::path old = ResolveInFolder(folder, kRulesFile); fs::is_regular_file(old, ec))
       rulesBytes = ReadWholeFile(old);
@@ -182,13 +184,16 @@ AllStarFolderResult CreateAllStarFolder(Session& session, const GridTable& teamG
     const std::vector<std::uint8_t> playerBytes = EncodeRecords(players, PlayerRecord::kFileLength);
     const std::vector<std::uint8_t> teamBytes =
         EncodeRecords(std::vector<TeamRecord>{teams[1], teams[2]}, TeamRecord::kFileLength);
-    SaveWholeFile(ResolveInFolder(folder, kPlayerFile), playerBytes);
-    SaveWholeFile(ResolveInFolder(folder, kTeamFile), teamBytes);
-    for (const char* empty : {kScoresFile, kTickerFile, kPlayoffFile})
-      SaveWholeFile(ResolveInFolder(folder, empty), std::string_view());
-    SaveWholeFile(ResolveInFolder(folder, kRulesFile), rulesBytes);
+    fs::remove_all(staging);
+    fs::create_directories(staging);
+    SaveWholeFile(staging / std::string(kPlayerFile), playerBytes);
+    SaveWholeFile(staging / std::string(kTeamFile), teamBytes);
+    for (const char* empty : {kScoresFile, kTickerFile, kPlayoffFile}) SaveWholeFile(staging / empty, std::string_view());
+    SaveWholeFile(staging / kRulesFile, rulesBytes);
+    MoveLeagueIntoPlace(staging, folder);
     r.Written = true;
   } catch (const std::exception& e) {
+    fs::remove_all(staging, ec);
     r.Message = "The All-Star folder " + r.Folder + " could not be written: " + e.what();
     r.Kind = MessageKind::Failure;
     return r;

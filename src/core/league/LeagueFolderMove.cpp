@@ -1,8 +1,13 @@
 #include "league/LeagueFolderMove.h"
 
+#include <algorithm>
+#include <string>
 #include <system_error>
+#include <vector>
 
 #include "data/LeagueCommit.h"
+#include "data/LeagueFileList.h"
+#include "data/NumText.h"
 #include "data/Paths.h"
 #include "data/RecordFile.h"
 
@@ -22,9 +27,22 @@ void MoveLeagueIntoPlace(const fs::path& temp, const fs::path& target) {
     if (SyncToDisk()) SyncFolder(target.parent_path());
     return;
   }
+  // The old league's files the new one has none of go with it (its schedule's backup would be
+  // taken for the new schedule's, its results, books and boxes judged with the new league's);
+  // a schedule under a name of its own rules is emptied, which no check of the new league reads.
+  const std::vector<std::string> old = LeagueFilesIn(target);
+  std::vector<std::string> built;
   LeagueCommit commit(target);
   for (const auto& e : fs::directory_iterator(temp))
-    if (e.is_regular_file()) commit.ReplaceFile(e.path().filename().string(), ReadWholeFile(e.path()));
+    if (e.is_regular_file()) {
+      built.push_back(e.path().filename().string());
+      commit.ReplaceFile(built.back(), ReadWholeFile(e.path()));
+    }
+  for (const std::string& name : old) {
+    if (std::any_of(built.begin(), built.end(), [&](const std::string& b) { return EqualsNoCase(b, name); })) continue;
+    if (IsFixedLeagueFile(name)) commit.RemoveFile(name);
+    else commit.ReplaceFile(name, "");
+  }
   commit.Commit();
   fs::remove_all(temp, ec);
 }

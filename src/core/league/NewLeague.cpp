@@ -461,12 +461,8 @@ NewLeagueResult CreateNewLeague(Session& session, const NewLeagueOptions& o, con
     fs::create_directories(seasons);
     fs::remove_all(temp);
     fs::create_directories(temp);
-    // An existing league folder keeps the game plans and daily records of the slots the new
-    // teams do not take.
-    for (const std::string_view file : {kGamePlanFile, kDailyFile}) {
-      const fs::path old = ResolveInFolder(target, file);
-      if (fs::is_regular_file(old, ec)) fs::copy_file(old, temp / std::string(file));
-    }
+    // Nothing of a league that was in the folder before is taken (not even the game plans and
+    // daily records of the slots the new teams leave free): the move leaves none of its files.
     {
       WorkSession work(session);
       BuildLeague(*work, temp, choices, c, r, step);

@@ -5,11 +5,13 @@
 #include <stdexcept>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
 #include "data/DataFolders.h"
 #include "data/LeagueLoad.h"
 #include "data/League.h"
 #include "data/LeagueDamage.h"
+#include "data/LeagueFileList.h"
 #include "data/LeagueTables.h"
 #include "data/NumText.h"
 #include "data/Paths.h"
@@ -57,10 +59,12 @@ bool IsWorkingFile(const std::string& name) {
   return UCase(name) == UCase(kCommitJournalName) || std::string_view(name).ends_with(kTemporarySuffix);
 }
 
-void CopyLeagueFiles(const fs::path& from, const fs::path& to) {
+// The files of `from` but those named in `left` (any letter case).
+void CopyLeagueFiles(const fs::path& from, const fs::path& to, const std::vector<std::string>& left = {}) {
   for (const auto& e : fs::directory_iterator(from)) {
     const std::string name = e.path().filename().string();
     if (!e.is_regular_file() || IsWorkingFile(name)) continue;
+    if (std::any_of(left.begin(), left.end(), [&](const std::string& l) { return EqualsNoCase(l, name); })) continue;
     fs::copy_file(e.path(), to / name, fs::copy_options::overwrite_existing);
   }
 }
@@ -204,8 +208,10 @@ PlayoffFolderSwitch CreatePlayoffModule(Session& session, const PlayoffFolderOpt
     fs::remove_all(staging);
     fs::remove_all(aside);
     fs::create_directories(staging);
-    // An earlier playoff folder's files that the league does not hold stay.
-    if (fs::is_directory(target, ec)) CopyLeagueFiles(target, staging);
+    // An earlier playoff folder's files that the league does not hold stay, but not those of
+    // its league (a schedule's backup, results, books, boxes): the regular season's make the
+    // new playoffs, and one of the earlier playoffs' beside them would be judged with them.
+    if (fs::is_directory(target, ec)) CopyLeagueFiles(target, staging, LeagueFilesIn(target));
     CopyLeagueFiles(regular, staging);
     {
       WorkSession work(session);

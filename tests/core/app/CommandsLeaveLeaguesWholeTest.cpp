@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <set>
 #include <stdexcept>
@@ -17,11 +18,15 @@
 
 #include "core/app/LeagueCommandsKit.h"
 #include "data/DailyRecord.h"
+#include "data/DataFolders.h"
 #include "data/GridTable.h"
 #include "data/LeagueDamage.h"
 #include "data/NumText.h"
 #include "data/Paths.h"
+#include "data/RecordFile.h"
+#include "data/RulesRecord.h"
 #include "data/Schedule.h"
+#include "data/ZipArchive.h"
 #include "league/AllStarFolder.h"
 #include "league/LeagueZip.h"
 #include "league/NewLeague.h"
@@ -47,6 +52,49 @@ Outcome Scheduled(const std::function<ScheduleNotes()>& run) {
   } catch (const std::exception& e) {
     return {e.what(), false};
   }
+}
+
+// The folder name of the league the session has open.
+std::string LeafOf(const Session& s) { return fs::path(s.league.LeagueFolder).parent_path().filename().string(); }
+
+// Create New League in the league's own folder, under its own name, with the overwrite answered
+// Yes: four blank teams, and their fictional players unless `players` is "None".
+Outcome NewLeagueOverThisOne(Session& s, bool generateSchedule, const char* players = "60") {
+  NewLeagueOptions o;
+  o.FolderText = LeafOf(s);
+  o.Year = 2010;
+  o.Divisions = 2;
+  o.TeamsPerDivision = 2;
+  o.QuantityText = players;
+  o.MaxAssign = 12;
+  o.GenerateSchedule = generateSchedule;
+  o.OverwriteConfirmed = true;
+  const NewLeagueResult r = CreateNewLeague(s, o);
+  std::string told;
+  for (const std::string& note : r.Notes) told += note + "\n";
+  return Outcome{told + r.Message, r.Outcome == NewLeagueOutcome::Created};
+}
+
+// A season handed out as a zip of another league's teams, players, plans, rules and unplayed
+// schedule only (no backup, results or records book), installed over the league's own folder.
+Outcome SeasonInstalledOverThisOne(Session& s) {
+  const test::TestLeague other = test::BuildTestLeague({.teams = 4, .seed = 3});
+  {
+    RecordFile rules(other.folder / "ZORULES", kRulesRecordLength);
+    RulesRecord r = rules.Read<RulesRecord>(1);
+    r.LeagueName = "Installed Season";
+    rules.Write(1, r);
+  }
+  const fs::path zipFile = test::FreshFolder("zip") / "ZoSeason.zip";
+  ZipWriter zip(zipFile);
+  for (const char* name : {"ZOPLAYER", "ZOTEAMS", "ZOGameplan", "ZORULES", "Sked.skd"})
+    if (const fs::path file = ResolveInFolder(other.folder, name); fs::exists(file)) zip.AddFile(file);
+  zip.Write();
+  const SeasonInstallResult r =
+      InstallSeason(s, {.ZipFile = zipFile, .FolderText = LeafOf(s), .OverwriteConfirmed = true});
+  std::string told;
+  for (const std::string& note : r.Notes) told += note + "\n";
+  return Outcome{told + r.Message, r.Outcome == SeasonInstallOutcome::Installed};
 }
 
 // The schedule tools, the new league and the other folders, the import and a day's play: the
@@ -129,6 +177,14 @@ const std::vector<Case>& MoreCommands() {
          const NewLeagueResult r = CreateNewLeague(s, o);
          return Outcome{r.Message, r.Outcome == NewLeagueOutcome::Created};
        }},
+      {"new league over this league, no schedule", [](Session& s, const Cast&) { return NewLeagueOverThisOne(s, false); }},
+      {"new league over this league, computer schedule", [](Session& s, const Cast&) {
+         return NewLeagueOverThisOne(s, true);
+       }},
+      {"new league over this league, no players", [](Session& s, const Cast&) {
+         return NewLeagueOverThisOne(s, false, "None");
+       }},
+      {"season install over this league", [](Session& s, const Cast&) { return SeasonInstalledOverThisOne(s); }},
       {"All-Star folder", [](Session& s, const Cast& c) {
          GridTable grid;
          grid.Reset(1, 3);
@@ -197,6 +253,29 @@ NextDay PlayNextDay(const std::string& folder) {
   return out;
 }
 
+// The commands that make the league's own folder anew: they leave none of its files behind.
+const std::set<std::string> kOverTheLeague = {"new league over this league, no schedule",
+                                              "new league over this league, computer schedule",
+                                              "new league over this league, no players",
+                                              "season install over this league"};
+
+// The files of a league the check judges, as they stand (empty ones left out): the teams, game
+// plans, players, daily records, rules, schedule and its backup, results, records book and box
+// files.
+std::map<std::string, std::string> JudgedFiles(const fs::path& folder) {
+  std::map<std::string, std::string> files;
+  for (const auto& e : fs::directory_iterator(folder)) {
+    const std::string name = e.path().filename().string();
+    const std::string up = UCase(name);
+    const bool judged = up == "ZOTEAMS" || up == "ZOGAMEPLAN" || up == "ZOPLAYER" || up == "ZODAILY" ||
+                        up == "ZORULES" || up == "SKED.SKD" || up == "SKED" || up == "SCORES" || up == "ZORECORDS" ||
+                        (up.starts_with("BOX") && up.ends_with(".BOX"));
+    if (!judged || !e.is_regular_file()) continue;
+    if (std::string bytes = ReadWholeFile(e.path()); !bytes.empty()) files[name] = std::move(bytes);
+  }
+  return files;
+}
+
 // After it no team has five players: its next day's games are not played, for that reason only.
 const std::string kNoPlayersLeft = "the organiser's release of every player";
 
@@ -222,13 +301,23 @@ class CommandsLeaveLeaguesWhole : public ::testing::Test {
     std::vector<const Case*> cases;
     for (const Case& c : Commands()) cases.push_back(&c);
     for (const Case& c : MoreCommands()) cases.push_back(&c);
+    static int made = 0;
     for (const Case* c : cases) {
       SCOPED_TRACE(c->name);
-      const fs::path folder = test::FreshFolder("whole");
+      // In the seasons folder, where a new league or a season can be made over it.
+      const fs::path folder = fs::path(SeasonsFolder()) / ("League " + std::to_string(++made));
+      fs::create_directories(folder.parent_path());
       fs::copy(base.folder, folder, fs::copy_options::recursive);
       Opened opened(folder.string() + "/");
       ASSERT_EQ(Joined(opened.told).find("damaged"), std::string::npos) << Joined(opened.told);
+      const std::map<std::string, std::string> before = JudgedFiles(folder);
       const Outcome done = c->run(*opened.s, cast_);
+      if (kOverTheLeague.count(c->name)) {
+        for (const auto& [name, bytes] : JudgedFiles(folder)) {
+          const auto old = before.find(name);
+          EXPECT_TRUE(old == before.end() || old->second != bytes) << name << " of the old league was left";
+        }
+      }
       EXPECT_EQ(done.told.find("damaged"), std::string::npos) << done.told;
       EXPECT_EQ(done.saved, !refused.count(c->name)) << done.told;
       Session& s = *opened.s;

@@ -390,6 +390,32 @@ TEST_F(DamagedLeagueFiles, Schedule) {
                   {Form::RecordPutIn, Outcome::NoTrace}});
 }
 
+// A backup whose games are not all between the league's teams is another league's, left in the
+// folder: an emptied schedule beside it stays empty (whole, as a deleted schedule is), and one
+// cut part-way is told damaged, neither put back from it.
+TEST_F(DamagedLeagueFiles, AScheduleBackupWithAnotherLeaguesTeamsIsNoCopyOfTheSchedule) {
+  static const std::size_t teams = static_cast<std::size_t>(LayoutOf<ScheduleGameRecord>().Offset("Teams"));
+  std::string backup = played_->at("SKED");
+  ASSERT_GT(backup.size(), 2 * kScheduleRecordLength);
+  // The last game's home team, slot 700, which the league has no team in.
+  const std::size_t home = backup.size() - kScheduleRecordLength + teams + 2;
+  backup[home] = static_cast<char>(700 & 0xFF);
+  backup[home + 1] = static_cast<char>(700 >> 8);
+  const std::string whole = played_->at("Sked.skd");
+  for (const bool emptied : {true, false}) {
+    SCOPED_TRACE(emptied ? "emptied" : "cut part-way");
+    const fs::path folder = CopyOfLeague();
+    SaveWholeFile(ResolveInFolder(folder, "SKED"), backup);
+    const std::string left = emptied ? std::string() : whole.substr(0, kScheduleRecordLength + 50);
+    SaveWholeFile(ResolveInFolder(folder, "Sked.skd"), left);
+    const Opened run = DayRun(folder.string() + "/", 4);
+    EXPECT_EQ(Mentions(run.told, "was put in its place"), 0) << Joined(run.told);
+    EXPECT_EQ(Mentions(run.told, "The schedule file Sked.skd"), emptied ? 0 : 1) << Joined(run.told);
+    EXPECT_EQ(run.run.played, 0);
+    EXPECT_EQ(ReadWholeFile(ResolveInFolder(folder, "Sked.skd")), left);
+  }
+}
+
 // The lean case of a cut player file: the record of the highest rostered player cut off. A day
 // run tells it, names the lost player, and empties no roster place: put back, the league has
 // every player on his roster as before.

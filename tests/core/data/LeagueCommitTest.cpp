@@ -341,6 +341,42 @@ TEST(LeagueCommit, AJournalRemovesOnlyWhatTheSaveThatWritesItRemoves) {
        },
        true},
       {"the results replaced by whole results", [&](LeagueCommit& c) { c.ReplaceFile("SCORES", result + result); }, true},
+      {"a new league over the folder: its teams, players and rules, the old league's backup, book and boxes removed",
+       [](LeagueCommit& c) {
+         for (const char* file : {"ZOTEAMS", "ZOPLAYER", "ZORULES"}) c.ReplaceFile(file, "new league");
+         for (const char* file : {"SKED", "ZORECORDS", "BOX1.BOX", "box2.box"}) c.RemoveFile(file);
+       },
+       true},
+      {"the backup and the book removed with the teams and players, the rules kept",
+       [](LeagueCommit& c) {
+         for (const char* file : {"ZOTEAMS", "ZOPLAYER"}) c.ReplaceFile(file, "new league");
+         for (const char* file : {"SKED", "ZORECORDS"}) c.RemoveFile(file);
+       },
+       false},
+      {"a new league of no players yet over the folder: its player file emptied",
+       [](LeagueCommit& c) {
+         for (const char* file : {"ZOTEAMS", "ZORULES"}) c.ReplaceFile(file, "new league");
+         c.ReplaceFile("ZOPLAYER", "");
+       },
+       true},
+      {"a new league over the folder with its teams emptied",
+       [](LeagueCommit& c) {
+         for (const char* file : {"ZOPLAYER", "ZORULES"}) c.ReplaceFile(file, "new league");
+         c.ReplaceFile("ZOTEAMS", "");
+       },
+       false},
+      {"the players emptied with the teams replaced, the rules kept",
+       [](LeagueCommit& c) {
+         c.ReplaceFile("ZOTEAMS", "new league");
+         c.ReplaceFile("ZOPLAYER", "");
+       },
+       false},
+      {"a new league over the folder removing the ticker, no file of a league's",
+       [](LeagueCommit& c) {
+         for (const char* file : {"ZOTEAMS", "ZOPLAYER", "ZORULES"}) c.ReplaceFile(file, "new league");
+         c.RemoveFile("ZoTicker");
+       },
+       false},
       {"a write leaves the results a result and 7 bytes long",
        [](LeagueCommit& c) { c.Write("SCORES", kScoresRecordLength, reinterpret_cast<const std::uint8_t*>("results"), 7); }, false},
       {"a result written half a result past the end",
@@ -365,7 +401,7 @@ TEST(LeagueCommit, AJournalRemovesOnlyWhatTheSaveThatWritesItRemoves) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     const auto fill = [&](const fs::path& folder) {
-      for (const char* name : {"SCORES", "ZORECORDS", "ZoTicker", "BOX1.BOX", "BOX2.BOX", "Saved.HAL", "Saved.Ha2",
+      for (const char* name : {"SCORES", "ZORECORDS", "ZoTicker", "SKED", "ZOPLAYER", "ZOTEAMS", "BOX1.BOX", "BOX2.BOX", "Saved.HAL", "Saved.Ha2",
                                "Saved.Ha3", "Game.flm", "Boxes/Game 1.HAL"}) {
         fs::create_directories((folder / name).parent_path());
         test::WriteFileBytes(folder / name, result);

@@ -3,16 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "data/DataFolders.h"
 #include "data/GridTable.h"
+#include "data/LeagueDamage.h"
 #include "data/LeagueLoad.h"
 #include "data/LeagueTables.h"
 #include "data/NumText.h"
 #include "data/Paths.h"
 #include "data/RecordFile.h"
+#include "data/RecordsBookBytes.h"
 #include "league/AllStarFolder.h"
 #include "reports/league/LeagueRankings.h"
 #include "rosters/LeagueSwitch.h"
@@ -220,6 +223,41 @@ TEST(AllStarFolder, NoToOverwriteOpensTheFolderAsItIs) {
   EXPECT_FALSE(r.Written);
   EXPECT_EQ(s.league.LeagueFolder, FolderText(folder));
   EXPECT_EQ(ReadWholeFile(ResolveInFolder(folder, "ZOPLAYER")), players);
+}
+
+// Made again over an All-Star folder that played its game, the folder keeps none of the earlier
+// All-Star league's files (its schedule's played game beside the emptied results would lock the
+// new one), only what is no league's file; nothing of the build is left beside it.
+TEST(AllStarFolder, MadeAgainOverAPlayedOneItKeepsNoneOfItsLeaguesFiles) {
+  Session s;
+  const test::TestLeague league = PlayedLeague(s);
+  const GridTable grid = Standings({{1, 0.5}, {13, 0.5}});
+  ASSERT_TRUE(CreateAllStarFolder(s, grid, Yes).Opened);
+  const fs::path folder = league.folder / "-All-Star";
+  // The played league's files stand for the All-Star league's own after its game.
+  std::map<std::string, std::string> earlier;
+  for (const char* name : {"Sked.skd", "SKED", "ZOgameplan", "ZoDaily"}) {
+    const fs::path from = ResolveInFolder(league.folder, name);
+    ASSERT_TRUE(fs::exists(from)) << name;
+    earlier[name] = ReadWholeFile(from);
+  }
+  const std::vector<std::uint8_t> book = EmptyRecordsBookBytes();
+  earlier["ZORECORDS"] = std::string(book.begin(), book.end());
+  for (const auto& [name, bytes] : earlier) SaveWholeFile(folder / name, bytes);
+  SaveWholeFile(folder / "Notes.txt", std::string_view("kept"));
+  ASSERT_TRUE(OpenRecentLeague(s, league.leagueFolder).switched);
+  ASSERT_EQ(LoadLeagueTeams(s), "");
+  const AllStarFolderResult r = CreateAllStarFolder(s, grid, Yes);
+  ASSERT_TRUE(r.Opened) << r.Message;
+  EXPECT_TRUE(r.Written);
+  for (const auto& [name, bytes] : earlier) {
+    const fs::path file = ResolveInFolder(folder, name);
+    EXPECT_TRUE(!fs::exists(file) || ReadWholeFile(file) != bytes) << name << " of the earlier All-Star league was left";
+  }
+  EXPECT_EQ(ReadWholeFile(folder / "Notes.txt"), "kept");
+  EXPECT_TRUE(CheckLeagueFiles(s.league)) << DamagedLeagueMessage(s.league);
+  for (const auto& e : fs::directory_iterator(league.folder))
+    EXPECT_FALSE(e.path().filename().string().ends_with(".new~")) << e.path();
 }
 
 }  // namespace

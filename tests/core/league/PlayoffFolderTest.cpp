@@ -15,6 +15,7 @@
 #include "data/Schedule.h"
 #include "data/Paths.h"
 #include "data/RecordFile.h"
+#include "data/RecordsBookBytes.h"
 #include "league/PlayoffFolder.h"
 #include "rosters/LeagueSwitch.h"
 #include "session/Session.h"
@@ -310,6 +311,35 @@ TEST(PlayoffFolder, ASwitchToAMissingFolderIsRefused) {
   EXPECT_EQ(r.Message, "The playoff folder " + FolderText(PlayoffsOf(a)) + " holds no league.");
   EXPECT_FALSE(fs::exists(PlayoffsOf(a)));
   EXPECT_EQ(s.league.LeagueFolder, a.text);
+}
+
+// Made again over the playoff folder of an earlier try, the new playoffs keep what is no league's
+// file of it, but none of its league's: a records book or daily records the regular season has
+// none of (the user removed them) are not the earlier playoffs'.
+TEST(PlayoffFolder, MadeAgainItKeepsNoneOfTheEarlierPlayoffsLeagueFiles) {
+  Session s;
+  const AlphaLeague a = PlayedAlpha(s);
+  const fs::path playoffs = PlayoffsOf(a);
+  fs::create_directories(playoffs);
+  SaveWholeFile(playoffs / "Notes.txt", std::string("kept"));
+  std::map<std::string, std::string> earlier;
+  const std::vector<std::uint8_t> book = EmptyRecordsBookBytes();
+  earlier["ZORECORDS"] = std::string(book.begin(), book.end());
+  earlier["ZoDaily"] = ReadWholeFile(ResolveInFolder(a.folder, "ZoDaily"));
+  ASSERT_FALSE(earlier["ZoDaily"].empty());
+  for (const auto& [name, bytes] : earlier) {
+    SaveWholeFile(playoffs / name, bytes);
+    fs::remove(ResolveInFolder(a.folder, name));
+  }
+  ASSERT_TRUE(OpenRecentLeague(s, a.text).switched);
+  ASSERT_EQ(LoadLeagueTeams(s), "");
+  const PlayoffFolderSwitch r = CreatePlayoffModule(s);
+  ASSERT_TRUE(r.Switched) << r.Message;
+  for (const auto& [name, bytes] : earlier) {
+    const fs::path file = ResolveInFolder(playoffs, name);
+    EXPECT_TRUE(!fs::exists(file) || ReadWholeFile(file) != bytes) << name << " of the earlier playoffs was left";
+  }
+  EXPECT_EQ(ReadWholeFile(playoffs / "Notes.txt"), "kept");
 }
 
 TEST(PlayoffFolder, AStopAtAnyStepLeavesBothFoldersAsTheyWere) {

@@ -126,23 +126,30 @@ TEST(Schedule, CountAndYearRules) {
   }
 }
 
+// Only a backup whose games are all between the league's teams (as its team file holds them) is
+// this league's: one of another league's teams is left as it is.
 TEST(Schedule, EmptyDefaultScheduleRestoredFromBackup) {
   struct Case {
     const char* name;
     std::size_t backupLength;
     bool restored;
+    int home = 4;
   };
-  const Case cases[] = {{"  SKED.skd ", 51, true}, {"sked.SKD", 200, true}, {"Sked.skd", 50, false}, {"Other.skd", 200, false}};
+  const Case cases[] = {{"  SKED.skd ", 51, true},   {"sked.SKD", 200, true},      {"Sked.skd", 50, false},
+                        {"Other.skd", 200, false},   {"Sked.skd", 200, false, 9}, {"Sked.skd", 200, true, 999}};
   for (const auto& c : cases) {
     auto league = ScheduleLeague(4);
+    const std::vector<TeamRecord> teams(league->TeamTable.begin() + 1, league->TeamTable.begin() + 1 + kLeagueTeamSlots);
+    const std::vector<std::uint8_t> teamBytes = EncodeRecords(teams, TeamRecord::kFileLength);
+    WriteFileBytes(LeagueFile(*league, "ZOTEAMS"), std::string(teamBytes.begin(), teamBytes.end()));
     league->RulesRecord.ScheduleFile = c.name;
-    auto g = EncodeRecord(SkedGame(12, 1, 3, 4));
+    auto g = EncodeRecord(SkedGame(12, 1, 3, c.home));
     const std::string backup(g.begin(), g.begin() + static_cast<long>(c.backupLength));
     WriteFileBytes(LeagueFile(*league, "SKED"), backup);
     WriteFileBytes(LeagueFile(*league, Trim(c.name).c_str()), std::string(49, ' '));
     SeededRandom rng(1);
     LoadSchedule(*league, rng);
-    EXPECT_EQ(league->ScheduleCount, c.restored ? 1 : 0) << c.name << " " << c.backupLength;
+    EXPECT_EQ(league->ScheduleCount, c.restored ? 1 : 0) << c.name << " " << c.backupLength << " home " << c.home;
     if (c.restored) {
       EXPECT_EQ(FileBytes(ScheduleFilePath(*league)), backup) << c.name;
     }
