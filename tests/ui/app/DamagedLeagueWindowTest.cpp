@@ -49,16 +49,19 @@ int Mentions(const std::vector<QString>& told, const QString& part) {
   return n;
 }
 
+// The league becomes the one the window opens: entry 1 of the recent leagues.
+void MakeActive(const test::TestLeague& built) {
+  auto listing = std::make_unique<Session>();
+  LoadSetup(*listing);
+  listing->settings.RecentLeagues[1] = built.leagueFolder;
+  SaveRecentLeagues(listing->settings, listing->league);
+}
+
 }  // namespace
 
 TEST(DamagedLeagueWindow, ACutPlayerFileIsToldOnceAndNoGameOfTheLeagueIsStarted) {
   const test::TestLeague built = test::BuildTestLeague({.teams = 4});
-  {
-    auto listing = std::make_unique<Session>();
-    LoadSetup(*listing);
-    listing->settings.RecentLeagues[1] = built.leagueFolder;
-    SaveRecentLeagues(listing->settings, listing->league);
-  }
+  MakeActive(built);
   // The rosters name players up to record 48.
   std::filesystem::resize_file(built.folder / "ZOPLAYER", 20 * PlayerRecord::kFileLength);
   const auto files = LeagueFiles(built.folder);
@@ -100,12 +103,7 @@ TEST(DamagedLeagueWindow, ACutPlayerFileIsToldOnceAndNoGameOfTheLeagueIsStarted)
 // the user is told so, and its saves go on; nothing read while the file was damaged is saved.
 TEST(DamagedLeagueWindow, AFilePutBackClosesTheLeaguesWindowsAndOpensItAgain) {
   const test::TestLeague built = test::BuildTestLeague({.teams = 4});
-  {
-    auto listing = std::make_unique<Session>();
-    LoadSetup(*listing);
-    listing->settings.RecentLeagues[1] = built.leagueFolder;
-    SaveRecentLeagues(listing->settings, listing->league);
-  }
+  MakeActive(built);
   {
     // Opened once whole: the repairs of a first open are made.
     auto first = std::make_unique<Session>();
