@@ -186,7 +186,9 @@ inline std::string Sequence::Run(const std::vector<Step>& steps) {
     const bool damagedBefore = damage_.has_value();
     const LeagueFiles before = FilesOf(folder_);
     // Whether the step's command is of a model read from the whole league, after its last reopen.
-    bool freshModel = !damage_;
+    // (A command of the main window, or a change of the roster's team, first saves the roster
+    // window's team as it closes it.)
+    bool freshModel = !damage_ && (!roster_ || Fresh(roster_->held));
     if (step.kind >= StepKind::RosterCreate && step.kind <= StepKind::RosterClose) freshModel = roster_ && Fresh(roster_->held);
     if (step.kind == StepKind::EditorOk) freshModel = editor_ && Fresh(editor_->held);
     std::vector<std::string> told;

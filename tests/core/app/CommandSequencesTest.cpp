@@ -34,10 +34,10 @@ std::vector<Step> DrawSequence(std::uint64_t seed) {
   // How often each step is drawn: the roster window and the damage often enough that a window held
   // across a put-back is common.
   static const std::vector<std::pair<StepKind, int>> weights = {
-      {StepKind::Command, 24},      {StepKind::RosterOpen, 10}, {StepKind::RosterCreate, 8},
-      {StepKind::RosterRelease, 8}, {StepKind::RosterTrade, 4}, {StepKind::RosterOk, 4},
-      {StepKind::RosterClose, 3},   {StepKind::EditorOpen, 3},  {StepKind::EditorOk, 3},
-      {StepKind::Damage, 11},       {StepKind::PutBack, 11},    {StepKind::BreakCommit, 6},
+      {StepKind::Command, 40},       {StepKind::RosterOpen, 20}, {StepKind::RosterCreate, 14},
+      {StepKind::RosterRelease, 16}, {StepKind::RosterTrade, 6}, {StepKind::RosterOk, 5},
+      {StepKind::RosterClose, 4},    {StepKind::EditorOpen, 5},  {StepKind::EditorOk, 5},
+      {StepKind::Damage, 22},        {StepKind::PutBack, 22},    {StepKind::BreakCommit, 16},
       {StepKind::NewLeague, 1},
   };
   int total = 0;
@@ -106,8 +106,9 @@ class CommandSequences : public ::testing::Test {
 
 test::TestLeague* CommandSequences::base_ = nullptr;
 
-// The fixed set CI runs: each of the guard's known ways to lose a league is among them (see the
-// commit that made this test for which seeds met which on the guard that merged).
+// The fixed set CI runs. On the guard that merged a window's reads with the files put back, it
+// failed by a roster window held across the put-back then Create Player (24, 100) and by New
+// League over a played league (2, 11, 13, 28, ...).
 constexpr std::uint64_t kCiSequences = 120;
 
 TEST_F(CommandSequences, KeepEveryLeagueWholeAndPlayable) {
