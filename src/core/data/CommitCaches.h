@@ -52,6 +52,14 @@ class CommitCaches {
   // whole): a command's commits can be counted by it.
   std::uint64_t MarkedCommits() const { return marked_.load(std::memory_order_relaxed); }
 
+  // Tests: the next commit of these caches that goes on to write (neither empty nor refused) is
+  // broken off as CommitOptions::stopAfterWrites breaks it, after `writes` writes; once (a
+  // commit given a stop of its own keeps it). It reaches the commit of a command that makes its
+  // own options, so a test can fail that commit as a disk error would.
+  void StopNextCommitAfter(long long writes) { stopNext_.store(writes, std::memory_order_relaxed); }
+  // The stop for the commit being made now, taken once (below 0: none).
+  long long TakeNextCommitStop() { return stopNext_.exchange(-1, std::memory_order_relaxed); }
+
   // Removes the old files that whole-file replacements of the commits kept under their
   // temporary names to write over next time (a run that ends leaves nothing temporary behind).
   void RemoveSpares();
@@ -131,6 +139,7 @@ class CommitCaches {
 
   std::atomic<std::uint64_t> serial_;
   std::atomic<std::uint64_t> marked_{0};
+  std::atomic<long long> stopNext_{-1};
 };
 
 }  // namespace zo

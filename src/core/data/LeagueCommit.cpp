@@ -362,6 +362,7 @@ void LeagueCommit::Commit(const std::function<bool(std::string_view)>& applyFirs
   SealWrites();
   if (ops_.empty()) return;
   RefuseWhileHeld();
+  if (options_.stopAfterWrites < 0 && options_.caches) options_.stopAfterWrites = options_.caches->TakeNextCommitStop();
   Making m(folder_ / kCommitJournalName, options_.stopAfterWrites);
   TakeJournal(m);
   const std::optional<struct stat> folderBefore = FolderBefore();

@@ -20,6 +20,7 @@
 
 #include "app/FrontPageRebuild.h"
 #include "app/ProgramStartUp.h"
+#include "core/app/DamageForms.h"
 #include "data/DailyRecord.h"
 #include "data/FileLimits.h"
 #include "data/GameBoxRecord.h"
@@ -152,59 +153,12 @@ std::uint64_t DiskBytes(const fs::path& path) {
   return ::stat(path.c_str(), &st) == 0 ? static_cast<std::uint64_t>(st.st_blocks) * 512 : 0;
 }
 
-constexpr std::uint64_t kSwollen = 2ull << 30;
-
-// The damage done to a file's bytes, of records `length` long (the rules' and a box's records
-// are theirs); empty for a swollen file, which is made sparse in place.
-enum class Form { Emptied, CutAtRecord, CutPartWay, BytesPutIn, RecordPutIn, Swollen };
-const char* FormName(Form f) {
-  switch (f) {
-    case Form::Emptied: return "emptied";
-    case Form::CutAtRecord: return "cut at a record's end";
-    case Form::CutPartWay: return "cut part-way";
-    case Form::BytesPutIn: return "700 bytes put in";
-    case Form::RecordPutIn: return "a whole record put in";
-    case Form::Swollen: return "swollen";
-  }
-  return "";
-}
-
-// `cutAt`: the record whose start the cuts and the record put in fall on, 0 for the middle one;
-// `putInAt`: the byte the 700 bytes go in at, 0 for halfway to it.
-std::string Damaged(const std::string& whole, Form form, std::size_t length, std::size_t cutAt, std::size_t putInAt) {
-  const std::size_t records = (whole.size() + length - 1) / length;
-  const std::size_t middle = (cutAt ? cutAt : std::max<std::size_t>(1, records / 2)) * length;  // a record's start
-  switch (form) {
-    case Form::Emptied: return {};
-    case Form::CutAtRecord: return whole.substr(0, records > 1 ? middle : 0);
-    case Form::CutPartWay: return whole.substr(0, (records > 1 ? middle : 0) + length / 3);
-    case Form::BytesPutIn: {
-      const std::size_t at = putInAt ? putInAt : middle / 2 + 7;
-      return whole.substr(0, at) + std::string(700, 'x') + whole.substr(at);
-    }
-    case Form::RecordPutIn: {
-      const std::size_t at = records > 1 ? middle : 0;
-      return whole.substr(0, at) + whole.substr(at, length) + whole.substr(at);
-    }
-    case Form::Swollen: return whole;
-  }
-  return whole;
-}
-
-// What the check makes of a case.
-enum class Outcome {
-  Told,     // told, kept, no day played, nothing else written
-  Mended,   // the schedule's backup holds it whole: told, kept, and the backup put in its place
-  NoTrace,  // the file's length and the other files show nothing: a league of whole records
-};
-
-struct Kind {
-  const char* file;
-  const char* told;       // how its message begins
-  std::size_t length;     // its records' slot
-  std::size_t cutAt = 0;    // the record a cut falls on (0: the middle one)
-  std::size_t putInAt = 0;  // the byte bytes are put in at (0: halfway to the cut)
-};
+using damage_forms::Form;
+using damage_forms::FormName;
+using damage_forms::Kind;
+using damage_forms::KindOf;
+using damage_forms::kSwollen;
+using damage_forms::Outcome;
 
 class DamagedLeagueFiles : public ::testing::Test {
  protected:
@@ -250,7 +204,7 @@ class DamagedLeagueFiles : public ::testing::Test {
     const std::string text = folder.string() + "/";
     const fs::path file = ResolveInFolder(folder, kind.file);
     const std::string whole = played_->at(file.filename().string());
-    const std::string damaged = Damaged(whole, form, kind.length, kind.cutAt, kind.putInAt);
+    const std::string damaged = damage_forms::Damaged(whole, form, kind.length, kind.cutAt, kind.putInAt);
     if (form == Form::Swollen) {
       fs::resize_file(file, kSwollen);  // the tail a hole: no disk is used
     } else {
@@ -322,12 +276,10 @@ class DamagedLeagueFiles : public ::testing::Test {
     EXPECT_TRUE(now == *dayPlayed_) << "the league put back and played:\n" << Changed(now, *dayPlayed_);
   }
 
-  void CheckEveryForm(const Kind& kind, const std::map<Form, Outcome>& other = {}) {
-    for (const Form form : {Form::Emptied, Form::CutAtRecord, Form::CutPartWay, Form::BytesPutIn, Form::RecordPutIn,
-                            Form::Swollen}) {
+  void CheckEveryForm(const Kind& kind) {
+    for (const Form form : damage_forms::kForms) {
       SCOPED_TRACE(std::string(kind.file) + " " + FormName(form));
-      const auto it = other.find(form);
-      Check(kind, form, it == other.end() ? Outcome::Told : it->second);
+      Check(kind, form, kind.OutcomeOf(form));
       if (HasFailure()) return;
     }
   }
@@ -341,54 +293,24 @@ test::TestLeague* DamagedLeagueFiles::league_ = nullptr;
 Files* DamagedLeagueFiles::played_ = nullptr;
 Files* DamagedLeagueFiles::dayPlayed_ = nullptr;
 
-TEST_F(DamagedLeagueFiles, Players) {
-  CheckEveryForm({"ZOPLAYER", "player file", PlayerRecord::kFileLength});
-}
+// Each file of the table (DamageForms.h), in each form.
+TEST_F(DamagedLeagueFiles, Players) { CheckEveryForm(KindOf("ZOPLAYER")); }
 
-// The league's teams are on slots 1 to 3 and 13 to 15: a file cut at slot 10 has lost teams (one
-// cut past the last team's slot loses nothing, and is no damage). Bytes put into the second
-// team's record before its roster make its roster read as players no file has: the team file is
-// told, and the player file is not held against such a roster.
-TEST_F(DamagedLeagueFiles, Teams) {
-  CheckEveryForm({"ZOTEAMS", "team file", TeamRecord::kFileLength, 10, TeamRecord::kFileLength + 100});
-}
+TEST_F(DamagedLeagueFiles, Teams) { CheckEveryForm(KindOf("ZOTEAMS")); }
 
-TEST_F(DamagedLeagueFiles, GamePlans) {
-  CheckEveryForm({"ZOgameplan", "game plan file", GamePlanRecord::kFileLength, 10});
-}
+TEST_F(DamagedLeagueFiles, GamePlans) { CheckEveryForm(KindOf("ZOgameplan")); }
 
-// A daily records file shorter than the rosters is one whose players have not had their team's
-// game saved yet (a draft's, a signing's), and its records carry no player's number: a cut at a
-// record's end leaves no trace (a load reads a missing record as no inactive dates). One longer
-// than the player file is what a new league made over a larger one keeps, so a whole record put
-// in leaves no trace either.
-TEST_F(DamagedLeagueFiles, DailyRecords) {
-  CheckEveryForm({"ZoDaily", "daily records file", DailyRecord::kFileLength},
-                 {{Form::CutAtRecord, Outcome::NoTrace}, {Form::RecordPutIn, Outcome::NoTrace}});
-}
+TEST_F(DamagedLeagueFiles, DailyRecords) { CheckEveryForm(KindOf("ZoDaily")); }
 
-TEST_F(DamagedLeagueFiles, Rules) { CheckEveryForm({"ZORULES", "rules file", kRulesRecordLength}); }
+TEST_F(DamagedLeagueFiles, Rules) { CheckEveryForm(KindOf("ZORULES")); }
 
-TEST_F(DamagedLeagueFiles, Results) { CheckEveryForm({"SCORES", "results file", kScoresRecordLength}); }
+TEST_F(DamagedLeagueFiles, Results) { CheckEveryForm(KindOf("SCORES")); }
 
-TEST_F(DamagedLeagueFiles, BoxFile) {
-  // One record: its cut at a record's end is its emptying.
-  CheckEveryForm({"BOX1.BOX", "box file", GameBoxRecord::kFileLength});
-}
+TEST_F(DamagedLeagueFiles, BoxFile) { CheckEveryForm(KindOf("BOX1.BOX")); }
 
-TEST_F(DamagedLeagueFiles, RecordsBook) {
-  CheckEveryForm({"ZORECORDS", "records book file", kRecordsBookRecordLength});
-}
+TEST_F(DamagedLeagueFiles, RecordsBook) { CheckEveryForm(KindOf("ZORECORDS")); }
 
-// The schedule's backup SKED holds every game: an emptied or cut schedule is put back from it.
-// A game put in whole reads as one more game to play.
-TEST_F(DamagedLeagueFiles, Schedule) {
-  CheckEveryForm({"Sked.skd", "schedule file", kScheduleRecordLength},
-                 {{Form::Emptied, Outcome::Mended},
-                  {Form::CutAtRecord, Outcome::Mended},
-                  {Form::CutPartWay, Outcome::Mended},
-                  {Form::RecordPutIn, Outcome::NoTrace}});
-}
+TEST_F(DamagedLeagueFiles, Schedule) { CheckEveryForm(KindOf("Sked.skd")); }
 
 // A backup whose games are not all between the league's teams is another league's, left in the
 // folder: an emptied schedule beside it stays empty (whole, as a deleted schedule is), and one

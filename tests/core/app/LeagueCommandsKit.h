@@ -109,19 +109,19 @@ struct Outcome {
 };
 using Command = std::function<Outcome(Session&, const Cast&)>;
 
-void LoadSide(Session& s, int team) {
+inline void LoadSide(Session& s, int team) {
   s.SideTeams[1] = team;
   LoadTeam(s, 1, team);
 }
 
-std::string Joined(const std::vector<std::string>& lines) {
+inline std::string Joined(const std::vector<std::string>& lines) {
   std::string out;
   for (const std::string& l : lines) out += l + "\n";
   return out;
 }
 
 // What a command throws is what its window shows.
-Outcome Thrown(const std::function<void()>& run) {
+inline Outcome Thrown(const std::function<void()>& run) {
   try {
     run();
   } catch (const std::exception& e) {
@@ -135,7 +135,7 @@ struct Case {
   Command run;
 };
 
-const std::vector<Case>& Commands() {
+inline const std::vector<Case>& Commands() {
   static const std::vector<Case> cases = {
       {"trade", [](Session& s, const Cast& c) {
          LoadSide(s, c.team);
