@@ -55,7 +55,7 @@ class CommitCaches {
   // Tests: the next commit of these caches that goes on to write (neither empty nor refused) is
   // broken off as CommitOptions::stopAfterWrites breaks it, after `writes` writes; once (a
   // commit given a stop of its own keeps it). It reaches the commit of a command that makes its
-  // own options, so a test can fail that commit as a disk error would.
+  // own options, so a test can fail that commit as a disk error would (it throws a FileError).
   void StopNextCommitAfter(long long writes) { stopNext_.store(writes, std::memory_order_relaxed); }
   // The stop for the commit being made now, taken once (below 0: none).
   long long TakeNextCommitStop() { return stopNext_.exchange(-1, std::memory_order_relaxed); }

@@ -362,7 +362,25 @@ void LeagueCommit::Commit(const std::function<bool(std::string_view)>& applyFirs
   SealWrites();
   if (ops_.empty()) return;
   RefuseWhileHeld();
-  if (options_.stopAfterWrites < 0 && options_.caches) options_.stopAfterWrites = options_.caches->TakeNextCommitStop();
+  bool brokenLikeADisk = false;
+  if (options_.stopAfterWrites < 0 && options_.caches) {
+    options_.stopAfterWrites = options_.caches->TakeNextCommitStop();
+    brokenLikeADisk = options_.stopAfterWrites >= 0;
+  }
+  if (brokenLikeADisk) {
+    // The caches' stop stands for a failed write: told as the disk's error is, as a FileError.
+    try {
+      MakeCommit(applyFirst, firstApplied);
+    } catch (const CommitInterrupted&) {
+      throw FileError("The league's files could not be written: a write was broken off.");
+    }
+    return;
+  }
+  MakeCommit(applyFirst, firstApplied);
+}
+
+void LeagueCommit::MakeCommit(const std::function<bool(std::string_view)>& applyFirst,
+                              const std::function<void()>& firstApplied) {
   Making m(folder_ / kCommitJournalName, options_.stopAfterWrites);
   TakeJournal(m);
   const std::optional<struct stat> folderBefore = FolderBefore();

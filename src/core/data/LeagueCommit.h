@@ -442,6 +442,8 @@ class LeagueCommit {
   // staged files' checksums; the journal's pieces; the staged files written (and the mark
   // taken meanwhile); the journal with its mark; the writes applied and the journal finished.
   void RefuseWhileHeld() const;
+  // The journal written and applied (Commit, past its refusals).
+  void MakeCommit(const std::function<bool(std::string_view)>& applyFirst, const std::function<void()>& firstApplied);
   void TakeJournal(Making& m);
   std::optional<struct stat> FolderBefore() const;
   void RefuseReadOnly() const;

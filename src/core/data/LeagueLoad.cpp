@@ -278,6 +278,8 @@ void ClearTournamentCalendar(RulesCalendarRecord& cal) {
 }
 
 void SaveRules(League& league) {
+  // Held, as the other whole tables are, while a file of the league is damaged.
+  RefuseSaveWhileDamaged(league, kRulesFile);
   fs::path path = LeagueFolderFile(league.LeagueFolder, kRulesFile);
   SaveWholeFile(path, RulesFileBytes(league));
 }

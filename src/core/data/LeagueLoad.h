@@ -44,7 +44,8 @@ std::uint8_t DefaultShotClockReset(const RulesRecord& r, int year);
 // Writes the rules record and the calendar record as records 1 and 2 of ZORULES in the
 // league folder, after raising the second and third foul limits to at least the one before.
 // The file is written anew with those two records only. Throws FileError when the file cannot
-// be written.
+// be written, and DamagedLeagueRefusal (a FileError) while the league's saves are held
+// (data/LeagueDamage.h).
 void SaveRules(League& league);
 
 // The bytes SaveRules writes (after raising the foul limits), for a save that goes into a

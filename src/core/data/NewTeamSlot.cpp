@@ -1,6 +1,7 @@
 #include "data/NewTeamSlot.h"
 
 #include "data/League.h"
+#include "data/LeagueCommit.h"
 #include "data/LeagueLoad.h"
 #include "data/NumText.h"
 
@@ -51,7 +52,13 @@ int WarnRosterChange(std::int16_t& rosterWarningEdition, int editionYear, const 
 }
 
 int WarnRosterChange(League& league, int editionYear, const YesNoPrompt& ask) {
-  return WarnRosterChange(league.RulesRecord.RosterWarningEdition, editionYear, [&league] { SaveRules(league); }, ask);
+  return WarnRosterChange(league.RulesRecord.RosterWarningEdition, editionYear, [&league] {
+    try {
+      SaveRules(league);
+    } catch (const DamagedLeagueRefusal&) {
+      // Kept in memory: the league's saves are held, and the command's own save is refused.
+    }
+  }, ask);
 }
 
 }  // namespace zo

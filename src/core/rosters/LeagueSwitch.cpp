@@ -63,20 +63,33 @@ LeagueSwitchResult OpenLeague(Session& session, const std::string& chosenLeagueF
   League next = CopyWithoutPlayers(session.league);
   next.LeagueFolder = chosenLeagueFolder;
   NormalizeLeagueFolder(next.LeagueFolder);
-  if (again) {
-    // A fresh state of the league: its check starts anew (and lets the saves go while the files
-    // are whole), what the loads kept of the files is dropped, and every roster block loaded
-    // before counts as read while the file was damaged.
-    next.Damage = LeagueDamage{};
+  // The league opened starts its check anew: its saves go on while its files are whole (one held
+  // from an earlier open of the folder, or from the league made anew in it, is let go).
+  next.Damage = LeagueDamage{};
+  if (next.Commits) next.Commits->ReleaseSaves(next.LeagueFolder);
+  // The same folder opened again (after a damaged file was put back, or a league made anew in it):
+  // what the loads kept of the files is dropped, and every roster block and window's model made
+  // before counts as read before it.
+  const bool sameFolder = again || next.LeagueFolder == session.league.LeagueFolder;
+  if (sameFolder) {
     next.TeamFilesLoaded.reset();
     next.PlayerFileLoaded = {};
     next.ScheduleSaved = {};
     ++next.Opening;
-    if (next.Commits) next.Commits->ReleaseSaves(next.LeagueFolder);
   }
+  // Should the open fail, the league the session keeps has its saves held again as its last
+  // check found them.
+  struct HoldAgainUnlessOpened {
+    Session& session;
+    const LeagueSwitchResult& result;
+    ~HoldAgainUnlessOpened() {
+      if (!result.switched) CheckLeagueFiles(session.league);
+    }
+  } holdAgain{session, result};
   try {
     ReadTeamTable(next);
-    SaveTeams(next);
+    // The files opened again are written only by the loads' own repairs, as at a start.
+    if (!again) SaveTeams(next);
     LeagueLoadResult loaded = LoadLeague(settings, next);
     if (!loaded.loaded) {
       result.message = loaded.message;
@@ -98,15 +111,13 @@ LeagueSwitchResult OpenLeague(Session& session, const std::string& chosenLeagueF
     }
   } catch (const FileError& e) {
     result.message = "The league in " + chosenLeagueFolder + " cannot be opened: " + e.what();
-    // The saves stay held while the league holds what was read while its file was damaged.
-    if (again) CheckLeagueFiles(session.league);
     return result;
   }
 
   // The player database is read again by its next load (the front page's).
-  if (!again) next.PlayerDatabase = std::move(session.league.PlayerDatabase);
+  if (!sameFolder) next.PlayerDatabase = std::move(session.league.PlayerDatabase);
   session.league = std::move(next);
-  if (again)
+  if (sameFolder)
     for (int side = 0; side < 4; ++side) session.Rosters[static_cast<std::size_t>(side)].ReadBeforeReopen = true;
   session.settings = std::move(settings);
   MakeFolder(PlayerPhotosFolder());

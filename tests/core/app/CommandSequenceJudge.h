@@ -106,7 +106,8 @@ inline std::pair<std::size_t, std::size_t> GamesAndResults(const LeagueFiles& fi
 }
 
 inline std::string Sequence::Judge(const Step& step, const std::vector<std::string>& told, const AfterCommand& after,
-                                   const LeagueFiles& before, bool damagedBefore, bool freshModel) {
+                                   const LeagueFiles& before, const LeagueFiles& made, bool damagedBefore,
+                                   bool freshModel) {
   const LeagueFiles now = FilesOf(folder_);
   std::vector<std::string> all = told;
   all.insert(all.end(), after.told.begin(), after.told.end());
@@ -129,8 +130,10 @@ inline std::string Sequence::Judge(const Step& step, const std::vector<std::stri
     ++reopens_;
   } else if (damage_ && step.kind == StepKind::PutBack) {
     if (!after.whole) return "put back, the league is still told damaged";
-    if (now != damage_->before)
-      return "put back, the league's files are not as they were before the damage:\n" + ChangedFiles(now, damage_->before);
+    // As the step left them, before the league was opened again (whose loads may make their
+    // repairs, as at any start; what they leave is judged below with every step's).
+    if (made != damage_->before)
+      return "put back, the league's files are not as they were before the damage:\n" + ChangedFiles(made, damage_->before);
     damage_.reset();
     ++reopens_;
   } else if (damage_) {
@@ -203,6 +206,7 @@ inline std::string Sequence::Run(const std::vector<Step>& steps) {
     if (editor_)
       for (std::string& t : editor_->host.told) told.push_back(std::move(t));
     if (editor_) editor_->host.told.clear();
+    const LeagueFiles left = FilesOf(folder_);
     const AfterCommand after = AfterEachCommand(s());
     made += "  " + std::to_string(i + 1) + ". " + Describe(step) + "\n";
     // A command that made another folder the active league (the playoff folder): followed there.
@@ -214,7 +218,7 @@ inline std::string Sequence::Run(const std::vector<Step>& steps) {
       lastPlayed_.clear();
       book_.Clear();
     }
-    const std::string failure = Judge(step, told, after, before, damagedBefore, freshModel);
+    const std::string failure = Judge(step, told, after, before, left, damagedBefore, freshModel);
     if (!failure.empty()) {
       std::vector<std::string> all = told;
       all.insert(all.end(), after.told.begin(), after.told.end());

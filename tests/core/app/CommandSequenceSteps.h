@@ -51,6 +51,7 @@ enum class StepKind {
 struct Step {
   StepKind kind = StepKind::Command;
   int command = 0, team = 0, other = 0, slot = 1, file = 0, form = 0, choice = 0;
+  std::size_t cutAt = 0;  // a damage's cut at this record, not the damage table's (0)
 };
 
 // The files a damage is drawn among, the player and team files oftener (their damage reaches the
@@ -167,7 +168,7 @@ class Sequence {
   void CloseWindows(std::vector<std::string>& told);
   bool Fresh(const Held& h) const { return h.reopens == reopens_ && h.readWhole && !damage_; }
   std::string Judge(const Step& step, const std::vector<std::string>& told, const AfterCommand& after,
-                    const LeagueFiles& before, bool damagedBefore, bool freshModel);
+                    const LeagueFiles& before, const LeagueFiles& made, bool damagedBefore, bool freshModel);
 
   std::uint64_t seed_;
   std::string name_;
@@ -256,7 +257,11 @@ inline void Sequence::Make(const Step& step, std::vector<std::string>& told) {
     case StepKind::RosterOpen:
       editor_.reset();
       if (roster_) {
+        // A team list's choice that did not load the team (its team's save refused) leaves the
+        // window holding what it held.
+        const int was = roster_->session->team();
         roster_->session->ChangeTeam(cast.team);
+        if (roster_->session->team() == was) return;
       } else {
         roster_ = std::make_unique<RosterWindow>();
         roster_->session = std::make_unique<RosterSession>(s, roster_->prompt, RosterOpening{1, cast.team, false});
@@ -305,7 +310,8 @@ inline void Sequence::Make(const Step& step, std::vector<std::string>& told) {
       if (!fs::exists(file)) return;
       const damage_forms::Form form = DamagedForm(step);
       Damage d{file.filename().string(), ReadWholeFile(file), FilesOf(folder_)};
-      const std::string damaged = damage_forms::Damaged(d.whole, form, kind.length, kind.cutAt, kind.putInAt);
+      const std::string damaged = damage_forms::Damaged(d.whole, form, kind.length, step.cutAt ? step.cutAt : kind.cutAt,
+                                                          kind.putInAt);
       if (form != damage_forms::Form::Swollen && damaged == d.whole) return;
       if (form == damage_forms::Form::Swollen) fs::resize_file(file, damage_forms::kSwollen);
       else SaveWholeFile(file, damaged);
@@ -320,7 +326,10 @@ inline void Sequence::Make(const Step& step, std::vector<std::string>& told) {
       s.league.Commits->StopNextCommitAfter(0);
       return;
     case StepKind::NewLeague: {
-      CloseWindows(told);
+      // The windows of the league closed first (a save they refuse while a file is damaged is
+      // told then, of the league New League replaces).
+      std::vector<std::string> closing;
+      CloseWindows(closing);
       NewLeagueOptions o;
       o.FolderText = name_;
       o.Year = 2010;

@@ -98,7 +98,13 @@ class CommandSequences : public ::testing::Test {
   // The first failure of `steps` run on a fresh copy of the league, or empty.
   static std::string Failure(std::uint64_t seed, const std::vector<Step>& steps) {
     Sequence sequence(*base_, seed);
-    return sequence.Run(steps);
+    try {
+      return sequence.Run(steps);
+    } catch (const std::exception& e) {
+      // Past the step's command (the check, the league opened again, the next day): a fault of the
+      // program's, shrunk as any other.
+      return std::string("thrown after a step's command: ") + e.what();
+    }
   }
 
   static test::TestLeague* base_;
@@ -129,6 +135,39 @@ TEST_F(CommandSequences, KeepEveryLeagueWholeAndPlayable) {
                   << listed << Failure(seed, shortest);
   }
   std::cout << "[ sequences ] " << count << " sequences from " << first << ", " << failed << " failed\n";
+}
+
+// The sequences the users' reports made, through the same judge, on the player file cut past the
+// third team's first nine players (the fourth team on lose all of theirs): a roster window opened
+// on the cut file, the file put back, then Create Player; the same window's Release Player after
+// the put-back with its first commit broken off, then Release Player again; New League over the
+// played league, in each of its forms.
+TEST_F(CommandSequences, TheReportedSequencesKeepTheLeagueWhole) {
+  Step damage;
+  damage.kind = StepKind::Damage;
+  damage.file = 0;  // the player file
+  damage.cutAt = 33;
+  while (DamagedForm(damage) != damage_forms::Form::CutAtRecord) ++damage.form;
+  const auto step = [](StepKind kind, int slot = 1) {
+    Step s;
+    s.kind = kind;
+    s.team = 2;  // the third team: records 25 to 36
+    s.slot = slot;
+    return s;
+  };
+  const std::vector<Step> created = {damage, step(StepKind::RosterOpen), step(StepKind::PutBack),
+                                     step(StepKind::RosterCreate)};
+  EXPECT_EQ(Failure(1, created), "");
+  const std::vector<Step> released = {damage, step(StepKind::RosterOpen), step(StepKind::PutBack),
+                                      step(StepKind::BreakCommit), step(StepKind::RosterRelease, 2),
+                                      step(StepKind::RosterRelease, 2)};
+  EXPECT_EQ(Failure(1, released), "");
+  for (int choice = 0; choice < 4; ++choice) {
+    Step newLeague;
+    newLeague.kind = StepKind::NewLeague;
+    newLeague.choice = choice;
+    EXPECT_EQ(Failure(1, {newLeague}), "") << Describe(newLeague);
+  }
 }
 
 }  // namespace zo::command_sequences

@@ -81,7 +81,11 @@ std::vector<Record> RecordsOf(const LeagueFiles& files, const std::string& name,
 }
 
 inline std::string NameOf(const PlayerRecord& p) { return Trim(p.FirstName) + " " + Trim(p.LastName); }
-inline constexpr const char* kUnnamed = "Noname Noname";  // Create Player's new record
+// Create Player's record before the player editor names him (the names' migration may have moved
+// its parts), who has never played: the team loads drop him from an unfinished roster.
+inline bool Placeholder(const PlayerRecord& p) {
+  return NameOf(p).starts_with("Noname") && p.Stats[0].Games == 0;
+}
 
 // What stays a player's own whatever is played: his ratings (but his durability, which his
 // health moves) and his real season's line.
@@ -118,17 +122,19 @@ struct LeagueView {
     std::multiset<std::string> out;
     for (const int t : leagueTeams)
       for (const std::int16_t r : teams[static_cast<std::size_t>(t)].Roster)
-        if (const PlayerRecord* p = Player(r); p && p->TeamNumber == t && NameOf(*p) != kUnnamed) out.insert(NameOf(*p));
+        if (const PlayerRecord* p = Player(r); p && p->TeamNumber == t && !Placeholder(*p)) out.insert(NameOf(*p));
     return out;
   }
   // Where a record and its team's roster disagree: a record of a league team that its roster does
-  // not hold. (A roster entry may point at a record no longer the team's: a free agent, or a record
+  // not hold, but a placeholder Create Player made that was never named. (A roster entry may point at a record no longer the team's: a free agent, or a record
   // freed or signed elsewhere since, keeps the place until a player takes it.) Empty when they agree.
   std::string Disagreements() const {
     std::string out;
     for (int r = 1; r < static_cast<int>(players.size()); ++r) {
       const int t = players[static_cast<std::size_t>(r)].TeamNumber;
       if (std::find(leagueTeams.begin(), leagueTeams.end(), t) == leagueTeams.end()) continue;
+      // A placeholder of an unfinished roster (never named, never played): a team load drops it.
+      if (Placeholder(players[static_cast<std::size_t>(r)])) continue;
       const auto& roster = teams[static_cast<std::size_t>(t)].Roster;
       if (std::find(roster.begin(), roster.end(), r) == roster.end())
         out += "  record " + std::to_string(r) + " (" + NameOf(players[static_cast<std::size_t>(r)]) + ") is of team " +
