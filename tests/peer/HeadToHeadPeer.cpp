@@ -22,6 +22,10 @@
 //                        given, once it has reached it), says what it
 //                        shows ("peek ...") and clicks every control it shows live, as a
 //                        coach does who waits for the other coach's shot
+//   gamedone real|stub   (client) whether the game's end opens the program's own Game Finished
+//                        window ("gamedone" once it is up, "gamedone-closed" once it has gone)
+//                        or only says the result (by default)
+//   exit                 the coach presses Enter on the Game Finished window
 //   close                the coach closes the game screen, saying Yes to its question
 //   disconnect           the main window's Internet > Disconnect
 //   quit                 ends the program
@@ -48,6 +52,7 @@
 #include <QScreen>
 #include <QSocketNotifier>
 #include <QTimer>
+#include <QWindow>
 #include <deque>
 #include <iostream>
 #include <memory>
@@ -74,6 +79,7 @@
 #include "ui/net/HostWindow.h"
 #include "ui/net/InternetSession.h"
 #include "ui/net/TcpLink.h"
+#include "ui/season/GameDoneDialog.h"
 
 namespace zo::test {
 namespace {
@@ -171,7 +177,13 @@ class Peer {
     s_.services.SpeakFinalScore = nullptr;
     ui::InternetMainWindow main;
     main.OpenClientGameScreen = [this] { return ui::GameScreen::OpenClient(s_, desktop_); };
-    main.ShowGameDone = [this] { Result(); };
+    main.ShowGameDone = [this] {
+      Result();
+      if (!realGameDone_) return;
+      QTimer::singleShot(0, [] { Say("gamedone"); });
+      ui::ShowGameDoneDialog(s_, desktop_, nullptr);
+      Say("gamedone-closed");
+    };
     main.Tell = [this](const QString& text) { desktop_.Tell(nullptr, text, {}, ui::Desktop::Icon::Warning); };
     net_ = std::make_unique<ui::InternetSession>(s_, nullptr, std::move(main));
     net_->SetPort(0);
@@ -251,6 +263,16 @@ class Peer {
       peekAsked_ = true;
       peekShown_.clear();
       peekAt_ = rest;
+    } else if (word == "gamedone") {
+      realGameDone_ = rest == "real";
+    } else if (word == "exit") {
+      // A fresh press of the user's, through the window's own window as the display sends it.
+      for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (top->objectName() != "ZOGAMEDONE" || !top->isVisible() || top->windowHandle() == nullptr) continue;
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(top->windowHandle(), &press);
+        break;
+      }
     } else if (word == "close") {
       if (ui::GameScreen* screen = Screen()) screen->close();
     } else if (word == "disconnect") {
@@ -554,6 +576,7 @@ class Peer {
   bool resultSaid_ = false;
   bool decisionQueued_ = false;
   bool holdDecisions_ = false;
+  bool realGameDone_ = false;  // the program's own Game Finished window at the end
   bool decidingSaid_ = false;
   int offenses_ = 0;
 };

@@ -478,4 +478,30 @@ TEST(TwoPrograms, TheHostsDisconnectAfterAFinishedGameIsToldOnTheClient) {
   EXPECT_FALSE(client.SanitizerReported()) << client.Errors();
 }
 
+// The client's game played to its end opens the program's own Game Finished window; the host's
+// Disconnect while it is up is told on the client within 5 s, and the coach's Enter closes it.
+TEST(TwoPrograms, TheHostsDisconnectWhileTheClientsGameFinishedWindowIsUpIsToldOnTheClient) {
+  constexpr int kToldWithinMs = 5000;
+  Copy host("host", kLargeScreen);
+  Copy client("client", kSmallScreen);
+  ASSERT_TRUE(Copy::Connect(host, client));
+  for (Copy* copy : {&host, &client}) copy->Send("minutes 1");
+  client.Send("gamedone real");
+  host.Send("start 1");
+  ASSERT_FALSE(host.Result(120000).empty()) << host.Errors();
+  ASSERT_FALSE(client.Result(30000).empty()) << client.Errors();
+  ASSERT_FALSE(client.Await("gamedone").empty()) << client.Errors();
+  host.Send("disconnect");
+  EXPECT_GE(client.MsUntil("told " + Text(zo::net::kHostLeftMessage), kToldWithinMs), 0) << "the client is told";
+  EXPECT_FALSE(client.Await("ended").empty());
+  // The finished game's window is gone once its coach has pressed Enter.
+  client.Send("exit");
+  EXPECT_FALSE(client.Await("gamedone-closed").empty()) << "Enter closes it";
+  EXPECT_FALSE(host.Await("ended").empty());
+  EXPECT_EQ(host.Quit(), 0) << host.Errors();
+  EXPECT_EQ(client.Quit(), 0) << client.Errors();
+  EXPECT_FALSE(host.SanitizerReported()) << host.Errors();
+  EXPECT_FALSE(client.SanitizerReported()) << client.Errors();
+}
+
 }  // namespace
