@@ -4,12 +4,15 @@
 #include "data/DataFolders.h"
 #include "ui/app/Desktop.h"
 #include "ui/app/EndSignals.h"
+#include "ui/app/HeldKeys.h"
 #include "ui/app/MainWindow.h"
 #include "ui/narration/QtSpeechEngine.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("PC Basketball"));
+  // From the first key on, so a key held before any window opens is known as held.
+  zo::ui::HeldKeys::Watch();
   // Caught before the window marks the run open, so that no ending from outside can leave it
   // marked open.
   zo::ui::EndSignals endSignals;

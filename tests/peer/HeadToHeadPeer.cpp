@@ -15,13 +15,19 @@
 //   click                (relay) the coach clicks the shot that waits
 //   decide take|hold     whether the coach makes his decisions (by default) or leaves them
 //                        ("deciding" once one waits for him)
-//   tip enter|space|escape|mouse|read  how the coach closes the one-time click-to-shoot tip,
-//                        shown in its own box ("tip", then "tip-closed" once it has gone); only
-//                        read by default ("told ...")
+//   tip enter|space|escape|mouse|display|read  how the coach closes the one-time click-to-
+//                        shoot tip, shown in its own box ("tip", then "tip-closed" once it has
+//                        gone); only read by default ("told ..."). With "display" the box is made
+//                        the display's active window and left for the test to close through the
+//                        display ("tip WINDOW-ID").
 //   peek [PLAY LINES]    once the screen has shown no new line for a moment (at the place
 //                        given, once it has reached it), says what it
 //                        shows ("peek ...") and clicks every control it shows live, as a
 //                        coach does who waits for the other coach's shot
+//   gamedone real|stub   whether the game's end opens the program's own Game Finished window
+//                        ("gamedone" once it is up, "gamedone-closed" once it has gone) or only
+//                        says the result (by default; the host then shows the box report)
+//   exit                 the coach presses Enter on the Game Finished window
 //   close                the coach closes the game screen, saying Yes to its question
 //   disconnect           the main window's Internet > Disconnect
 //   quit                 ends the program
@@ -32,7 +38,7 @@
 // court), "play PLAY SIDE KIND" (a play of SIDE's that ended, with what the shot was: a click-to-
 // shoot shot "click" or "other"), "stale-prompt PLAY LINES" (a play is shown under the line that
 // asked for the game's first Continue), "closed" (the game screen has gone),
-// "told TEXT" (a message for the user), "ended" (the session has ended) with "main-window
+// "told TEXT" (a message for the user), "asked TITLE" (a question, answered Yes), "ended" (the session has ended) with "main-window
 // usable|greyed" (whether a game is still open there), and at a game's end
 // "R ..." lines (score, clock, box score and play-by-play as this copy has them) closed by
 // "R end".
@@ -48,6 +54,7 @@
 #include <QScreen>
 #include <QSocketNotifier>
 #include <QTimer>
+#include <QWindow>
 #include <deque>
 #include <iostream>
 #include <memory>
@@ -74,6 +81,7 @@
 #include "ui/net/HostWindow.h"
 #include "ui/net/InternetSession.h"
 #include "ui/net/TcpLink.h"
+#include "ui/season/GameDoneDialog.h"
 
 namespace zo::test {
 namespace {
@@ -93,8 +101,14 @@ class PeerDesktop : public ui::Desktop {
     oneLine.replace('\n', ' ');
     Say("told " + oneLine.toStdString());
   }
-  bool Ask(QWidget*, const QString&, const QString&, Icon) override { return true; }
-  bool AskDefaultNo(QWidget*, const QString&, const QString&, Icon) override { return true; }
+  bool Ask(QWidget*, const QString&, const QString& title, Icon) override {
+    Say("asked " + title.toStdString());
+    return true;
+  }
+  bool AskDefaultNo(QWidget*, const QString&, const QString& title, Icon) override {
+    Say("asked " + title.toStdString());
+    return true;
+  }
   void Beep() override {}
   bool OpenWebPage(const QString&) override { return true; }
   bool OpenLocalFile(const QString&) override { return true; }
@@ -111,11 +125,17 @@ class PeerDesktop : public ui::Desktop {
     ui::Desktop::TellWithoutWaiting(parent, text, title, icon);
     auto* box = parent != nullptr ? parent->findChild<QMessageBox*>("TellWithoutWaiting") : nullptr;
     if (box == nullptr) return;
-    Say("tip");
     QObject::connect(box, &QObject::destroyed, [] { Say("tip-closed"); });
+    if (tipClose_ == TipClose::Display) {
+      // The display's user reads it where it opened: its window gets the keyboard.
+      box->activateWindow();
+      Say("tip " + std::to_string(box->winId()));
+      return;
+    }
+    Say("tip");
     QTimer::singleShot(kTipReadMs, box, [this, box] { CloseTip(*box); });
   }
-  enum class TipClose { Read, Enter, Space, Escape, Mouse };
+  enum class TipClose { Read, Enter, Space, Escape, Mouse, Display };
   TipClose tipClose_ = TipClose::Read;
 
  private:
@@ -171,7 +191,10 @@ class Peer {
     s_.services.SpeakFinalScore = nullptr;
     ui::InternetMainWindow main;
     main.OpenClientGameScreen = [this] { return ui::GameScreen::OpenClient(s_, desktop_); };
-    main.ShowGameDone = [this] { Result(); };
+    main.ShowGameDone = [this] {
+      Result();
+      if (realGameDone_) ui::ShowGameDoneDialog(s_, desktop_, nullptr);
+    };
     main.Tell = [this](const QString& text) { desktop_.Tell(nullptr, text, {}, ui::Desktop::Icon::Warning); };
     net_ = std::make_unique<ui::InternetSession>(s_, nullptr, std::move(main));
     net_->SetPort(0);
@@ -241,6 +264,7 @@ class Peer {
                            : rest == "space"  ? Close::Space
                            : rest == "escape" ? Close::Escape
                            : rest == "mouse"  ? Close::Mouse
+                           : rest == "display" ? Close::Display
                                               : Close::Read;
     } else if (word == "decide") {
       holdDecisions_ = rest == "hold";
@@ -251,6 +275,18 @@ class Peer {
       peekAsked_ = true;
       peekShown_.clear();
       peekAt_ = rest;
+    } else if (word == "gamedone") {
+      realGameDone_ = rest == "real";
+      // The host's game ends in the window its settings name (the box report by default).
+      if (host_) s_.settings.SettingsRecord.AutoBoxAfterGame = realGameDone_ ? 0 : 1;
+    } else if (word == "exit") {
+      // A fresh press of the user's, through the window's own window as the display sends it.
+      for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (top->objectName() != "ZOGAMEDONE" || !top->isVisible() || top->windowHandle() == nullptr) continue;
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(top->windowHandle(), &press);
+        break;
+      }
     } else if (word == "close") {
       if (ui::GameScreen* screen = Screen()) screen->close();
     } else if (word == "disconnect") {
@@ -289,6 +325,7 @@ class Peer {
 
   void Tick() {
     RunCommands();
+    WatchGameDone();
     if (host_ && net_->core().hostState() == net::HostState::CallWaiting) {
       net_->hostWindow()->AcceptButton()->click();
       Say("accepted");
@@ -308,6 +345,8 @@ class Peer {
     // game's end first).
     if (screen != nullptr && screen != shownScreen_) {
       shownScreen_ = screen;
+      // (The host's next game is set up by "start"; the client's comes with its screen.)
+      if (!host_) resultSaid_ = false;
       screenSaid_ = false;
       staleSaid_ = false;
       closedSaid_ = false;
@@ -345,6 +384,22 @@ class Peer {
         Decide();
       });
     }
+  }
+
+  // The Game Finished window, said as it comes up and as it goes.
+  void WatchGameDone() {
+    bool up = false;
+    for (QWidget* top : QApplication::topLevelWidgets())
+      up = up || (top->objectName() == "ZOGAMEDONE" && top->isVisible());
+    if (up == gameDoneUp_) return;
+    gameDoneUp_ = up;
+    if (up && host_) Result();  // the host's game is over once its window is up
+    if (!up) {
+      Say("gamedone-closed");
+      return;
+    }
+    for (QWidget* top : QApplication::topLevelWidgets())
+      if (top->objectName() == "ZOGAMEDONE" && top->isVisible()) Say("gamedone " + std::to_string(top->winId()));
   }
 
   // Presses what the screen offers this copy's coach (nothing while the other coach decides:
@@ -554,6 +609,8 @@ class Peer {
   bool resultSaid_ = false;
   bool decisionQueued_ = false;
   bool holdDecisions_ = false;
+  bool realGameDone_ = false;  // the program's own Game Finished window at the end
+  bool gameDoneUp_ = false;
   bool decidingSaid_ = false;
   int offenses_ = 0;
 };

@@ -68,9 +68,15 @@ void FrameDecoder::Received::Take(std::size_t n) {
 }
 
 void FrameDecoder::Received::DropTaken() {
-  moved_ += bytes_.size() - head_;
   bytes_.erase(0, head_);
   head_ = 0;
+}
+
+void FrameDecoder::CountedBytes::erase(std::size_t at, std::size_t n) {
+  at = std::min(at, bytes_.size());
+  n = std::min(n, bytes_.size() - at);
+  moved_ += bytes_.size() - at - n;  // the bytes behind the erased ones move up
+  bytes_.erase(at, n);
 }
 
 void FrameDecoder::Received::Clear() {

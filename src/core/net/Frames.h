@@ -77,13 +77,28 @@ class FrameDecoder {
   Role role() const { return role_; }
 
  private:
+  // The bytes as received, behind the one way to drop bytes from their front: `erase` counts
+  // every byte it moves, so the count holds whichever path drops bytes.
+  class CountedBytes {
+   public:
+    std::string_view view() const { return bytes_; }
+    std::size_t size() const { return bytes_.size(); }
+    void append(std::string_view more) { bytes_.append(more); }
+    void erase(std::size_t at, std::size_t n);
+    void clear() { bytes_.clear(); }
+    std::size_t moved() const { return moved_; }
+
+   private:
+    std::string bytes_;
+    std::size_t moved_ = 0;
+  };
+
   // The received bytes: those taken stay at the front until `DropTaken` moves the rest there.
-  // The one way to drop bytes from the front, so every byte moved is counted.
   class Received {
    public:
-    std::string_view Untaken() const { return std::string_view(bytes_).substr(head_); }
+    std::string_view Untaken() const { return bytes_.view().substr(head_); }
     std::size_t Taken() const { return head_; }
-    std::size_t Moved() const { return moved_; }
+    std::size_t Moved() const { return bytes_.moved(); }
     void Append(std::string_view more) { bytes_.append(more); }
     // Marks the next `n` untaken bytes taken (all of them taken: the buffer is emptied).
     void Take(std::size_t n);
@@ -91,9 +106,8 @@ class FrameDecoder {
     void Clear();
 
    private:
-    std::string bytes_;
+    CountedBytes bytes_;
     std::size_t head_ = 0;  // where the untaken bytes start
-    std::size_t moved_ = 0;
   };
 
   Role role_;

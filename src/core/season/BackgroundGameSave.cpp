@@ -27,11 +27,27 @@ struct BackgroundGameSave::Installed {
   }
 };
 
+const std::function<void(Session&)>* BackgroundGameSave::Replaced(const std::function<void(Session&)>& entry) {
+  const Installed* other = entry.target<Installed>();
+  if (other == nullptr) return nullptr;
+  return other->results ? &other->owner->previousResults_ : &other->owner->previousSave_;
+}
+
+namespace {
+
+std::function<void(Session&)> Original(const std::function<void(Session&)>& entry) {
+  const std::function<void(Session&)>* at = &entry;
+  while (const std::function<void(Session&)>* before = BackgroundGameSave::Replaced(*at)) at = before;
+  return *at;
+}
+
+}  // namespace
+
 BackgroundGameSave::BackgroundGameSave(Session& s, WaitWhile waitWhile, BackgroundFileWriter::WriteFunction write)
     : s_(s),
       waitWhile_(std::move(waitWhile)),
-      previousSave_(s.services.SaveGameInProgress),
-      previousResults_(s.services.ProcessGameResults),
+      previousSave_(Original(s.services.SaveGameInProgress)),
+      previousResults_(Original(s.services.ProcessGameResults)),
       writer_(std::make_unique<BackgroundFileWriter>(std::move(write))) {
   s.services.SaveGameInProgress = Installed{this, false};
   s.services.ProcessGameResults = Installed{this, true};

@@ -48,6 +48,11 @@ class BackgroundGameSave {
 
   const BackgroundFileWriter& writer() const { return *writer_; }
 
+  // When `entry` is an autosave's own, the entry it took over; else null. (Another game's screen
+  // may still be open, hidden, when the next game's opens, and may go first: what it replaced is
+  // taken over, never its own entry.)
+  static const std::function<void(Session&)>* Replaced(const std::function<void(Session&)>& entry);
+
  private:
   struct Installed;
   void NoteFailures(Session& s);

@@ -1,4 +1,5 @@
 #include "ui/app/Desktop.h"
+#include "ui/app/HeldKeys.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -74,6 +75,9 @@ int TitleRoomWidth(const QWidget& box, const QString& title) {
 }
 
 void MakeTitleRoom(QMessageBox& box) {
+  // Many messages open by themselves (a game's end, the other coach leaving): a key held down
+  // when one opens does not answer it.
+  HeldKeys::GuardWindow(&box);
   auto* grid = qobject_cast<QGridLayout*>(box.layout());
   if (grid == nullptr) return;
   grid->addItem(new QSpacerItem(TitleRoomWidth(box, box.windowTitle()), 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
@@ -125,6 +129,7 @@ int Desktop::Choose(QWidget* parent, const QString& text, const QString& title, 
   // A dialog of its own rather than a message box: a message box of such buttons cannot be
   // closed by its frame, and closing it here must be an answer of its own.
   QDialog box(parent);
+  HeldKeys::GuardWindow(&box);
   box.setWindowTitle(title);
   box.setMinimumWidth(TitleRoomWidth(box, title));
   auto* layout = new QVBoxLayout(&box);

@@ -14,6 +14,7 @@
 #include <atomic>
 #include <exception>
 #include <thread>
+#include <type_traits>
 
 #include "app/ProgramStartUp.h"
 #include "session/Session.h"
@@ -89,10 +90,26 @@ struct GameScreen::OffThread {
 
 void GameScreen::InstallOffThreadServices() {
   EngineServices& services = s_.services;
-  previousResults_ = services.ProcessGameResults;
-  previousWriteBox_ = services.WriteBoxScore;
-  previousSaveBox_ = services.SaveGameBox;
-  previousBoxReport_ = services.WriteBoxReport;
+  // A finished game's screen may still be open (hidden) when this one opens, and be deleted
+  // first: the entries it (and its autosave) replaced are taken, never that screen's own, which
+  // would call into it once it has gone.
+  const auto original = [](auto entry, auto GameScreen::*previous) {
+    for (;;) {
+      if (const OffThread* other = entry.template target<OffThread>()) {
+        entry = other->owner->*previous;
+      } else if constexpr (std::is_same_v<decltype(entry), std::function<void(Session&)>>) {
+        const std::function<void(Session&)>* before = BackgroundGameSave::Replaced(entry);
+        if (before == nullptr) return entry;
+        entry = *before;
+      } else {
+        return entry;
+      }
+    }
+  };
+  previousResults_ = original(services.ProcessGameResults, &GameScreen::previousResults_);
+  previousWriteBox_ = original(services.WriteBoxScore, &GameScreen::previousWriteBox_);
+  previousSaveBox_ = original(services.SaveGameBox, &GameScreen::previousSaveBox_);
+  previousBoxReport_ = original(services.WriteBoxReport, &GameScreen::previousBoxReport_);
   services.ProcessGameResults = OffThread{this, &GameScreen::previousResults_, "post-game update"};
   services.WriteBoxScore = OffThread{this, &GameScreen::previousWriteBox_, "box score"};
   services.SaveGameBox = OffThread{this, &GameScreen::previousSaveBox_, "box file"};
@@ -142,6 +159,12 @@ GameScreen::GameScreen(Session& s, Desktop& desktop, QWidget* parent, unsigned d
       previousPacer_(s.pacer) {
   setObjectName("ZoGameScreen");
   setWindowTitle("PLAYING");
+  // A finished game's screen still open (hidden) gives back what it took over, not itself: it
+  // may be deleted before this one.
+  if (auto* other = dynamic_cast<GameScreen*>(previousView_)) {
+    if (previousPacer_ == &other->pacer_) previousPacer_ = other->previousPacer_;
+    previousView_ = other->previousView_;
+  }
   s_.view = this;
   s_.pacer = &pacer_;
   // The program told to quit during a wait (an outside ending: the waits can no longer run the

@@ -11,6 +11,7 @@
 
 #include "data/NumText.h"
 #include "game/GameDisplay.h"
+#include "ui/app/HeldKeys.h"
 #include "ui/app/TeamColor.h"
 #include "ui/game/CourtWidget.h"
 #include "ui/game/StyleSheet.h"
@@ -20,6 +21,7 @@ namespace zo::ui::game_screen {
 CourtPanel::CourtPanel(QWidget* screen, std::function<bool()> busy) : QObject(screen), busy_(std::move(busy)) {
   // The court scene: laid over the court picture by the layout.
   court_ = new CourtWidget(screen);
+  HeldKeys::Watch();  // the Shoot button takes no held key
   court_->installEventFilter(this);  // a click on the court opens the compact cards
   // The labels drawn on the court by every refresh.
   for (int side = 1; side <= 2; ++side) {
@@ -146,12 +148,13 @@ void CourtPanel::HideShootButton() { shoot_->hide(); }
 
 bool CourtPanel::eventFilter(QObject* watched, QEvent* e) {
   // Space, Enter and Esc on the click-to-shoot button act as its click; a key held down since
-  // before the button came (one that closed a message) repeats and is not a click.
+  // before the button came (one that closed a message) repeats, in either of the window
+  // system's ways, and is not a click.
   if (watched == shoot_ && e->type() == QEvent::KeyPress) {
     const auto* press = static_cast<QKeyEvent*>(e);
     const int key = press->key();
     const bool shootKey = key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape;
-    if (shootKey && !press->isAutoRepeat() && shoot_->isVisible() && shoot_->isEnabled() && shoot_->styleSheet().contains("rgb(0, 255, 0)")) {
+    if (shootKey && !HeldKeys::IsRepeat(*press) && shoot_->isVisible() && shoot_->isEnabled() && shoot_->styleSheet().contains("rgb(0, 255, 0)")) {
       shoot_->hide();
       emit ShotTaken();
     }

@@ -14,6 +14,7 @@
 
 #include "session/Session.h"
 #include "ui/app/Desktop.h"
+#include "ui/app/HeldKeys.h"
 #include "ui/game/CourtWidget.h"
 #include "ui/game/StyleSheet.h"
 
@@ -28,6 +29,7 @@ QString ColorName(std::int32_t rgb) { return QColor(rgb & 0xFF, (rgb >> 8) & 0xF
 StarPlayPopup::StarPlayPopup(Session& s, Desktop& desktop, QWidget* parent) : QDialog(parent), s_(s), desktop_(desktop) {
   setObjectName("ZoStarPlayer");
   setModal(true);
+  HeldKeys::GuardWindow(this);  // it opens by itself, over a key the coach may be holding
   const QIcon icon = QApplication::windowIcon();
   setWindowIcon(!icon.isNull() || parent == nullptr ? icon : parent->windowIcon());
   image = new QLabel(this);

@@ -17,6 +17,7 @@
 #include "reports/ReportOutput.h"
 #include "season/GameMail.h"
 #include "ui/app/Desktop.h"
+#include "ui/app/HeldKeys.h"
 #include "ui/app/TeamColor.h"
 #include "ui/game/GameFilmsWindows.h"
 #include "ui/reports/StatReportWindow.h"
@@ -63,6 +64,8 @@ GameDoneDialog::GameDoneDialog(Session& session, Desktop& desktop, ReportPresent
   ApplyWindowTexture(this);
   setWindowTitle(QStringLiteral("Game Finished"));
   setModal(true);
+  // It opens by itself at the horn: a key held down then must not reach its Exit.
+  HeldKeys::GuardWindow(this);
   Build();
 }
 

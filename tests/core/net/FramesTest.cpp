@@ -184,17 +184,24 @@ TEST(FrameDecoder, AFloodOfSmallMessagesIsTakenWholeInOrderAndInLinearWork) {
     FrameDecoder d(Role::Host);
     std::size_t taken = 0;
     bool inOrder = true;
+    // Checked at every message, so a decoder that moves the rest at each one fails at once
+    // rather than after the square of the flood's work.
+    bool linear = true;
     const auto takeAll = [&] {
-      while (auto f = d.Next()) {
+      while (linear) {
+        auto f = d.Next();
+        if (!f) return;
         inOrder = inOrder && f->kind->name == names[taken % 3] && f->bytes.size() == kNameLength;
         ++taken;
+        linear = d.BytesMoved() <= taken * kNameLength;
       }
     };
-    for (std::size_t at = 0; at < flood.size(); at += c.piece) {
+    for (std::size_t at = 0; linear && at < flood.size(); at += c.piece) {
       d.Append(std::string_view(flood).substr(at, c.piece));
       if (c.takeEachArrival) takeAll();
     }
     takeAll();
+    ASSERT_TRUE(linear) << d.BytesMoved() << " bytes moved after " << taken << " messages taken";
     EXPECT_EQ(taken, messages);
     EXPECT_TRUE(inOrder);
     EXPECT_EQ(d.Untaken(), 0u);

@@ -288,6 +288,65 @@ TEST(GameScreenAnimation, TheClickToShootWaitEndsOnSpaceAndTheTipComesOncePerEdi
   delete screen;
 }
 
+// A key held down since before the Shoot button came (the Enter that closed a message, held)
+// reaches it as repeats: presses flagged as auto-repeated, and a release and a press of one
+// timestamp that carry no flag (as the window system repeats a key Qt could not pair). None of
+// them shoots; the key released and pressed again does.
+TEST(GameScreenAnimation, AHeldKeysRepeatsOfEitherKindAreNoClickOfTheShootButton) {
+  HalfCourtScreenGame f;
+  Session& s = f.Prepare("H", "C", 9);
+  auto* screen = ClickToShootScreen(f, s, s.settings.EditionYear + 1);  // the tip seen already
+  ASSERT_TRUE(WaitUntilReady(*screen));
+  Game& g = s.game;
+  for (const int key : {Qt::Key_Return, Qt::Key_Space, Qt::Key_Escape}) {
+    SCOPED_TRACE(key);
+    SetUpTheThree(g, "M3");
+    g.Lines.BallPosition(1) = 6;
+    g.Lines.PlayByPlayAnimationCodes[1] = 0;
+    bool shown = false, keptByFlagged = false, keptByUnflagged = false;
+    auto* timer = new QTimer(screen);
+    QObject::connect(timer, &QTimer::timeout, [&, key, timer] {
+      QPushButton* b = screen->ClickToShootButton();
+      if (!screen->ClickToShootShown() || b == nullptr) return;
+      timer->stop();
+      timer->deleteLater();
+      shown = true;
+      const auto send = [b, key](QEvent::Type type, quint64 at, bool flagged) {
+        QKeyEvent e(type, key, Qt::NoModifier, QString(), flagged);
+        e.setTimestamp(at);
+        QApplication::sendEvent(b, &e);
+      };
+      for (int i = 0; i < 3; ++i) send(QEvent::KeyPress, 5000 + 33 * i, true);
+      keptByFlagged = screen->ClickToShootShown();
+      for (int i = 0; i < 3; ++i) {
+        send(QEvent::KeyRelease, 6000 + 33 * i, false);
+        send(QEvent::KeyPress, 6000 + 33 * i, false);
+      }
+      keptByUnflagged = screen->ClickToShootShown();
+      send(QEvent::KeyRelease, 7000, false);  // let go ...
+      send(QEvent::KeyPress, 7400, false);    // ... and pressed again
+    });
+    timer->start(5);
+    // A shot that no key took is clicked at last, so a failure ends.
+    bool clickedAtLast = false;
+    QTimer rescue;
+    rescue.setSingleShot(true);
+    QObject::connect(&rescue, &QTimer::timeout, [&] {
+      clickedAtLast = screen->ClickToShootShown();
+      if (clickedAtLast) screen->ClickToShootButton()->click();
+    });
+    rescue.start(WaitLimitMs(5000));
+    screen->Court()->Animation().BeginPlay(g);
+    screen->Animate(s, PlayPresenter::Animation::Shot, 1);
+    EXPECT_FALSE(clickedAtLast);
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(keptByFlagged);
+    EXPECT_TRUE(keptByUnflagged);
+    EXPECT_FALSE(screen->ClickToShootShown());
+  }
+  delete screen;
+}
+
 // A desktop that shows the tip in its own box, as the program's does.
 class TipBoxDesktop : public ScriptedDesktop {
  public:

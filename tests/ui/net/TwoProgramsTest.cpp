@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cctype>
 #include <csignal>
+#include <iostream>
 #include <map>
 #include <set>
 #include <sstream>
@@ -19,10 +20,12 @@
 
 #include "net/HeadToHead.h"
 #include "support/TestEnv.h"
+#include "ui/net/VirtualDisplay.h"
 
 namespace {
 
 using Lines = std::vector<std::string>;
+using zo::test::VirtualDisplay;
 
 struct ScreenSize {
   int width, height;
@@ -34,10 +37,11 @@ constexpr ScreenSize kSmallScreen{1366, 768};
 std::string Text(std::string_view s) { return std::string(s); }
 
 // A copy of the program: it is told what to do on its standard input and says what happened,
-// one event a line, on its standard output.
+// one event a line, on its standard output. Its windows open on a screen of the size given, or
+// on a virtual display (whose screen is the display's).
 class Copy {
  public:
-  Copy(const char* role, ScreenSize screen) : role_(role) {
+  Copy(const char* role, ScreenSize screen, const VirtualDisplay* display = nullptr) : role_(role) {
     const std::filesystem::path folder = zo::test::FreshFolder(role);
     const QString config = QString::fromStdString((folder / "screen.json").string());
     QFile file(config);
@@ -50,6 +54,10 @@ class Copy {
     file.close();
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("QT_QPA_PLATFORM", "offscreen:configfile=" + config);
+    if (display != nullptr) {
+      env.insert("QT_QPA_PLATFORM", "xcb");
+      env.insert("DISPLAY", display->Name());
+    }
     // Its data root is made under a folder of this test's.
     env.insert("TMPDIR", QString::fromStdString(folder.string()));
     process_.setProcessEnvironment(env);
@@ -145,6 +153,7 @@ class Copy {
     partial_ += process_.readAllStandardOutput().toStdString();
     for (std::size_t end; (end = partial_.find('\n')) != std::string::npos;) {
       events_.push_back(partial_.substr(0, end));
+      if (qEnvironmentVariableIsSet("ZO_PEER_ECHO")) std::cerr << role_ << ": " << events_.back() << std::endl;
       partial_.erase(0, end + 1);
     }
   }
@@ -205,8 +214,9 @@ std::string ReadPlace(const std::string& text, int& play, int& lines) {
 
 // Plays the game the host has been told to start to its end (the host's "R end"): each coach's
 // shot that waits for his click is looked at on the other copy, whose coach meanwhile clicks
-// whatever it shows live, and only then clicked.
-ShotWatch PlayRelayed(Copy& host, Copy& client, int limitMs) {
+// whatever it shows live, and only then clicked. With the copies on virtual displays, the
+// click-to-shoot tip that a copy shows there is closed by Return pressed on its display.
+ShotWatch PlayRelayed(Copy& host, Copy& client, int limitMs, const VirtualDisplay* displays[2] = nullptr) {
   ShotWatch watch;
   Copy* copies[2] = {&host, &client};
   QElapsedTimer clock;
@@ -230,6 +240,11 @@ ShotWatch PlayRelayed(Copy& host, Copy& client, int limitMs) {
         }
         watch.shots[c].push_back(s);
         copies[c]->Send("click");
+      }
+      if (displays != nullptr) {
+        if (const std::string tip = copies[c]->Take("tip "); !tip.empty()) {
+          EXPECT_TRUE(displays[c]->PressKey(tip.substr(4), "Return")) << "xdotool pressed no key";
+        }
       }
       for (std::string e; !(e = copies[c]->Take("caption ")).empty();) {
         int play = 0;
@@ -328,6 +343,22 @@ void ExpectShotsWaitedOnTheirOwnScreens(const ShotWatch& watch, int clientSide) 
   }
 }
 
+// Both copies ended the game with the same score, clock (the last period run out), box score and
+// play-by-play.
+void ExpectTheGameEndedAlike(Copy& host, const Lines& hosts, Copy& client, const Lines& clients) {
+  ASSERT_FALSE(hosts.empty()) << host.Errors();
+  ASSERT_FALSE(clients.empty()) << client.Errors();
+  EXPECT_EQ(Starting(clients, "score "), Starting(hosts, "score "));
+  EXPECT_EQ(Starting(clients, "clock "), Starting(hosts, "clock "));
+  EXPECT_EQ(Starting(hosts, "clock "), Lines{"2 0"}) << "the last period, run out";
+  const Lines hostBox = BoxWithoutExtras(hosts);
+  EXPECT_GT(hostBox.size(), 20u);
+  EXPECT_EQ(BoxWithoutExtras(clients), hostBox);
+  const Lines hostPlays = Starting(hosts, "pbp ");
+  EXPECT_GT(hostPlays.size(), 50u);
+  EXPECT_EQ(Starting(clients, "pbp "), hostPlays);
+}
+
 // A whole game, each coach clicking his own shots and closing the one-time click-to-shoot tip
 // `tipClosedBy` ("enter", "mouse"): both copies end it with the same score, clock, box score and
 // play-by-play, and each coach's shots waited for him alone, those after the tip too.
@@ -346,18 +377,7 @@ void PlayWholeGame(ScreenSize clientScreen, int clientSide, int minutes, const s
   const ShotWatch watch = PlayRelayed(host, client, 120000 * minutes);
   const Lines hosts = host.Result(30000);
   const Lines clients = client.Result(30000);
-  ASSERT_FALSE(hosts.empty()) << host.Errors();
-  ASSERT_FALSE(clients.empty()) << client.Errors();
-
-  EXPECT_EQ(Starting(clients, "score "), Starting(hosts, "score "));
-  EXPECT_EQ(Starting(clients, "clock "), Starting(hosts, "clock "));
-  EXPECT_EQ(Starting(hosts, "clock "), Lines{"2 0"}) << "the last period, run out";
-  const Lines hostBox = BoxWithoutExtras(hosts);
-  EXPECT_GT(hostBox.size(), 20u);
-  EXPECT_EQ(BoxWithoutExtras(clients), hostBox);
-  const Lines hostPlays = Starting(hosts, "pbp ");
-  EXPECT_GT(hostPlays.size(), 50u);
-  EXPECT_EQ(Starting(clients, "pbp "), hostPlays);
+  ExpectTheGameEndedAlike(host, hosts, client, clients);
   for (Copy* copy : {&host, &client}) {
     EXPECT_FALSE(copy->Take("tip-closed").empty()) << "the tip was shown and closed by " << tipClosedBy;
   }
@@ -378,6 +398,54 @@ TEST(TwoPrograms, AWholeGameEndsAlikeOnBothCopiesWithTheClientOnASmallScreen) {
 
 TEST(TwoPrograms, AWholeGameEndsAlikeOnBothCopiesWithTheClientOnALargeScreen) {
   PlayWholeGame(kLargeScreen, 2, 2, "mouse");
+}
+
+// Two whole games in a row, each copy on a virtual display of its own as two people play at two
+// keyboards: each coach closes the click-to-shoot tip with Return pressed and released on his
+// display, and each game ends in the program's own Game Finished window on both copies, which
+// each coach closes with Return on his display before the host starts the next game. Both games
+// end alike on both copies, each coach's shots waiting for him.
+TEST(TwoPrograms, TwoGamesInARowOnTwoDisplaysEachEndInBothCopiesGameFinishedWindows) {
+  const VirtualDisplay hostDisplay(kLargeScreen.width, kLargeScreen.height);
+  const VirtualDisplay clientDisplay(kSmallScreen.width, kSmallScreen.height);
+  for (const VirtualDisplay* d : {&hostDisplay, &clientDisplay})
+    if (!d->Ready()) GTEST_SKIP() << "The games on virtual displays are not played here: " << d->WhyNot();
+  const VirtualDisplay* displays[2] = {&hostDisplay, &clientDisplay};
+  Copy host("host", kLargeScreen, &hostDisplay);
+  Copy client("client", kSmallScreen, &clientDisplay);
+  EXPECT_EQ(client.Await("screen-size "), "screen-size 1366 768");
+  ASSERT_TRUE(Copy::Connect(host, client));
+  for (Copy* copy : {&host, &client}) {
+    copy->Send("minutes 2");
+    copy->Send("shots relay");
+    copy->Send("tip display");
+    copy->Send("gamedone real");
+  }
+  for (int game = 1; game <= 2; ++game) {
+    SCOPED_TRACE("game " + std::to_string(game));
+    const int clientSide = game == 1 ? 2 : 1;
+    host.Send("start " + std::to_string(clientSide));
+    const ShotWatch watch = PlayRelayed(host, client, 240000, displays);
+    const Lines hosts = host.Result(30000);
+    const Lines clients = client.Result(30000);
+    ExpectTheGameEndedAlike(host, hosts, client, clients);
+    ExpectShotsWaitedOnTheirOwnScreens(watch, clientSide);
+    if (game == 1) {
+      for (Copy* copy : {&host, &client})
+        EXPECT_FALSE(copy->Take("tip-closed").empty()) << "the tip was shown and closed by Return on its display";
+    }
+    for (int c = 0; c < 2; ++c) {
+      Copy& copy = c == 0 ? host : client;
+      const std::string done = copy.Await("gamedone ");
+      ASSERT_FALSE(done.empty()) << (c == 0 ? "the host's" : "the client's") << " Game Finished window" << copy.Errors();
+      EXPECT_TRUE(displays[c]->PressKey(done.substr(9), "Return"));
+      EXPECT_FALSE(copy.Await("gamedone-closed").empty()) << "Return on its display closed it";
+    }
+  }
+  EXPECT_EQ(host.Quit(), 0) << host.Errors();
+  EXPECT_EQ(client.Quit(), 0) << client.Errors();
+  EXPECT_FALSE(host.SanitizerReported()) << host.Errors();
+  EXPECT_FALSE(client.SanitizerReported()) << client.Errors();
 }
 
 // Three sessions in a row, neither copy started again: the client's coach ends the first game
@@ -456,6 +524,33 @@ TEST(TwoPrograms, TheHostsGameClosedWhileTheClientIsBetweenPlaysIsToldOnTheClien
   EXPECT_FALSE(client.SanitizerReported()) << client.Errors();
 }
 
+// The host's coach closes his game while the client's shot waits for its coach's click (the
+// host shows the play up to the shot and waits for the client): he is asked first, the client
+// is told at once, both screens go and both main windows are usable.
+TEST(TwoPrograms, TheHostsGameClosedWhileTheClientsShotWaitsIsToldOnTheClient) {
+  constexpr int kToldWithinMs = 5000;
+  Copy host("host", kLargeScreen);
+  Copy client("client", kSmallScreen);
+  ASSERT_TRUE(Copy::Connect(host, client));
+  client.Send("shots hold");
+  host.Send("start 1");
+  ASSERT_FALSE(client.Await("shot", 60000).empty()) << client.Errors();
+  host.Send("close");
+  EXPECT_EQ(host.Await("asked ", kToldWithinMs), "asked End The Game In Progress?");
+  EXPECT_GE(client.MsUntil("told " + Text(zo::net::kHostLeftMessage), kToldWithinMs), 0)
+      << "the client is told that the host has gone";
+  EXPECT_FALSE(client.Await("closed").empty()) << "the host's game has gone from the client's screen";
+  EXPECT_FALSE(host.Await("closed", kToldWithinMs).empty()) << "the host's game screen has gone";
+  EXPECT_FALSE(host.Await("ended").empty());
+  EXPECT_EQ(host.Await("main-window "), "main-window usable");
+  EXPECT_FALSE(client.Await("ended").empty());
+  EXPECT_EQ(client.Await("main-window "), "main-window usable");
+  EXPECT_EQ(host.Quit(), 0) << host.Errors();
+  EXPECT_EQ(client.Quit(), 0) << client.Errors();
+  EXPECT_FALSE(host.SanitizerReported()) << host.Errors();
+  EXPECT_FALSE(client.SanitizerReported()) << client.Errors();
+}
+
 // The host's Internet > Disconnect once a game has been played to its end: the client, whose
 // game has finished too, is told, both sessions end and the client's main window is usable.
 TEST(TwoPrograms, TheHostsDisconnectAfterAFinishedGameIsToldOnTheClient) {
@@ -472,6 +567,32 @@ TEST(TwoPrograms, TheHostsDisconnectAfterAFinishedGameIsToldOnTheClient) {
   EXPECT_FALSE(client.Await("ended").empty());
   EXPECT_EQ(client.Await("main-window "), "main-window usable");
   EXPECT_TRUE(host.Await("told " + Text(zo::net::kClientLeftMessage), 0).empty()) << "the host ended it itself";
+  EXPECT_EQ(host.Quit(), 0) << host.Errors();
+  EXPECT_EQ(client.Quit(), 0) << client.Errors();
+  EXPECT_FALSE(host.SanitizerReported()) << host.Errors();
+  EXPECT_FALSE(client.SanitizerReported()) << client.Errors();
+}
+
+// The client's game played to its end opens the program's own Game Finished window; the host's
+// Disconnect while it is up is told on the client within 5 s, and the coach's Enter closes it.
+TEST(TwoPrograms, TheHostsDisconnectWhileTheClientsGameFinishedWindowIsUpIsToldOnTheClient) {
+  constexpr int kToldWithinMs = 5000;
+  Copy host("host", kLargeScreen);
+  Copy client("client", kSmallScreen);
+  ASSERT_TRUE(Copy::Connect(host, client));
+  for (Copy* copy : {&host, &client}) copy->Send("minutes 1");
+  client.Send("gamedone real");
+  host.Send("start 1");
+  ASSERT_FALSE(host.Result(120000).empty()) << host.Errors();
+  ASSERT_FALSE(client.Result(30000).empty()) << client.Errors();
+  ASSERT_FALSE(client.Await("gamedone").empty()) << client.Errors();
+  host.Send("disconnect");
+  EXPECT_GE(client.MsUntil("told " + Text(zo::net::kHostLeftMessage), kToldWithinMs), 0) << "the client is told";
+  EXPECT_FALSE(client.Await("ended").empty());
+  // The finished game's window is gone once its coach has pressed Enter.
+  client.Send("exit");
+  EXPECT_FALSE(client.Await("gamedone-closed").empty()) << "Enter closes it";
+  EXPECT_FALSE(host.Await("ended").empty());
   EXPECT_EQ(host.Quit(), 0) << host.Errors();
   EXPECT_EQ(client.Quit(), 0) << client.Errors();
   EXPECT_FALSE(host.SanitizerReported()) << host.Errors();

@@ -5,6 +5,9 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QImage>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QWindow>
 #include <QLabel>
 #include <QPushButton>
 #include <filesystem>
@@ -16,9 +19,12 @@
 #include "reports/ReportOutput.h"
 #include "season/GameMail.h"
 #include "support/HeadlessGame.h"
+#include "support/TestGame.h"
+#include "narration/StarPlayPopup.h"
 #include "ui/app/ScriptedDesktop.h"
 #include "ui/season/CountingPresenter.h"
 #include "ui/season/GameDoneDialog.h"
+#include "ui/game/StarPlayPopup.h"
 
 namespace zo::test {
 namespace {
@@ -186,6 +192,71 @@ TEST(GameDoneDialog, AnExhibitionHasNoMailingsAndExitLeavesTheNewsAlone) {
   f.dialog.reject();
   EXPECT_FALSE(f.dialog.isVisible());
   EXPECT_FALSE(f.s.game.RebuildNews);
+}
+
+// A key sent as the window system sends it: to the window's own window, at a time of its own.
+void SendKey(QWidget* window, QEvent::Type type, int key, quint64 at, bool flagged) {
+  QKeyEvent e(type, key, Qt::NoModifier, QString(), flagged);
+  e.setTimestamp(at);
+  QApplication::sendEvent(window->windowHandle(), &e);
+}
+
+// The windows that open by themselves at a game's end (this one, the star-play pop-up, a
+// message) take no key held down when they opened: neither its repeats that Qt flags nor
+// those it does not (a release and a press of one timestamp). A fresh press acts.
+TEST(GameDoneDialog, TheWindowsThatOpenByThemselvesTakeNoHeldKeyOnlyAFreshPress) {
+  Finished f;
+  std::unique_ptr<Session> starSession = MakeTestGame();
+  starSession->game.Side(1).CoachTypes = "H";
+  starSession->settings.SettingsRecord.NotablesPause = kStarPlayClickOnly;
+  starSession->game.Play.StarPlayer = {3, 1};
+  starSession->game.Play.StarPlayerText = "32 Points";
+  ScriptedDesktop starDesktop;
+  ui::StarPlayPopup star(*starSession, starDesktop);
+  ui::Desktop realDesktop;
+  struct Case {
+    const char* what;
+    std::function<QWidget*()> open;
+  };
+  const Case cases[] = {
+      {"Game Finished", [&]() -> QWidget* {
+         f.Show();
+         return &f.dialog;
+       }},
+      {"star play", [&]() -> QWidget* {
+         star.Activate();
+         return &star;
+       }},
+      {"message", [&]() -> QWidget* {
+         realDesktop.TellWithoutWaiting(nullptr, "Final Score", "Final Score", ui::Desktop::Icon::Information);
+         for (QWidget* top : QApplication::topLevelWidgets())
+           if (top->objectName() == "TellWithoutWaiting" && top->isVisible()) return top;
+         return nullptr;
+       }},
+  };
+  for (const Case& c : cases) {
+    for (const int key : {Qt::Key_Return, Qt::Key_Escape}) {
+      SCOPED_TRACE(std::string(c.what) + (key == Qt::Key_Return ? ", Enter" : ", Esc"));
+      QPointer<QWidget> w = c.open();
+      ASSERT_NE(w, nullptr);
+      ASSERT_TRUE(w->isVisible());
+      ASSERT_NE(w->windowHandle(), nullptr);
+      for (int i = 0; i < 3; ++i) SendKey(w, QEvent::KeyPress, key, 1000 + 33 * i, true);
+      EXPECT_TRUE(w && w->isVisible()) << "a flagged repeat";
+      for (int i = 0; i < 3 && w; ++i) {
+        SendKey(w, QEvent::KeyRelease, key, 2000 + 33 * i, false);
+        SendKey(w, QEvent::KeyPress, key, 2000 + 33 * i, false);
+      }
+      EXPECT_TRUE(w && w->isVisible()) << "a release and a press of one time";
+      if (!w) continue;
+      SendKey(w, QEvent::KeyRelease, key, 3000, false);
+      EXPECT_TRUE(w && w->isVisible()) << "the key let go";
+      if (w) SendKey(w, QEvent::KeyPress, key, 3400, false);
+      QApplication::processEvents();
+      EXPECT_TRUE(!w || !w->isVisible()) << "a fresh press";
+      if (w && w->isVisible()) w->hide();
+    }
+  }
 }
 
 }  // namespace
