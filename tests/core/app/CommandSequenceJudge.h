@@ -137,7 +137,15 @@ inline std::string Sequence::Judge(const Step& step, const std::vector<std::stri
     damage_.reset();
     ++reopens_;
   } else if (damage_) {
-    if (now != before) return "written while a file was damaged:\n" + ChangedFiles(now, before);
+    if (journalPending_ && now != before) {
+      // A save that reached its mark before (a commit broken off past it) is finished by the next
+      // opening of the folder whatever else is damaged: it counts as made. Its writes are of the
+      // files the put-back gives back.
+      damage_->before = now;
+      damage_->before[damage_->file] = damage_->whole;
+    } else if (now != before) {
+      return "written while a file was damaged:\n" + ChangedFiles(now, before);
+    }
     return "";
   }
   if (step.kind == StepKind::NewLeague) ++reopens_;
@@ -187,6 +195,7 @@ inline std::string Sequence::Run(const std::vector<Step>& steps) {
   for (std::size_t i = 0; i < steps.size(); ++i) {
     const Step& step = steps[i];
     const bool damagedBefore = damage_.has_value();
+    journalPending_ = CommitJournalPending(folder_);
     const LeagueFiles before = FilesOf(folder_);
     // Whether the step's command is of a model read from the whole league, after its last reopen.
     // (A command of the main window, or a change of the roster's team, first saves the roster
@@ -211,7 +220,10 @@ inline std::string Sequence::Run(const std::vector<Step>& steps) {
     made += "  " + std::to_string(i + 1) + ". " + Describe(step) + "\n";
     // A command that made another folder the active league (the playoff folder): followed there.
     const fs::path active = fs::path(s().league.LeagueFolder).parent_path();
-    if (!s().league.LeagueFolder.empty() && active != folder_ && !damage_) {
+    // New League makes its league in the first folder: a damaged league left there is no longer
+    // the one judged.
+    if (!s().league.LeagueFolder.empty() && active != folder_ && (!damage_ || step.kind == StepKind::NewLeague)) {
+      damage_.reset();
       folder_ = active;
       cleanUp_.push_back(active);
       lastWhole_ = FilesOf(folder_);

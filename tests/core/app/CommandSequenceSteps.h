@@ -197,6 +197,7 @@ class Sequence {
     LeagueFiles before;
   };
   std::optional<Damage> damage_;
+  bool journalPending_ = false;  // a commit's journal waits in the folder as the step starts
   int reopens_ = 0;  // how often the league was opened again (or found whole again) after a damage
   // The league as last found whole, and what is known of its players.
   LeagueFiles lastWhole_;
