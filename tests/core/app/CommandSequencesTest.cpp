@@ -112,9 +112,11 @@ class CommandSequences : public ::testing::Test {
 
 test::TestLeague* CommandSequences::base_ = nullptr;
 
-// The fixed set CI runs. On the guard that merged a window's reads with the files put back, it
-// failed by a roster window held across the put-back then Create Player (24, 100) and by New
-// League over a played league (2, 11, 13, 28, ...).
+// The fixed set CI runs (about a minute). On the guard that merged a window's reads with the
+// files put back, it failed by a roster window held across the put-back then Create Player (24,
+// 100), by New League over a played league (2, 11, 13, 28, 38, 47, 51, ...), and by the rules
+// saved while another file was damaged (16, 17, 40, 62, ...); the broken commit after a put-back
+// is the reported sequences' own.
 constexpr std::uint64_t kCiSequences = 120;
 
 TEST_F(CommandSequences, KeepEveryLeagueWholeAndPlayable) {
