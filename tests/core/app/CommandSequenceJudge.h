@@ -43,31 +43,9 @@ inline std::string NextDayRefusal(const fs::path& folder) {
   fs::copy(folder, copy, fs::copy_options::recursive);
   std::string out;
   {
-    auto s = std::make_unique<Session>();
-    std::vector<std::string> told;
-    const std::string failure =
-        OpenSeasonLeague(*s, copy.string() + "/", told, [&](const std::string& d) { told.push_back(d); });
-    if (!failure.empty()) told.push_back(failure);
-    if (failure.empty()) {
-      s->settings.SettingsRecord.ViewComputerGames = 0;
-      int first = 0, month = 0, day = 0;
-      for (int n = 1; n <= s->league.ScheduleCount; ++n) {
-        const ScheduleGameRecord& g = s->league.ScheduleTable[static_cast<std::size_t>(n)];
-        if (g.Status != "U" || g.Month < 1 || g.Month > 12 || g.Day < 1 || g.Day > 31) continue;
-        const int date = SeasonDate(g.Month, g.Day);
-        if (first == 0 || date < first) std::tie(first, month, day) = std::tuple{date, int{g.Month}, int{g.Day}};
-      }
-      if (first > 0 && SelectForPlayCommand(s->league, PlayCommand::Day, month, day) > 0) {
-        SeasonRunOptions o;
-        o.seed = 5;
-        o.jobs = 1;
-        o.update.commit.sync = false;
-        const SeasonRunResult run = SeasonRunner(*s, o).Run();
-        told.push_back(run.message);
-        if (run.title == kLeagueFilesGoneTitle) told.push_back(kToldDamaged);
-      }
-    }
-    if (Mentions(told, kToldDamaged)) out = league_commands::Joined(told);
+    league_commands::NextDay next = league_commands::PlayNextDay(copy.string() + "/");
+    if (next.run.title == kLeagueFilesGoneTitle) next.told.push_back(kToldDamaged);
+    if (Mentions(next.told, kToldDamaged)) out = league_commands::Joined(next.told);
   }
   std::error_code ec;
   fs::remove_all(copy, ec);

@@ -217,42 +217,6 @@ const std::vector<Case>& MoreCommands() {
   return cases;
 }
 
-// The league's next day as the command line plays it: the league opened anew, the earliest date
-// with a game not yet played selected, its games played.
-struct NextDay {
-  std::vector<std::string> told;  // what the open told, and the run's message
-  bool selected = false;
-  SeasonRunResult run;
-};
-
-NextDay PlayNextDay(const std::string& folder) {
-  NextDay out;
-  auto s = std::make_unique<Session>();
-  std::vector<std::string> notes;
-  const std::string failure = OpenSeasonLeague(*s, folder, notes, [&](const std::string& d) { out.told.push_back(d); });
-  for (std::string& note : notes) out.told.push_back(std::move(note));
-  if (!failure.empty()) {
-    out.told.push_back(failure);
-    return out;
-  }
-  s->settings.SettingsRecord.ViewComputerGames = 0;
-  int first = 0, month = 0, day = 0;
-  for (int n = 1; n <= s->league.ScheduleCount; ++n) {
-    const ScheduleGameRecord& g = s->league.ScheduleTable[static_cast<std::size_t>(n)];
-    if (g.Status != "U" || g.Month < 1 || g.Month > 12 || g.Day < 1 || g.Day > 31) continue;
-    const int date = SeasonDate(g.Month, g.Day);
-    if (first == 0 || date < first) std::tie(first, month, day) = std::tuple{date, int{g.Month}, int{g.Day}};
-  }
-  out.selected = first > 0 && SelectForPlayCommand(s->league, PlayCommand::Day, month, day) > 0;
-  SeasonRunOptions o;
-  o.seed = 5;
-  o.jobs = 1;
-  o.update.commit.sync = false;
-  out.run = SeasonRunner(*s, o).Run();
-  if (!out.run.message.empty()) out.told.push_back(out.run.message);
-  return out;
-}
-
 // The commands that make the league's own folder anew: they leave none of its files behind.
 const std::set<std::string> kOverTheLeague = {"new league over this league, no schedule",
                                               "new league over this league, computer schedule",
