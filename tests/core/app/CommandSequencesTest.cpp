@@ -117,7 +117,12 @@ test::TestLeague* CommandSequences::base_ = nullptr;
 // 100), by New League over a played league (2, 11, 13, 28, 38, 47, 51, ...), and by the rules
 // saved while another file was damaged (16, 17, 40, 62, ...); the broken commit after a put-back
 // is the reported sequences' own.
+// Under the sanitizers, whose build runs some ten times slower, the first fifth of it.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr std::uint64_t kCiSequences = 24;
+#else
 constexpr std::uint64_t kCiSequences = 120;
+#endif
 
 TEST_F(CommandSequences, KeepEveryLeagueWholeAndPlayable) {
   const std::uint64_t first = FromEnvironment("ZO_SEQUENCE_FIRST", 1);

@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <cctype>
 #include <csignal>
+#include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <map>
 #include <set>
@@ -57,6 +59,13 @@ class Copy {
     if (display != nullptr) {
       env.insert("QT_QPA_PLATFORM", "xcb");
       env.insert("DISPLAY", display->Name());
+      // On a real display Qt's platform reaches the session bus, whose library keeps a buffer to
+      // the end: no leak of the program's (the sanitizer build's leak check would say one).
+      const std::filesystem::path suppressions = folder / "leaks.supp";
+      std::ofstream(suppressions) << "leak:libdbus-1.so\n";
+      const QString lsan = env.value("LSAN_OPTIONS");
+      env.insert("LSAN_OPTIONS", (lsan.isEmpty() ? QString() : lsan + ":") + "suppressions=" +
+                                     QString::fromStdString(suppressions.string()));
     }
     // Its data root is made under a folder of this test's.
     env.insert("TMPDIR", QString::fromStdString(folder.string()));
