@@ -21,6 +21,7 @@
 #include "app/FrontPageRebuild.h"
 #include "app/ProgramStartUp.h"
 #include "core/app/DamageForms.h"
+#include "core/app/LeagueOnDisk.h"
 #include "data/DailyRecord.h"
 #include "data/FileLimits.h"
 #include "data/GameBoxRecord.h"
@@ -68,15 +69,7 @@ Files LeagueFilesOf(const fs::path& folder) {
 }
 
 // What differs, one name a line.
-std::string Changed(const Files& now, const Files& was) {
-  std::string out;
-  for (const auto& [name, bytes] : now)
-    if (!was.count(name)) out += "  new: " + name + "\n";
-    else if (was.at(name) != bytes) out += "  changed: " + name + "\n";
-  for (const auto& [name, bytes] : was)
-    if (!now.count(name)) out += "  gone: " + name + "\n";
-  return out;
-}
+std::string Changed(const Files& now, const Files& was) { return command_sequences::ChangedFiles(now, was); }
 
 struct Opened {
   std::vector<std::string> told;  // what the open told: the damage, its notes, why it failed

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "data/LeagueCommit.h"
+#include "data/LeagueFileList.h"
 #include "data/NumText.h"
 #include "data/Paths.h"
 #include "data/PlayerRecord.h"
@@ -32,14 +33,8 @@ inline std::string Upper(std::string text) {
   return text;
 }
 
-// The files the damage check judges, and the schedule's backup it repairs from.
-inline bool Judged(const std::string& name) {
-  static const std::vector<std::string> names = {"ZOTEAMS", "ZOGAMEPLAN", "ZOPLAYER", "ZODAILY", "ZORULES",
-                                                 "SCORES",  "ZORECORDS",  "SKED"};
-  const std::string upper = Upper(name);
-  if (std::find(names.begin(), names.end(), upper) != names.end()) return true;
-  return upper.ends_with(".SKD") || upper.ends_with(".BOX");
-}
+// The files the damage check judges (the league's file list), a schedule under any name of its own.
+inline bool Judged(const std::string& name) { return IsFixedLeagueFile(name) || Upper(name).ends_with(".SKD"); }
 
 inline LeagueFiles FilesOf(const fs::path& folder) {
   LeagueFiles out;
